@@ -1,0 +1,10 @@
+# varek_add_library(<layer> SOURCES ... [DEPENDS ...])
+# One folder, one layer, one static library named varek_<layer>, alias varek::<layer>.
+function(varek_add_library layer)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(varek_${layer} STATIC ${ARG_SOURCES})
+  add_library(varek::${layer} ALIAS varek_${layer})
+  target_include_directories(varek_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_features(varek_${layer} PUBLIC cxx_std_20)
+  target_link_libraries(varek_${layer} PUBLIC ${ARG_DEPENDS} PRIVATE varek::warnings)
+endfunction()

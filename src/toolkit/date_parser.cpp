@@ -1,0 +1,1 @@
+#include "toolkit/date_parser.h"

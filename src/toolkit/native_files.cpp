@@ -1,0 +1,72 @@
+#include "toolkit/native_files.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "toolkit/cp1252.h"
+#include "toolkit/text.h"
+
+namespace varek::toolkit {
+
+std::filesystem::path NativePath(std::string_view internalPath) {
+  return std::filesystem::path(toUtf8(internalPath));
+}
+
+std::string InternalPath(const std::filesystem::path& nativePath) {
+  return fromUtf8(nativePath.string());
+}
+
+bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
+  std::ifstream in(NativePath(internalPath), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteWholeFile(std::string_view internalPath, std::string_view bytes) {
+  std::ofstream out(NativePath(internalPath), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(bytes.substr(start));
+      break;
+    }
+    lines.emplace_back(bytes.substr(start, end - start));
+    start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string FindCaseBlind(std::string_view directory, std::string_view name) {
+  const std::filesystem::path folder = NativePath(directory);
+  std::error_code error;
+  if (std::filesystem::exists(folder / NativePath(name), error)) return std::string(name);
+  const std::string wanted = UpperCase(name);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string candidate = InternalPath(entry.path().filename());
+    if (UpperCase(candidate) == wanted) return candidate;
+  }
+  return std::string(name);
+}
+
+}  // namespace varek::toolkit

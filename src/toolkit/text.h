@@ -1,0 +1,108 @@
+#pragma once
+// The text operations every layer shares. Texts are Windows-1252 byte
+// strings; positions count from 1 where an operation takes one. "Spaces"
+// means the character 32 only: a tab is never a space here.
+// ListItem, IsNumber, TextToFloat and the counting operations run for every
+// item of every data line: they allocate nothing beyond their result.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace varek::platform {
+class QuestionBox;
+}
+
+namespace varek::toolkit {
+
+class TTrackingLog;
+
+// The path separator that ends every directory path ("\" on the original
+// platform, "/" here).
+inline constexpr char kPathSeparator = '/';
+
+// --- Substrings, by the rules every caller relies on -----------------------
+
+// n characters from position p (from 1): p below 1 reads from 1, p beyond the
+// end reads nothing, the read stops at the end, a negative n reads nothing.
+std::string_view Substring(std::string_view text, int position, int count);
+// Position (from 1) of the first occurrence of `what`, 0 when absent.
+int Position(std::string_view what, std::string_view text);
+
+// --- Splitting and counting -------------------------------------------------
+
+// Item n (from 1) of a list separated by sep, spaces trimmed from its ends.
+// A space sep first reduces runs of spaces to one; a leading separator does
+// not make an empty first item; n = 0 or beyond the last item gives "".
+std::string ListItem(std::string_view list, int n, char sep);
+// The items of a list as ListItem numbers them (items()[0] is item 1), as
+// views into the list: split a data line once and read every field from it.
+// Reuses the vector's storage, so splitting line after line allocates nothing.
+void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& items);
+
+int CountChar(char c, std::string_view text);
+// Digits, "+", "," and ".".
+int CountDigitLike(std::string_view text);
+// Codes 65 to 122.
+int CountLetters(std::string_view text);
+// Spaces and codes 43 to 58.
+int CountNumberChars(std::string_view text);
+// The column counts of a heading line and a data line separated by runs of
+// spaces; logs "nb col (intitulé) = " and "nb col (données)  = " lines.
+std::pair<int, int> CountSpacedColumns(std::string_view headerLine, std::string_view dataLine,
+                                       TTrackingLog& log);
+// Two digits, ":", two digits in a row.
+bool HasTimeOfDay(std::string_view text);
+
+// --- Converting -------------------------------------------------------------
+
+bool IsNumber(std::string_view text);
+// "," read as "."; leading spaces skipped; 0 when the text is not wholly a number.
+double TextToFloat(std::string_view text);
+int ItemAsInteger(std::string_view list, int n, char sep, int fallback);
+int NumberAfterWord(std::string_view text, std::string_view word, int fallback);
+bool IsOutOfRange(std::string_view text, int low, int high);
+// Every "." and "," becomes the computer's decimal separator.
+std::string ToSystemDecimal(std::string_view text, char decimalSeparator);
+std::string BoolToText(bool value);
+// True only for exactly "true".
+bool TextToBool(std::string_view text);
+// A whole number (optional sign, digits) filling the whole text; false otherwise.
+bool ReadWholeNumber(std::string_view text, int& value);
+
+// --- Rewriting --------------------------------------------------------------
+
+std::string TrimSpaces(std::string_view text);
+std::string TrimRightSpaces(std::string_view text);
+std::string TrimLeftSpaces(std::string_view text);
+// Views instead of copies, for the hot paths.
+std::string_view TrimSpacesView(std::string_view text);
+std::string RemoveChar(std::string_view text, char c);
+std::string ReplaceChar(std::string_view text, char from, char to);
+std::string DigitsTo(std::string_view text, char c);
+std::string ReplaceFirst(std::string_view text, std::string_view search,
+                         std::string_view replacement);
+std::string UpperCase(std::string_view text);
+std::string PadTwoDigits(std::string_view text);
+// A non-empty path not ending with the path separator gets one.
+std::string WithTrailingBackslash(std::string_view path);
+std::string SpacedToList(std::string_view text, char sep);
+std::string RepairAccents(std::string_view text);
+
+// --- Number pictures --------------------------------------------------------
+
+// Formats a value with a picture: "0" a digit always written, "#" a digit
+// written when significant, "." the decimal separator, anything else copied.
+// Pictures in use: "### ### ### ##0", "### ##0", "##0", "#0.##", " #0.# s".
+std::string FormatPicture(double value, std::string_view picture, char decimalSeparator);
+
+// --- A column of a grid of text cells ----------------------------------------
+
+// Index (from 0) of the last heading cell equal to name, both trimmed. An
+// empty name gives -1 silently; no match shows "La colonne <name> n'existe
+// pas" and gives -1.
+int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view name,
+                    platform::QuestionBox& messages);
+
+}  // namespace varek::toolkit

@@ -1,0 +1,71 @@
+#pragma once
+// Fakes of the clock and the folders, and a temporary home: a fresh
+// VAREK_HOME folder for each test, removed afterwards.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/ports.h"
+#include "platform/program_folders.h"
+#include "support/scripted_question_box.h"
+
+namespace varek::testing {
+
+class FakeClock final : public platform::Clock {
+ public:
+  explicit FakeClock(double now = 44562.5) : now_(now) {}  // 01/01/2022 12:00:00
+  double now() const override { return now_; }
+  void set(double now) { now_ = now; }
+
+ private:
+  double now_;
+};
+
+// A fresh folder, made VAREK_HOME for the test's life.
+class TempHome {
+ public:
+  TempHome();
+  ~TempHome();
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // The folder as an internal path text, ending with "/".
+  std::string text() const;
+  // Writes raw bytes to a file below the folder and returns its internal path.
+  std::string writeFile(const std::string& relativeUtf8Name, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+  std::string previous_;
+  bool hadPrevious_ = false;
+};
+
+class FixedFolders final : public platform::ProgramFolders {
+ public:
+  explicit FixedFolders(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::filesystem::path settingsFolder() const override { return folder_; }
+  std::filesystem::path workFolder() const override { return folder_; }
+  std::filesystem::path programFolder() const override { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Every port a core or app test needs, scripted, in one place.
+struct FakePorts {
+  TempHome home;
+  ScriptedQuestionBox questions;
+  FakeClock clock;
+  platform::NullEventPump pump;
+  FixedFolders folders{home.path()};
+  char decimalSeparator = ',';
+
+  platform::Ports ports() {
+    return platform::Ports{questions, clock, pump, folders, decimalSeparator};
+  }
+};
+
+}  // namespace varek::testing

@@ -1,0 +1,1 @@
+#include "toolkit/native_files.h"

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/qt_question_box.h"
+#include "platform/qt/qt_text.h"
+#include "support/qt_application.h"
+
+namespace varek::platform {
+namespace {
+
+// Presses the button captioned `caption` of the message box once it is open.
+void pressWhenOpen(const QString& caption, QString* seenText) {
+  QTimer::singleShot(0, [caption, seenText] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    *seenText = box->text();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == caption) button->click();
+  });
+}
+
+TEST(QtQuestionBox, ShowsTheFrenchButtonsAndReturnsThePressedOne) {
+  testing::ensureQApplication();
+  QtQuestionBox box;
+  QString seen;
+  pressWhenOpen(QStringLiteral("Annuler"), &seen);
+  const Answer answer = askOuiNonAnnuler(box, "Cr\xE9" "er ?");
+  EXPECT_EQ(answer, Answer::Annuler);
+  EXPECT_EQ(seen, QString::fromUtf8("Créer ?"));
+}
+
+TEST(QtText, ConvertsWindows1252ToAndFromQString) {
+  EXPECT_EQ(toQString("d\xE9" "but \x80"), QString::fromUtf8("début €"));
+  EXPECT_EQ(fromQString(QString::fromUtf8("début €")), "d\xE9" "but \x80");
+}
+
+}  // namespace
+}  // namespace varek::platform

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what building and testing Varek needs on Debian 12, when missing.
+# Runs apt-get as root (or through sudo).
+set -euo pipefail
+
+packages=(cmake ninja-build g++ googletest libgtest-dev locales
+          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
+          xvfb xauth)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installation de : ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# A comma-decimal locale for the tests (they prove the core ignores it).
+if ! locale -a 2>/dev/null | grep -q '^fr_FR\.utf8$'; then
+  as_root sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
+  as_root locale-gen >/dev/null
+fi
