@@ -1,0 +1,1 @@
+#include "toolkit/file_name_rules.h"
