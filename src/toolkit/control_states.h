@@ -1,0 +1,60 @@
+#pragma once
+// The visible state of the window's controls, addressed by their names
+// ("Label10", "SpeedButton_lister" ...): caption, hint, visibility and
+// colours. The workflows of every layer write it; the Qt window only renders
+// it, so a whole workflow is testable without a display. A control never
+// written has an empty caption, no hint, is visible and has default colours.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace varek::toolkit {
+
+// 0xRRGGBB; kDefaultColour leaves the control's own colour.
+using Colour = std::int32_t;
+inline constexpr Colour kDefaultColour = -1;
+inline constexpr Colour kRed = 0xFF0000;
+inline constexpr Colour kBlue = 0x0000FF;
+inline constexpr Colour kMaroon = 0x800000;
+inline constexpr Colour kGrey = 0x808080;
+inline constexpr Colour kYellow = 0xFFFF00;
+inline constexpr Colour kAqua = 0x00FFFF;
+inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kBlack = 0x000000;
+
+struct ControlState {
+  std::string caption;  // Windows-1252, as everywhere in the core
+  std::string hint;
+  bool visible = true;
+  bool enabled = true;
+  bool bold = false;
+  Colour textColour = kDefaultColour;
+  Colour background = kDefaultColour;
+};
+
+class ControlStates {
+ public:
+  // The control's state, created at its defaults on first use.
+  ControlState& operator[](std::string_view name);
+  // The state of a control never written is the default state.
+  const ControlState& get(std::string_view name) const;
+
+  void setCaption(std::string_view name, std::string_view caption) {
+    (*this)[name].caption = std::string(caption);
+  }
+  const std::string& caption(std::string_view name) const { return get(name).caption; }
+  void show(std::string_view name, bool visible) { (*this)[name].visible = visible; }
+  bool visible(std::string_view name) const { return get(name).visible; }
+
+  // The busy cursor over the whole window.
+  bool busyCursor = false;
+
+  const std::map<std::string, ControlState, std::less<>>& all() const { return states_; }
+
+ private:
+  std::map<std::string, ControlState, std::less<>> states_;
+};
+
+}  // namespace varek::toolkit
