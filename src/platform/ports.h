@@ -2,10 +2,13 @@
 // The ports travel together, given to constructors; there are no singletons.
 // Later ports (clipboard, launcher, sound, dialogs ...) join this bundle.
 
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
+#include "platform/launcher.h"
 #include "platform/program_folders.h"
 #include "platform/question_box.h"
+#include "platform/spreadsheet_reader.h"
 
 namespace varek::platform {
 
@@ -14,6 +17,9 @@ struct Ports {
   const Clock& clock;
   EventPump& pump;
   const ProgramFolders& folders;
+  Clipboard& clipboard;
+  SpreadsheetReader& spreadsheets;
+  Launcher& launcher;
   // The computer's decimal separator ("." or ","), see localeDecimalSeparator().
   char decimalSeparator = '.';
 };

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/event_pump.h"
@@ -54,6 +56,32 @@ class FixedFolders final : public platform::ProgramFolders {
   std::filesystem::path folder_;
 };
 
+// A workbook reader that returns what the test gave it and records the calls.
+class FakeSpreadsheetReader final : public platform::SpreadsheetReader {
+ public:
+  platform::SheetReading next;
+  std::vector<std::pair<std::filesystem::path, int>> calls;
+  platform::SheetReading readSheet(const std::filesystem::path& workbook, int sheetNumber) override {
+    calls.emplace_back(workbook, sheetNumber);
+    return next;
+  }
+};
+
+// Records every program started; starts nothing.
+class RecordingLauncher final : public platform::Launcher {
+ public:
+  struct Start {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+  std::vector<Start> started;
+  bool succeeds = true;
+  bool start(const std::string& program, const std::vector<std::string>& arguments) override {
+    started.push_back({program, arguments});
+    return succeeds;
+  }
+};
+
 // Every port a core or app test needs, scripted, in one place.
 struct FakePorts {
   TempHome home;
@@ -61,10 +89,14 @@ struct FakePorts {
   FakeClock clock;
   platform::NullEventPump pump;
   FixedFolders folders{home.path()};
+  platform::MemoryClipboard clipboard;
+  FakeSpreadsheetReader spreadsheets;
+  RecordingLauncher launcher;
   char decimalSeparator = ',';
 
   platform::Ports ports() {
-    return platform::Ports{questions, clock, pump, folders, decimalSeparator};
+    return platform::Ports{questions, clock,        pump,     folders,
+                           clipboard, spreadsheets, launcher, decimalSeparator};
   }
 };
 
