@@ -1,8 +1,14 @@
 #include "toolkit/text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "platform/question_box.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
 namespace {
@@ -113,6 +119,25 @@ bool readDecimal(std::string_view text, double& value) {
   return error == std::errc() && end == last;
 }
 
+void reduceSpaceRuns(std::string& text) {
+  size_t out = 0;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != ' ' || out == 0 || text[out - 1] != ' ') text[out++] = text[i];
+  text.resize(out);
+}
+
+// Columns of a line separated by runs of spaces, outer spaces ignored.
+int countSpacedColumns(std::string_view line) {
+  line = TrimSpacesView(line);
+  int count = 1;
+  for (size_t i = 1; i < line.size(); ++i) count += line[i] == ' ' && line[i - 1] != ' ';
+  return count;
+}
+
+bool containsAnyOf(std::string_view text, std::string_view bytes) {
+  return text.find_first_of(bytes) != std::string_view::npos;
+}
+
 }  // namespace
 
 // --- Substrings ---------------------------------------------------------------
@@ -172,6 +197,23 @@ int CountNumberChars(std::string_view text) {
   return count;
 }
 
+std::pair<int, int> CountSpacedColumns(std::string_view headerLine, std::string_view dataLine,
+                                       TTrackingLog& log) {
+  const int headerColumns = countSpacedColumns(headerLine);
+  const int dataColumns = countSpacedColumns(dataLine);
+  log.AddTrackingLine(fromUtf8("nb col (intitulé) = ") + std::to_string(headerColumns));
+  log.AddTrackingLine(fromUtf8("nb col (données)  = ") + std::to_string(dataColumns));
+  return {headerColumns, dataColumns};
+}
+
+bool HasTimeOfDay(std::string_view text) {
+  for (size_t i = 0; i + 5 <= text.size(); ++i)
+    if (isDigit(text[i]) && isDigit(text[i + 1]) && text[i + 2] == ':' && isDigit(text[i + 3]) &&
+        isDigit(text[i + 4]))
+      return true;
+  return false;
+}
+
 // --- Converting ---------------------------------------------------------------
 
 bool IsNumber(std::string_view text) {
@@ -208,6 +250,41 @@ bool ReadWholeNumber(std::string_view text, int& value) {
                    : static_cast<int>(magnitude);
   return true;
 }
+
+int ItemAsInteger(std::string_view list, int n, char sep, int fallback) {
+  int value = 0;
+  return ReadWholeNumber(ListItem(list, n, sep), value) ? value : fallback;
+}
+
+int NumberAfterWord(std::string_view text, std::string_view word, int fallback) {
+  const std::string upper = UpperCase(text);
+  const int found = Position(word, upper);
+  if (found == 0) return fallback;
+  std::string_view rest = std::string_view(upper).substr(found - 1 + word.size());
+  rest = rest.substr(0, rest.find_first_of(",-;"));
+  std::string digits;
+  for (char c : rest)
+    if (isDigit(c)) digits += c;
+  int value = 0;
+  return ReadWholeNumber(digits, value) ? value : fallback;
+}
+
+bool IsOutOfRange(std::string_view text, int low, int high) {
+  int value = 0;
+  if (!ReadWholeNumber(text, value)) value = 0;
+  return value < low || value > high;
+}
+
+std::string ToSystemDecimal(std::string_view text, char decimalSeparator) {
+  std::string result(text);
+  for (char& c : result)
+    if (c == '.' || c == ',') c = decimalSeparator;
+  return result;
+}
+
+std::string BoolToText(bool value) { return value ? "true" : "false"; }
+
+bool TextToBool(std::string_view text) { return text == "true"; }
 
 // --- Rewriting ----------------------------------------------------------------
 
@@ -265,6 +342,187 @@ std::string UpperCase(std::string_view text) {
   for (char& c : upper)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
+}
+
+std::string PadTwoDigits(std::string_view text) {
+  return text.size() == 1 ? "0" + std::string(text) : std::string(text);
+}
+
+std::string WithTrailingBackslash(std::string_view path) {
+  std::string result(path);
+  if (!result.empty() && result.back() != kPathSeparator) result += kPathSeparator;
+  return result;
+}
+
+std::string SpacedToList(std::string_view text, char sep) {
+  if (text.size() < 3) return {};
+  // The padding gives every character the neighbours the test below looks at.
+  std::string work = "  " + std::string(text) + "   ";
+  // A word, one space, a one-character word: the unit stays with its word.
+  // Left to right; a "_" written here is never a neighbour a later test reads.
+  for (size_t i = 1; i + 2 < work.size(); ++i)
+    if (work[i] == ' ' && work[i - 1] != ' ' && work[i + 1] != ' ' && work[i + 2] == ' ')
+      work[i] = '_';
+  reduceSpaceRuns(work);
+  work = TrimRightSpaces(work);
+  if (sep != ' ')
+    for (char& c : work)
+      if (c == ' ') c = sep;
+  if (!work.empty() && work.front() == sep) work.erase(0, 1);
+  return work;
+}
+
+namespace {
+
+struct AccentRepair {
+  std::string_view found;
+  char replacement;
+};
+
+// One round, in this order, each replacement once. The UTF-8 "ø" becomes
+// the degree sign and the UTF-8 low quotation mark (the DOS "é") an "é".
+constexpr AccentRepair kAccentRepairs[] = {
+    {"\xC3\xA9", '\xE9'}, {"\xC3\x83\xC2\xA9", '\xE9'}, {"\xC2\xB0", '\xB0'},
+    {"\xC3\xB4", '\xF4'}, {"\xC3\xA8", '\xE8'},           {"\xC3\xA7", '\xE7'},
+    {"\xC3\xA0", '\xE0'}, {"\xC3\xA2", '\xE2'},           {"\xC3\xAA", '\xEA'},
+    {"\xC3\xAE", '\xEE'}, {"\xC3\xB4", '\xF4'},           {"\xC3\xBB", '\xFB'},
+    {"\xC3\xB8", '\xB0'}, {"\xE2\x80\x9A", '\xE9'}};
+
+}  // namespace
+
+std::string RepairAccents(std::string_view text) {
+  std::string result(text);
+  // A plain "â" (E2) keeps the rounds going: the text's length bounds them.
+  const size_t maxRounds = result.size();
+  for (size_t round = 0; round < maxRounds && containsAnyOf(result, "\xC2\xC3\xE2"); ++round) {
+    bool changed = false;
+    for (const AccentRepair& repair : kAccentRepairs) {
+      const size_t found = result.find(repair.found);
+      if (found == std::string::npos) continue;
+      result.replace(found, repair.found.size(), 1, repair.replacement);
+      changed = true;
+    }
+    // The rounds are deterministic: one that changes nothing ends the repair.
+    if (!changed) break;
+  }
+  return result;
+}
+
+// --- Number pictures ----------------------------------------------------------
+
+namespace {
+
+bool isPlaceholder(char c) { return c == '0' || c == '#'; }
+
+int countPlaceholders(std::string_view section) {
+  int count = 0;
+  for (char c : section) count += isPlaceholder(c);
+  return count;
+}
+
+// The integer section: digits right-aligned on the placeholders, the excess
+// on the first one; "#" writes nothing before the first significant digit,
+// nor does a literal (the group spaces of "### ##0").
+void appendIntegerSection(std::string& out, std::string_view section, std::string_view digits) {
+  const int placeholders = countPlaceholders(section);
+  const int digitCount = static_cast<int>(digits.size());
+  int index = 0;
+  bool started = false;
+  for (char c : section) {
+    if (!isPlaceholder(c)) {
+      if (started) out += c;
+      continue;
+    }
+    const int fromRight = placeholders - 1 - index;
+    if (index == 0 && digitCount > placeholders) {
+      out.append(digits.substr(0, digitCount - placeholders));
+      started = true;
+    }
+    if (fromRight < digitCount) {
+      out += digits[digitCount - 1 - fromRight];
+      started = true;
+    } else if (c == '0' || started) {
+      out += '0';
+      started = true;
+    }
+    ++index;
+  }
+}
+
+// The decimal section: "0" always written, "#" only up to the last
+// significant digit; the separator only when a decimal is written.
+void appendDecimalSection(std::string& out, std::string_view section, std::string_view digits,
+                          char decimalSeparator) {
+  int written = 0;
+  int index = 0;
+  for (char c : section) {
+    if (!isPlaceholder(c)) continue;
+    if (c == '0' || digits[index] != '0') written = index + 1;
+    ++index;
+  }
+  if (written == 0) return;
+  out += decimalSeparator;
+  index = 0;
+  for (char c : section) {
+    if (index >= written) break;
+    if (isPlaceholder(c))
+      out += digits[index++];
+    else
+      out += c;
+  }
+}
+
+}  // namespace
+
+std::string FormatPicture(double value, std::string_view picture, char decimalSeparator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  const size_t first = picture.find_first_of("0#");
+  if (first == std::string_view::npos) return std::string(picture);
+  const size_t last = picture.find_last_of("0#");
+  size_t point = picture.find('.', first);
+  if (point > last) point = std::string_view::npos;
+  const std::string_view integerSection =
+      picture.substr(first, (point == std::string_view::npos ? last + 1 : point) - first);
+  const std::string_view decimalSection =
+      point == std::string_view::npos ? std::string_view() : picture.substr(point + 1, last - point);
+  constexpr int kMaxDecimals = 30;
+  const int decimals = std::min(countPlaceholders(decimalSection), kMaxDecimals);
+
+  // Halves round away from zero, as a reader of the labels expects.
+  double magnitude = std::fabs(value);
+  const double scale = std::pow(10.0, decimals);
+  if (magnitude * scale < 1e15) magnitude = std::round(magnitude * scale) / scale;
+  char buffer[400];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
+  std::string_view digits(buffer, written.ptr - buffer);
+  const size_t dot = digits.find('.');
+  std::string_view integerDigits = digits.substr(0, dot);
+  const std::string_view decimalDigits =
+      dot == std::string_view::npos ? std::string_view() : digits.substr(dot + 1);
+  if (integerDigits == "0") integerDigits = {};
+  const bool negative = value < 0 && digits.find_first_of("123456789") != std::string_view::npos;
+
+  std::string out(picture.substr(0, first));
+  if (negative) out += '-';
+  appendIntegerSection(out, integerSection, integerDigits);
+  appendDecimalSection(out, decimalSection, decimalDigits, decimalSeparator);
+  for (char c : picture.substr(last + 1))
+    if (c != '.') out += c;
+  return out;
+}
+
+// --- A column of a grid of text cells ------------------------------------------
+
+int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view name,
+                    platform::QuestionBox& messages) {
+  if (name.empty()) return -1;
+  const std::string_view wanted = TrimSpacesView(name);
+  for (size_t i = headingRow.size(); i-- > 0;)
+    if (TrimSpacesView(headingRow[i]) == wanted) return static_cast<int>(i);
+  platform::showMessage(messages, "La colonne <" + std::string(name) + "> n'existe pas");
+  return -1;
 }
 
 }  // namespace varek::toolkit
