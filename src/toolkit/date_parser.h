@@ -38,21 +38,45 @@ class TDateParser {
   // Called by the listing before it reads any file: the pattern is
   // normalised again on the next parse and the first date is pending.
   void BeginDateListing();
-  // Called at the start of a processing run.
+  // Called at the start of a processing run: zeroes the inverted-date
+  // counters and measures the first date from referenceDate; the run keeps
+  // the pattern normalised by the last listing.
   void BeginDateProcessing();
 
-  // The normalised date text; "??" for an empty time stamp; "01/01/1900
-  // 00:00:00" for a pattern without a year; "" when the stamp cannot be read.
+  // The normalised date text dd/mm/yyyy hh:mm:ss, fields copied as text from
+  // the time stamp; "??" for an empty time stamp; "01/01/1900 00:00:00" for a
+  // pattern without a year; "" when the stamp cannot be read (a stamp with a
+  // day, month, hour or minute out of range also logs " + erreur date : ...").
+  // The pattern (trimmed by the caller) is normalised on the first call after
+  // BeginDateListing and reused until the next one; a pattern holding "OU" or
+  // "multiformat" hands the stamp to ParseBiformatDate.
   std::string ParseMeasurementDate(std::string_view timeStamp, std::string_view pattern);
+  // Reads a stamp whose date may be day-first, month-first or year-first, by
+  // the mode the option text names; "" when a reading it needs is not a date.
   std::string ParseBiformatDate(std::string_view timeStamp, std::string_view option);
 
   const std::string& normalisedFormat() const { return normalisedFormat_; }
   const std::string& fixedDatePrefix() const { return fixedDatePrefix_; }
   double referenceDate() const { return referenceDate_; }
   bool firstDatePending() const { return firstDatePending_; }
+  // Stamps found with an inverted date and corrected since the run began.
   int invertedDateCount() const { return invertedDateCount_; }
 
  private:
+  // Where the fields sit in a time stamp read with one working pattern:
+  // the position (from 1) of each token's first occurrence, 0 when missing.
+  struct FieldPositions {
+    int year4 = 0, year2 = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  };
+  struct WorkingPattern {
+    std::string text;
+    FieldPositions at;
+  };
+
+  void normaliseFormat(std::string_view pattern);
+  static WorkingPattern makeWorkingPattern(std::string text);
+  const std::string& todayText();
+
   TTrackingLog& log_;
   const platform::Clock& clock_;
   std::string normalisedFormat_;
@@ -61,13 +85,29 @@ class TDateParser {
   bool firstDatePending_ = false;
   int invertedDateCount_ = 0;
   int invertedRun_ = 0;
+
+  // Derived with normalisedFormat_, so that a record costs no pattern work:
+  // the pattern once the date-only and time-only rules have extended it, and
+  // its twin with the date order swapped for inverted dates.
+  bool dateOnly_ = false;
+  bool timeOnly_ = false;
+  WorkingPattern working_;
+  WorkingPattern inverted_;
+  // Scratch texts reused record after record.
+  std::string stamp_;
+  std::string shape_;
+  // Today's date as dd/mm/yyyy for time-only patterns, with its day number.
+  double todayNumber_ = -1;
+  std::string todayText_;
 };
 
 // The four pattern fields of the window.
 enum class PatternField { DateTime, DateOnly, TimeOnly, FileDate };
 
 // The field's text cleaned as when the user leaves it (spaces removed,
-// "hh:mm" repaired ...); shows the four-"m" warning where it applies.
+// "hh:mm" repaired ...); shows the four-"m" warning where it applies. The
+// time-only field comes back as typed. The caller writes the text back, marks
+// the description modified and closes the pick lists.
 std::string CleanFormatField(PatternField field, std::string_view text,
                              platform::QuestionBox& messages);
 

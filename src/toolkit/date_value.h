@@ -15,15 +15,19 @@ struct DateParts {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
-// False when the parts are not a calendar date and time of day
-// (31 February, hour 24, year 0 ...).
+// Pure calendar arithmetic (proleptic Gregorian calendar, years 1 to 9999).
+// False, and value untouched, when the parts are not a calendar date and
+// time of day (31 February, hour 24, year 0 ...). Before day 0 the fraction
+// still counts forward from the day's midnight (-1.25 is 29/12/1899 06:00).
 bool EncodeDateTime(const DateParts& parts, double& value);
-// Rounded to the millisecond.
+// The inverse of EncodeDateTime, the time of day rounded to the millisecond
+// (so 0.99999999 is the next midnight, not 23:59:59).
 DateParts DecodeDateTime(double value);
 
-// dd/mm/yyyy hh:mm:ss.
+// dd/mm/yyyy hh:mm:ss, milliseconds dropped; midnight is written " 00:00:00".
 std::string DateTimeText(double value);
-// The French name of the day: "lundi" ... "dimanche".
+// The French name of the day: "dimanche", "lundi" ... "samedi" (day 0,
+// 30/12/1899, is a "samedi").
 std::string WeekdayName(double value);
 
 }  // namespace varek::toolkit
