@@ -1,0 +1,28 @@
+#pragma once
+// Column headings and selection: the number of measurement columns and the
+// headings of the pre-read file (or generic or alternative headings), the
+// list of columns to extract and the names it selects.
+
+#include <string>
+
+#include "input/input_state.h"
+#include "input/listing_verdict.h"
+
+namespace varek::input {
+
+// After CheckHeadingLine: sets headingLine, measureColumnCount,
+// columnHeadings and the "Edit_intitule_origine" field.
+ListingVerdict DetermineColumns(InputContext& context);
+// Tidies "Edit_col_cochee.text" and removes the date/time column numbers.
+void CleanColumnList(InputContext& context);
+// Writes "Label_col_alternatives".
+void ShowSelectedColumnNames(InputContext& context);
+void ListColumnsToLog(InputContext& context);
+// The alternative headings as a tab-separated text.
+std::string AlternativeText(const InputContext& context);
+
+// The window's commands of the headings band.
+void Edit_col_cocheeKeyDown(InputContext& context);
+void Edit_new_desc_colonneDblClick(InputContext& context);
+
+}  // namespace varek::input

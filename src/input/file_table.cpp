@@ -1,0 +1,75 @@
+#include "input/file_table.h"
+
+#include "platform/question_box.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/text.h"
+
+namespace varek::input {
+
+const std::vector<std::string>& FileTableHeadings() {
+  static const std::vector<std::string> headings = [] {
+    std::vector<std::string> utf8 = {"n",
+                                     "fichier",
+                                     "s/répertoire",
+                                     "Station",
+                                     "date_NOM_Fichier",
+                                     "taille (Mo)",
+                                     "date dep",
+                                     "date fin",
+                                     "n.données",
+                                     "n.extraites",
+                                     "pas moyen observé",
+                                     "durée de traitement",
+                                     "correction",
+                                     "nb Colonnes",
+                                     "n°Lig intitulés",
+                                     " x"};
+    for (std::string& heading : utf8) heading = toolkit::fromUtf8(heading);
+    return utf8;
+  }();
+  return headings;
+}
+
+const std::vector<int>& FileTableWidths() {
+  static const std::vector<int> widths = {44,  200, 80,  70,  100, 50, 120, 120,
+                                          70,  70,  100, 100, 100, 80, 80,  20};
+  return widths;
+}
+
+TFileTable::TFileTable() { reset(); }
+
+void TFileTable::reset() {
+  rows_.assign(1, FileTableHeadings());
+  headingRowFixed = false;
+  currentRow = 1;
+  covered = false;
+}
+
+void TFileTable::resizeRows(int rows) {
+  if (rows < 1) rows = 1;
+  rows_.resize(static_cast<size_t>(rows), std::vector<std::string>(kFileTableColumns));
+}
+
+void TFileTable::setCell(int row, int column, std::string_view text) {
+  rows_.at(row).at(column) = std::string(text);
+}
+
+std::string TFileTable::cell(int row, std::string_view heading,
+                             platform::QuestionBox& messages) const {
+  const int column = toolkit::FileTableColumn(rows_.front(), heading, messages);
+  return column < 0 ? std::string() : rows_.at(row).at(column);
+}
+
+void TFileTable::setCell(int row, std::string_view heading, std::string_view text,
+                         platform::QuestionBox& messages) {
+  const int column = toolkit::FileTableColumn(rows_.front(), heading, messages);
+  if (column >= 0) setCell(row, column, text);
+}
+
+void TFileTable::eraseRow(int row) {
+  if (row >= 1 && row < rowCount()) rows_.erase(rows_.begin() + row);
+}
+
+bool TFileTable::isMarked(int row) const { return cell(row, kColMark) == "x"; }
+
+}  // namespace varek::input

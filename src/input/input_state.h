@@ -1,0 +1,115 @@
+#pragma once
+// What the input side of the main window owns: the source kind, the listing
+// list, the file table with the layout facts of the last pre-read file, the
+// marks, the pre-read buffer and the working-file sizes; and the context a
+// workflow of this layer runs in.
+
+#include <string>
+#include <vector>
+
+#include "input/file_table.h"
+#include "input/progress.h"
+#include "platform/ports.h"
+
+namespace varek::description {
+class TDataDescription;
+}
+namespace varek::toolkit {
+class ControlStates;
+class TDateParser;
+class TTrackingLog;
+}  // namespace varek::toolkit
+
+namespace varek::input {
+
+enum class TSourceKind { DirectoryFiles, ExcelSheet, Clipboard };
+
+// The layout facts found by the last pre-read. Indices count from 0.
+struct TFileLayout {
+  int firstDataLine = -1;
+  int lastDataLine = -1;
+  int headingLine = -1;
+  int startTagLine = 0;
+  int measureColumnCount = -1;
+  int dateColumnCount = 1;
+  std::string columnHeadings;  // tab-separated
+  char effectiveSeparator = ';';
+  // The heading-shape counts of the last file: number characters, and the
+  // headings' length less their separators.
+  int shapeNumberChars = 0;
+  int shapeLength = 0;
+};
+
+// Totals of a listing. Date-time values in days since 30/12/1899.
+struct ListingTotals {
+  long long volumeKb = 0;
+  double smallestFileNameDate = 0;
+  double largestFileNameDate = 0;
+  double smallestFirstDate = 0;
+  double largestLastDate = 0;
+};
+
+struct InputState {
+  TSourceKind sourceKind = TSourceKind::DirectoryFiles;
+  // "sub-directory  \tname  \tsize" lines, in listing order.
+  std::vector<std::string> listingList;
+  std::string firstFileName;
+  // The number of files of the last ListDataFiles; -1 while none is known.
+  int fileCount = -1;
+
+  TFileTable fileTable;
+  TFileLayout layout;
+  std::vector<std::string> markedFiles;
+  int preReadRow = 1;
+  bool partialList = false;
+  bool sortAscending = false;
+
+  std::vector<std::string> preReadBuffer;  // the buffer box
+  std::vector<std::string> previewLines;   // the preview box over it
+  bool previewVisible = true;
+
+  // The workbook source's working file: empty until a sheet has been read.
+  std::string workbookCsvPath;
+  long long workbookSourceSize = 0;
+  long long clipboardSize = 0;
+
+  ListingTotals totals;
+  double listingStartTime = 0;
+  bool stopRequested = false;
+
+  TProgressDisplay progress;
+};
+
+// What this layer asks of the window above it. The defaults do nothing.
+class InputHooks {
+ public:
+  virtual ~InputHooks() = default;
+  // "Enregistrer": saves the current description (with its questions).
+  virtual void saveDescription() {}
+  // "Enregistrer sous ...": saves the description under a new name.
+  virtual void saveDescriptionAs() {}
+  // Opens a file (internal path) in the user's text editor.
+  virtual void openInTextEditor(const std::string& /*path*/) {}
+  // The fields of the description changed under the window: show them again
+  // (option buttons, visibility rules, modified-state colouring).
+  virtual void showDescriptionFields() {}
+  // The source kind changed: apply its visibility rules.
+  virtual void showSourceKind() {}
+};
+
+// The context a workflow of this layer runs in: the state it reads and
+// writes, the ports, and the hooks into the window.
+struct InputContext {
+  description::TDataDescription& description;
+  InputState& input;
+  toolkit::TTrackingLog& log;
+  toolkit::TDateParser& dateParser;
+  toolkit::ControlStates& controls;
+  platform::Ports ports;
+  InputHooks& hooks;
+};
+
+// A working file beside the program ("~tmp.txt" ...), as an internal path.
+std::string WorkingFilePath(const platform::Ports& ports, std::string_view name);
+
+}  // namespace varek::input

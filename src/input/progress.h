@@ -1,0 +1,34 @@
+#pragma once
+// The progress line shared by the listing, the grid building and the
+// processing run: three durations (listing, grid, processing) in the
+// durations label "Label6", and a message in the progress label "Label10".
+
+#include <string>
+#include <string_view>
+
+namespace varek::toolkit {
+class ControlStates;
+}
+
+namespace varek::input {
+
+enum class DurationKind { None, Listing, Grid, Processing };
+
+// hh:mm:ss of a duration in days, or mm:ss when the hours are 00.
+std::string ShortTimeText(double days);
+
+struct TProgressDisplay {
+  double listingStart = 0, gridStart = 0, processingStart = 0;
+  double listingDuration = 0, gridDuration = 0, processingDuration = 0;
+
+  void resetDurations() { listingDuration = gridDuration = processingDuration = 0; }
+  void start(DurationKind kind, double now);
+};
+
+// Updates the duration of `kind` to now minus its start, then shows the
+// durations line and the message, unless the durations text shown is
+// already the same (so it changes at most once a shown second).
+void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
+                  std::string_view message, DurationKind kind, double now);
+
+}  // namespace varek::input

@@ -1,0 +1,50 @@
+#pragma once
+// The data sources and their listing: the files of the data directory that
+// match the mask (optionally with sub-directories), one sheet of a workbook,
+// or the clipboard's text. The two non-file sources are first written to a
+// ";"-separated working file, so that everything downstream reads text files.
+
+#include <string>
+#include <string_view>
+
+#include "input/input_state.h"
+
+namespace varek::input {
+
+// "XLS" in the upper-cased mask: a workbook sheet; else "PPP": the clipboard;
+// else the directory files.
+TSourceKind SourceKindFromMask(std::string_view mask);
+// The listing button's caption for a kind and mask.
+std::string ListingButtonCaption(TSourceKind kind, std::string_view mask);
+// Sets the source kind from the description's mask and refreshes the caption.
+void DeriveSourceKind(InputContext& context);
+
+// A listing line: sub-directory, "  \t", name, "  \t", size in bytes.
+std::string MakeListingLine(std::string_view subDirectory, std::string_view name,
+                            long long size);
+
+struct DirectoryListing {
+  int count = 0;
+  std::string firstFileName;
+};
+
+// Fills input.listingList from the directory and mask; the count and the
+// first file name listed.
+DirectoryListing ListDataFiles(InputContext& context, std::string_view directory,
+                               std::string_view mask);
+// Appends the files below base + relative; returns how many.
+int ScanDirectory(InputContext& context, std::string_view relative,
+                  std::string_view normalisedMask, std::string_view base,
+                  std::string& firstFileName);
+
+// Reads the workbook's sheet into "~tmp_xls.csv" and the pre-read buffer.
+void ReadExcelSheet(InputContext& context, std::string_view workbookPath);
+// Reads the clipboard into "~presse-papier.ppp" and the pre-read buffer.
+void ImportClipboard(InputContext& context);
+
+// The window's commands of the listing.
+void SpeedButton_presse_papierClick(InputContext& context);
+void ListFiles(InputContext& context);  // "1  Valider et lister les fichiers *.*"
+void Edit_masqueKeyDown(InputContext& context);  // Enter in the mask and its companions
+
+}  // namespace varek::input

@@ -1,0 +1,1 @@
+#include "input/pre_read.h"
