@@ -1,0 +1,71 @@
+#pragma once
+// Everything an input workflow runs in, scripted: a description at its
+// defaults, the input state, the tracking log, the date parser, the
+// controls, the fake ports and hooks that record what was asked of the
+// window. Data directories are made below the temporary home.
+
+#include <string>
+#include <vector>
+
+#include "description/data_description.h"
+#include "input/input_state.h"
+#include "support/fake_ports.h"
+#include "toolkit/control_states.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/native_files.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::testing {
+
+class RecordingInputHooks final : public input::InputHooks {
+ public:
+  int saves = 0;
+  int savesAs = 0;
+  int fieldsShown = 0;
+  int sourceKindsShown = 0;
+  std::vector<std::string> openedInEditor;
+
+  void saveDescription() override { ++saves; }
+  void saveDescriptionAs() override { ++savesAs; }
+  void openInTextEditor(const std::string& path) override { openedInEditor.push_back(path); }
+  void showDescriptionFields() override { ++fieldsShown; }
+  void showSourceKind() override { ++sourceKindsShown; }
+};
+
+struct InputWorld {
+  FakePorts fakes;
+  description::TDataDescription description{
+      description::makeDefaultContext(fakes.folders, fakes.clock)};
+  input::InputState input;
+  toolkit::TTrackingLog log;
+  toolkit::TDateParser dateParser{log, fakes.clock};
+  toolkit::ControlStates controls;
+  RecordingInputHooks hooks;
+  input::InputContext context{description, input, log, dateParser, controls, fakes.ports(), hooks};
+
+  InputWorld() {
+    description.resetToDefaults(description::makeDefaultContext(fakes.folders, fakes.clock));
+    description.setDescriptionName("essai.dsc");
+  }
+
+  // A data directory below the home, set as the description's "dossier_choisi".
+  std::string useDataDirectory(const std::string& relativeUtf8 = "data") {
+    const std::string directory = fakes.home.text() + toolkit::fromUtf8(relativeUtf8) + "/";
+    std::filesystem::create_directories(toolkit::NativePath(directory));
+    description.setValue("dossier_choisi", directory);
+    return directory;
+  }
+  // Writes a data file (raw bytes) below the data directory.
+  std::string writeDataFile(const std::string& relativeUtf8Name, const std::string& bytes) {
+    return fakes.home.writeFile("data/" + relativeUtf8Name, bytes);
+  }
+  // The tracking log's lines, converted to UTF-8.
+  std::vector<std::string> logLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines()) lines.push_back(toolkit::toUtf8(line));
+    return lines;
+  }
+};
+
+}  // namespace varek::testing
