@@ -1,0 +1,193 @@
+#include "description/description_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/ports.h"
+#include "platform/question_box.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/errors.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
+
+namespace varek::description {
+namespace {
+
+bool equalsCaseBlind(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && toolkit::UpperCase(a) == toolkit::UpperCase(b);
+}
+
+// Position of the extension's "." in a file name, npos when it has none.
+size_t extensionStart(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  const size_t separator = name.find_last_of("/\\");
+  if (dot == std::string_view::npos) return dot;
+  if (separator != std::string_view::npos && dot < separator) return std::string_view::npos;
+  return dot;
+}
+
+std::string withExtension(std::string_view name, std::string_view extension) {
+  return std::string(name.substr(0, extensionStart(name))) + std::string(extension);
+}
+
+// The name under which a new description file is created.
+std::string preferredFileName(std::string_view descriptionName) {
+  const size_t dot = extensionStart(descriptionName);
+  if (dot != std::string_view::npos && equalsCaseBlind(descriptionName.substr(dot), ".DSC"))
+    return std::string(descriptionName);
+  return DescriptionFileName(descriptionName);
+}
+
+bool fileExists(const std::string& internalPath) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(toolkit::NativePath(internalPath), error);
+}
+
+// The time of day or the date-time of a stored text, in its written form;
+// a text DateTextToValue rejects gives the value 0.
+std::string timeText(std::string_view text, toolkit::TTrackingLog& log) {
+  return timeFieldText(toolkit::DateTextToValue(text, log).value);
+}
+
+std::string dateTimeText(std::string_view text, toolkit::TTrackingLog& log) {
+  return dateTimeFieldText(toolkit::DateTextToValue(text, log).value);
+}
+
+class FieldReader {
+ public:
+  FieldReader(TDataDescription& description, const std::vector<std::string>& lines,
+              const DefaultContext& context)
+      : description_(description), lines_(lines), context_(context) {}
+
+  // The stored text of field n, or its default.
+  std::string stored(int number) const {
+    const FieldSpec& spec = fieldTable()[number - 1];
+    return DescriptionValue(lines_, spec.key, defaultValue(spec, context_));
+  }
+
+  void set(int number, std::string text) { description_.setValue(number, std::move(text)); }
+
+  bool readFlag(int number) {
+    const bool checked = toolkit::TextToBool(stored(number));
+    set(number, toolkit::BoolToText(checked));
+    return checked;
+  }
+  void readPath(int number) { set(number, toolkit::WithTrailingBackslash(stored(number))); }
+  void readText(int number) { set(number, stored(number)); }
+  void readIndex(int number) {
+    const std::string text = stored(number);
+    set(number, std::to_string(indexValue(text, fieldTable()[number - 1].key)));
+  }
+
+ private:
+  TDataDescription& description_;
+  const std::vector<std::string>& lines_;
+  const DefaultContext& context_;
+};
+
+constexpr int kNegativeOffset = 42;
+constexpr int kPositiveOffset = 43;
+
+// Step 3 of the reader, in its order: a choice that is not a whole number
+// stops it with the fields before it already set.
+void readFields(FieldReader& reader, toolkit::TTrackingLog& log) {
+  for (int n = 1; n <= 12; ++n) reader.readFlag(n);
+  for (int n : {14, 13, 15}) reader.readPath(n);
+  for (int n = 16; n <= 41; ++n) reader.readText(n);
+  reader.readFlag(kNegativeOffset);
+  // The two offset sign buttons are kept opposite: checking "+" unchecks "-".
+  if (reader.readFlag(kPositiveOffset)) reader.set(kNegativeOffset, "false");
+  for (int n = 44; n <= 52; ++n) reader.readIndex(n);
+  for (int n : {54, 53}) reader.readText(n);
+  for (int n = 55; n <= 57; ++n) reader.set(n, timeText(reader.stored(n), log));
+  for (int n : {58, 59}) reader.set(n, dateTimeText(reader.stored(n), log));
+  for (int n = 60; n <= 62; ++n) reader.readText(n);
+}
+
+}  // namespace
+
+std::string DescriptionValue(const std::vector<std::string>& lines, std::string_view key,
+                             std::string_view fallback) {
+  for (const std::string& line : lines) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    if (equalsCaseBlind(std::string_view(line).substr(0, equals), key))
+      return toolkit::ListItem(line, 2, '=');
+  }
+  return std::string(fallback);
+}
+
+std::vector<std::string> DescriptionFileLines(const TDataDescription& description) {
+  std::vector<std::string> lines;
+  lines.reserve(kFieldCount);
+  for (const FieldSpec& spec : fieldTable())
+    lines.push_back(std::string(spec.key) + "= " + description.value(spec.number));
+  return lines;
+}
+
+std::string DescriptionFileName(std::string_view descriptionName) {
+  return withExtension(descriptionName, ".DSC");
+}
+
+std::string DescriptionFilePath(const TDataDescription& description) {
+  const std::string& directory = description.descriptionDirectory();
+  return directory +
+         toolkit::FindCaseBlind(directory, preferredFileName(description.descriptionName()));
+}
+
+DescriptionFileOutcome WriteDescriptionFile(TDataDescription& description,
+                                            DescriptionFileHooks& hooks) {
+  if (!description.descriptionChosen()) return DescriptionFileOutcome::NotChosen;
+  // 1-2. The 62 lines, the whole file at once.
+  const std::string path = DescriptionFilePath(description);
+  if (!toolkit::WriteWholeFile(path, toolkit::JoinLinesCrLf(DescriptionFileLines(description))))
+    throw toolkit::FileError(toolkit::fromUtf8("Impossible de créer ou d'écrire le fichier <") +
+                             path + ">");
+  // 3. The period and the step.
+  if (hooks.periodModified()) hooks.writePeriodFile();
+  // 4. The program-settings file remembers a changed description.
+  if (description.descriptionModified()) hooks.writeProgramSettings(description);
+  // 5.
+  description.clearModified();
+  hooks.refreshSaveButtons();
+  hooks.refreshListingCaption();
+  return DescriptionFileOutcome::Done;
+}
+
+DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
+                                           const platform::Ports& ports,
+                                           toolkit::TTrackingLog& log,
+                                           DescriptionFileHooks& hooks) {
+  if (!description.descriptionChosen()) return DescriptionFileOutcome::NotChosen;
+  // 1. A missing file changes nothing.
+  const std::string path = DescriptionFilePath(description);
+  if (!fileExists(path)) {
+    platform::showMessage(
+        ports.questions,
+        toolkit::fromUtf8(" Fichier de description <") +
+            DescriptionFileName(description.descriptionName()) +
+            toolkit::fromUtf8("> introuvable dans le dossier") + "\n\n" + "<" +
+            description.descriptionDirectory() + ">");
+    return DescriptionFileOutcome::FileMissing;
+  }
+  // 2.
+  std::string bytes;
+  if (!toolkit::ReadWholeFile(path, bytes))
+    throw toolkit::FileError(toolkit::fromUtf8("Impossible de lire le fichier <") + path + ">");
+  const std::vector<std::string> lines = toolkit::SplitLines(bytes);
+  // 3.
+  const DefaultContext context = makeDefaultContext(ports.folders, ports.clock);
+  FieldReader reader(description, lines, context);
+  readFields(reader, log);
+  // 4-8.
+  hooks.showFields(description);
+  description.clearModified();
+  hooks.refreshSaveButtons();
+  hooks.refreshAfterRead(description);
+  hooks.refreshSource(description);
+  hooks.refreshListingCaption();
+  return DescriptionFileOutcome::Done;
+}
+
+}  // namespace varek::description
