@@ -1,1 +1,456 @@
 #include "toolkit/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/scripted_question_box.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::toolkit {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// --- Substring and Position ------------------------------------------------------
+
+TEST(Substring, FollowsTheReadingRules) {
+  struct Case {
+    int position, count;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {1, 3, "abc"},    {0, 3, "abc"},   {-5, 2, "ab"},  {4, 10, "def"},
+      {6, 1, "f"},      {7, 1, ""},      {100, 1, ""},   {2, 0, ""},
+      {2, -1, ""},      {1, 6, "abcdef"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "position " << c.position << " count " << c.count);
+    EXPECT_EQ(Substring("abcdef", c.position, c.count), c.expected);
+  }
+  EXPECT_EQ(Substring("", 1, 1), "");
+}
+
+TEST(Position, IsTheFirstOccurrenceFromOneOrZero) {
+  EXPECT_EQ(Position("b", "abcb"), 2);
+  EXPECT_EQ(Position("ab", "ab"), 1);
+  EXPECT_EQ(Position("cb", "abcb"), 3);
+  EXPECT_EQ(Position("x", "abc"), 0);
+  EXPECT_EQ(Position("abcd", "abc"), 0);
+  EXPECT_EQ(Position("", "abc"), 0);
+}
+
+// --- ListItem and SplitItems ----------------------------------------------------------
+
+struct ListCase {
+  const char* name;
+  std::string_view list;
+  char sep;
+  std::vector<std::string_view> items;  // items 1, 2, ...; every other n gives ""
+};
+
+const ListCase kListCases[] = {
+    {"empty_list", "", ';', {}},
+    {"single_item", "a", ';', {"a"}},
+    {"plain", "a;b", ';', {"a", "b"}},
+    {"leading_separator_makes_no_empty_item", ";a;b", ';', {"a", "b"}},
+    {"trailing_separator_makes_no_empty_item", "a;b;", ';', {"a", "b"}},
+    {"two_separators_make_an_empty_item", "NA;-1;;-99999", ';', {"NA", "-1", "", "-99999"}},
+    {"only_a_separator", ";", ';', {}},
+    {"two_separators_only", ";;", ';', {""}},
+    {"three_separators_only", ";;;", ';', {"", ""}},
+    {"items_are_trimmed", "a ; b", ';', {"a", "b"}},
+    {"blank_item_trims_to_empty", "a;   ;b", ';', {"a", "", "b"}},
+    {"tabs_are_not_trimmed", "\ta\t;b", ';', {"\ta\t", "b"}},
+    {"space_list_of_blanks_only", "   ", ' ', {}},
+    {"space_runs_separate_like_one", "  12.5   13.0 ", ' ', {"12.5", "13.0"}},
+    {"space_list_without_outer_spaces", "1 2  3", ' ', {"1", "2", "3"}},
+    {"tab_separated", "\t1\t\t2", '\t', {"1", "", "2"}},
+    {"comma_with_spaces_inside_items", "Temp C, HR %", ',', {"Temp C", "HR %"}},
+};
+
+class ListItemTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListItemTest, ReadsEveryItemAndNothingBeyond) {
+  const ListCase& c = GetParam();
+  EXPECT_EQ(ListItem(c.list, 0, c.sep), "");
+  EXPECT_EQ(ListItem(c.list, -1, c.sep), "");
+  for (size_t i = 0; i < c.items.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "item " << i + 1);
+    EXPECT_EQ(ListItem(c.list, static_cast<int>(i) + 1, c.sep), c.items[i]);
+  }
+  EXPECT_EQ(ListItem(c.list, static_cast<int>(c.items.size()) + 1, c.sep), "");
+  EXPECT_EQ(ListItem(c.list, 255, c.sep), "");
+}
+
+TEST_P(ListItemTest, SplitItemsGivesTheSameItemsAsViewsIntoTheList) {
+  const ListCase& c = GetParam();
+  std::vector<std::string_view> items{"stale"};
+  SplitItems(c.list, c.sep, items);
+  EXPECT_EQ(items, c.items);
+  for (std::string_view item : items)
+    if (!item.empty()) {
+      EXPECT_GE(item.data(), c.list.data());
+      EXPECT_LE(item.data() + item.size(), c.list.data() + c.list.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, ListItemTest, ::testing::ValuesIn(kListCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SplitItems, ReusesTheVectorStorageLineAfterLine) {
+  std::vector<std::string_view> items;
+  items.reserve(8);
+  const auto* storage = items.data();
+  for (std::string_view line : {"1;2;3", "4;5;6;7;8", ";9", ""}) {
+    SplitItems(line, ';', items);
+    EXPECT_EQ(items.data(), storage) << line;
+  }
+  EXPECT_EQ(items.capacity(), 8u);
+}
+
+TEST(ListItem, AManyItemLineReadsItsLastItem) {
+  std::string line;
+  for (int i = 1; i <= 300; ++i) line += std::to_string(i) + ";";
+  EXPECT_EQ(ListItem(line, 255, ';'), "255");
+  std::vector<std::string_view> items;
+  SplitItems(line, ';', items);
+  ASSERT_EQ(items.size(), 300u);
+  EXPECT_EQ(items.back(), "300");
+}
+
+// --- Numbers ------------------------------------------------------------------------
+
+struct NumberCase {
+  const char* name;
+  std::string_view text;
+  bool isNumber;
+  double value;  // TextToFloat
+};
+
+const NumberCase kNumberCases[] = {
+    {"empty", "", false, 0},
+    {"blank", "   ", false, 0},
+    {"comma_decimal", "12,5", true, 12.5},
+    {"point_decimal", "12.5", true, 12.5},
+    {"exponent_in_spaces", "  -3.2E4  ", true, 0},  // TextToFloat skips leading spaces only
+    {"leading_spaces_only", "  -3.2E4", true, -32000},
+    {"lower_case_exponent", "1e5", true, 1e5},
+    {"exponent_with_sign", "2,5E-3", true, 0.0025},
+    {"plus_sign", "+7", true, 7},
+    {"plus_then_minus", "+-7", false, 0},
+    {"below_detection_limit", "<0.5", true, 0},  // only IsNumber drops the "<"
+    {"below_limit_with_spaces", " <0,5 ", true, 0},
+    {"lone_less_than", "<", false, 0},
+    {"two_less_than", "<<1", false, 0},
+    {"slash", "12/0", false, 0},
+    {"two_points", "1.2.3", false, 0},
+    {"missing_value_text", "NA", false, 0},
+    {"not_a_number_word", "NaN", false, 0},
+    {"infinity_word", "inf", false, 0},
+    {"hex", "0x1A", false, 0},
+    {"exponent_without_digits", "1E", false, 0},
+    {"sign_only", "-", false, 0},
+    {"point_only", ".", false, 0},
+    {"leading_point", ".5", true, 0.5},
+    {"trailing_point", "5.", true, 5},
+    {"inner_space", "1 000", false, 0},
+    {"tab_is_not_a_space", "\t1", false, 0},
+    {"huge_exponent", "1E999", false, 0},
+};
+
+class NumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTest, IsNumberAndTextToFloatAgreeWithTheTable) {
+  const NumberCase& c = GetParam();
+  EXPECT_EQ(IsNumber(c.text), c.isNumber);
+  EXPECT_DOUBLE_EQ(TextToFloat(c.text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, NumberTest, ::testing::ValuesIn(kNumberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextToFloat, ReadsANumberLongerThanAnyUsualField) {
+  const std::string tiny = "0," + std::string(150, '0') + "1E160";  // 1E-151 times 1E160
+  EXPECT_TRUE(IsNumber(tiny));
+  EXPECT_DOUBLE_EQ(TextToFloat(tiny), 1e9);
+  EXPECT_DOUBLE_EQ(TextToFloat(std::string(300, ' ') + "-2,5"), -2.5);
+}
+
+TEST(ReadWholeNumber, ReadsOnlyASignAndDigitsFillingTheText) {
+  struct Case {
+    std::string_view text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {{"42", true, 42},         {"-7", true, -7},
+                        {"+7", true, 7},          {"007", true, 7},
+                        {"", false, 0},           {"-", false, 0},
+                        {" 4", false, 0},         {"4 ", false, 0},
+                        {"4.0", false, 0},        {"+-4", false, 0},
+                        {"2147483647", true, 2147483647},
+                        {"-2147483648", true, -2147483647 - 1},
+                        {"2147483648", false, 0}, {"99999999999999999999", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int value = 12345;
+    EXPECT_EQ(ReadWholeNumber(c.text, value), c.ok);
+    EXPECT_EQ(value, c.ok ? c.value : 12345);
+  }
+}
+
+TEST(ItemAsInteger, ReadsTheItemOrGivesTheDefault) {
+  EXPECT_EQ(ItemAsInteger("3; 12 ;x", 2, ';', -1), 12);
+  EXPECT_EQ(ItemAsInteger("3;12;x", 3, ';', -1), -1);
+  EXPECT_EQ(ItemAsInteger("3;12;x", 4, ';', -1), -1);
+  EXPECT_EQ(ItemAsInteger("3;1.5", 2, ';', 9), 9);
+}
+
+TEST(NumberAfterWord, ReadsTheDigitsAfterTheWord) {
+  EXPECT_EQ(NumberAfterWord("ligne 2, colonne 3, Espace", "LIGNE", -1), 2);
+  EXPECT_EQ(NumberAfterWord("ligne 2, colonne 3, Espace", "COLONNE", -1), 3);
+  EXPECT_EQ(NumberAfterWord("colonne 12; Tabulation", "COLONNE", -1), 12);
+  EXPECT_EQ(NumberAfterWord("colonne n°1 2-4", "COLONNE", -1), 12);  // digits only, up to "-"
+  EXPECT_EQ(NumberAfterWord("colonne ; 5", "COLONNE", 7), 7);        // no digit before ";"
+  EXPECT_EQ(NumberAfterWord("ligne 2", "COLONNE", 7), 7);
+  EXPECT_EQ(NumberAfterWord("ligne 2", "", 7), 7);
+}
+
+TEST(IsOutOfRange, ReadsTheTextAsAWholeNumberOrZero) {
+  EXPECT_FALSE(IsOutOfRange("5", 1, 10));
+  EXPECT_FALSE(IsOutOfRange("1", 1, 10));
+  EXPECT_FALSE(IsOutOfRange("10", 1, 10));
+  EXPECT_TRUE(IsOutOfRange("11", 1, 10));
+  EXPECT_TRUE(IsOutOfRange("-3", 1, 10));
+  EXPECT_TRUE(IsOutOfRange("abc", 1, 10));  // read as 0
+  EXPECT_FALSE(IsOutOfRange("abc", 0, 10));
+}
+
+TEST(Booleans, OnlyExactLowerCaseTrueIsTrue) {
+  EXPECT_EQ(BoolToText(true), "true");
+  EXPECT_EQ(BoolToText(false), "false");
+  EXPECT_TRUE(TextToBool("true"));
+  EXPECT_FALSE(TextToBool("True"));
+  EXPECT_FALSE(TextToBool(" true"));
+  EXPECT_FALSE(TextToBool("1"));
+  EXPECT_FALSE(TextToBool(""));
+}
+
+TEST(ToSystemDecimal, BothSeparatorsBecomeTheGivenOne) {
+  EXPECT_EQ(ToSystemDecimal("1.5;2,5", ','), "1,5;2,5");
+  EXPECT_EQ(ToSystemDecimal("1.5;2,5", '.'), "1.5;2.5");
+}
+
+// --- Counting -----------------------------------------------------------------------
+
+TEST(Counting, CountsTheCharacterClassesAtTheirBounds) {
+  std::string longText(100000, 'x');
+  longText += "y";
+  longText.insert(70000, "y");
+  EXPECT_EQ(CountChar('y', longText), 2);
+  EXPECT_EQ(CountChar('x', "abc"), 0);
+
+  EXPECT_EQ(CountDigitLike("+12,5.-e/"), 6);
+  // 64 "@" and 123 "{" are outside; 65 "A", 91 "[", 96 "`" and 122 "z" inside.
+  EXPECT_EQ(CountLetters("@A[`z{\xE9"), 4);
+  // 42 "*" and 59 ";" outside; space, 43 "+", 47 "/", 58 ":" inside; a tab is no space.
+  EXPECT_EQ(CountNumberChars("* +/:;\t"), 4);
+}
+
+TEST(HasTimeOfDay, NeedsTwoDigitsColonTwoDigits) {
+  EXPECT_TRUE(HasTimeOfDay("12/05/2021 08:30"));
+  EXPECT_TRUE(HasTimeOfDay("08:30"));
+  EXPECT_FALSE(HasTimeOfDay("8:30"));
+  EXPECT_FALSE(HasTimeOfDay("08:3"));
+  EXPECT_FALSE(HasTimeOfDay("08-30"));
+  EXPECT_FALSE(HasTimeOfDay(""));
+}
+
+TEST(CountSpacedColumns, CountsBothLinesAndLogsThem) {
+  TTrackingLog log;
+  const auto [header, data] =
+      CountSpacedColumns("  Date   Heure Temp  ", "01/02/2020 10:00   12.5 3", log);
+  EXPECT_EQ(header, 3);
+  EXPECT_EQ(data, 4);
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(toUtf8(log.lines()[0]), "nb col (intitulé) = 3");
+  EXPECT_EQ(toUtf8(log.lines()[1]), "nb col (données)  = 4");
+}
+
+TEST(CountSpacedColumns, ABlankLineCountsOneColumn) {
+  TTrackingLog log;
+  EXPECT_EQ(CountSpacedColumns("", "   ", log), std::make_pair(1, 1));
+}
+
+// --- Rewriting ----------------------------------------------------------------------
+
+TEST(Trimming, RemovesSpacesOnlyNeverTabs) {
+  EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+  EXPECT_EQ(TrimSpaces("\t a \t"), "\t a \t");
+  EXPECT_EQ(TrimSpaces("   "), "");
+  EXPECT_EQ(TrimLeftSpaces("  a  "), "a  ");
+  EXPECT_EQ(TrimRightSpaces("  a  "), "  a");
+  EXPECT_EQ(TrimLeftSpaces("  "), "");
+  EXPECT_EQ(TrimRightSpaces("  "), "");
+  EXPECT_EQ(TrimSpacesView(" x "), "x");
+}
+
+TEST(Rewriting, CharacterOperations) {
+  EXPECT_EQ(RemoveChar("a\"b\"c", '"'), "abc");
+  EXPECT_EQ(ReplaceChar("a.b.c", '.', ','), "a,b,c");
+  EXPECT_EQ(DigitsTo("2021-05-03", '*'), "****-**-**");
+  EXPECT_EQ(DigitsTo("08:30", '|'), "||:||");
+  EXPECT_EQ(UpperCase("abz\xE9"), "ABZ\xE9");
+}
+
+TEST(ReplaceFirst, ReplacesTheFirstOccurrenceOnly) {
+  EXPECT_EQ(ReplaceFirst("a-b-c", "-", "+-"), "a+-b-c");
+  EXPECT_EQ(ReplaceFirst("abc", "x", "y"), "abc");
+  EXPECT_EQ(ReplaceFirst("abc", "abc", ""), "");
+  EXPECT_EQ(ReplaceFirst("abc", "", "y"), "abc");
+}
+
+TEST(PadTwoDigits, OnlyOneCharacterGetsAZero) {
+  EXPECT_EQ(PadTwoDigits("7"), "07");
+  EXPECT_EQ(PadTwoDigits(""), "");
+  EXPECT_EQ(PadTwoDigits("12"), "12");
+  EXPECT_EQ(PadTwoDigits("123"), "123");
+}
+
+TEST(WithTrailingBackslash, EndsANonEmptyPathWithTheSeparator) {
+  EXPECT_EQ(WithTrailingBackslash("/data"), "/data/");
+  EXPECT_EQ(WithTrailingBackslash("/data/"), "/data/");
+  EXPECT_EQ(WithTrailingBackslash(""), "");
+}
+
+struct SpacedCase {
+  const char* name;
+  std::string_view text;
+  char sep;
+  std::string_view expected;
+};
+
+const SpacedCase kSpacedCases[] = {
+    {"units_stay_with_their_words", "Date  Heure  Temp C  HR %", ',', "Date,Heure,Temp_C,HR_%"},
+    {"space_separator_keeps_spaces", "Date  Heure  Temp C  HR %", ' ', "Date Heure Temp_C HR_%"},
+    {"two_characters_give_nothing", "ab", ',', ""},
+    {"three_characters", "a b", ';', "a_b"},
+    {"leading_and_trailing_runs", "   12.5    13   ", ';', "12.5;13"},
+    {"chain_of_single_letters", "a b c  d", ';', "a_b_c;d"},
+    {"two_letter_word_is_not_a_unit", "Temp mV  x", ';', "Temp;mV;x"},
+    {"blank_text", "     ", ';', ""},
+    {"tabs_are_characters", "a\tb  c", ';', "a\tb;c"},
+};
+
+class SpacedToListTest : public ::testing::TestWithParam<SpacedCase> {};
+
+TEST_P(SpacedToListTest, Converts) {
+  const SpacedCase& c = GetParam();
+  EXPECT_EQ(SpacedToList(c.text, c.sep), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, SpacedToListTest, ::testing::ValuesIn(kSpacedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AccentCase {
+  const char* name;
+  std::string_view text;
+  std::string_view expected;
+};
+
+const AccentCase kAccentCases[] = {
+    {"utf8_e_acute", "t\xC3\xA9", "t\xE9"},
+    {"plain_a_circumflex_unchanged", "p\xE2te", "p\xE2te"},
+    {"lone_lead_byte_unchanged", "\xC3", "\xC3"},
+    {"double_encoded_e_acute", "t\xC3\x83\xC2\xA9t", "t\xE9t"},
+    {"degree", "Temp \xC2\xB0" "C", "Temp \xB0" "C"},
+    {"o_slash_becomes_degree", "Temp \xC3\xB8" "C", "Temp \xB0" "C"},
+    {"dos_e_acute_through_utf8", "d\xE2\x80\x9A" "bit", "d\xE9" "bit"},
+    {"every_letter_once", "\xC3\xB4\xC3\xA8\xC3\xA7\xC3\xA0\xC3\xA2\xC3\xAA\xC3\xAE\xC3\xBB",
+     "\xF4\xE8\xE7\xE0\xE2\xEA\xEE\xFB"},
+    {"repeated_letters_take_several_rounds", "\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9",
+     "\xE9t\xE9 \xE9t\xE9"},
+    {"a_circumflex_does_not_stop_the_repair", "\xE2 \xC3\xA9\xC3\xA9\xC3\xA9", "\xE2 \xE9\xE9\xE9"},
+    {"a_repaired_a_circumflex_starts_a_dos_e", "\xC3\xA2\x80\x9A", "\xE9"},
+    {"empty", "", ""},
+};
+
+class RepairAccentsTest : public ::testing::TestWithParam<AccentCase> {};
+
+TEST_P(RepairAccentsTest, Repairs) {
+  const AccentCase& c = GetParam();
+  EXPECT_EQ(RepairAccents(c.text), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, RepairAccentsTest, ::testing::ValuesIn(kAccentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Number pictures ----------------------------------------------------------------
+
+struct PictureCase {
+  const char* name;
+  double value;
+  std::string_view picture;
+  std::string_view expected;  // with "," as the decimal separator
+};
+
+const PictureCase kPictureCases[] = {
+    {"count_in_groups", 1234567, "### ### ### ##0", "1 234 567"},
+    {"count_zero", 0, "### ### ### ##0", "0"},
+    {"count_small", 42, "### ### ### ##0", "42"},
+    {"count_one_full_group", 1000, "### ##0", "1 000"},
+    {"more_digits_than_placeholders", 12345678, "### ##0", "12345 678"},
+    {"count_rounds", 999.6, "##0", "1000"},
+    {"two_decimals", 3.14159, "#0.##", "3,14"},
+    {"decimal_trailing_zero_dropped", 2.5, "#0.##", "2,5"},
+    {"whole_value_has_no_separator", 3, "#0.##", "3"},
+    {"below_one_keeps_its_zero", 0.25, "#0.##", "0,25"},
+    {"halves_round_away_from_zero", 0.125, "#0.##", "0,13"},
+    {"seconds_with_one_decimal", 12.34, " #0.# s", " 12,3 s"},
+    {"seconds_two_spaces", 5, "  #0.# s", "  5 s"},
+    {"negative", -1.5, "#0.##", "-1,5"},
+    {"negative_rounding_to_zero", -0.001, "#0.##", "0"},
+    {"zero_placeholders_always_written", 1.5, "000.00", "001,50"},
+};
+
+class FormatPictureTest : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(FormatPictureTest, Formats) {
+  const PictureCase& c = GetParam();
+  EXPECT_EQ(FormatPicture(c.value, c.picture, ','), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, FormatPictureTest, ::testing::ValuesIn(kPictureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatPicture, WritesTheGivenDecimalSeparator) {
+  EXPECT_EQ(FormatPicture(1.25, "#0.##", '.'), "1.25");
+}
+
+// --- FileTableColumn -------------------------------------------------------------------
+
+TEST(FileTableColumn, FindsTheLastTrimmedMatch) {
+  testing::ScriptedQuestionBox box;
+  const Lines headings = {"n", " fichier ", "Station", "fichier", " x"};
+  EXPECT_EQ(FileTableColumn(headings, "n", box), 0);
+  EXPECT_EQ(FileTableColumn(headings, "fichier", box), 3);
+  EXPECT_EQ(FileTableColumn(headings, "x", box), 4);
+  EXPECT_EQ(FileTableColumn(headings, " Station  ", box), 2);
+  EXPECT_TRUE(box.asked().empty());
+}
+
+TEST(FileTableColumn, AMissingNameIsShownAndGivesMinusOne) {
+  testing::ScriptedQuestionBox box;
+  const Lines headings = {"n", fromUtf8("durée de traitement")};
+  EXPECT_EQ(FileTableColumn(headings, "", box), -1);
+  EXPECT_TRUE(box.asked().empty());
+  EXPECT_EQ(FileTableColumn(headings, fromUtf8("durée"), box), -1);
+  EXPECT_EQ(FileTableColumn(headings, "N", box), -1);
+  EXPECT_EQ(box.askedTexts(),
+            (Lines{"La colonne <durée> n'existe pas", "La colonne <N> n'existe pas"}));
+  EXPECT_EQ(box.asked()[0].buttons, std::vector<platform::Answer>{platform::Answer::OK});
+}
+
+}  // namespace
+}  // namespace varek::toolkit
