@@ -1,0 +1,97 @@
+#include "app/main_window_model.h"
+
+#include "app/program_title.h"
+#include "input/sources.h"
+#include "platform/question_box.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
+
+namespace varek::app {
+
+using toolkit::fromUtf8;
+
+MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
+    : ports(ports),
+      windowTitle(StartWindowTitle(executablePath)),
+      description(description::makeDefaultContext(ports.folders, ports.clock)),
+      dateParser(log, ports.clock) {}
+
+void MainWindowModel::StartTrackingLog() {
+  log.ClearTrackingLog();
+  log.AddTrackingLine(ProgramTitle());
+  log.AddTrackingLine("");
+  const char separator = ports.decimalSeparator;
+  log.AddTrackingLine(std::string("ORDINATEUR  DecimalSeparator  ") + separator + "  " +
+                      (separator == '.' ? " point" : " virgule"));
+}
+
+bool MainWindowModel::runHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const toolkit::VarekError& error) {
+    controls.busyCursor = false;
+    platform::showMessage(ports.questions, error.what(), platform::QuestionKind::Error);
+    return false;
+  }
+}
+
+void MainWindowModel::SaveDescription() {
+  if (!description.descriptionChosen()) return;  // "Enregistrer sous ..." comes with its own flow
+  const std::string question =
+      fromUtf8(description.descriptionModified()
+                   ? " Enregistrer les modifications de la description de données  "
+                   : " Enregistrer la description de données  ") +
+      "\n\n" + fromUtf8("  dans le répertoire <") + description.descriptionDirectory() +
+      ">   ?   \n\n" + description.descriptionName() + "\n\n" + " ";
+  switch (platform::askOuiNonAnnuler(ports.questions, question,
+                                     platform::QuestionKind::Confirmation)) {
+    case platform::Answer::Oui:
+      description::applyHeadingLineRule(description);
+      description.markModified();
+      description::WriteDescriptionFile(description, *this);
+      break;
+    case platform::Answer::Non:
+      description.clearModified();
+      break;
+    default:
+      break;
+  }
+}
+
+input::InputContext MainWindowModel::inputContext() {
+  return input::InputContext{description, input, log, dateParser, controls, ports, *this};
+}
+
+void MainWindowModel::refreshListingCaption() {
+  controls.setCaption("SpeedButton_lister",
+                      input::ListingButtonCaption(input.sourceKind,
+                                                  description.value("Edit_masque.text")));
+}
+
+void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
+  controls.setCaption("Edit_intitule_origine", "");
+  auto context = inputContext();
+  input::DeriveSourceKind(context);
+}
+
+void MainWindowModel::refreshSource(const description::TDataDescription&) {
+  auto context = inputContext();
+  switch (input.sourceKind) {
+    case input::TSourceKind::Clipboard:
+      input::ImportClipboard(context);
+      break;
+    case input::TSourceKind::DirectoryFiles: {
+      const auto listing = input::ListDataFiles(context, description.value("dossier_choisi"),
+                                                description.value("Edit_masque.text"));
+      controls.setCaption("Label54", std::to_string(listing.count));
+      controls.setCaption("Label_nom_de_fichier", listing.firstFileName);
+      break;
+    }
+    case input::TSourceKind::ExcelSheet:
+      break;
+  }
+}
+
+}  // namespace varek::app

@@ -1,0 +1,57 @@
+#pragma once
+// The main window's behaviour without Qt: it owns what the window owns (the
+// current description, the file table and the input state, the tracking
+// log, the date parser, the visible state of the controls) and runs every
+// handler, asking its questions through the ports. The Qt window is a thin
+// view over it.
+
+#include <functional>
+#include <string>
+
+#include "description/data_description.h"
+#include "description/description_file.h"
+#include "input/input_state.h"
+#include "platform/ports.h"
+#include "toolkit/control_states.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::app {
+
+class MainWindowModel : public description::DescriptionFileHooks, public input::InputHooks {
+ public:
+  MainWindowModel(const platform::Ports& ports, std::string executablePath);
+
+  // The start of the tracking log: the program title, an empty line and the
+  // computer's decimal separator.
+  void StartTrackingLog();
+
+  // Runs one handler; a failure that no operation expects (a conversion
+  // error, a file that cannot be written) ends it and is shown by the error
+  // report, and the program goes on. Returns false when it failed.
+  bool runHandler(const std::function<void()>& handler);
+
+  // "Enregistrer".
+  void SaveDescription();
+
+  input::InputContext inputContext();
+
+  // description::DescriptionFileHooks
+  void refreshListingCaption() override;
+  void refreshAfterRead(const description::TDataDescription&) override;
+  void refreshSource(const description::TDataDescription&) override;
+
+  // input::InputHooks
+  void saveDescription() override { SaveDescription(); }
+  void showSourceKind() override {}
+
+  platform::Ports ports;
+  std::string windowTitle;
+  description::TDataDescription description;
+  input::InputState input;
+  toolkit::TTrackingLog log;
+  toolkit::TDateParser dateParser;
+  toolkit::ControlStates controls;
+};
+
+}  // namespace varek::app
