@@ -1,0 +1,1 @@
+#include "grid/time_grid.h"

@@ -1,0 +1,87 @@
+#pragma once
+// The regular time grid ("liste horodatée"): the time stamps over the chosen
+// period at the chosen step, starting one step before the period so that the
+// first interval collects what precedes the first date. Line 0 is the place
+// of the result's heading line; lines 1 to n are the stamps, dd/mm/yyyy
+// hh:mm:ss. Date-time values are days since 30/12/1899.
+
+#include <string>
+#include <vector>
+
+#include "platform/ports.h"
+
+namespace varek::toolkit {
+class ControlStates;
+class TTrackingLog;
+}  // namespace varek::toolkit
+namespace varek::input {
+struct TProgressDisplay;
+}
+
+namespace varek::grid {
+
+enum StepUnit : int { kUnitTime = 0, kUnitDay = 1, kUnitMonth = 2, kUnitYear = 3 };
+
+// The period, the step and the date test, held by the main window's period
+// controls and saved in the period file.
+struct TPeriodSettings {
+  std::string startText = "07/11/2021 00:00:00";  // Label_temps_deb
+  std::string endText = "08/11/2021 10:00:00";    // Label_temps_fin
+  double stepTime = 15.0 / 1440.0;                 // TimePicker_pas, a time of day
+  int stepCount = 1;                               // SpinEdit_pas_jour_mois_annee, 1 to 400
+  int stepUnit = kUnitTime;                        // 0 hh:mn:ss, 1 jour, 2 mois, 3 année
+  int strictDateTest = 0;                          // 0 "(inf ou =)", 1 "(inf strict)"
+};
+
+class TTimeGrid {
+ public:
+  TTimeGrid() { clear(); }
+  // Line 0 "_intitulés des colonnes" alone.
+  void clear();
+  bool empty() const { return lines_.size() <= 1; }
+  int gridLineCount() const { return static_cast<int>(lines_.size()) - 1; }
+  const std::vector<std::string>& lines() const { return lines_; }
+  void addStamp(std::string text) { lines_.push_back(std::move(text)); }
+
+  bool hidden = false;  // the list is hidden while it is filled
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// What the window owns for the grid.
+struct GridState {
+  TPeriodSettings period;
+  TTimeGrid grid;
+  // ListBox_DONNEE_date_clean: the grid with the result values of the last run.
+  std::vector<std::string> gridWithValues;
+  bool periodModified = false;
+  bool startUpPending = true;
+};
+
+// The context the grid's workflows run in.
+struct GridContext {
+  GridState& state;
+  toolkit::TTrackingLog& log;
+  toolkit::ControlStates& controls;
+  input::TProgressDisplay& progress;
+  bool& stopRequested;  // the run's stop flag, set by the "stop" button
+  platform::Ports ports;
+};
+
+// The step as a day count: the step time (to the second) for hh:mn:ss, else
+// the step count times 1, 30 or 365 days.
+double StepInDays(const TPeriodSettings& period);
+// (end - start) / step + 0.5 rounded to the nearest whole number, an exact
+// half to the even neighbour.
+long long ExpectedLineCount(double start, double end, double step);
+
+// Updates the line-count label "Label25" from the period; marks the period modified.
+void RefreshLineCount(GridContext& context);
+// "<=  2-  créer la liste horodatée": checks, confirms, builds.
+void SpeedButton_creer_listes_date_cleanClick(GridContext& context);
+// Builds the grid with its correction questions; false when nothing was built.
+bool BuildTimeGrid(GridContext& context);
+void ClearTimeGrid(GridContext& context);
+
+}  // namespace varek::grid
