@@ -1,7 +1,6 @@
 #include "toolkit/native_files.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "toolkit/cp1252.h"
@@ -18,9 +17,17 @@ std::string InternalPath(const std::filesystem::path& nativePath) {
 }
 
 bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
-  std::ifstream in(NativePath(internalPath), std::ios::binary);
+  const std::filesystem::path path = NativePath(internalPath);
+  // A folder opens like a file here and its first read throws: refuse it.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // istream::read reports a failing read as badbit instead of throwing.
+  bytes.clear();
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
   return !in.bad();
 }
 

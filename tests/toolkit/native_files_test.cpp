@@ -1,1 +1,105 @@
 #include "toolkit/native_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/fake_ports.h"
+#include "toolkit/cp1252.h"
+
+namespace varek::toolkit {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+  const char* name;
+  std::string_view bytes;
+  Lines lines;
+};
+
+const SplitCase kSplitCases[] = {
+    {"empty", "", {}},
+    {"crlf", "a\r\nb\r\n", {"a", "b"}},
+    {"lf", "a\nb\n", {"a", "b"}},
+    {"cr", "a\rb\r", {"a", "b"}},
+    {"last_line_without_end", "a\r\nb", {"a", "b"}},
+    {"empty_lines_kept", "\r\n\r\na\n\n", {"", "", "a", ""}},
+    {"lf_cr_is_two_line_ends", "a\n\rb", {"a", "", "b"}},
+    {"cr_cr_lf", "a\r\r\nb", {"a", "", "b"}},
+    {"lone_line_end", "\n", {""}},
+    {"stops_at_nul", std::string_view("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
+    {"nul_first", std::string_view("\0a\r\n", 4), {}},
+    {"high_bytes_kept", "t\xE9\r\n\xB0" "C", {"t\xE9", "\xB0" "C"}},
+};
+
+class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLinesTest, Splits) {
+  const SplitCase& c = GetParam();
+  EXPECT_EQ(SplitLines(c.bytes), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, SplitLinesTest, ::testing::ValuesIn(kSplitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JoinLinesCrLf, EndsEveryLineAndRoundTrips) {
+  EXPECT_EQ(JoinLinesCrLf({}), "");
+  EXPECT_EQ(JoinLinesCrLf({""}), "\r\n");
+  const Lines lines = {"a", "", "b"};
+  EXPECT_EQ(JoinLinesCrLf(lines), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(SplitLines(JoinLinesCrLf(lines)), lines);
+}
+
+TEST(WholeFiles, WriteAndReadBackEveryByte) {
+  testing::TempHome home;
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  const std::string file = home.text() + "bytes.bin";
+  ASSERT_TRUE(WriteWholeFile(file, all));
+  std::string read;
+  ASSERT_TRUE(ReadWholeFile(file, read));
+  EXPECT_EQ(read, all);
+}
+
+TEST(WholeFiles, MissingFilesAndFoldersFail) {
+  testing::TempHome home;
+  std::string read = "kept";
+  EXPECT_FALSE(ReadWholeFile(home.text() + "missing.txt", read));
+  EXPECT_FALSE(WriteWholeFile(home.text() + "missing/x.txt", "x"));
+}
+
+TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {
+  testing::TempHome home;
+  const std::string internal = home.text() + fromUtf8("données été.txt");
+  ASSERT_TRUE(WriteWholeFile(internal, "x\r\n"));
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "données été.txt"));
+
+  std::string read;
+  ASSERT_TRUE(ReadWholeFile(internal, read));
+  EXPECT_EQ(read, "x\r\n");
+  EXPECT_EQ(InternalPath(home.path() / "données été.txt"), internal);
+}
+
+TEST(FindCaseBlind, PrefersTheExactNameThenACaseBlindMatch) {
+  testing::TempHome home;
+  home.writeFile("sonde.dsc", "");
+  home.writeFile("Mesure.DSC", "");
+  home.writeFile("MESURE.dsc", "");
+  home.writeFile("été.txt", "");
+  const std::string folder = home.text();
+  EXPECT_EQ(FindCaseBlind(folder, "sonde.dsc"), "sonde.dsc");
+  EXPECT_EQ(FindCaseBlind(folder, "SONDE.DSC"), "sonde.dsc");
+  EXPECT_EQ(FindCaseBlind(folder, "MESURE.dsc"), "MESURE.dsc");
+  const std::string either = FindCaseBlind(folder, "mesure.dsc");
+  EXPECT_TRUE(either == "Mesure.DSC" || either == "MESURE.dsc") << either;
+  // The internal name comes back in Windows-1252.
+  EXPECT_EQ(FindCaseBlind(folder, fromUtf8("éTé.TXT")), fromUtf8("été.txt"));
+  EXPECT_EQ(FindCaseBlind(folder, "absent.dsc"), "absent.dsc");
+  EXPECT_EQ(FindCaseBlind(folder + "no such folder/", "X.dsc"), "X.dsc");
+}
+
+}  // namespace
+}  // namespace varek::toolkit
