@@ -178,8 +178,8 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
   checked.append(1, ' ').append(time);
 
   // 6. Ranges checked as texts, then the calendar by the conversion.
-  const bool inRange = between(day, "01", "31") && between(month, "01", "12") &&
-                       time.size() >= 7 && firstCharBetween(time, '0', '2') &&
+  const bool inRange = between(day, "01", "31") && between(month, "01", "12") && time.size() >= 7 &&
+                       firstCharBetween(time, '0', '2') &&
                        firstCharBetween(std::string_view(time).substr(3), '0', '5') &&
                        firstCharBetween(std::string_view(time).substr(6), '0', '5');
   if (inRange && convertDayFirst(checked, value)) return {value, checked};
@@ -315,8 +315,7 @@ std::string TDateParser::ParseMeasurementDate(std::string_view timeStamp,
       f = &inverted_;
       yearText = Substring(t, f->at.year4, 4);
       ++invertedDateCount_;
-      if (++invertedRun_ == 1)
-        log_.AddTrackingLine(t + fromUtf8(" date inversée mais corrigée"));
+      if (++invertedRun_ == 1) log_.AddTrackingLine(t + fromUtf8(" date inversée mais corrigée"));
     }
     keepYear(yearText);
   } else {
@@ -408,8 +407,8 @@ std::string TDateParser::ParseBiformatDate(std::string_view timeStamp, std::stri
           takeDayFirst = mode == TwoReadingMode::NearestDayFirst;
           firstDatePending_ = false;
         } else {
-          takeDayFirst = std::fabs(dayFirst - referenceDate_) <=
-                         std::fabs(monthFirst - referenceDate_);
+          takeDayFirst =
+              std::fabs(dayFirst - referenceDate_) <= std::fabs(monthFirst - referenceDate_);
         }
         referenceDate_ = takeDayFirst ? dayFirst : monthFirst;
         day = takeDayFirst ? a : b;
@@ -480,7 +479,12 @@ const std::vector<std::string>& PatternPickList(PatternField field) {
                                                     "20aa_mm_jj"};
   static const std::vector<std::string> timeOnly = {"hh_mn_ss", "hh_mn", "hh_mn_ss.s"};
   static const std::vector<std::string> fileDate = {
-      "aaaammjj,3", "aaaa_mm_jj,3",   "2,3,4", "(20)4,3,2", "20aammjj", "20aammjjhhmmss",
+      "aaaammjj,3",
+      "aaaa_mm_jj,3",
+      "2,3,4",
+      "(20)4,3,2",
+      "20aammjj",
+      "20aammjjhhmmss",
       "3(xxxx),/,3(0000xx),/,3(000000xx)",
   };
   switch (field) {

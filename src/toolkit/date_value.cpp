@@ -18,8 +18,8 @@ constexpr long long kMillisecondsPerDay = 86'400'000;
 constexpr sys_days kOrigin = sys_days{year{1899} / 12 / 30};
 
 // Day 0 (30/12/1899) was a Saturday.
-constexpr const char* kWeekdays[7] = {"samedi", "dimanche", "lundi",   "mardi",
-                                      "mercredi", "jeudi",  "vendredi"};
+constexpr const char* kWeekdays[7] = {"samedi",   "dimanche", "lundi",   "mardi",
+                                      "mercredi", "jeudi",    "vendredi"};
 
 }  // namespace
 

@@ -1,1 +1,477 @@
 #include "toolkit/date_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fake_ports.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::toolkit {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines utf8Lines(const TTrackingLog& log) {
+  Lines lines;
+  for (const std::string& line : log.lines()) lines.push_back(toUtf8(line));
+  return lines;
+}
+
+double dateValue(int year, int month, int day) {
+  DateParts parts;
+  parts.year = year;
+  parts.month = month;
+  parts.day = day;
+  double value = 0;
+  EXPECT_TRUE(EncodeDateTime(parts, value));
+  return value;
+}
+
+// A parser as the program holds it, at the start of a listing.
+class DateParserTest : public ::testing::Test {
+ protected:
+  DateParserTest() { parser.BeginDateListing(); }
+
+  // Patterns and stamps are written in UTF-8 here.
+  std::string parse(const std::string& stamp, const std::string& pattern) {
+    return toUtf8(parser.ParseMeasurementDate(fromUtf8(stamp), fromUtf8(pattern)));
+  }
+
+  TTrackingLog log;
+  testing::FakeClock clock;  // 01/01/2022 12:00:00
+  TDateParser parser{log, clock};
+};
+
+// --- ParseMeasurementDate, one stamp at a time ---------------------------------
+
+struct ParseRow {
+  const char* name;
+  std::string stamp;
+  std::string pattern;
+  std::string expected;
+  Lines logLines;
+};
+
+class ParseMeasurementDateRows : public DateParserTest,
+                                 public ::testing::WithParamInterface<ParseRow> {};
+
+TEST_P(ParseMeasurementDateRows, GivesTheNormalisedTextAndLogs) {
+  const ParseRow& row = GetParam();
+  EXPECT_EQ(parse(row.stamp, row.pattern), row.expected);
+  EXPECT_EQ(utf8Lines(log), row.logLines);
+}
+
+const ParseRow kParseRows[] = {
+    {"empty_stamp", "", "aaaa_mm_jj_hh_mn_ss", "??", {}},
+    {"year_first", "2022/03/12 01:15:30", "aaaa_mm_jj_hh_mn_ss", "12/03/2022 01:15:30", {}},
+    {"separators_only_hold_places",
+     "2022/03/12 01:15:30",
+     "aaaa-mm-jjEhh:mn:ss",
+     "12/03/2022 01:15:30",
+     {}},
+    {"iso_t_read_as_space",
+     "2022-03-12T01:15:30",
+     "aaaa_mm_jj_hh_mn_ss",
+     "12/03/2022 01:15:30",
+     {}},
+    {"day_first_without_seconds",
+     "12/03/2022 01:15",
+     "jj_mm_aaaa_hh_mn",
+     "12/03/2022 01:15:00",
+     {}},
+    {"inverted_year_first",
+     "12/03/2022 01:15:30",
+     "aaaa_mm_jj_hh_mn_ss",
+     "12/03/2022 01:15:30",
+     {"12/03/2022 01:15:30 date inversée mais corrigée"}},
+    {"inverted_day_first",
+     "2022/03/12 01:15:30",
+     "jj_mm_aaaa_hh_mn_ss",
+     "12/03/2022 01:15:30",
+     {"2022/03/12 01:15:30 date inversée mais corrigée"}},
+    {"century_19", "98/03/25 12:00:00", "19aa_mm_jj_hh_mn_ss", "25/03/1998 12:00:00", {}},
+    {"century_in_front_shifts_a_four_digit_year",
+     "1998/03/25 12:00:00",
+     "19aa_mm_jj_hh_mn_ss",
+     "",
+     {" + erreur date : 3//8//1919 5 :2::0:  corriger <191998/03/ 5 12:00:00>"}},
+    {"day_first_century_20", "25/03/98 12:00:00", "jj_mm_20aa_hh_mn_ss", "25/03/2098 12:00:00", {}},
+    {"two_columns_tenths_ignored",
+     "2022/03/12 01:15:30.5",
+     "aaaa_mm_jj hh_mn_ss.s",
+     "12/03/2022 01:15:30",
+     {}},
+    {"two_columns_without_seconds",
+     "2022/03/12 01:15",
+     "aaaa_mm_jj hh_mn",
+     "12/03/2022 01:15:00",
+     {}},
+    {"date_only_gets_midnight", "2022/03/12", "aaaa_mm_jj", "12/03/2022 00:00:00", {}},
+    {"time_only_gets_today", "01:15:30", "hh_mn_ss", "01/01/2022 01:15:30", {}},
+    {"fixed_year_first_date", "01:15:30", "2022/03/12 hh:mn:ss", "12/03/2022 01:15:30", {}},
+    {"fixed_day_first_date", "01:15:30", "12/03/2022 hh:mn:ss", "12/03/2022 01:15:30", {}},
+    {"double_quotes_removed",
+     "\"2022/03/12 01:15:30\"",
+     "aaaa_mm_jj_hh_mn_ss",
+     "12/03/2022 01:15:30",
+     {}},
+    {"opening_quote_alone_removed",
+     "\"2022/03/12 01:15:30",
+     "aaaa_mm_jj_hh_mn_ss",
+     "12/03/2022 01:15:30",
+     {}},
+    {"month_13",
+     "2022/13/12 01:15:30",
+     "aaaa_mm_jj_hh_mn_ss",
+     "",
+     {" + erreur date : 12/13/2022 01:15:30  corriger <2022/13/12 01:15:30>"}},
+    {"hour_30",
+     "2022/03/12 30:15:30",
+     "aaaa_mm_jj_hh_mn_ss",
+     "",
+     {" + erreur date : 12/03/2022 30:15:30  corriger <2022/03/12 30:15:30>"}},
+    {"no_separators_minute_across_position_11",
+     "20220312011530",
+     "aaaammjjhhmnss",
+     "",
+     {" + erreur date : 12/03/2022 01: 5:30  corriger <2022031201 530>"}},
+    {"fewer_than_ten_digits", "2022/03/1 1:1", "aaaa_mm_jj_hh_mn_ss", "", {}},
+    {"no_year_token", "2022/03/12 01:15:30", "yyyy-mm-dd hh:mn:ss", "01/01/1900 00:00:00", {}},
+    {"month_first_when_possible",
+     "03/04/2022 10:00",
+     "mm/dd/yyyy OU yyyy/dd/mm",
+     "04/03/2022 10:00:00",
+     {}},
+    {"month_first_not_possible",
+     "25/04/2022 10:00",
+     "mm/dd/yyyy OU yyyy/dd/mm",
+     "25/04/2022 10:00:00",
+     {}},
+    {"day_first_option", "03/04/2022 10:00", "jj/mm/aaaa OU aaaa/mm/jj", "03/04/2022 10:00:00", {}},
+    {"year_first_under_month_first_option",
+     "2022-04-03 10:00:00",
+     "mm/dd/yyyy OU yyyy/dd/mm",
+     "03/04/2022 10:00:00",
+     {}},
+    {"year_first_under_nearest_option",
+     "2022-04-03 10:00:00",
+     "multiformat_dt_mini_1èreUS",
+     "03/04/2022 10:00:00",
+     {}},
+    {"other_ou_text_reads_day_first",
+     "03/04/2022 10:00:00",
+     "dates OU autres",
+     "03/04/2022 10:00:00",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ParseMeasurementDateRows, ::testing::ValuesIn(kParseRows),
+                         [](const ::testing::TestParamInfo<ParseRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// --- Inverted dates -------------------------------------------------------------
+
+TEST_F(DateParserTest, InvertedDatesAreCountedEachAndLoggedOncePerRun) {
+  parser.BeginDateProcessing();
+  const std::string pattern = "aaaa_mm_jj_hh_mn_ss";
+  EXPECT_EQ(parse("12/03/2022 01:00:00", pattern), "12/03/2022 01:00:00");
+  EXPECT_EQ(parse("12/03/2022 02:00:00", pattern), "12/03/2022 02:00:00");
+  EXPECT_EQ(parse("12/03/2022 03:00:00", pattern), "12/03/2022 03:00:00");
+  EXPECT_EQ(parse("2022/03/12 04:00:00", pattern), "12/03/2022 04:00:00");  // ends the run
+  EXPECT_EQ(parse("12/03/2022 05:00:00", pattern), "12/03/2022 05:00:00");
+  EXPECT_EQ(parser.invertedDateCount(), 4);
+  EXPECT_EQ(utf8Lines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
+                                   "12/03/2022 05:00:00 date inversée mais corrigée"}));
+
+  // A new run starts counting again and logs its first inverted stamp.
+  parser.BeginDateProcessing();
+  EXPECT_EQ(parser.invertedDateCount(), 0);
+  EXPECT_EQ(parse("12/03/2022 06:00:00", pattern), "12/03/2022 06:00:00");
+  EXPECT_EQ(parser.invertedDateCount(), 1);
+  EXPECT_EQ(log.lines().size(), 3u);
+}
+
+TEST_F(DateParserTest, AYearStillUnreadableAfterTheSwapPassesToTheValueCheck) {
+  TTrackingLog valueLog;
+  const std::string text = parse("12/03/20yy 01:15:30", "aaaa_mm_jj_hh_mn_ss");
+  EXPECT_EQ(text, "12/03/20yy 01:15:30");
+  EXPECT_EQ(parser.invertedDateCount(), 1);
+  EXPECT_EQ(DateTextToValue(text, valueLog).value, 0);
+  EXPECT_EQ(valueLog.lines().size(), 1u);
+}
+
+// --- The pattern, normalised once per listing -------------------------------------
+
+TEST_F(DateParserTest, NormalisesThePatternAndKeepsAFixedDate) {
+  struct Case {
+    const char* pattern;
+    const char* normalised;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {"aaaa-mm-jjEhh:mn:ss", "aaaa_mm_jj_hh_mn_ss", ""},
+      {"AAAA/MM/JJ hh:mn", "___________hh_mn", ""},
+      {"jj_mm_20aa_hh_mn", "20jj_mm_aa_hh_mn_ss", ""},
+      {"19aa/mm/jj hh:mn:ss", "19aa_mm_jj_hh_mn_ss", ""},
+      {"2022/03/12 hh:mn:ss", "aaaa_mm_jj_hh_mn_ss", "2022_03_12_"},
+      {"12.03.2022 hh:mn", "jj_mm_aaaa_hh_mn_ss", "12_03_2022_"},
+      {"aaaa_mm_jj hh_mn_ss.s", "aaaa_mm_jj_hh_mn_ss_s", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    parser.BeginDateListing();
+    EXPECT_TRUE(parser.normalisedFormat().empty());
+    parse("2022/03/12 01:15:30", c.pattern);
+    EXPECT_EQ(parser.normalisedFormat(), c.normalised);
+    EXPECT_EQ(parser.fixedDatePrefix(), c.prefix);
+  }
+}
+
+TEST_F(DateParserTest, AChangedPatternTakesEffectAtTheNextListingOnly) {
+  const std::string stamp = "2022/03/12 01:15:30";
+  EXPECT_EQ(parse(stamp, "aaaa_mm_jj_hh_mn_ss"), "12/03/2022 01:15:30");
+  EXPECT_EQ(parse(stamp, "aaaa_jj_mm_hh_mn_ss"), "12/03/2022 01:15:30");
+
+  // A processing run reuses the listing's pattern.
+  parser.BeginDateProcessing();
+  EXPECT_EQ(parse(stamp, "aaaa_jj_mm_hh_mn_ss"), "12/03/2022 01:15:30");
+  EXPECT_EQ(parser.normalisedFormat(), "aaaa_mm_jj_hh_mn_ss");
+
+  parser.BeginDateListing();
+  EXPECT_EQ(parse(stamp, "aaaa_jj_mm_hh_mn_ss"), "03/12/2022 01:15:30");
+  EXPECT_EQ(parser.normalisedFormat(), "aaaa_jj_mm_hh_mn_ss");
+}
+
+TEST_F(DateParserTest, TimeOnlyStampsTakeTodayFromTheClock) {
+  clock.set(dateValue(2024, 2, 29) + 0.75);
+  EXPECT_EQ(parse("23:59:59", "hh_mn_ss"), "29/02/2024 23:59:59");
+  clock.set(dateValue(2024, 3, 1) + 0.01);
+  EXPECT_EQ(parse("00:00:10", "hh_mn_ss"), "01/03/2024 00:00:10");
+  // A stamp that is not exactly a time of day is read with a full day-first pattern.
+  EXPECT_EQ(parse("05/06/2023 00:00:10", "hh_mn_ss"), "05/06/2023 00:00:10");
+}
+
+// --- Two readings of a date ----------------------------------------------------------
+
+TEST_F(DateParserTest, NearestReadingTakesTheDateClosestToThePreviousOne) {
+  const std::string option = "multiformat_dt_mini_1èreUE";
+  EXPECT_EQ(parse("10/03/2022 08:00", option), "10/03/2022 08:00:00");
+  EXPECT_EQ(parser.referenceDate(), dateValue(2022, 3, 10));
+  EXPECT_FALSE(parser.firstDatePending());
+
+  EXPECT_EQ(parse("03/11/2022 08:00", option), "11/03/2022 08:00:00");
+  EXPECT_EQ(parser.referenceDate(), dateValue(2022, 3, 11));
+  EXPECT_EQ(parse("12/03/2022 08:00", option), "12/03/2022 08:00:00");
+}
+
+TEST_F(DateParserTest, TheFirstDateOfAListingFollowsTheOptionsRule) {
+  EXPECT_EQ(parse("03/04/2022 10:00", "multiformat_dt_mini_1èreUE"), "03/04/2022 10:00:00");
+  parser.BeginDateListing();
+  EXPECT_EQ(parse("03/04/2022 10:00", "multiformat_dt_mini_1èreUS"), "04/03/2022 10:00:00");
+  EXPECT_EQ(parser.referenceDate(), dateValue(2022, 3, 4));
+}
+
+TEST_F(DateParserTest, AProcessingRunMeasuresItsFirstDateFromTheListingsLast) {
+  const std::string option = "multiformat_dt_mini_1èreUS";
+  EXPECT_EQ(parse("11/10/2022 10:00", option), "10/11/2022 10:00:00");  // US first: 10 Nov
+  parser.BeginDateProcessing();
+  EXPECT_FALSE(parser.firstDatePending());
+  // Day-first 3 November is nearer to 10 November than month-first 11 March.
+  EXPECT_EQ(parse("03/11/2022 10:00", option), "03/11/2022 10:00:00");
+}
+
+TEST_F(DateParserTest, UnreadableTwoReadingStampsGiveEmptyAndKeepTheReference) {
+  const std::string option = "multiformat_dt_mini_1èreUE";
+  EXPECT_EQ(parse("10/03/2022 08:00", option), "10/03/2022 08:00:00");
+  for (const char* stamp : {"25/04/2022 10:00", "00/04/2022 10:00", "0a/04/2022 10:00"}) {
+    SCOPED_TRACE(stamp);
+    EXPECT_EQ(parse(stamp, option), "");
+    EXPECT_EQ(parser.referenceDate(), dateValue(2022, 3, 10));
+  }
+  EXPECT_EQ(parse("a3/04/2022 10:00", "mm/dd/yyyy OU yyyy/dd/mm"), "");
+  // The day-first option reads without checking; the value check rejects later.
+  EXPECT_EQ(parse("25/14/2022 10:00", "jj/mm/aaaa OU aaaa/mm/jj"), "25/14/2022 10:00:00");
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(DateParserTest, TwoReadingStampsFindTheirTimeAndYearByShape) {
+  const std::string option = "jj/mm/aaaa OU aaaa/mm/jj";
+  EXPECT_EQ(parse("  03/04/2022 10:00:30.5  ", option), "03/04/2022 10:00:30");
+  EXPECT_EQ(parse("2022-04-03T10:00", option), "03/04/2022 10:00:00");
+  EXPECT_EQ(parse("03-04-2022", option), "03/04/2022 00:00:00");
+  EXPECT_EQ(parse("10:00 03/04/2022", option), "02/01/1900 00:00:00");
+  EXPECT_EQ(parse("3/4/2022 10:00", option), "02/01/1900 10:00:00");
+}
+
+TEST_F(DateParserTest, ThePickListOptionsSelectTheirModes) {
+  const auto& entries = PatternPickList(PatternField::DateTime);
+  ASSERT_EQ(entries.size(), 11u);
+  EXPECT_EQ(toUtf8(entries[9]), "multiformat_dt_mini_1èreUE");
+  EXPECT_EQ(toUtf8(entries[10]), "multiformat_dt_mini_1èreUS");
+  EXPECT_EQ(parser.ParseMeasurementDate("03/04/2022 10:00", entries[10]), "04/03/2022 10:00:00");
+  EXPECT_EQ(parser.ParseMeasurementDate("03/04/2022 10:00", entries[8]), "04/03/2022 10:00:00");
+  EXPECT_EQ(parser.ParseMeasurementDate("03/04/2022 10:00", entries[7]), "03/04/2022 10:00:00");
+}
+
+TEST(PatternPickList, OffersTheReadyMadePatternsInOrder) {
+  EXPECT_EQ(PatternPickList(PatternField::DateTime).front(), "aaaa_mm_jj_hh_mn_ss");
+  EXPECT_EQ(PatternPickList(PatternField::DateOnly),
+            (Lines{"aaaa_mm_jj", "jj_mm_aaaa", "mm_jj_aaaa", "20aa_mm_jj"}));
+  EXPECT_EQ(PatternPickList(PatternField::TimeOnly), (Lines{"hh_mn_ss", "hh_mn", "hh_mn_ss.s"}));
+  EXPECT_EQ(PatternPickList(PatternField::FileDate).back(), "3(xxxx),/,3(0000xx),/,3(000000xx)");
+}
+
+// --- DateTextToValue ---------------------------------------------------------------
+
+struct ValueRow {
+  const char* name;
+  std::string text;
+  std::string checked;  // empty: rejected
+  Lines logLines;
+};
+
+class DateTextToValueRows : public ::testing::TestWithParam<ValueRow> {};
+
+TEST_P(DateTextToValueRows, ChecksAndConverts) {
+  const ValueRow& row = GetParam();
+  TTrackingLog log;
+  const DateReading reading = DateTextToValue(row.text, log);
+  EXPECT_EQ(reading.checkedText, row.checked);
+  if (row.checked.empty()) {
+    EXPECT_EQ(reading.value, 0);
+  } else {
+    const std::string day0 = row.checked.size() == 8 ? "30/12/1899 " : "";
+    EXPECT_EQ(DateTimeText(reading.value), day0 + row.checked);
+  }
+  EXPECT_EQ(utf8Lines(log), row.logLines);
+}
+
+const ValueRow kValueRows[] = {
+    {"normalised", "12/03/2022 01:15:30", "12/03/2022 01:15:30", {}},
+    {"year_first_with_dashes", "2022-03-12 01:15:30", "12/03/2022 01:15:30", {}},
+    {"date_alone", "12/03/2022", "12/03/2022 00:00:00", {}},
+    {"hour_alone", "12/03/2022 10", "12/03/2022 10:00:00", {}},
+    {"no_seconds_year_first", "2022/03/12 10:15", "12/03/2022 10:15:00", {}},
+    {"trailing_colon", "12/03/2022 10:15:", "12/03/2022 10:15:00", {}},
+    {"spaces_tidied", "  12/03/2022   10:15:30 ", "12/03/2022 10:15:30", {}},
+    {"time_of_day", "10:15:30", "10:15:30", {}},
+    {"leap_day", "29/02/2024 10:00:00", "29/02/2024 10:00:00", {}},
+    {"day_32",
+     "32/03/2022 10:00:00",
+     "",
+     {" * erreur date : 32/03/2022 10:00:00   <32/03/2022 10:00:00>"}},
+    {"received_text_shown_as_received",
+     " 2022-03-32 10:00",
+     "",
+     {" * erreur date : 32/03/2022 10:00:00   < 2022-03-32 10:00>"}},
+    {"two_digit_year", "12/03/22", "", {" * erreur date : 12/03/22    <12/03/22>"}},
+    {"february_31",
+     "31/02/2022 10:00:00",
+     "",
+     {" * erreur date : 31/02/2022 10:00:00   <31/02/2022 10:00:00>"}},
+    {"february_29_of_a_common_year",
+     "29/02/2023 10:00:00",
+     "",
+     {" * erreur date : 29/02/2023 10:00:00   <29/02/2023 10:00:00>"}},
+    {"hour_24",
+     "12/03/2022 24:00:00",
+     "",
+     {" * erreur date : 12/03/2022 24:00:00   <12/03/2022 24:00:00>"}},
+    {"minute_60",
+     "12/03/2022 10:60:00",
+     "",
+     {" * erreur date : 12/03/2022 10:60:00   <12/03/2022 10:60:00>"}},
+    {"year_not_a_number",
+     "12/03/20x2 10:00:00",
+     "",
+     {" * erreur date : 12/03/20x2 10:00:00   <12/03/20x2 10:00:00>"}},
+    {"unconvertible_as_it_stands",
+     "2022.03.12 10:00:00",
+     "",
+     {" * erreur date : 2022.03.12 10:00:00   <2022.03.12 10:00:00>"}},
+    {"fifteen_characters_silently", "12/03/2022 10:0", "", {}},
+    {"empty_silently", "", "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DateTextToValueRows, ::testing::ValuesIn(kValueRows),
+                         [](const ::testing::TestParamInfo<ValueRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(DateTextToValue, ReadsWhatDateTimeTextWrites) {
+  TTrackingLog log;
+  for (double value = dateValue(1999, 12, 25); value < dateValue(2001, 1, 5); value += 0.3217) {
+    const std::string text = DateTimeText(value);
+    const DateReading reading = DateTextToValue(text, log);
+    ASSERT_EQ(reading.checkedText, text);
+    ASSERT_NEAR(reading.value, value, 1.0 / 86400) << text;  // milliseconds dropped
+  }
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(DateParserTest, ParsedStampsConvertToTheirTimes) {
+  TTrackingLog valueLog;
+  const DateReading reading = DateTextToValue(
+      parser.ParseMeasurementDate("2022-03-12T01:15:30", "aaaa_mm_jj_hh_mn_ss"), valueLog);
+  EXPECT_EQ(reading.value, dateValue(2022, 3, 12) + (1 * 3600 + 15 * 60 + 30) / 86400.0);
+}
+
+// --- Cleaning the pattern fields ------------------------------------------------------
+
+struct CleanRow {
+  const char* name;
+  PatternField field;
+  std::string typed;
+  std::string cleaned;
+  bool warns;
+};
+
+class CleanFormatFieldRows : public ::testing::TestWithParam<CleanRow> {};
+
+TEST_P(CleanFormatFieldRows, RewritesTheTextAndWarnsOnFourM) {
+  const CleanRow& row = GetParam();
+  testing::ScriptedQuestionBox messages;
+  EXPECT_EQ(toUtf8(CleanFormatField(row.field, fromUtf8(row.typed), messages)), row.cleaned);
+  const std::string warning =
+      " il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme les mois !";
+  EXPECT_EQ(messages.askedTexts(), row.warns ? Lines{warning} : Lines{});
+}
+
+const CleanRow kCleanRows[] = {
+    {"date_time_spaces_and_minutes", PatternField::DateTime, "aaaa_mm_jj hh:mm:ss",
+     "aaaa_mm_jjhh:mn:ss", false},
+    {"date_time_semicolons", PatternField::DateTime, "jj/mm/aaaa hh;mm;ss", "jj/mm/aaaahh:mn:ss",
+     false},
+    {"date_time_four_m", PatternField::DateTime, "aaaa_mm_jj_hh_mm_ss", "aaaa_mm_jj_hh_mm_ss",
+     true},
+    {"date_time_repair_avoids_the_warning", PatternField::DateTime, "mm_jj_aaaa hh:mm",
+     "mm_jj_aaaahh:mn", false},
+    {"date_only_loses_its_time", PatternField::DateOnly, "aaaa_mm_jj hh:mm", "aaaa_mm_jj", false},
+    {"date_only_never_warns", PatternField::DateOnly, "aaaa_mm_jj_mm_mm", "aaaa_mm_jj_mm_mm",
+     false},
+    {"file_date_points_become_commas", PatternField::FileDate, "aaaa.mm.jj; hh:mm",
+     "aaaa,mm,jj:hh:mn", false},
+    {"file_date_four_m", PatternField::FileDate, "20aammjjhhmmss", "20aammjjhhmmss", true},
+    {"time_only_stays_as_typed", PatternField::TimeOnly, "hh : mm : ss", "hh : mm : ss", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CleanFormatFieldRows, ::testing::ValuesIn(kCleanRows),
+                         [](const ::testing::TestParamInfo<CleanRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(CleanFormatField, TheWarningIsEightyCharactersBeginningWithASpace) {
+  testing::ScriptedQuestionBox messages;
+  CleanFormatField(PatternField::DateTime, "mm_jj_aaaa_hh_mm", messages);
+  ASSERT_EQ(messages.asked().size(), 1u);
+  EXPECT_EQ(messages.asked()[0].text.size(), 80u);
+  EXPECT_EQ(messages.asked()[0].text.front(), ' ');
+}
+
+}  // namespace
+}  // namespace varek::toolkit

@@ -1,1 +1,136 @@
 #include "toolkit/date_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace varek::toolkit {
+namespace {
+
+DateParts parts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                int millisecond = 0) {
+  DateParts p;
+  p.year = year;
+  p.month = month;
+  p.day = day;
+  p.hour = hour;
+  p.minute = minute;
+  p.second = second;
+  p.millisecond = millisecond;
+  return p;
+}
+
+double encode(const DateParts& p) {
+  double value = -12345;
+  EXPECT_TRUE(EncodeDateTime(p, value));
+  return value;
+}
+
+void expectSameParts(const DateParts& expected, const DateParts& actual) {
+  EXPECT_EQ(expected.year, actual.year);
+  EXPECT_EQ(expected.month, actual.month);
+  EXPECT_EQ(expected.day, actual.day);
+  EXPECT_EQ(expected.hour, actual.hour);
+  EXPECT_EQ(expected.minute, actual.minute);
+  EXPECT_EQ(expected.second, actual.second);
+  EXPECT_EQ(expected.millisecond, actual.millisecond);
+}
+
+TEST(DateValue, DayZeroIsSaturdayThirtiethOfDecember1899AtMidnight) {
+  EXPECT_EQ(DateTimeText(0), "30/12/1899 00:00:00");
+  EXPECT_EQ(WeekdayName(0), "samedi");
+  EXPECT_EQ(encode(parts(1899, 12, 30)), 0);
+  EXPECT_EQ(DateTimeText(2), "01/01/1900 00:00:00");
+}
+
+TEST(DateValue, KnownDatesHaveTheirDayCounts) {
+  EXPECT_EQ(encode(parts(1900, 3, 1)), 61);  // 1900 is not a leap year
+  EXPECT_EQ(encode(parts(2000, 2, 29)), 36585);
+  EXPECT_EQ(encode(parts(2022, 1, 1, 12)), 44562.5);
+  EXPECT_EQ(DateTimeText(44562.5), "01/01/2022 12:00:00");
+  EXPECT_EQ(DateTimeText(encode(parts(2022, 3, 12, 1, 15, 30))), "12/03/2022 01:15:30");
+}
+
+TEST(DateValue, WeekdayNamesRunFromMondayToSunday) {
+  const double monday = encode(parts(2022, 1, 3, 23, 59, 59));
+  const char* expected[] = {"lundi",    "mardi",  "mercredi", "jeudi",
+                            "vendredi", "samedi", "dimanche"};
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(WeekdayName(monday + i), expected[i]);
+  }
+  EXPECT_EQ(WeekdayName(encode(parts(2000, 2, 29))), "mardi");
+  EXPECT_EQ(WeekdayName(-1), "vendredi");
+}
+
+TEST(DateValue, RejectsWhatIsNotACalendarDateAndTime) {
+  struct Case {
+    const char* name;
+    DateParts parts;
+  };
+  const Case cases[] = {
+      {"31 February", parts(2022, 2, 31)},
+      {"29 February 2023", parts(2023, 2, 29)},
+      {"29 February 1900", parts(1900, 2, 29)},
+      {"31 April", parts(2022, 4, 31)},
+      {"day 0", parts(2022, 4, 0)},
+      {"month 13", parts(2022, 13, 1)},
+      {"year 0", parts(0, 1, 1)},
+      {"hour 24", parts(2022, 1, 1, 24)},
+      {"minute 60", parts(2022, 1, 1, 0, 60)},
+      {"second 60", parts(2022, 1, 1, 0, 0, 60)},
+      {"millisecond 1000", parts(2022, 1, 1, 0, 0, 0, 1000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double value = 7;
+    EXPECT_FALSE(EncodeDateTime(c.parts, value));
+    EXPECT_EQ(value, 7);
+  }
+  double value = 0;
+  EXPECT_TRUE(EncodeDateTime(parts(2024, 2, 29, 23, 59, 59, 999), value));
+  EXPECT_TRUE(EncodeDateTime(parts(2000, 2, 29), value));
+}
+
+TEST(DateValue, EncodeThenDecodeGivesThePartsBack) {
+  // Every 37 hours 13 minutes 7.250 seconds over two centuries, leap days included.
+  const DateParts start = parts(1899, 12, 30);
+  const double step = (37 * 3600 + 13 * 60 + 7.25) / 86400.0;
+  double value = encode(start);
+  for (int i = 0; i < 50000; ++i, value += step) {
+    const DateParts decoded = DecodeDateTime(value);
+    double again = 0;
+    ASSERT_TRUE(EncodeDateTime(decoded, again)) << value;
+    ASSERT_NEAR(again, value, 0.6 / 86'400'000) << value;
+    expectSameParts(decoded, DecodeDateTime(again));
+  }
+  expectSameParts(parts(2024, 2, 29, 13, 5, 7, 125),
+                  DecodeDateTime(encode(parts(2024, 2, 29, 13, 5, 7, 125))));
+}
+
+TEST(DateValue, DecodingRoundsToTheMillisecondSoSumsOfStepsReadExactly) {
+  double value = encode(parts(2022, 1, 1));
+  for (int i = 0; i < 96; ++i) value += 15.0 / 1440.0;  // a day of quarter hours
+  EXPECT_EQ(DateTimeText(value), "02/01/2022 00:00:00");
+  EXPECT_EQ(DateTimeText(44562.0 + 1.0 / 3.0), "01/01/2022 08:00:00");
+  EXPECT_EQ(DateTimeText(44562.999999999), "02/01/2022 00:00:00");
+  // Milliseconds are dropped, not rounded into the seconds.
+  EXPECT_EQ(DateTimeText(encode(parts(2022, 1, 1, 10, 0, 59, 900))), "01/01/2022 10:00:59");
+}
+
+TEST(DateValue, BeforeDayZeroTheFractionCountsFromTheDaysMidnight) {
+  EXPECT_EQ(DateTimeText(-1.25), "29/12/1899 06:00:00");
+  EXPECT_EQ(encode(parts(1899, 12, 29, 6)), -1.25);
+  expectSameParts(parts(1800, 7, 14, 18, 30, 0),
+                  DecodeDateTime(encode(parts(1800, 7, 14, 18, 30))));
+}
+
+TEST(DateValue, WallClockTimesIgnoreDaylightSavingShifts) {
+  // 02:30 on 27/03/2022 does not exist in Paris time; a logger may still write it.
+  const double value = encode(parts(2022, 3, 27, 2, 30));
+  EXPECT_EQ(DateTimeText(value), "27/03/2022 02:30:00");
+  EXPECT_NEAR(encode(parts(2022, 3, 27, 3, 30)) - value, 1.0 / 24, 1e-9);
+}
+
+}  // namespace
+}  // namespace varek::toolkit
