@@ -5,9 +5,12 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
+#include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "platform/program_folders.h"
 #include "platform/question_box.h"
+#include "platform/shutdown.h"
+#include "platform/sound_output.h"
 #include "platform/spreadsheet_reader.h"
 
 namespace varek::platform {
@@ -20,6 +23,9 @@ struct Ports {
   Clipboard& clipboard;
   SpreadsheetReader& spreadsheets;
   Launcher& launcher;
+  FileDialogs& dialogs;
+  SoundOutput& sound;
+  Shutdown& shutdown;
   // The computer's decimal separator ("." or ","), see localeDecimalSeparator().
   char decimalSeparator = '.';
 };

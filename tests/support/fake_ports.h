@@ -2,7 +2,10 @@
 // Fakes of the clock and the folders, and a temporary home: a fresh
 // VAREK_HOME folder for each test, removed afterwards.
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +85,51 @@ class RecordingLauncher final : public platform::Launcher {
   }
 };
 
+// Dialogs answered from queues the test fills; an empty queue cancels.
+// Every request is recorded.
+class ScriptedFileDialogs final : public platform::FileDialogs {
+ public:
+  std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+  std::vector<platform::FileDialogRequest> openRequests, saveRequests;
+  std::optional<std::string> openFile(const platform::FileDialogRequest& request) override {
+    return next(openRequests, openAnswers, request);
+  }
+  std::optional<std::string> saveFile(const platform::FileDialogRequest& request) override {
+    return next(saveRequests, saveAnswers, request);
+  }
+
+ private:
+  static std::optional<std::string> next(std::vector<platform::FileDialogRequest>& requests,
+                                         std::deque<std::optional<std::string>>& answers,
+                                         const platform::FileDialogRequest& request) {
+    requests.push_back(request);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// Records every sound played; says the device opened.
+class RecordingSound final : public platform::SoundOutput {
+ public:
+  std::vector<std::vector<std::int32_t>> played;
+  bool play(const std::vector<std::int32_t>& samples, int) override {
+    played.push_back(samples);
+    return true;
+  }
+};
+
+// Records shutdown requests; shuts nothing down.
+class RecordingShutdown final : public platform::Shutdown {
+ public:
+  std::vector<std::string> requests;
+  bool shutDown(const std::string& comment) override {
+    requests.push_back(comment);
+    return true;
+  }
+};
+
 // Every port a core or app test needs, scripted, in one place.
 struct FakePorts {
   TempHome home;
@@ -92,11 +140,14 @@ struct FakePorts {
   platform::MemoryClipboard clipboard;
   FakeSpreadsheetReader spreadsheets;
   RecordingLauncher launcher;
+  ScriptedFileDialogs dialogs;
+  RecordingSound sound;
+  RecordingShutdown shutdown;
   char decimalSeparator = ',';
 
   platform::Ports ports() {
-    return platform::Ports{questions, clock,        pump,     folders,
-                           clipboard, spreadsheets, launcher, decimalSeparator};
+    return platform::Ports{questions, clock,   pump,  folders,  clipboard,       spreadsheets,
+                           launcher,  dialogs, sound, shutdown, decimalSeparator};
   }
 };
 
