@@ -46,8 +46,8 @@ std::string DurationText(double days) {
   // still reads as a minute, in the branch and in the time of day alike.
   if (!std::isfinite(days) || std::fabs(days) * kMillisecondsPerDay > 9e18) return "---";
   const long long milliseconds = std::llround(days * kMillisecondsPerDay);
-  const long long timeOfDay = (milliseconds < 0 ? -milliseconds : milliseconds) %
-                              kMillisecondsPerDay;
+  const long long timeOfDay =
+      (milliseconds < 0 ? -milliseconds : milliseconds) % kMillisecondsPerDay;
   // The fields of hh:mm:ss without their leading "0": "05" is "5", "00" is "0".
   const long long totalSeconds = timeOfDay / 1000;
   const std::string hours = std::to_string(totalSeconds / 3600);

@@ -13,7 +13,9 @@
 namespace varek::toolkit {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Walks the items of a list the way ListItem numbers them, without copying:
 // the list is read as if wrapped in one separator at each end (a separator
@@ -246,8 +248,8 @@ bool ReadWholeNumber(std::string_view text, int& value) {
       negative ? static_cast<unsigned long long>(std::numeric_limits<int>::max()) + 1
                : static_cast<unsigned long long>(std::numeric_limits<int>::max());
   if (magnitude > limit) return false;
-  value = negative ? static_cast<int>(-static_cast<long long>(magnitude))
-                   : static_cast<int>(magnitude);
+  value =
+      negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
   return true;
 }
 
@@ -282,9 +284,13 @@ std::string ToSystemDecimal(std::string_view text, char decimalSeparator) {
   return result;
 }
 
-std::string BoolToText(bool value) { return value ? "true" : "false"; }
+std::string BoolToText(bool value) {
+  return value ? "true" : "false";
+}
 
-bool TextToBool(std::string_view text) { return text == "true"; }
+bool TextToBool(std::string_view text) {
+  return text == "true";
+}
 
 // --- Rewriting ----------------------------------------------------------------
 
@@ -294,7 +300,9 @@ std::string_view TrimSpacesView(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string TrimSpaces(std::string_view text) { return std::string(TrimSpacesView(text)); }
+std::string TrimSpaces(std::string_view text) {
+  return std::string(TrimSpacesView(text));
+}
 
 std::string TrimRightSpaces(std::string_view text) {
   const size_t last = text.find_last_not_of(' ');
@@ -382,10 +390,9 @@ struct AccentRepair {
 // One round, in this order, each replacement once. The UTF-8 "ø" becomes
 // the degree sign and the UTF-8 low quotation mark (the DOS "é") an "é".
 constexpr AccentRepair kAccentRepairs[] = {
-    {"\xC3\xA9", '\xE9'}, {"\xC3\x83\xC2\xA9", '\xE9'}, {"\xC2\xB0", '\xB0'},
-    {"\xC3\xB4", '\xF4'}, {"\xC3\xA8", '\xE8'},           {"\xC3\xA7", '\xE7'},
-    {"\xC3\xA0", '\xE0'}, {"\xC3\xA2", '\xE2'},           {"\xC3\xAA", '\xEA'},
-    {"\xC3\xAE", '\xEE'}, {"\xC3\xB4", '\xF4'},           {"\xC3\xBB", '\xFB'},
+    {"\xC3\xA9", '\xE9'}, {"\xC3\x83\xC2\xA9", '\xE9'}, {"\xC2\xB0", '\xB0'}, {"\xC3\xB4", '\xF4'},
+    {"\xC3\xA8", '\xE8'}, {"\xC3\xA7", '\xE7'},         {"\xC3\xA0", '\xE0'}, {"\xC3\xA2", '\xE2'},
+    {"\xC3\xAA", '\xEA'}, {"\xC3\xAE", '\xEE'},         {"\xC3\xB4", '\xF4'}, {"\xC3\xBB", '\xFB'},
     {"\xC3\xB8", '\xB0'}, {"\xE2\x80\x9A", '\xE9'}};
 
 }  // namespace
@@ -412,7 +419,9 @@ std::string RepairAccents(std::string_view text) {
 
 namespace {
 
-bool isPlaceholder(char c) { return c == '0' || c == '#'; }
+bool isPlaceholder(char c) {
+  return c == '0' || c == '#';
+}
 
 int countPlaceholders(std::string_view section) {
   int count = 0;
@@ -484,8 +493,9 @@ std::string FormatPicture(double value, std::string_view picture, char decimalSe
   if (point > last) point = std::string_view::npos;
   const std::string_view integerSection =
       picture.substr(first, (point == std::string_view::npos ? last + 1 : point) - first);
-  const std::string_view decimalSection =
-      point == std::string_view::npos ? std::string_view() : picture.substr(point + 1, last - point);
+  const std::string_view decimalSection = point == std::string_view::npos
+                                              ? std::string_view()
+                                              : picture.substr(point + 1, last - point);
   constexpr int kMaxDecimals = 30;
   const int decimals = std::min(countPlaceholders(decimalSection), kMaxDecimals);
 

@@ -100,7 +100,8 @@ TEST(WriteFileLine, ALineAboveSixtyIsShownAndNotStored) {
   testing::ScriptedQuestionBox box;
   const std::string file = home.writeFile("settings.prm", "a\r\nb\r\n");
   EXPECT_TRUE(WriteFileLine("x", file, 61, box));
-  EXPECT_EQ(box.askedTexts(), (Lines{" max_parametre = 60\n augmenter ce nombre dans le source..."}));
+  EXPECT_EQ(box.askedTexts(),
+            (Lines{" max_parametre = 60\n augmenter ce nombre dans le source..."}));
   EXPECT_EQ(fileBytes(file), sixtyLines({{1, "a"}, {2, "b"}}));
 }
 

@@ -32,7 +32,12 @@ const SplitCase kSplitCases[] = {
     {"lone_line_end", "\n", {""}},
     {"stops_at_nul", std::string_view("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
     {"nul_first", std::string_view("\0a\r\n", 4), {}},
-    {"high_bytes_kept", "t\xE9\r\n\xB0" "C", {"t\xE9", "\xB0" "C"}},
+    {"high_bytes_kept",
+     "t\xE9\r\n\xB0"
+     "C",
+     {"t\xE9",
+      "\xB0"
+      "C"}},
 };
 
 class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};

@@ -21,10 +21,9 @@ TEST(Substring, FollowsTheReadingRules) {
     int position, count;
     std::string_view expected;
   };
-  const Case cases[] = {
-      {1, 3, "abc"},    {0, 3, "abc"},   {-5, 2, "ab"},  {4, 10, "def"},
-      {6, 1, "f"},      {7, 1, ""},      {100, 1, ""},   {2, 0, ""},
-      {2, -1, ""},      {1, 6, "abcdef"}};
+  const Case cases[] = {{1, 3, "abc"}, {0, 3, "abc"},   {-5, 2, "ab"}, {4, 10, "def"},
+                        {6, 1, "f"},   {7, 1, ""},      {100, 1, ""},  {2, 0, ""},
+                        {2, -1, ""},   {1, 6, "abcdef"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "position " << c.position << " count " << c.count);
     EXPECT_EQ(Substring("abcdef", c.position, c.count), c.expected);
@@ -184,14 +183,20 @@ TEST(ReadWholeNumber, ReadsOnlyASignAndDigitsFillingTheText) {
     bool ok;
     int value;
   };
-  const Case cases[] = {{"42", true, 42},         {"-7", true, -7},
-                        {"+7", true, 7},          {"007", true, 7},
-                        {"", false, 0},           {"-", false, 0},
-                        {" 4", false, 0},         {"4 ", false, 0},
-                        {"4.0", false, 0},        {"+-4", false, 0},
+  const Case cases[] = {{"42", true, 42},
+                        {"-7", true, -7},
+                        {"+7", true, 7},
+                        {"007", true, 7},
+                        {"", false, 0},
+                        {"-", false, 0},
+                        {" 4", false, 0},
+                        {"4 ", false, 0},
+                        {"4.0", false, 0},
+                        {"+-4", false, 0},
                         {"2147483647", true, 2147483647},
                         {"-2147483648", true, -2147483647 - 1},
-                        {"2147483648", false, 0}, {"99999999999999999999", false, 0}};
+                        {"2147483648", false, 0},
+                        {"99999999999999999999", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     int value = 12345;
@@ -364,9 +369,21 @@ const AccentCase kAccentCases[] = {
     {"plain_a_circumflex_unchanged", "p\xE2te", "p\xE2te"},
     {"lone_lead_byte_unchanged", "\xC3", "\xC3"},
     {"double_encoded_e_acute", "t\xC3\x83\xC2\xA9t", "t\xE9t"},
-    {"degree", "Temp \xC2\xB0" "C", "Temp \xB0" "C"},
-    {"o_slash_becomes_degree", "Temp \xC3\xB8" "C", "Temp \xB0" "C"},
-    {"dos_e_acute_through_utf8", "d\xE2\x80\x9A" "bit", "d\xE9" "bit"},
+    {"degree",
+     "Temp \xC2\xB0"
+     "C",
+     "Temp \xB0"
+     "C"},
+    {"o_slash_becomes_degree",
+     "Temp \xC3\xB8"
+     "C",
+     "Temp \xB0"
+     "C"},
+    {"dos_e_acute_through_utf8",
+     "d\xE2\x80\x9A"
+     "bit",
+     "d\xE9"
+     "bit"},
     {"every_letter_once", "\xC3\xB4\xC3\xA8\xC3\xA7\xC3\xA0\xC3\xA2\xC3\xAA\xC3\xAE\xC3\xBB",
      "\xF4\xE8\xE7\xE0\xE2\xEA\xEE\xFB"},
     {"repeated_letters_take_several_rounds", "\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9",
