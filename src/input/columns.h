@@ -4,6 +4,7 @@
 // list of columns to extract and the names it selects.
 
 #include <string>
+#include <string_view>
 
 #include "input/input_state.h"
 #include "input/listing_verdict.h"
@@ -11,8 +12,10 @@
 namespace varek::input {
 
 // After CheckHeadingLine: sets headingLine, measureColumnCount,
-// columnHeadings and the "Edit_intitule_origine" field.
-ListingVerdict DetermineColumns(InputContext& context);
+// columnHeadings, the heading-shape counts and the "Edit_intitule_origine"
+// field. filePath (internal) is the file being pre-read: the one opened in
+// the text editor when its columns do not fit the description.
+ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath);
 // Tidies "Edit_col_cochee.text" and removes the date/time column numbers.
 void CleanColumnList(InputContext& context);
 // Writes "Label_col_alternatives".
