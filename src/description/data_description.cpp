@@ -18,13 +18,13 @@ namespace {
 using K = FieldKind;
 
 constexpr FieldSpec field(int number, std::string_view key, FieldKind kind,
-                          std::string_view defaultText, bool marks = true) {
-  return {number, key, kind, DefaultSource::Text, defaultText, {}, false, marks};
+                          std::string_view defaultText) {
+  return {number, key, kind, DefaultSource::Text, defaultText, {}, false, true};
 }
 
 // A field whose start-up value differs from its default.
-constexpr FieldSpec field(int number, std::string_view key, FieldKind kind,
-                          std::string_view defaultText, std::string_view startUpText) {
+constexpr FieldSpec differs(int number, std::string_view key, FieldKind kind,
+                            std::string_view defaultText, std::string_view startUpText) {
   return {number, key, kind, DefaultSource::Text, defaultText, startUpText, true, true};
 }
 
@@ -55,33 +55,33 @@ constexpr std::array<FieldSpec, kFieldCount> kFields = {{
     quiet(13, "dossier_choisi_sortie", K::Path, DefaultSource::ProgramDirectory),
     quiet(14, "dossier_choisi", K::Path, DefaultSource::Text, "./"),
     quiet(15, "dossier_description", K::Path, DefaultSource::ProgramDirectory),
-    field(16, "Edit_balise_deb.text", K::Text, "DATA", "Date/time"),
-    field(17, "Edit_balise_fin.text", K::Text, "END", "END OF DATA"),
-    field(18, "Edit_col_cochee.text", K::Text, "1,2,3", ""),
-    field(19, "Edit_equiv_na.text", K::Text, "NA;-1;-99999;-99999.0;-99990.0",
-          "NA;-1;-99999;-99999.000;-99990.0"),
+    differs(16, "Edit_balise_deb.text", K::Text, "DATA", "Date/time"),
+    differs(17, "Edit_balise_fin.text", K::Text, "END", "END OF DATA"),
+    differs(18, "Edit_col_cochee.text", K::Text, "1,2,3", ""),
+    differs(19, "Edit_equiv_na.text", K::Text, "NA;-1;-99999;-99999.0;-99990.0",
+            "NA;-1;-99999;-99999.000;-99990.0"),
     field(20, "Edit_f_date_fichier.text", K::Text, ""),
-    field(21, "Edit_f_station.text", K::Text, "", "1"),
-    field(22, "Edit_format_date_mesure_seule.text", K::Text, "aaaa-mm-jj", "aaaa_mm_jj"),
-    field(23, "Edit_format_datetime_mesure.text", K::Text, "aaaa-mm-jjEhh:mn:ss",
-          "aaaa_mm_jj_hh_mn_ss"),
-    field(24, "Edit_format_time_mesure_seul.text", K::Text, "hh:mn:ss", "hh_mn_ss"),
-    field(25, "Edit_masque.text", K::Text, "*.csV", "csv"),
+    differs(21, "Edit_f_station.text", K::Text, "", "1"),
+    differs(22, "Edit_format_date_mesure_seule.text", K::Text, "aaaa-mm-jj", "aaaa_mm_jj"),
+    differs(23, "Edit_format_datetime_mesure.text", K::Text, "aaaa-mm-jjEhh:mn:ss",
+            "aaaa_mm_jj_hh_mn_ss"),
+    differs(24, "Edit_format_time_mesure_seul.text", K::Text, "hh:mn:ss", "hh_mn_ss"),
+    differs(25, "Edit_masque.text", K::Text, "*.csV", "csv"),
     field(26, "Edit_max_na.text", K::Text, ""),
     field(27, "Edit_min_na.text", K::Text, ""),
-    field(28, "Edit_NA.text", K::Text, "", "#N/A"),
+    differs(28, "Edit_NA.text", K::Text, "", "#N/A"),
     // The text editor: xdg-open opens a file in the desktop's own editor.
     field(29, "Edit_name_prog_blocnote.text", K::Text, "xdg-open"),
-    field(30, "Edit_nb_decimale.text", K::NumberText, "3", "2"),
+    differs(30, "Edit_nb_decimale.text", K::NumberText, "3", "2"),
     field(31, "Edit_new_desc_colonne.text", K::Text, ""),
-    field(32, "Edit_nom_fic_sortie.text", K::Text, "A", "A10"),
+    differs(32, "Edit_nom_fic_sortie.text", K::Text, "A", "A10"),
     field(33, "Edit_num_col_date.text", K::NumberText, "1"),
     field(34, "Edit_num_col_datetime.text", K::NumberText, "1"),
-    field(35, "Edit_num_col_time.text", K::NumberText, "1", "2"),
+    differs(35, "Edit_num_col_time.text", K::NumberText, "1", "2"),
     field(36, "Edit_num_feuille_excel.text", K::NumberText, "1"),
     field(37, "Edit_num_ligne_donnee.text", K::NumberText, "2"),
     field(38, "Edit_num_ligne_intitule_col.text", K::NumberText, "1"),
-    field(39, "Edit_nmax_lacune.text", K::NumberText, "1", "3"),
+    differs(39, "Edit_nmax_lacune.text", K::NumberText, "1", "3"),
     quiet(40, "Label_nom_feuille.caption", K::Text),
     quiet(41, "Label_nom_fic_excel.caption", K::Text),
     field(42, "RadioButton_decalage_negatif.Checked", K::Flag, "false"),
@@ -100,8 +100,8 @@ constexpr std::array<FieldSpec, kFieldCount> kFields = {{
     field(55, "TimePicker_decalage", K::Time, "00:00:00"),
     field(56, "TimePicker_derive_reelle", K::Time, "00:00:00"),
     field(57, "TimePicker_derive_erronee", K::Time, "00:00:00"),
-    field(58, "DateTimePicker_constat_derive", K::DateTime, kDriftDateDefault, kDriftDateStartUp),
-    field(59, "DateTimePicker_debut_derive", K::DateTime, kDriftDateDefault, kDriftDateStartUp),
+    differs(58, "DateTimePicker_constat_derive", K::DateTime, kDriftDateDefault, kDriftDateStartUp),
+    differs(59, "DateTimePicker_debut_derive", K::DateTime, kDriftDateDefault, kDriftDateStartUp),
     quiet(60, "Label_min_dsc.caption", K::LabelText, DefaultSource::CurrentDateTime),
     quiet(61, "Label_max_dsc.caption", K::LabelText, DefaultSource::CurrentDateTime),
     quiet(62, "Label_pas_dsc.caption", K::LabelText, DefaultSource::Text, "00:15:00"),
@@ -162,7 +162,9 @@ int indexValue(std::string_view text, std::string_view key) {
   return number;
 }
 
-std::span<const FieldSpec, kFieldCount> fieldTable() { return kFields; }
+std::span<const FieldSpec, kFieldCount> fieldTable() {
+  return kFields;
+}
 
 const FieldSpec* findField(std::string_view key) {
   for (const FieldSpec& spec : kFields)
@@ -178,9 +180,12 @@ DefaultContext makeDefaultContext(const platform::ProgramFolders& folders,
 
 std::string defaultValue(const FieldSpec& field, const DefaultContext& context) {
   switch (field.defaultSource) {
-    case DefaultSource::ProgramDirectory: return context.programDirectory;
-    case DefaultSource::CurrentDateTime: return toolkit::DateTimeText(context.now);
-    case DefaultSource::Text: break;
+    case DefaultSource::ProgramDirectory:
+      return context.programDirectory;
+    case DefaultSource::CurrentDateTime:
+      return toolkit::DateTimeText(context.now);
+    case DefaultSource::Text:
+      break;
   }
   return std::string(field.defaultText);
 }
@@ -249,7 +254,9 @@ void TDataDescription::setValue(int number, std::string text) {
   values_[fieldOf(number).number - 1] = std::move(text);
 }
 
-bool TDataDescription::flag(std::string_view key) const { return toolkit::TextToBool(value(key)); }
+bool TDataDescription::flag(std::string_view key) const {
+  return toolkit::TextToBool(value(key));
+}
 
 int TDataDescription::index(std::string_view key) const {
   const FieldSpec& spec = fieldOf(key);
@@ -287,7 +294,8 @@ std::string cleanNaEquivalences(std::string_view text, platform::QuestionBox& me
   const size_t comma = cleaned.find(',');
   if (comma != std::string::npos && comma + 1 < cleaned.size()) {
     const char next = cleaned[comma + 1];
-    const bool numberGoesOn = next == '+' || next == '-' || next == 'E' || (next >= '0' && next <= '9');
+    const bool numberGoesOn =
+        next == '+' || next == '-' || next == 'E' || (next >= '0' && next <= '9');
     if (!numberGoesOn) cleaned[comma] = ';';
   }
   if (toolkit::CountChar(';', cleaned) > 6)
@@ -299,7 +307,9 @@ std::string cleanNaEquivalences(std::string_view text, platform::QuestionBox& me
   return cleaned;
 }
 
-bool maskKeyAccepted(char key) { return key != '*' && key != '.'; }
+bool maskKeyAccepted(char key) {
+  return key != '*' && key != '.';
+}
 
 void applyHeadingLineRule(TDataDescription& description) {
   const int headings = description.index(fieldOf(kHeadingsChoice).key);

@@ -44,10 +44,10 @@ struct FieldSpec {
   std::string_view key;
   FieldKind kind;
   DefaultSource defaultSource;
-  std::string_view defaultText;    // when defaultSource is Text; ASCII
-  std::string_view startUpText;    // before any description is read
-  bool hasStartUpText;             // false: the start-up value is the default
-  bool userChangeMarksModified;    // a change through the window sets descriptionModified
+  std::string_view defaultText;  // when defaultSource is Text; ASCII
+  std::string_view startUpText;  // before any description is read
+  bool hasStartUpText;           // false: the start-up value is the default
+  bool userChangeMarksModified;  // a change through the window sets descriptionModified
 };
 
 // The 62 fields in file order (fieldTable()[n - 1] is field n).

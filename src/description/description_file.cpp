@@ -156,19 +156,17 @@ DescriptionFileOutcome WriteDescriptionFile(TDataDescription& description,
 }
 
 DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
-                                           const platform::Ports& ports,
-                                           toolkit::TTrackingLog& log,
+                                           const platform::Ports& ports, toolkit::TTrackingLog& log,
                                            DescriptionFileHooks& hooks) {
   if (!description.descriptionChosen()) return DescriptionFileOutcome::NotChosen;
   // 1. A missing file changes nothing.
   const std::string path = DescriptionFilePath(description);
   if (!fileExists(path)) {
-    platform::showMessage(
-        ports.questions,
-        toolkit::fromUtf8(" Fichier de description <") +
-            DescriptionFileName(description.descriptionName()) +
-            toolkit::fromUtf8("> introuvable dans le dossier") + "\n\n" + "<" +
-            description.descriptionDirectory() + ">");
+    platform::showMessage(ports.questions, toolkit::fromUtf8(" Fichier de description <") +
+                                               DescriptionFileName(description.descriptionName()) +
+                                               toolkit::fromUtf8("> introuvable dans le dossier") +
+                                               "\n\n" + "<" + description.descriptionDirectory() +
+                                               ">");
     return DescriptionFileOutcome::FileMissing;
   }
   // 2.

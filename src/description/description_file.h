@@ -94,8 +94,7 @@ DescriptionFileOutcome WriteDescriptionFile(TDataDescription& description,
 // fields read before it keep their new values, nothing is refreshed and
 // descriptionModified keeps its value. Rejected times and dates are logged.
 DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
-                                           const platform::Ports& ports,
-                                           toolkit::TTrackingLog& log,
+                                           const platform::Ports& ports, toolkit::TTrackingLog& log,
                                            DescriptionFileHooks& hooks);
 
 }  // namespace varek::description
