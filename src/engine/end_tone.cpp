@@ -1,0 +1,1 @@
+#include "engine/end_tone.h"

@@ -1,0 +1,1 @@
+#include "engine/gap_filling.h"
