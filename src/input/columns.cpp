@@ -1,1 +1,595 @@
 #include "input/columns.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include "description/data_description.h"
+#include "input/layout_checks.h"
+#include "input/listing.h"
+#include "platform/question_box.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::input {
+
+namespace {
+
+using platform::Answer;
+using platform::QuestionKind;
+using toolkit::fromUtf8;
+
+constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
+constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
+constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
+constexpr std::string_view kAlternativeOnKey = "CheckBox_int_col_alternatif.Checked";
+constexpr std::string_view kAlternativeKey = "Edit_new_desc_colonne.text";
+constexpr std::string_view kSelectionOnKey = "CheckBox_col_cochee.Checked";
+constexpr std::string_view kSelectionKey = "Edit_col_cochee.text";
+constexpr std::string_view kDateTimeColumnKey = "Edit_num_col_datetime.text";
+constexpr std::string_view kDateColumnKey = "Edit_num_col_date.text";
+constexpr std::string_view kTimeColumnKey = "Edit_num_col_time.text";
+constexpr std::string_view kTwoDateColumnsKey = "RadioGroup_datetime_nb_col_ItemIndex";
+constexpr std::string_view kMethodKey = "RadioGroup_methode_ItemIndex";
+
+constexpr std::string_view kHeadingsField = "Edit_intitule_origine";
+constexpr std::string_view kSelectedNamesLabel = "Label_col_alternatives";
+constexpr std::string_view kTrackingPanel = "Panel1";
+
+constexpr int kSpaceSeparator = 1;
+
+// The captions of the aggregation methods, by RadioGroup_methode_ItemIndex.
+constexpr std::array<std::string_view, 6> kMethodCaptions = {
+    "moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
+    "max des n  mesures OK ",        "min des n  mesures OK ",
+    "moy ET si vide = prec+suiv /2", "cumul"};
+
+int numberField(const description::TDataDescription& description, std::string_view key) {
+  return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
+}
+
+std::string_view bufferLine(const InputState& input, int index) {
+  if (index < 0 || index >= static_cast<int>(input.preReadBuffer.size())) return {};
+  return input.preReadBuffer[index];
+}
+
+// Every part between two separators, empty parts included.
+std::vector<std::string> splitAll(std::string_view text, char sep) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t found = text.find(sep, start);
+    parts.emplace_back(text.substr(start, found - start));
+    if (found == std::string_view::npos) return parts;
+    start = found + 1;
+  }
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+  std::string joined;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) joined += sep;
+    joined += parts[i];
+  }
+  return joined;
+}
+
+std::string replaceAll(std::string text, std::string_view search, std::string_view replacement) {
+  for (size_t at = text.find(search); at != std::string::npos;
+       at = text.find(search, at + replacement.size()))
+    text.replace(at, search.size(), replacement);
+  return text;
+}
+
+// "A1", "B2" ... "Z26", then "[27", "\28" and onwards through the codes.
+std::string genericHeading(int k) {
+  return std::string(1, static_cast<char>(64 + k)) + std::to_string(k);
+}
+
+// The headings of the date/time and measurement columns of a file without
+// headings, tab-separated.
+std::string genericHeadings(int columns) {
+  std::vector<std::string> headings;
+  for (int k = 1; k <= columns; ++k) headings.push_back(genericHeading(k));
+  return join(headings, "\t");
+}
+
+int wholeNumberOr(std::string_view text, int fallback) {
+  int value = 0;
+  return toolkit::ReadWholeNumber(toolkit::TrimSpaces(text), value) ? value : fallback;
+}
+
+// The headings as the processing run reads them from the separator-free
+// text (tabs), and the counts of the heading-shape check.
+void storeHeadings(TFileLayout& layout, const std::string& headings) {
+  layout.columnHeadings = headings;
+  layout.shapeNumberChars = toolkit::CountNumberChars(headings);
+  layout.shapeLength =
+      static_cast<int>(headings.size()) - toolkit::CountChar(layout.effectiveSeparator, headings);
+}
+
+ListingVerdict stopAndOpen(InputContext& context, std::string_view filePath) {
+  context.controls.busyCursor = false;
+  context.hooks.openInTextEditor(std::string(filePath));
+  return ListingVerdict::Stop;
+}
+
+ListingVerdict reportSingleColumnAndStop(InputContext& context, std::string_view examinedLine,
+                                         std::string_view filePath) {
+  ReportSingleColumn(context, examinedLine);
+  context.hooks.openInTextEditor(std::string(filePath));
+  ResetFileTable(context);
+  context.controls.busyCursor = false;
+  return ListingVerdict::Stop;
+}
+
+ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view filePath) {
+  TFileLayout& layout = context.input.layout;
+  const char separator = layout.effectiveSeparator;
+  const int dateColumns = layout.dateColumnCount;
+  layout.headingLine = -1;
+
+  std::string line(bufferLine(context.input, layout.firstDataLine));
+  if (separator == ' ')
+    while (line.find("  ") != std::string::npos) line = replaceAll(line, "  ", " ");
+  layout.measureColumnCount = toolkit::CountChar(separator, line) - dateColumns + 1;
+  // A count below 0 (fewer fields than date/time columns) is no better than 0.
+  if (layout.measureColumnCount <= 0) return reportSingleColumnAndStop(context, line, filePath);
+
+  const int columns = layout.measureColumnCount + dateColumns;
+  std::string headings = genericHeadings(columns);
+  context.controls.setCaption(kHeadingsField, headings);
+  if (context.description.flag(kAlternativeOnKey)) {
+    // No count check here: the alternative items are taken as they come.
+    const std::string alternative = AlternativeText(context);
+    std::vector<std::string> items;
+    for (int k = 1; k <= columns; ++k) items.push_back(toolkit::ListItem(alternative, k, '\t'));
+    headings = join(items, "\t");
+  }
+  layout.columnHeadings = headings;
+  layout.shapeNumberChars = 0;
+  layout.shapeLength = 0;
+  return ListingVerdict::GoOn;
+}
+
+// --- The corrected heading line of a space-separated file -------------------
+//
+// The spaced headings H split a heading at every space left after the
+// one-character units were attached, so "Temp air" counts as two headings.
+// The correction regroups H's words into exactly as many headings as the
+// data line has columns, and writes them separated by ",":
+// - too many words: the gaps between consecutive words are closed one by one
+//   (the words joined by "_"), narrowest gap of the file's heading line first
+//   (columns are usually set apart by runs of spaces, the words of one
+//   heading by a single space); between gaps of one width, a gap before a
+//   word that does not begin with a capital letter ("air", "(°C)", "%")
+//   first; then the leftmost;
+// - too few words: every word is a heading and the missing last columns get
+//   the generic headings of their position ("E5" ...).
+// "," and ";" inside a word become "_" and double quotes are dropped, so that
+// the line read back as alternative headings has exactly those columns.
+
+struct HeadingWord {
+  std::string text;
+  int gapAfter = 1;  // the width of the run of spaces after it in the heading line
+};
+
+// Pairs each word of the spaced headings with the run of spaces that follows
+// it in the heading line as read: a word is one or more of the line's
+// space-separated tokens joined by "_".
+std::vector<HeadingWord> headingWords(std::string_view headingLine, std::string_view spaced) {
+  std::vector<HeadingWord> words;
+  for (const std::string& word : splitAll(spaced, ' '))
+    if (!word.empty()) words.push_back({word, 1});
+
+  struct Token {
+    std::string_view text;
+    int gapAfter;
+  };
+  std::vector<Token> tokens;
+  size_t at = headingLine.find_first_not_of(' ');
+  while (at != std::string_view::npos) {
+    const size_t end = std::min(headingLine.find(' ', at), headingLine.size());
+    const size_t next = headingLine.find_first_not_of(' ', end);
+    const int gap = next == std::string_view::npos ? 0 : static_cast<int>(next - end);
+    tokens.push_back({headingLine.substr(at, end - at), gap});
+    at = next;
+  }
+
+  size_t token = 0;
+  for (HeadingWord& word : words) {
+    if (token >= tokens.size()) break;
+    std::string joined(tokens[token].text);
+    word.gapAfter = tokens[token].gapAfter;
+    ++token;
+    while (joined.size() < word.text.size() && token < tokens.size()) {
+      joined += "_";
+      joined += tokens[token].text;
+      word.gapAfter = tokens[token].gapAfter;
+      ++token;
+    }
+  }
+  return words;
+}
+
+std::string cleanHeadingWord(std::string word) {
+  word.erase(std::remove(word.begin(), word.end(), '"'), word.end());
+  for (char& c : word)
+    if (c == ',' || c == ';' || c == '\t') c = '_';
+  return word;
+}
+
+std::string correctedHeadingLine(std::string_view headingLine, std::string_view spaced,
+                                 int dataColumns) {
+  const std::vector<HeadingWord> words = headingWords(headingLine, spaced);
+  const int wordCount = static_cast<int>(words.size());
+
+  // closed[i]: the gap after word i is closed (the two words make one heading).
+  std::vector<bool> closed(words.empty() ? 0 : words.size() - 1, false);
+  if (wordCount > dataColumns) {
+    std::vector<std::tuple<int, int, int>> gaps;  // width, capital next, position
+    for (int i = 0; i + 1 < wordCount; ++i) {
+      const char first = words[i + 1].text.front();
+      gaps.emplace_back(words[i].gapAfter, first >= 'A' && first <= 'Z' ? 1 : 0, i);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    for (int k = 0; k < wordCount - dataColumns; ++k) closed[std::get<2>(gaps[k])] = true;
+  }
+
+  std::vector<std::string> headings;
+  std::string current;
+  for (int i = 0; i < wordCount; ++i) {
+    current += cleanHeadingWord(words[i].text);
+    if (i + 1 < wordCount && closed[i]) {
+      current += "_";
+      continue;
+    }
+    headings.push_back(current);
+    current.clear();
+  }
+  for (int k = static_cast<int>(headings.size()) + 1; k <= dataColumns; ++k)
+    headings.push_back(genericHeading(k));
+  return join(headings, ",");
+}
+
+// The alternative headings of a space-separated file must have as many
+// columns as its heading line.
+ListingVerdict spacedAlternativeHeadings(InputContext& context, const std::string& original,
+                                         std::string_view filePath, std::string& headings) {
+  TFileLayout& layout = context.input.layout;
+  const std::string alternative = AlternativeText(context);
+  layout.measureColumnCount = toolkit::CountChar('\t', alternative) - layout.dateColumnCount + 1;
+  const std::string spaced = toolkit::SpacedToList(original, ',');
+  const int originalCount = toolkit::CountChar(',', spaced) + 1;
+  const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
+  if (alternativeCount != originalCount) {
+    const std::string separator = SeparatorCaption(context.description.index(kSeparatorKey));
+    const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
+                             std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
+                             " du nombre original (" + std::to_string(originalCount) + ")" +
+                             "\n\n" + alternative + "\n\n" + spaced + "\n\n" +
+                             fromUtf8(" => vérifier la similitude . . .\n\n") +
+                             fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
+                             fromUtf8("   ou le séparateur (") + separator + ")";
+    platform::showMessage(context.ports.questions, text, QuestionKind::Error);
+    return stopAndOpen(context, filePath);
+  }
+  headings = alternative;
+  return ListingVerdict::GoOn;
+}
+
+// The file's own headings of a space-separated file, against its data line.
+ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headingLine,
+                                  std::string& headings) {
+  TFileLayout& layout = context.input.layout;
+  auto& description = context.description;
+  const int dateColumns = layout.dateColumnCount;
+  const std::string spaced = toolkit::SpacedToList(headingLine, ' ');
+  const std::string dataLine(bufferLine(context.input, layout.firstDataLine));
+  const auto [headingCount, dataCount] =
+      toolkit::CountSpacedColumns(spaced, dataLine, context.log);
+  const std::string tabbed = toolkit::ReplaceChar(spaced, ' ', '\t');
+  if (headingCount == dataCount) {
+    layout.measureColumnCount = dataCount - dateColumns;
+    headings = tabbed;
+    return ListingVerdict::GoOn;
+  }
+
+  const std::string corrected = correctedHeadingLine(headingLine, spaced, dataCount);
+  const int correctedCount = toolkit::CountChar(',', corrected) + 1;
+  const std::string separator = SeparatorCaption(description.index(kSeparatorKey));
+  const std::string warning =
+      fromUtf8("1- Valider et LISTER\n\nAvec le séparateur ") + separator + "\n" +
+      fromUtf8("le nombre de colonnes détectées entre intitulé et données est différent\n\n") +
+      fromUtf8("nb col (intitulé) = ") + std::to_string(headingCount) + "\n" + tabbed + "\n" +
+      fromUtf8("nb col (données)  = ") + std::to_string(dataCount) + "\n" + dataLine + "\n\n" +
+      fromUtf8(" la ligne d'intitulés corrigée suivante contient ") +
+      std::to_string(correctedCount) + " colonnes" + "\n" + corrected + "\n\n" +
+      " Juste stopper le traitement ===> ( Ok )" + "\n\n" +
+      fromUtf8(" Stopper le traitement et utiliser la ligne corrigée alternative => (Oui)");
+  const Answer answer = context.ports.questions.ask(
+      {QuestionKind::Warning, warning, {Answer::Oui, Answer::OK}});
+  if (answer != Answer::Oui) {
+    layout.measureColumnCount = dataCount - dateColumns;
+    headings = tabbed;
+    return ListingVerdict::GoOn;
+  }
+
+  const std::string& current = description.value(kAlternativeKey);
+  bool accepted = current == corrected;
+  if (!accepted) {
+    const std::string confirmation =
+        fromUtf8("1- Valider et LISTER\n\n     écraser les intitulés originaux contenant ") +
+        std::to_string(headingCount) + " colonnes\n" + current + "\n\n" +
+        "     avec la correction contenant " + std::to_string(correctedCount) + " colonnes\n" +
+        corrected + "\n\n" + "     ce qui serait en accord avec les " +
+        std::to_string(dataCount) + fromUtf8(" de colonnes de données  => (Oui)");
+    accepted = platform::askOuiNon(context.ports.questions, confirmation) == Answer::Oui;
+  }
+  if (accepted) {
+    description.setValue(kAlternativeOnKey, "true");
+    description.setValue(kAlternativeKey, corrected);
+    layout.measureColumnCount = correctedCount - dateColumns;
+    description.markModified();
+    context.hooks.showDescriptionFields();
+  }
+  ResetFileTable(context);
+  context.controls.busyCursor = false;
+  return ListingVerdict::Stop;
+}
+
+// Semicolon, comma and (turned into ";") tab separated files.
+ListingVerdict separatedHeadings(InputContext& context, const std::string& original,
+                                 std::string_view headingLine, std::string_view filePath,
+                                 std::string& headings) {
+  TFileLayout& layout = context.input.layout;
+  const char separator = layout.effectiveSeparator;
+  const bool alternativeOn = context.description.flag(kAlternativeOnKey);
+  headings = toolkit::ReplaceChar(alternativeOn ? AlternativeText(context) : original, separator,
+                                  '\t');
+  layout.measureColumnCount = toolkit::CountChar('\t', headings) - layout.dateColumnCount + 1;
+  if (!alternativeOn) return ListingVerdict::GoOn;
+
+  const int originalCount = toolkit::CountChar(separator, headingLine) + 1;
+  const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
+  if (alternativeCount == originalCount) return ListingVerdict::GoOn;
+  const std::string caption = SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
+                           std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
+                           " du nombre original (" + std::to_string(originalCount) + ")" +
+                           "\n\n" + fromUtf8(" => vérifier la similitude ...\n\n") +
+                           fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
+                           fromUtf8("   ou le séparateur (") + caption + ")";
+  platform::showMessage(context.ports.questions, text, QuestionKind::Error);
+  return stopAndOpen(context, filePath);
+}
+
+ListingVerdict columnsWithHeadings(InputContext& context, std::string_view filePath) {
+  TFileLayout& layout = context.input.layout;
+  layout.headingLine = numberField(context.description, kHeadingLineKey) + layout.startTagLine - 1;
+  if (layout.headingLine < 0) {
+    const std::string text = fromUtf8(
+        "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => sélectionner "
+        "l'option sans intitulé de colonne ...\n\n   le fichier sera ouvert dans le blocnote");
+    platform::showMessage(context.ports.questions, text, QuestionKind::Error);
+    return stopAndOpen(context, filePath);
+  }
+
+  const std::string_view headingLine = bufferLine(context.input, layout.headingLine);
+  const std::string original = toolkit::RepairAccents(headingLine);
+  context.controls.setCaption(kHeadingsField, original);
+
+  std::string headings;
+  ListingVerdict verdict;
+  if (layout.effectiveSeparator == ' ')
+    verdict = context.description.flag(kAlternativeOnKey)
+                  ? spacedAlternativeHeadings(context, original, filePath, headings)
+                  : spacedFileHeadings(context, headingLine, headings);
+  else
+    verdict = separatedHeadings(context, original, headingLine, filePath, headings);
+  if (verdict != ListingVerdict::GoOn) return verdict;
+
+  storeHeadings(layout, headings);
+  // A count below 0 (fewer headings than date/time columns) is no better than 0.
+  if (layout.measureColumnCount <= 0)
+    return reportSingleColumnAndStop(context, headings, filePath);
+  return ListingVerdict::GoOn;
+}
+
+// The numbers of the date/time columns, as the description holds them.
+std::vector<std::string> dateTimeColumnNumbers(const description::TDataDescription& description) {
+  if (description.index(kTwoDateColumnsKey) == 1)
+    return {toolkit::TrimSpaces(description.value(kDateColumnKey)),
+            toolkit::TrimSpaces(description.value(kTimeColumnKey))};
+  return {toolkit::TrimSpaces(description.value(kDateTimeColumnKey))};
+}
+
+// The headings text of the log listing: "," and ";" as tabs, double quotes
+// as spaces.
+std::string asTabbedNames(std::string_view text) {
+  std::string names(text);
+  for (char& c : names) {
+    if (c == ',' || c == ';') c = '\t';
+    if (c == '"') c = ' ';
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string AlternativeText(const InputContext& context) {
+  std::string text = context.description.value(kAlternativeKey);
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  for (char& c : text)
+    if (c == ',' || c == ';') c = '\t';
+  if (context.description.index(kSeparatorKey) == kSpaceSeparator) text = toolkit::RemoveChar(text, ' ');
+  return text;
+}
+
+ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath) {
+  return context.description.index(kHeadingOptionKey) == 0
+             ? columnsWithHeadings(context, filePath)
+             : columnsWithoutHeadings(context, filePath);
+}
+
+void CleanColumnList(InputContext& context) {
+  auto& description = context.description;
+  const std::string original = description.value(kSelectionKey);
+
+  std::string list = toolkit::RemoveChar(original, ' ');
+  for (char& c : list)
+    if (c == ';' || c == '.') c = ',';
+  list = toolkit::ReplaceFirst(list, ",,", ",");
+  const std::string tidied = list;
+  if (!list.empty() && list.back() == ',') list.pop_back();
+
+  // Empty items name no column and are dropped with the separators around them.
+  const std::vector<std::string> dateTimeColumns = dateTimeColumnNumbers(description);
+  std::vector<std::string> kept;
+  bool removedDateTime = false;
+  for (const std::string& item : splitAll(list, ',')) {
+    if (item.empty()) continue;
+    if (std::find(dateTimeColumns.begin(), dateTimeColumns.end(), item) != dateTimeColumns.end()) {
+      removedDateTime = true;
+      continue;
+    }
+    kept.push_back(item);
+  }
+  const std::string result = join(kept, ",");
+
+  if (description.flag(kSelectionOnKey) && removedDateTime)
+    platform::showMessage(
+        context.ports.questions,
+        fromUtf8(" Il a fallu enlever le n° de la colonne date/time de la liste des colonnes à "
+                 "extraire\n\n  de <") +
+            original + ">\n\n" + fromUtf8("   à <") + result + ">");
+  if (result != tidied) {
+    description.setValue(kSelectionKey, result);
+    description.markModified();
+    context.hooks.showDescriptionFields();
+  }
+  ShowSelectedColumnNames(context);
+}
+
+void ShowSelectedColumnNames(InputContext& context) {
+  const auto& description = context.description;
+  if (!description.flag(kSelectionOnKey)) {
+    context.controls.setCaption(kSelectedNamesLabel, "---");
+    return;
+  }
+  std::string list = description.value(kSelectionKey);
+  // A list being typed ("7,") is left until it is complete.
+  if (list.empty() || (list.size() > 1 && list.back() == ',')) return;
+  list = toolkit::ReplaceChar(list, ';', ',');
+
+  std::string names;
+  if (description.flag(kAlternativeOnKey))
+    names = description.value(kAlternativeKey);
+  else if (description.index(kSeparatorKey) == kSpaceSeparator)
+    names = toolkit::SpacedToList(context.controls.caption(kHeadingsField), ',');
+  else
+    names = context.controls.caption(kHeadingsField);
+  if (names.empty()) {
+    context.controls.setCaption(kSelectedNamesLabel, "");
+    return;
+  }
+  for (char& c : names)
+    if (c == '\t' || c == ',') c = ';';
+
+  std::string caption;
+  for (const std::string& item : splitAll(list, ',')) {
+    const int column = wholeNumberOr(item, 0);
+    caption += caption.empty() ? "=> " : " | ";
+    caption += toolkit::ListItem(names, column, ';');
+  }
+  context.controls.setCaption(kSelectedNamesLabel, caption);
+}
+
+void ListColumnsToLog(InputContext& context) {
+  const auto& description = context.description;
+  const TFileLayout& layout = context.input.layout;
+  auto& log = context.log;
+  const int dateColumns = layout.dateColumnCount;
+  const bool alternativeOn = description.flag(kAlternativeOnKey);
+  context.controls.show(kTrackingPanel, true);
+
+  log.AddTrackingLine(std::string(47, '='));
+  log.AddTrackingLine(" nb de colonnes de mesure(s) = " + std::to_string(layout.measureColumnCount));
+  log.AddTrackingLine(" nb de colonnes pour les dates/heures = " + std::to_string(dateColumns));
+
+  const std::string names = toolkit::SpacedToList(
+      asTabbedNames(alternativeOn ? description.value(kAlternativeKey)
+                                  : context.controls.caption(kHeadingsField)),
+      '\t');
+  if (names.find('\t') == std::string::npos) {
+    platform::showMessage(context.ports.questions,
+                          fromUtf8(" le nombre de colonnes détectées est nul :\n\n<") + names +
+                              ">\n\n" + fromUtf8("  vérifier les intitulés alternatifs..."));
+    return;
+  }
+
+  const int dateColumn =
+      wholeNumberOr(description.value(dateColumns == 2 ? kDateColumnKey : kDateTimeColumnKey), 0);
+  const int timeColumn = wholeNumberOr(description.value(kTimeColumnKey), 0);
+  std::string dateName;
+  std::string timeName;
+  for (int k = 1; k <= layout.measureColumnCount + dateColumns; ++k) {
+    const std::string name = toolkit::ListItem(names, k, '\t');
+    log.AddTrackingLine(std::to_string(k) + " - " + name);
+    if (k == dateColumn) dateName = name;
+    if (k == timeColumn) timeName = name;
+  }
+
+  const std::string& selection = description.value(kSelectionKey);
+  if (alternativeOn) {
+    log.AddTrackingLine("");
+    const std::string alternative = asTabbedNames(description.value(kAlternativeKey));
+    const int items = toolkit::CountChar('\t', alternative) + 1;
+    for (int k = 1; k <= items; ++k)
+      log.AddTrackingLine("  " + std::to_string(k) + " - " +
+                          toolkit::ListItem(alternative, k, '\t'));
+    log.AddTrackingLine("...extraire : " + selection + "  => ");
+  } else {
+    log.AddTrackingLine("...extraire : _lg=" + names + "  => ");
+  }
+
+  if (dateColumns == 2) {
+    log.AddTrackingLine("<" + dateName + "> date");
+    log.AddTrackingLine("<" + timeName + "> time");
+  } else {
+    log.AddTrackingLine("<" + dateName + "> date/time = temps");
+  }
+  for (const std::string& item : splitAll(selection, ','))
+    log.AddTrackingLine("<" + toolkit::ListItem(names, wholeNumberOr(item, 0), '\t') + ">");
+
+  const int method = description.index(kMethodKey);
+  const std::string caption =
+      method >= 0 && method < static_cast<int>(kMethodCaptions.size())
+          ? fromUtf8(kMethodCaptions[method])
+          : std::string();
+  log.AddTrackingLine("<nb_mesures_methode_(" + caption + ")>");
+}
+
+void Edit_col_cocheeKeyDown(InputContext& context) {
+  CleanColumnList(context);
+  context.description.markModified();
+  // "Enregistrer": the description is written to its file.
+  context.hooks.saveDescription();
+}
+
+void Edit_new_desc_colonneDblClick(InputContext& context) {
+  auto& description = context.description;
+  const std::string& headings = context.controls.caption(kHeadingsField);
+  const std::string question = fromUtf8(" récupérer l'intitulé de colonne d'orignine ?\n<") +
+                               headings + ">" + "\n" + "en place de :\n" + "<" +
+                               description.value(kAlternativeKey) + ">";
+  if (platform::askOuiNon(context.ports.questions, question) != Answer::Oui) return;
+  description.setValue(kAlternativeKey, headings);
+  description.markModified();
+  context.hooks.showDescriptionFields();
+}
+
+}  // namespace varek::input

@@ -1,1 +1,183 @@
 #include "input/layout_checks.h"
+
+#include "description/data_description.h"
+#include "platform/question_box.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::input {
+
+namespace {
+
+using platform::Answer;
+using platform::QuestionKind;
+using toolkit::fromUtf8;
+
+constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
+constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
+constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
+constexpr std::string_view kDataModeKey = "RadioGroup_numlig_balise_ItemIndex";
+constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
+
+// A number field of the description; a text that is not a whole number ends
+// the handler with a conversion error.
+int numberField(const description::TDataDescription& description, std::string_view key) {
+  return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
+}
+
+// Line `index` of the pre-read buffer; a line the buffer does not hold reads empty.
+std::string_view bufferLine(const InputState& input, int index) {
+  if (index < 0 || index >= static_cast<int>(input.preReadBuffer.size())) return {};
+  return input.preReadBuffer[index];
+}
+
+bool withHeadings(const description::TDataDescription& description) {
+  return description.index(kHeadingOptionKey) == 0;
+}
+
+Answer askOuiAnnuler(InputContext& context, const std::string& text) {
+  return context.ports.questions.ask(
+      {QuestionKind::Warning, text, {Answer::Oui, Answer::Annuler}});
+}
+
+// The description was corrected under the window: show its fields again.
+void descriptionCorrected(InputContext& context) {
+  context.description.markModified();
+  context.hooks.showDescriptionFields();
+}
+
+// Without headings: does the first data line look like headings?
+ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
+  auto& description = context.description;
+  const int s = numberField(description, kFirstDataLineKey) + context.input.layout.startTagLine - 1;
+  const std::string line(bufferLine(context.input, s));
+  if (toolkit::CountDigitLike(line) >= toolkit::CountLetters(line)) return ListingVerdict::GoOn;
+
+  const std::string question =
+      fromUtf8("la ligne n°") + std::to_string(s + 1) +
+      fromUtf8(" semble correspondre à des intitulés de colonnes..") + "\n\n" + line + "\n\n" +
+      fromUtf8(" proposition => choisir l'option avec intitulé de colonnes et son n° de ligne") +
+      "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
+  if (askOuiAnnuler(context, question) != Answer::Oui) return ListingVerdict::GoOn;
+
+  description.setValue(kHeadingOptionKey, "0");
+  description.setValue(kHeadingLineKey, std::to_string(s + 1));
+  const bool lineNumberMode = description.index(kDataModeKey) == 0;
+  if (lineNumberMode && toolkit::TrimSpaces(description.value(kFirstDataLineKey)) ==
+                            toolkit::TrimSpaces(description.value(kHeadingLineKey)))
+    description.setValue(kFirstDataLineKey, std::to_string(s + 2));
+  description.setValue(kDataModeKey, "0");
+  descriptionCorrected(context);
+  context.controls.busyCursor = false;
+  return ListingVerdict::Stop;
+}
+
+// With headings: does the heading line look like data?
+ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
+  auto& description = context.description;
+  const int h = numberField(description, kHeadingLineKey) + context.input.layout.startTagLine - 1;
+  // A negative heading line is reported by the column determination.
+  if (h < 0) return ListingVerdict::GoOn;
+  const std::string line(bufferLine(context.input, h));
+  const std::string upper = toolkit::UpperCase(line);
+  if (upper.find("DATE") != std::string::npos || upper.find("TIME") != std::string::npos)
+    return ListingVerdict::GoOn;
+  const int letters = toolkit::CountLetters(line);
+  const int digits = toolkit::CountDigitLike(line);
+  if (letters >= digits) return ListingVerdict::GoOn;
+
+  const std::string question =
+      fromUtf8("la ligne n°") + std::to_string(h + 1) +
+      fromUtf8("  ne semble pas correspondre à une suite d'intitulés de colonnes..") + "\n\n" +
+      fromUtf8(" le nombre de chiffres (") + std::to_string(digits) +
+      fromUtf8(") est supérieur au nombre de lettres (") + std::to_string(letters) + ")\n\n" +
+      line + "\n\n" + fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") +
+      "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
+  if (askOuiAnnuler(context, question) != Answer::Oui) return ListingVerdict::GoOn;
+
+  // Showing the fields again hides the heading-line controls.
+  description.setValue(kHeadingOptionKey, "1");
+  descriptionCorrected(context);
+  context.controls.busyCursor = false;
+  return ListingVerdict::Stop;
+}
+
+}  // namespace
+
+std::string SeparatorCaption(int separatorIndex) {
+  switch (separatorIndex) {
+    case 0: return "Tabulation";
+    case 1: return "Espace";
+    case 2: return "Point-virgule";
+    case 3: return "Virgule";
+    default: return {};
+  }
+}
+
+ListingVerdict CheckHeadingLine(InputContext& context) {
+  return withHeadings(context.description) ? checkHeadingLineIsNoData(context)
+                                           : checkDataLineIsNoHeading(context);
+}
+
+ListingVerdict CheckHeadingShape(InputContext& context) {
+  if (!withHeadings(context.description)) return ListingVerdict::GoOn;
+  const TFileLayout& layout = context.input.layout;
+  const int numberChars = layout.shapeNumberChars;
+  const int length = layout.shapeLength;
+  // numberChars / length > 0.75, in whole numbers so that exactly 0.75 passes.
+  if (length == 0 || numberChars * 4 <= length * 3) return ListingVerdict::GoOn;
+
+  const std::string question =
+      fromUtf8("a- la ligne n°") + std::to_string(layout.headingLine + 1) +
+      fromUtf8("  ne semble pas correspondre à une suite d'intitulés de colonnes...") + "\n\n" +
+      std::string(bufferLine(context.input, layout.firstDataLine)) + "\n\n" +
+      fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") + "\n\n" +
+      "     corriger et relancer  (Oui)\n\n" + "     ou annuler            (Annuler)";
+  const Answer answer = askOuiAnnuler(context, question);
+  context.controls.busyCursor = false;
+  if (answer != Answer::Oui) return ListingVerdict::Stop;
+
+  // The line taken for headings becomes the first data line.
+  context.description.setValue(kHeadingOptionKey, "1");
+  context.description.setValue(kFirstDataLineKey, std::to_string(layout.headingLine + 1));
+  descriptionCorrected(context);
+  return ListingVerdict::Restart;
+}
+
+void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
+  const std::string separator = SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string tabs = std::to_string(toolkit::CountChar('\t', examinedLine));
+  const std::string spaces = std::to_string(toolkit::CountChar(' ', examinedLine));
+  const std::string semicolons = std::to_string(toolkit::CountChar(';', examinedLine));
+  const std::string commas = std::to_string(toolkit::CountChar(',', examinedLine));
+  const std::string line(examinedLine);
+
+  const std::string title = fromUtf8("??? avec le séparateur de colonne => ") + separator +
+                            fromUtf8(" une seule colonne de détectée !!!        ");
+  const std::string checkSeparator = fromUtf8("  vérifier le séparateur de colonne en Entrée");
+  const std::string help = fromUtf8("  Aide : décompte de la ligne <intitulés d'origine>");
+  const std::string checkList =
+      fromUtf8("  vérifier la liste des colonnes à extraire ci-dessous");
+
+  const std::string text = title + "\n\n" + checkSeparator + "\n\n" + help + "\n" + "     " +
+                           tabs + " tabulation(s)   \n" + "     " + spaces + " espace(s)\n" +
+                           "     " + semicolons + " point-virgule(s)" + "\n" + "     " + commas +
+                           " virgule(s)" + "\n\n" + checkList + "\n\n" + "<" + line + ">";
+  context.ports.questions.ask({QuestionKind::Warning, text, {Answer::Oui}});
+
+  auto& log = context.log;
+  log.AddTrackingLine("");
+  log.AddTrackingLine(title);
+  log.AddTrackingLine(checkSeparator);
+  log.AddTrackingLine(help);
+  log.AddTrackingLine("     " + tabs + " tabulation(s)   ");
+  log.AddTrackingLine("     " + spaces + " espace(s)");
+  log.AddTrackingLine("     " + semicolons + " point-virgule(s)");
+  log.AddTrackingLine("     " + commas + " virgule(s)");
+  log.AddTrackingLine(checkList);
+  log.AddTrackingLine("<" + line + ">");
+}
+
+}  // namespace varek::input
