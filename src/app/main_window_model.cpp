@@ -1,6 +1,8 @@
 #include "app/main_window_model.h"
 
 #include "app/program_title.h"
+#include "engine/processing_run.h"
+#include "grid/time_grid.h"
 #include "input/sources.h"
 #include "platform/question_box.h"
 #include "toolkit/cp1252.h"
@@ -60,8 +62,46 @@ void MainWindowModel::SaveDescription() {
   }
 }
 
+void MainWindowModel::saveDescription() {
+  if (askBeforeSaving) {
+    SaveDescription();
+  } else if (description.descriptionModified()) {
+    description::WriteDescriptionFile(description, *this);
+  }
+}
+
+void MainWindowModel::ListFilesClicked() {
+  runHandler([this] {
+    auto context = inputContext();
+    input::ListFiles(context);
+  });
+}
+
+void MainWindowModel::BuildGridClicked() {
+  runHandler([this] {
+    auto context = gridContext();
+    grid::SpeedButton_creer_listes_date_cleanClick(context);
+  });
+}
+
+void MainWindowModel::ProcessClicked() {
+  runHandler([this] {
+    auto context = engineContext();
+    engine::StartProcessing(context);
+  });
+}
+
 input::InputContext MainWindowModel::inputContext() {
   return input::InputContext{description, input, log, dateParser, controls, ports, *this};
+}
+
+grid::GridContext MainWindowModel::gridContext() {
+  return grid::GridContext{grid, log, controls, input.progress, input.stopRequested, ports};
+}
+
+engine::EngineContext MainWindowModel::engineContext() {
+  return engine::EngineContext{description, input,    grid,  run,   results, log,
+                               dateParser,  controls, ports, *this, *this};
 }
 
 void MainWindowModel::refreshListingCaption() {

@@ -10,6 +10,8 @@
 
 #include "description/data_description.h"
 #include "description/description_file.h"
+#include "engine/engine_context.h"
+#include "grid/time_grid.h"
 #include "input/input_state.h"
 #include "platform/ports.h"
 #include "toolkit/control_states.h"
@@ -18,7 +20,9 @@
 
 namespace varek::app {
 
-class MainWindowModel : public description::DescriptionFileHooks, public input::InputHooks {
+class MainWindowModel : public description::DescriptionFileHooks,
+                        public input::InputHooks,
+                        public engine::EngineHooks {
  public:
   MainWindowModel(const platform::Ports& ports, std::string executablePath);
 
@@ -34,16 +38,28 @@ class MainWindowModel : public description::DescriptionFileHooks, public input::
   // "Enregistrer".
   void SaveDescription();
 
+  // The three numbered buttons.
+  void ListFilesClicked();    // "1  Valider et lister les fichiers *.*"
+  void BuildGridClicked();    // "<=  2-  créer la liste horodatée"
+  void ProcessClicked();      // "3-    traiter ...  =>"
+
   input::InputContext inputContext();
+  grid::GridContext gridContext();
+  engine::EngineContext engineContext();
 
   // description::DescriptionFileHooks
   void refreshListingCaption() override;
   void refreshAfterRead(const description::TDataDescription&) override;
   void refreshSource(const description::TDataDescription&) override;
 
-  // input::InputHooks
-  void saveDescription() override { SaveDescription(); }
+  // input::InputHooks and engine::EngineHooks: "Enregistrer" from the
+  // listing; the plain write when a run or the results writer saves.
+  void saveDescription() override;
   void showSourceKind() override {}
+
+  // The command-line run answers every question itself and writes the
+  // description only when an answer changed it; it never asks "Enregistrer".
+  bool askBeforeSaving = true;
 
   platform::Ports ports;
   std::string windowTitle;
@@ -52,6 +68,9 @@ class MainWindowModel : public description::DescriptionFileHooks, public input::
   toolkit::TTrackingLog log;
   toolkit::TDateParser dateParser;
   toolkit::ControlStates controls;
+  grid::GridState grid;
+  engine::TProcessingRun run;
+  engine::ProcessingResults results;
 };
 
 }  // namespace varek::app
