@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ googletest libgtest-dev locales
           qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
-          xvfb xauth)
+          xvfb xauth libreoffice-calc-nogui)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
