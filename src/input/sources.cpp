@@ -1,1 +1,466 @@
 #include "input/sources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "description/data_description.h"
+#include "input/listing.h"
+#include "input/pre_read.h"
+#include "platform/question_box.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/errors.h"
+#include "toolkit/file_name_rules.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::input {
+namespace {
+
+using platform::Answer;
+using platform::Question;
+using platform::QuestionKind;
+using toolkit::fromUtf8;
+
+constexpr std::string_view kMaskKey = "Edit_masque.text";
+constexpr std::string_view kRecursiveKey = "CheckBox_recursif.Checked";
+constexpr std::string_view kPreReadAllKey = "CheckBox_prelire_tous.Checked";
+constexpr std::string_view kSheetNumberKey = "Edit_num_feuille_excel.text";
+constexpr std::string_view kWorkbookNameKey = "Label_nom_fic_excel.caption";
+constexpr std::string_view kSheetNameKey = "Label_nom_feuille.caption";
+constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
+constexpr std::string_view kDataDirectoryKey = "dossier_choisi";
+
+constexpr std::string_view kWorkbookCopy = "~tmp.xls";
+constexpr std::string_view kWorkbookCsv = "~tmp_xls.csv";
+constexpr std::string_view kClipboardFile = "~presse-papier.ppp";
+constexpr std::string_view kScratchFile = "~tmp.txt";
+
+// hh:mm:ss of a duration in days (the time of day; whole days dropped).
+std::string ElapsedText(double days) {
+  long long seconds = std::llround(days * 86400.0) % 86400;
+  if (seconds < 0) seconds += 86400;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text;
+}
+
+Answer askOuiAnnuler(platform::QuestionBox& box, std::string_view text, QuestionKind kind) {
+  return box.ask(Question{kind, std::string(text), {Answer::Oui, Answer::Annuler}});
+}
+
+// The extension with its dot as the original file system gives it: from the
+// last "." of the name to its end, so ".csv" has the extension ".csv" and a
+// name without a dot has none.
+std::string_view Extension(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+// The mask as the scan compares it: upper-cased, one leading "*" removed,
+// a "." put in front when it holds none. csv, *.csv and .csv give .CSV.
+std::string NormaliseMask(std::string_view mask) {
+  std::string normalised = toolkit::UpperCase(mask);
+  if (!normalised.empty() && normalised.front() == '*') normalised.erase(0, 1);
+  if (normalised.find('.') == std::string::npos) normalised.insert(0, ".");
+  return normalised;
+}
+
+struct ScanEntry {
+  std::string name;  // Windows-1252
+  std::string sortKey;
+  bool directory = false;
+  bool hidden = false;
+  long long size = 0;
+};
+
+// Every entry of a directory (none when it cannot be read), in ascending
+// order of name without regard to case. Sizes come from the entries
+// themselves; no file is opened.
+std::vector<ScanEntry> DirectoryEntries(const std::string& directory) {
+  std::vector<ScanEntry> entries;
+  std::error_code error;
+  std::filesystem::directory_iterator it(toolkit::NativePath(directory), error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    ScanEntry entry;
+    entry.name = toolkit::InternalPath(it->path().filename());
+    entry.sortKey = toolkit::UpperCase(entry.name);
+    std::error_code kindError;
+    entry.directory = it->is_directory(kindError);
+    // Hidden entries are those the platform hides: names starting with ".".
+    entry.hidden = !entry.name.empty() && entry.name.front() == '.';
+    if (!entry.directory) {
+      std::error_code sizeError;
+      const auto size = it->file_size(sizeError);
+      entry.size = sizeError ? 0 : static_cast<long long>(size);
+    }
+    entries.push_back(std::move(entry));
+  }
+  std::sort(entries.begin(), entries.end(), [](const ScanEntry& a, const ScanEntry& b) {
+    return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.name < b.name;
+  });
+  return entries;
+}
+
+std::string DataDirectory(const InputContext& context) {
+  return context.description.value(kDataDirectoryKey);
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind(toolkit::kPathSeparator);
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+long long FileSize(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(toolkit::NativePath(path), error);
+  return error ? 0 : static_cast<long long>(size);
+}
+
+// Writes the lines to the scratch file, then copies it to `destination`
+// with every tab turned into ";".
+void WriteSemicolonCopy(InputContext& context, const std::vector<std::string>& lines,
+                        const std::string& destination) {
+  const std::string scratch = WorkingFilePath(context.ports, kScratchFile);
+  if (!toolkit::WriteWholeFile(scratch, toolkit::JoinLinesCrLf(lines)))
+    throw toolkit::FileError(fromUtf8("Impossible d'écrire le fichier ") + scratch);
+  CopyWithByteSubstitution(context, scratch, '\t', destination, ';');
+}
+
+void SetStopButtonActive(InputContext& context, bool active) {
+  context.controls["SpeedButton_stop"].textColour = active ? toolkit::kBlack : toolkit::kGrey;
+}
+
+// The end of a sheet reading on every path: stop button inactive, cursor back.
+void EndSheetReading(InputContext& context) {
+  SetStopButtonActive(context, false);
+  context.controls.busyCursor = false;
+}
+
+// The sheet number of the description: a whole number, 1 when below 1.
+// False, with the message shown, when the text is not a whole number.
+bool ReadSheetNumber(InputContext& context, int& sheet) {
+  const std::string text = toolkit::TrimSpaces(context.description.value(kSheetNumberKey));
+  if (!toolkit::ReadWholeNumber(text, sheet)) {
+    platform::showMessage(context.ports.questions,
+                          fromUtf8("Le numéro de feuille <") + text +
+                              fromUtf8("> n'est pas un nombre entier : la feuille ne peut pas "
+                                       "être lue."),
+                          QuestionKind::Error);
+    return false;
+  }
+  sheet = std::max(sheet, 1);
+  return true;
+}
+
+// The byte copy of the workbook that the reader opens. False, with the
+// message shown, when the workbook cannot be read: reading the copy of a
+// previous workbook would show the wrong data.
+bool CopyWorkbook(InputContext& context, std::string_view workbookPath,
+                  const std::string& copyPath) {
+  std::string bytes;
+  if (!toolkit::ReadWholeFile(workbookPath, bytes)) {
+    platform::showMessage(context.ports.questions,
+                          fromUtf8("fichier inexistant\n") + std::string(workbookPath),
+                          QuestionKind::Error);
+    return false;
+  }
+  if (!toolkit::WriteWholeFile(copyPath, bytes))
+    throw toolkit::FileError(fromUtf8("Impossible d'écrire le fichier ") + copyPath);
+  return true;
+}
+
+// Empties every mark cell, then marks, for each remembered name in order,
+// the first row whose "fichier" cell is exactly that name.
+void ReapplyMarks(InputState& input) {
+  TFileTable& table = input.fileTable;
+  for (int row = 1; row < table.rowCount(); ++row) table.setCell(row, kColMark, "");
+  for (const std::string& name : input.markedFiles) {
+    for (int row = 1; row < table.rowCount(); ++row) {
+      if (table.cell(row, kColFile) == name) {
+        table.setCell(row, kColMark, "x");
+        break;
+      }
+    }
+  }
+}
+
+// Steps 1 to 4 of the listing button for the directory source: the
+// tracking line of the kind. False when no file count is known yet.
+bool AnnounceDirectoryListing(InputContext& context) {
+  const int count = context.input.fileCount;
+  if (count < 0) return false;
+  if (count < 2)
+    context.log.AddTrackingLine("       --> Lire le fichier");
+  else
+    context.log.AddTrackingLine("       --> Lister les " + std::to_string(count) +
+                                " fichiers et lire le 1er");
+  return true;
+}
+
+}  // namespace
+
+TSourceKind SourceKindFromMask(std::string_view mask) {
+  const std::string upper = toolkit::UpperCase(mask);
+  if (upper.find("XLS") != std::string::npos) return TSourceKind::ExcelSheet;
+  if (upper.find("PPP") != std::string::npos) return TSourceKind::Clipboard;
+  return TSourceKind::DirectoryFiles;
+}
+
+std::string ListingButtonCaption(TSourceKind kind, std::string_view mask) {
+  switch (kind) {
+    case TSourceKind::ExcelSheet:
+      return "1- Valider le fichier " + std::string(mask);
+    case TSourceKind::Clipboard:
+      return "1- Valider le presse-papier";
+    case TSourceKind::DirectoryFiles:
+      break;
+  }
+  return "1- Valider et Lister les fichiers   " + std::string(mask);
+}
+
+void DeriveSourceKind(InputContext& context) {
+  const std::string& mask = context.description.value(kMaskKey);
+  context.input.sourceKind = SourceKindFromMask(mask);
+  context.controls.setCaption("SpeedButton_lister",
+                              ListingButtonCaption(context.input.sourceKind, mask));
+  context.hooks.showSourceKind();
+}
+
+std::string MakeListingLine(std::string_view subDirectory, std::string_view name, long long size) {
+  return std::string(subDirectory) + "  \t" + std::string(name) + "  \t" + std::to_string(size);
+}
+
+DirectoryListing ListDataFiles(InputContext& context, std::string_view directory,
+                               std::string_view mask) {
+  InputState& input = context.input;
+  DirectoryListing listing;
+  if (input.sourceKind == TSourceKind::ExcelSheet) {
+    const std::string csvPath = WorkingFilePath(context.ports, kWorkbookCsv);
+    input.listingList.assign(
+        1, MakeListingLine(FolderOf(csvPath), kWorkbookCsv, input.workbookSourceSize));
+    listing.count = 1;
+    listing.firstFileName = input.firstFileName;
+  } else {
+    input.listingList.clear();
+    listing.count = ScanDirectory(context, "", NormaliseMask(mask),
+                                  toolkit::WithTrailingBackslash(directory), listing.firstFileName);
+  }
+  input.fileCount = listing.count;
+  input.firstFileName = listing.firstFileName;
+  return listing;
+}
+
+int ScanDirectory(InputContext& context, std::string_view relative, std::string_view normalisedMask,
+                  std::string_view base, std::string& firstFileName) {
+  const bool everyFile = normalisedMask == ".*";
+  const bool recursive = context.description.flag(kRecursiveKey);
+  const std::string relativeText = toolkit::TrimSpaces(relative);
+  int count = 0;
+  for (const ScanEntry& entry : DirectoryEntries(std::string(base) + relativeText)) {
+    if (!entry.directory || entry.hidden) {
+      if (!everyFile && toolkit::UpperCase(Extension(entry.name)) != normalisedMask) continue;
+      // The program's own working files begin with "~".
+      if (entry.name.find('~') != std::string::npos) continue;
+      if (firstFileName.empty()) firstFileName = entry.name;
+      context.input.listingList.push_back(
+          MakeListingLine(std::string(relative), entry.name, entry.size));
+      ++count;
+    } else if (recursive) {
+      count += ScanDirectory(context, std::string(relative) + entry.name + toolkit::kPathSeparator,
+                             normalisedMask, base, firstFileName);
+    }
+  }
+  return count;
+}
+
+void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
+  InputState& input = context.input;
+  toolkit::ControlStates& controls = context.controls;
+  const double start = context.ports.clock.now();
+
+  controls.busyCursor = true;
+  input.stopRequested = false;
+  SetStopButtonActive(context, true);
+  input.workbookCsvPath = WorkingFilePath(context.ports, kWorkbookCsv);
+  controls.setCaption("Label6", fromUtf8("durée 00:00:00"));
+  controls.setCaption("Label10", " patienter, lecture Excel...");
+
+  const std::string copyPath = WorkingFilePath(context.ports, kWorkbookCopy);
+  if (!CopyWorkbook(context, workbookPath, copyPath)) return EndSheetReading(context);
+
+  input.preReadBuffer.clear();
+  input.previewLines.clear();
+  input.previewVisible = false;
+
+  int sheet = 1;
+  if (!ReadSheetNumber(context, sheet)) return EndSheetReading(context);
+  const platform::SheetReading reading =
+      context.ports.spreadsheets.readSheet(toolkit::NativePath(copyPath), sheet);
+  if (!reading.ok) {
+    platform::showMessage(context.ports.questions, reading.error, QuestionKind::Error);
+    return EndSheetReading(context);
+  }
+  input.preReadBuffer = toolkit::SplitLines(reading.text);
+  context.description.setValue(kSheetNameKey, reading.sheetName);
+  controls.setCaption("Label_nom_feuille", reading.sheetName);
+  controls.setCaption("Label10",
+                      fromUtf8("durée ") + ElapsedText(context.ports.clock.now() - start));
+
+  if (input.preReadBuffer.empty()) {
+    platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
+    return EndSheetReading(context);
+  }
+  WriteSemicolonCopy(context, input.preReadBuffer, input.workbookCsvPath);
+  std::string bytes;
+  toolkit::ReadWholeFile(input.workbookCsvPath, bytes);
+  input.preReadBuffer = toolkit::SplitLines(bytes);
+  if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
+
+  EndSheetReading(context);
+  const std::string total = fromUtf8("durée ") + ElapsedText(context.ports.clock.now() - start);
+  controls.setCaption("Label10", total);
+  controls.setCaption("Label6", total);
+}
+
+void ImportClipboard(InputContext& context) {
+  InputState& input = context.input;
+  context.controls.setCaption("Label10", "patience lecture presse-papier...");
+  const double start = context.ports.clock.now();
+
+  input.preReadBuffer = toolkit::SplitLines(context.ports.clipboard.text());
+  if (input.preReadBuffer.empty()) {
+    platform::showMessage(context.ports.questions, "le presse-papier est vide! ...");
+    return;
+  }
+  const std::string clipboardPath = WorkingFilePath(context.ports, kClipboardFile);
+  WriteSemicolonCopy(context, input.preReadBuffer, clipboardPath);
+  input.clipboardSize = FileSize(clipboardPath);
+
+  context.description.setValue(kSeparatorKey, "2");
+  if (context.description.value(kMaskKey) != "ppp") context.description.setValue(kMaskKey, "ppp");
+  DeriveSourceKind(context);
+  context.hooks.showDescriptionFields();
+
+  const std::string elapsed = ElapsedText(context.ports.clock.now() - start);
+  context.controls.setCaption("Label10", "lecture en " + elapsed);
+  context.controls.setCaption("Label6", fromUtf8("Durée ") + elapsed);
+}
+
+void SpeedButton_presse_papierClick(InputContext& context) {
+  InputState& input = context.input;
+  description::TDataDescription& description = context.description;
+  if (askOuiAnnuler(context.ports.questions,
+                    fromUtf8("=== Presse-Papiers ===\n\n  Voulez-vous importer les données "
+                             "du presse-papier"),
+                    QuestionKind::Confirmation) != Answer::Oui)
+    return;
+
+  const bool wasModified = description.descriptionModified();
+  ResetFileTable(context);
+  input.preReadBuffer.clear();
+  input.previewLines.clear();
+  const std::string previousMask = description.value(kMaskKey);
+  description.setValue(kMaskKey, "ppp");
+
+  ImportClipboard(context);
+
+  // Line i is shown while it is not the buffer's last line.
+  std::string firstLines;
+  const int lineCount = static_cast<int>(input.preReadBuffer.size());
+  for (int i = 0; i < 3; ++i)
+    if (i < lineCount - 1) firstLines += "\n" + input.preReadBuffer[i];
+
+  const std::string summary = " le presse papier contient " + std::to_string(input.clipboardSize) +
+                              " octets\n\n" +
+                              " voir le cadre en ci-dessous et les 3 lignes suivantes\n\n" +
+                              fromUtf8(" les 3 premières lignes :\n\n") + firstLines + "\n";
+  if (askOuiAnnuler(context.ports.questions, summary, QuestionKind::Information) == Answer::Oui) {
+    context.hooks.saveDescriptionAs();
+    return;
+  }
+  description.setValue(kMaskKey, previousMask);
+  DeriveSourceKind(context);
+  if (wasModified)
+    description.markModified();
+  else
+    description.clearModified();
+  context.hooks.showDescriptionFields();
+}
+
+void ListFiles(InputContext& context) {
+  InputState& input = context.input;
+  description::TDataDescription& description = context.description;
+  toolkit::ControlStates& controls = context.controls;
+  context.log.AddTrackingLine("");
+
+  // 2. A long pre-read is confirmed first.
+  if (input.fileCount > 100 && description.flag(kPreReadAllKey)) {
+    const std::string question =
+        fromUtf8(" le nombre de fichiers à pré-lire est supérieur à 100 (") +
+        std::to_string(input.fileCount) + ")\n\n" +
+        fromUtf8(" => très long car <Pré lecture de tous les fichiers> \n\n") + "  Continuer ?";
+    if (askOuiAnnuler(context.ports.questions, question, QuestionKind::Confirmation) != Answer::Oui)
+      return;
+  }
+
+  // 3. The durations line starts again.
+  input.progress.resetDurations();
+  ShowProgress(input.progress, controls, "1- listage, patienter ..", DurationKind::None,
+               context.ports.clock.now());
+  controls.setCaption("Label8", "---");
+  controls.setCaption("Label10", "---");
+
+  // 4. The source.
+  switch (input.sourceKind) {
+    case TSourceKind::ExcelSheet:
+      input.listingStartTime = context.ports.clock.now();
+      context.log.AddTrackingLine("       --> Lire le fichier Excel");
+      if (input.workbookCsvPath.empty() || description.descriptionModified())
+        ReadExcelSheet(context, DataDirectory(context) + description.value(kWorkbookNameKey));
+      break;
+    case TSourceKind::Clipboard:
+      input.listingStartTime = context.ports.clock.now();
+      context.log.AddTrackingLine("       --> Lire le presse-papier <" +
+                                  WorkingFilePath(context.ports, kClipboardFile) + ">");
+      controls.busyCursor = true;
+      ResetFileTable(context);
+      ImportClipboard(context);
+      break;
+    case TSourceKind::DirectoryFiles:
+      if (!AnnounceDirectoryListing(context)) return;
+      break;
+  }
+
+  // 6. to 9.
+  if (description.descriptionModified()) context.hooks.saveDescription();
+  input.partialList = false;
+  RunListing(context);
+  ReapplyMarks(input);
+}
+
+void Edit_masqueKeyDown(InputContext& context) {
+  if (!context.description.descriptionModified()) return;
+  const std::string mask = context.description.value(kMaskKey);
+  const DirectoryListing listing = ListDataFiles(context, DataDirectory(context), mask);
+  context.controls.setCaption("Label54", std::to_string(listing.count));
+  context.controls.setCaption("Label_nom_de_fichier",
+                              toolkit::NameToSyllables(listing.firstFileName));
+  if (listing.count > 0) {
+    context.controls.setCaption("SpeedButton_lister",
+                                ListingButtonCaption(context.input.sourceKind, mask));
+    RunListing(context);
+    return;
+  }
+  platform::showMessage(context.ports.questions,
+                        " Aucun fichier ayant l'extension " + mask + "        \n",
+                        QuestionKind::Information);
+}
+
+}  // namespace varek::input

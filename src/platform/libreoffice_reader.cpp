@@ -1,10 +1,9 @@
 #include "platform/libreoffice_reader.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -51,7 +50,9 @@ SheetReading Failure(std::string message) {
   return reading;
 }
 
-std::string NativeText(const std::filesystem::path& path) { return fromUtf8(path.string()); }
+std::string NativeText(const std::filesystem::path& path) {
+  return fromUtf8(path.string());
+}
 
 // The environment of the child: ours, with LC_ALL and LANG set to the locale.
 std::vector<std::string> ChildEnvironment(const std::string& locale) {
@@ -142,12 +143,12 @@ std::filesystem::path LibreOfficeReader::findSoffice() {
   return {};
 }
 
-SheetReading LibreOfficeReader::readSheet(const std::filesystem::path& workbook,
-                                          int sheetNumber) {
+SheetReading LibreOfficeReader::readSheet(const std::filesystem::path& workbook, int sheetNumber) {
   const std::filesystem::path soffice = findSoffice();
   if (soffice.empty())
-    return Failure(fromUtf8("LibreOffice (soffice) est introuvable : la lecture des classeurs "
-                            "n'est pas disponible."));
+    return Failure(
+        fromUtf8("LibreOffice (soffice) est introuvable : la lecture des classeurs "
+                 "n'est pas disponible."));
   std::error_code error;
   const std::filesystem::path book = std::filesystem::absolute(workbook, error);
   if (error || !std::filesystem::is_regular_file(book, error))

@@ -109,7 +109,9 @@ struct CsvCase {
   std::string text;
 };
 
-void PrintTo(const CsvCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const CsvCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class SheetTextFromCsvTest : public ::testing::TestWithParam<CsvCase> {};
 
@@ -119,15 +121,15 @@ TEST_P(SheetTextFromCsvTest, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, SheetTextFromCsvTest,
-    ::testing::Values(
-        CsvCase{"plain_cells", "a\tb\n1\t2\n", "a\tb\r\n1\t2\r\n"},
-        CsvCase{"last_row_without_line_end", "a\tb", "a\tb\r\n"},
-        CsvCase{"quoted_cells_unquoted", "\"x\"\"y\"\t\"p;q\"\n", "x\"y\tp;q\r\n"},
-        CsvCase{"quoted_tab_kept", "\"a\tb\"\tc\n", "a\tb\tc\r\n"},
-        CsvCase{"line_break_in_cell_is_a_space", "\"l1\nl2\"\tz\r\n", "l1 l2\tz\r\n"},
-        CsvCase{"empty_rows_and_cells_kept", "a\t\n\n\tb\n", "a\t\r\n\r\n\tb\r\n"},
-        CsvCase{"utf8_to_windows_1252", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n", "\xE9t\xE9\r\n"},
-        CsvCase{"quote_inside_a_cell_is_literal", "5\"\t6\n", "5\"\t6\r\n"}),
+    ::testing::Values(CsvCase{"plain_cells", "a\tb\n1\t2\n", "a\tb\r\n1\t2\r\n"},
+                      CsvCase{"last_row_without_line_end", "a\tb", "a\tb\r\n"},
+                      CsvCase{"quoted_cells_unquoted", "\"x\"\"y\"\t\"p;q\"\n", "x\"y\tp;q\r\n"},
+                      CsvCase{"quoted_tab_kept", "\"a\tb\"\tc\n", "a\tb\tc\r\n"},
+                      CsvCase{"line_break_in_cell_is_a_space", "\"l1\nl2\"\tz\r\n", "l1 l2\tz\r\n"},
+                      CsvCase{"empty_rows_and_cells_kept", "a\t\n\n\tb\n", "a\t\r\n\r\n\tb\r\n"},
+                      CsvCase{"utf8_to_windows_1252", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n",
+                              "\xE9t\xE9\r\n"},
+                      CsvCase{"quote_inside_a_cell_is_literal", "5\"\t6\n", "5\"\t6\r\n"}),
     [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
