@@ -228,6 +228,7 @@ std::string correctedHeadingLine(std::string_view headingLine, std::string_view 
   const int wordCount = static_cast<int>(words.size());
 
   // closed[i]: the gap after word i is closed (the two words make one heading).
+  dataColumns = std::max(dataColumns, 1);
   std::vector<bool> closed(words.empty() ? 0 : words.size() - 1, false);
   if (wordCount > dataColumns) {
     std::vector<std::tuple<int, int, int>> gaps;  // width, capital next, position
@@ -419,6 +420,10 @@ std::string asTabbedNames(std::string_view text) {
 }
 
 }  // namespace
+
+std::string CorrectedHeadingLine(std::string_view headingLine, int dataColumns) {
+  return correctedHeadingLine(headingLine, toolkit::SpacedToList(headingLine, ' '), dataColumns);
+}
 
 std::string AlternativeText(const InputContext& context) {
   std::string text = context.description.value(kAlternativeKey);

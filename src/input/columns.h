@@ -23,6 +23,10 @@ void ShowSelectedColumnNames(InputContext& context);
 void ListColumnsToLog(InputContext& context);
 // The alternative headings as a tab-separated text.
 std::string AlternativeText(const InputContext& context);
+// The heading line (as read, runs of spaces between headings) of a
+// space-separated file regrouped into dataColumns headings separated by ",":
+// the correction offered when its heading and data counts differ.
+std::string CorrectedHeadingLine(std::string_view headingLine, int dataColumns);
 
 // The window's commands of the headings band.
 void Edit_col_cocheeKeyDown(InputContext& context);
