@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -130,12 +131,22 @@ class RecordingShutdown final : public platform::Shutdown {
   }
 };
 
+// An event pump that runs what the test gives it, at the points where a long
+// loop lets the window process its events (to press "stop" between files).
+class ScriptedEventPump final : public platform::EventPump {
+ public:
+  std::function<void()> onPump;
+  void pump() override {
+    if (onPump) onPump();
+  }
+};
+
 // Every port a core or app test needs, scripted, in one place.
 struct FakePorts {
   TempHome home;
   ScriptedQuestionBox questions;
   FakeClock clock;
-  platform::NullEventPump pump;
+  ScriptedEventPump pump;
   FixedFolders folders{home.path()};
   platform::MemoryClipboard clipboard;
   FakeSpreadsheetReader spreadsheets;
