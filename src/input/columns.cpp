@@ -43,9 +43,8 @@ constexpr int kSpaceSeparator = 1;
 
 // The captions of the aggregation methods, by RadioGroup_methode_ItemIndex.
 constexpr std::array<std::string_view, 6> kMethodCaptions = {
-    "moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
-    "max des n  mesures OK ",        "min des n  mesures OK ",
-    "moy ET si vide = prec+suiv /2", "cumul"};
+    "moyenne des n mesures OK", "ponctuel = dernière mesure OK", "max des n  mesures OK ",
+    "min des n  mesures OK ",   "moy ET si vide = prec+suiv /2", "cumul"};
 
 int numberField(const description::TDataDescription& description, std::string_view key) {
   return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
@@ -290,8 +289,7 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
   const int dateColumns = layout.dateColumnCount;
   const std::string spaced = toolkit::SpacedToList(headingLine, ' ');
   const std::string dataLine(bufferLine(context.input, layout.firstDataLine));
-  const auto [headingCount, dataCount] =
-      toolkit::CountSpacedColumns(spaced, dataLine, context.log);
+  const auto [headingCount, dataCount] = toolkit::CountSpacedColumns(spaced, dataLine, context.log);
   const std::string tabbed = toolkit::ReplaceChar(spaced, ' ', '\t');
   if (headingCount == dataCount) {
     layout.measureColumnCount = dataCount - dateColumns;
@@ -311,8 +309,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
       std::to_string(correctedCount) + " colonnes" + "\n" + corrected + "\n\n" +
       " Juste stopper le traitement ===> ( Ok )" + "\n\n" +
       fromUtf8(" Stopper le traitement et utiliser la ligne corrigée alternative => (Oui)");
-  const Answer answer = context.ports.questions.ask(
-      {QuestionKind::Warning, warning, {Answer::Oui, Answer::OK}});
+  const Answer answer =
+      context.ports.questions.ask({QuestionKind::Warning, warning, {Answer::Oui, Answer::OK}});
   if (answer != Answer::Oui) {
     layout.measureColumnCount = dataCount - dateColumns;
     headings = tabbed;
@@ -326,8 +324,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
         fromUtf8("1- Valider et LISTER\n\n     écraser les intitulés originaux contenant ") +
         std::to_string(headingCount) + " colonnes\n" + current + "\n\n" +
         "     avec la correction contenant " + std::to_string(correctedCount) + " colonnes\n" +
-        corrected + "\n\n" + "     ce qui serait en accord avec les " +
-        std::to_string(dataCount) + fromUtf8(" de colonnes de données  => (Oui)");
+        corrected + "\n\n" + "     ce qui serait en accord avec les " + std::to_string(dataCount) +
+        fromUtf8(" de colonnes de données  => (Oui)");
     accepted = platform::askOuiNon(context.ports.questions, confirmation) == Answer::Oui;
   }
   if (accepted) {
@@ -349,8 +347,8 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
   TFileLayout& layout = context.input.layout;
   const char separator = layout.effectiveSeparator;
   const bool alternativeOn = context.description.flag(kAlternativeOnKey);
-  headings = toolkit::ReplaceChar(alternativeOn ? AlternativeText(context) : original, separator,
-                                  '\t');
+  headings =
+      toolkit::ReplaceChar(alternativeOn ? AlternativeText(context) : original, separator, '\t');
   layout.measureColumnCount = toolkit::CountChar('\t', headings) - layout.dateColumnCount + 1;
   if (!alternativeOn) return ListingVerdict::GoOn;
 
@@ -360,8 +358,8 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
   const std::string caption = SeparatorCaption(context.description.index(kSeparatorKey));
   const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
                            std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
-                           " du nombre original (" + std::to_string(originalCount) + ")" +
-                           "\n\n" + fromUtf8(" => vérifier la similitude ...\n\n") +
+                           " du nombre original (" + std::to_string(originalCount) + ")" + "\n\n" +
+                           fromUtf8(" => vérifier la similitude ...\n\n") +
                            fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
                            fromUtf8("   ou le séparateur (") + caption + ")";
   platform::showMessage(context.ports.questions, text, QuestionKind::Error);
@@ -395,8 +393,7 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
 
   storeHeadings(layout, headings);
   // A count below 0 (fewer headings than date/time columns) is no better than 0.
-  if (layout.measureColumnCount <= 0)
-    return reportSingleColumnAndStop(context, headings, filePath);
+  if (layout.measureColumnCount <= 0) return reportSingleColumnAndStop(context, headings, filePath);
   return ListingVerdict::GoOn;
 }
 
@@ -430,7 +427,8 @@ std::string AlternativeText(const InputContext& context) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
   for (char& c : text)
     if (c == ',' || c == ';') c = '\t';
-  if (context.description.index(kSeparatorKey) == kSpaceSeparator) text = toolkit::RemoveChar(text, ' ');
+  if (context.description.index(kSeparatorKey) == kSpaceSeparator)
+    text = toolkit::RemoveChar(text, ' ');
   return text;
 }
 
@@ -522,13 +520,14 @@ void ListColumnsToLog(InputContext& context) {
   context.controls.show(kTrackingPanel, true);
 
   log.AddTrackingLine(std::string(47, '='));
-  log.AddTrackingLine(" nb de colonnes de mesure(s) = " + std::to_string(layout.measureColumnCount));
+  log.AddTrackingLine(" nb de colonnes de mesure(s) = " +
+                      std::to_string(layout.measureColumnCount));
   log.AddTrackingLine(" nb de colonnes pour les dates/heures = " + std::to_string(dateColumns));
 
-  const std::string names = toolkit::SpacedToList(
-      asTabbedNames(alternativeOn ? description.value(kAlternativeKey)
-                                  : context.controls.caption(kHeadingsField)),
-      '\t');
+  const std::string names =
+      toolkit::SpacedToList(asTabbedNames(alternativeOn ? description.value(kAlternativeKey)
+                                                        : context.controls.caption(kHeadingsField)),
+                            '\t');
   if (names.find('\t') == std::string::npos) {
     platform::showMessage(context.ports.questions,
                           fromUtf8(" le nombre de colonnes détectées est nul :\n\n<") + names +
@@ -571,10 +570,9 @@ void ListColumnsToLog(InputContext& context) {
     log.AddTrackingLine("<" + toolkit::ListItem(names, wholeNumberOr(item, 0), '\t') + ">");
 
   const int method = description.index(kMethodKey);
-  const std::string caption =
-      method >= 0 && method < static_cast<int>(kMethodCaptions.size())
-          ? fromUtf8(kMethodCaptions[method])
-          : std::string();
+  const std::string caption = method >= 0 && method < static_cast<int>(kMethodCaptions.size())
+                                  ? fromUtf8(kMethodCaptions[method])
+                                  : std::string();
   log.AddTrackingLine("<nb_mesures_methode_(" + caption + ")>");
 }
 

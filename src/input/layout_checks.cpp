@@ -38,8 +38,7 @@ bool withHeadings(const description::TDataDescription& description) {
 }
 
 Answer askOuiAnnuler(InputContext& context, const std::string& text) {
-  return context.ports.questions.ask(
-      {QuestionKind::Warning, text, {Answer::Oui, Answer::Annuler}});
+  return context.ports.questions.ask({QuestionKind::Warning, text, {Answer::Oui, Answer::Annuler}});
 }
 
 // The description was corrected under the window: show its fields again.
@@ -108,11 +107,16 @@ ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
 
 std::string SeparatorCaption(int separatorIndex) {
   switch (separatorIndex) {
-    case 0: return "Tabulation";
-    case 1: return "Espace";
-    case 2: return "Point-virgule";
-    case 3: return "Virgule";
-    default: return {};
+    case 0:
+      return "Tabulation";
+    case 1:
+      return "Espace";
+    case 2:
+      return "Point-virgule";
+    case 3:
+      return "Virgule";
+    default:
+      return {};
   }
 }
 
@@ -158,12 +162,11 @@ void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
                             fromUtf8(" une seule colonne de détectée !!!        ");
   const std::string checkSeparator = fromUtf8("  vérifier le séparateur de colonne en Entrée");
   const std::string help = fromUtf8("  Aide : décompte de la ligne <intitulés d'origine>");
-  const std::string checkList =
-      fromUtf8("  vérifier la liste des colonnes à extraire ci-dessous");
+  const std::string checkList = fromUtf8("  vérifier la liste des colonnes à extraire ci-dessous");
 
-  const std::string text = title + "\n\n" + checkSeparator + "\n\n" + help + "\n" + "     " +
-                           tabs + " tabulation(s)   \n" + "     " + spaces + " espace(s)\n" +
-                           "     " + semicolons + " point-virgule(s)" + "\n" + "     " + commas +
+  const std::string text = title + "\n\n" + checkSeparator + "\n\n" + help + "\n" + "     " + tabs +
+                           " tabulation(s)   \n" + "     " + spaces + " espace(s)\n" + "     " +
+                           semicolons + " point-virgule(s)" + "\n" + "     " + commas +
                            " virgule(s)" + "\n\n" + checkList + "\n\n" + "<" + line + ">";
   context.ports.questions.ask({QuestionKind::Warning, text, {Answer::Oui}});
 

@@ -319,7 +319,9 @@ struct CorrectionCase {
   int dataColumns;
   const char* corrected;
 };
-void PrintTo(const CorrectionCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CorrectionCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class CorrectedHeadingLineTest : public ::testing::TestWithParam<CorrectionCase> {};
 
@@ -357,10 +359,11 @@ struct CleanCase {
   const char* cleaned;
   bool warns;
 };
-void PrintTo(const CleanCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CleanCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
-class CleanColumnListTest : public ColumnsTest,
-                            public ::testing::WithParamInterface<CleanCase> {};
+class CleanColumnListTest : public ColumnsTest, public ::testing::WithParamInterface<CleanCase> {};
 
 TEST_P(CleanColumnListTest, Tidies) {
   const CleanCase& row = GetParam();
@@ -411,7 +414,9 @@ struct NamesCase {
   const char* headings;  // the alternative field, or Edit_intitule_origine
   const char* label;
 };
-void PrintTo(const NamesCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const NamesCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class ShowSelectedColumnNamesTest : public ColumnsTest,
                                     public ::testing::WithParamInterface<NamesCase> {};
@@ -442,8 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"tab_separated_headings", "2", 0, false, "Date\tTemp\tHR", "=> Temp"},
         NamesCase{"spaced_headings", "3", 1, false, "Date  Heure  Temp C", "=> Temp_C"},
         NamesCase{"alternative_headings", "3", 2, true, "Date,T1,T2", "=> T2"},
-        NamesCase{"not_a_number_or_beyond", "2,x,9", 2, false, "Date;Temp;HR",
-                  "=> Temp |  | "},
+        NamesCase{"not_a_number_or_beyond", "2,x,9", 2, false, "Date;Temp;HR", "=> Temp |  | "},
         NamesCase{"no_headings", "2", 2, false, "", ""}),
     [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 

@@ -50,11 +50,12 @@ struct HeadingLineCase {
   const char* line;
   bool asked;
 };
-void PrintTo(const HeadingLineCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const HeadingLineCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class HeadingLineLooksLikeHeadingsTest : public LayoutChecksTest,
-                                         public ::testing::WithParamInterface<HeadingLineCase> {
-};
+                                         public ::testing::WithParamInterface<HeadingLineCase> {};
 
 TEST_P(HeadingLineLooksLikeHeadingsTest, AsksOnlyForDigitsOverLetters) {
   const HeadingLineCase& row = GetParam();
@@ -181,7 +182,9 @@ struct ShapeCase {
   int length;
   bool asked;
 };
-void PrintTo(const ShapeCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ShapeCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 class HeadingShapeTest : public LayoutChecksTest,
                          public ::testing::WithParamInterface<ShapeCase> {};
@@ -199,14 +202,15 @@ TEST_P(HeadingShapeTest, AsksAboveThreeQuarters) {
   EXPECT_EQ(verdict, row.asked ? ListingVerdict::Stop : ListingVerdict::GoOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutChecks, HeadingShapeTest,
-    ::testing::Values(ShapeCase{"tens_8_of_11", 8, 11, false},
-                      ShapeCase{"decimals_12_of_14", 12, 14, true},
-                      ShapeCase{"exactly_three_quarters", 3, 4, false},
-                      ShapeCase{"all_number_characters", 5, 5, true},
-                      ShapeCase{"no_length", 0, 0, false}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
+                         ::testing::Values(ShapeCase{"tens_8_of_11", 8, 11, false},
+                                           ShapeCase{"decimals_12_of_14", 12, 14, true},
+                                           ShapeCase{"exactly_three_quarters", 3, 4, false},
+                                           ShapeCase{"all_number_characters", 5, 5, true},
+                                           ShapeCase{"no_length", 0, 0, false}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                           return info.param.name;
+                         });
 
 class HeadingShapeQuestionTest : public LayoutChecksTest {
  protected:
@@ -280,8 +284,7 @@ TEST_F(LayoutChecksTest, TheSingleColumnReportCountsEachSeparator) {
                 "  vérifier le séparateur de colonne en Entrée",
                 "  Aide : décompte de la ligne <intitulés d'origine>", "     1 tabulation(s)   ",
                 "     1 espace(s)", "     2 point-virgule(s)", "     0 virgule(s)",
-                "  vérifier la liste des colonnes à extraire ci-dessous",
-                "<Date Heure\tT;a;b>"}));
+                "  vérifier la liste des colonnes à extraire ci-dessous", "<Date Heure\tT;a;b>"}));
 }
 
 TEST(SeparatorCaption, NamesTheFourSettings) {
