@@ -1,1 +1,481 @@
 #include "grid/time_grid.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+
+#include "input/progress.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/date_value.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::grid {
+namespace {
+
+using platform::Answer;
+using platform::QuestionKind;
+using toolkit::DateParts;
+using toolkit::fromUtf8;
+
+constexpr std::string_view kGridButton = "SpeedButton_creer_listes_date_clean";
+constexpr std::string_view kLineCountLabel = "Label25";
+constexpr std::string_view kWaitLabel = "Label_patienter";
+constexpr std::string_view kCountPicture = "### ### ### ##0";
+constexpr int kLargeGrid = 32000;
+constexpr std::string_view kLargeGridQuestion =
+    "\n\n   Le nombre de lignes à générer est supérieur à 32000       .\n\n   continuer ? ";
+// Stamps are compared with the end with this tolerance, so that an end lying
+// on the grid is always its last stamp whatever the binary form of the dates
+// (07/11/2021 00:00:00 to 08/11/2021 10:00:00 at 00:15:00 ends at 10:00:00).
+constexpr double kMillisecondInDays = toolkit::kSecondInDays / 1000.0;
+
+// --- Dates -------------------------------------------------------------------
+
+struct Period {
+  double start = 0;
+  double end = 0;
+};
+
+Period readPeriod(GridContext& context) {
+  const TPeriodSettings& period = context.state.period;
+  return {toolkit::DateTextToValue(period.startText, context.log).value,
+          toolkit::DateTextToValue(period.endText, context.log).value};
+}
+
+void writePeriod(GridContext& context, double start, double end) {
+  context.state.period.startText = toolkit::DateTimeText(start);
+  context.state.period.endText = toolkit::DateTimeText(end);
+  context.state.periodModified = true;
+}
+
+// hh:mm:ss of a value's time of day; whole days do not show.
+std::string timeOfDayText(double value) {
+  return toolkit::DateTimeText(value).substr(11);
+}
+
+bool atMidnight(double value) {
+  const DateParts parts = toolkit::DecodeDateTime(value);
+  return parts.hour == 0 && parts.minute == 0 && parts.second == 0 && parts.millisecond == 0;
+}
+
+double encode(const DateParts& parts) {
+  double value = 0;
+  toolkit::EncodeDateTime(parts, value);
+  return value;
+}
+
+double midnightOf(double value) {
+  DateParts parts = toolkit::DecodeDateTime(value);
+  parts.hour = parts.minute = parts.second = parts.millisecond = 0;
+  return encode(parts);
+}
+
+int daysInMonth(int year, int month) {
+  const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                              std::chrono::month{static_cast<unsigned>(month)} /
+                                              std::chrono::last};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+// Midnight of the given day of a month counted as year × 12 + month − 1; a
+// day the month does not have becomes the month's last day. False outside
+// the calendar's years.
+bool monthDay(long long monthIndex, int day, double& value) {
+  const long long year = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
+  if (year < 1 || year > 9999) return false;
+  DateParts parts;
+  parts.year = static_cast<int>(year);
+  parts.month = static_cast<int>(monthIndex - year * 12) + 1;
+  parts.day = std::min(day, daysInMonth(parts.year, parts.month));
+  return toolkit::EncodeDateTime(parts, value);
+}
+
+long long monthIndexOf(const DateParts& parts) {
+  return parts.year * 12LL + parts.month - 1;
+}
+
+double roundToMillisecond(double value) {
+  return std::round(value / kMillisecondInDays) * kMillisecondInDays;
+}
+
+// --- Numbers -----------------------------------------------------------------
+
+long long roundHalfEven(double value) {
+  const double whole = std::floor(value);
+  const double rest = value - whole;
+  long long n = static_cast<long long>(whole);
+  if (rest > 0.5 || (rest == 0.5 && n % 2 != 0)) ++n;
+  return n;
+}
+
+// " => 3 jours" for a count of whole days above 0, else "".
+std::string daysSuffix(long long days) {
+  if (days <= 0) return "";
+  return " => " + std::to_string(days) + " jour" + (days > 1 ? "s" : "");
+}
+
+long long wholeDays(double days) {
+  return static_cast<long long>(std::trunc(std::fabs(days)));
+}
+
+std::string countText(GridContext& context, long long count) {
+  return toolkit::FormatPicture(static_cast<double>(count), kCountPicture,
+                                context.ports.decimalSeparator);
+}
+
+// --- Building ----------------------------------------------------------------
+
+// The end of a stop in the checks: the normal cursor, the blue caption.
+bool stopBuilding(GridContext& context) {
+  context.controls.busyCursor = false;
+  context.controls[kGridButton].textColour = toolkit::kBlue;
+  return false;
+}
+
+// The corrections of the day, month and year grids. False on Annuler.
+void askStrictDateTest(GridContext& context) {
+  if (context.state.period.strictDateTest != 0) return;
+  const std::string question = fromUtf8(
+      " le test sur les dates devrait être (inf strict)\n\n"
+      "   [date [mesure]  <    [horodatées] (inf strict)]\n\n"
+      "   corriger cette option (Oui / Non)");
+  if (platform::askOuiNon(context.ports.questions, question) == Answer::Oui) {
+    context.state.period.strictDateTest = 1;
+    context.state.periodModified = true;
+  }
+}
+
+bool correctDayGrid(GridContext& context) {
+  const Period p = readPeriod(context);
+  const bool startConcerned = !atMidnight(p.start);
+  const bool endConcerned = !atMidnight(p.end);
+  if (!startConcerned && !endConcerned) return true;
+  const std::string startTime = timeOfDayText(p.start);
+  const std::string endTime = timeOfDayText(p.end);
+  std::string offending;
+  if (startConcerned) offending = startTime + " -> 00:00:00";
+  if (endConcerned) offending += (startConcerned ? "  et  \n" : "    ") + endTime + " -> 00:00:00";
+  const std::string question =
+      "--- PAR JOUR ------------\n\n" + toolkit::DateTimeText(p.start) + "  " + startTime + "\n" +
+      toolkit::DateTimeText(p.end) + "  " + endTime + "\n\n" +
+      fromUtf8(" les heures des dates de début ou de fin ne sont pas à zéro =>  00:00:00    \n\n") +
+      offending + "\n\n" + "     corriger     (Oui)\n\n" + "     continuer    (Non)\n\n" +
+      "     ou annuler   (Annuler)";
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  if (answer == Answer::Oui) writePeriod(context, midnightOf(p.start), midnightOf(p.end));
+  return answer != Answer::Annuler;
+}
+
+bool correctMonthDays(GridContext& context) {
+  const Period p = readPeriod(context);
+  const DateParts start = toolkit::DecodeDateTime(p.start);
+  const DateParts end = toolkit::DecodeDateTime(p.end);
+  const bool startConcerned = start.day != 1;
+  const bool endConcerned = end.day != 1;
+  if (!startConcerned && !endConcerned) return true;
+  const TPeriodSettings& period = context.state.period;
+  std::string offending;
+  if (startConcerned) offending = period.startText.substr(0, 10);
+  if (endConcerned)
+    offending += (startConcerned ? "  et  " : "    ") + period.endText.substr(0, 10);
+  const std::string question =
+      fromUtf8(
+          "--- PAR MOIS ------------\n\n"
+          "   les dates de début et de fin ne sont pas du type  01/mm/aaaa\n\n") +
+      offending + "\n\n" + "     corriger     (Oui)\n\n" + "     continuer    (Non)\n\n" +
+      "     ou annuler   (Annuler)";
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  if (answer == Answer::Oui) {
+    const long long startMonth = monthIndexOf(start);
+    long long endMonth = monthIndexOf(end);
+    if (endMonth == startMonth) ++endMonth;
+    double newStart = 0, newEnd = 0;
+    monthDay(startMonth, 1, newStart);
+    monthDay(endMonth, 1, newEnd);
+    writePeriod(context, newStart, newEnd);
+  }
+  return answer != Answer::Annuler;
+}
+
+bool correctMonthTimes(GridContext& context) {
+  const Period p = readPeriod(context);
+  if (atMidnight(p.start) && atMidnight(p.end)) return true;
+  const std::string question =
+      "--- PAR MOIS ------------\n\n" + toolkit::DateTimeText(p.start) + "\n" +
+      toolkit::DateTimeText(p.end) + "\n\n" +
+      fromUtf8(" les heures des dates de début et de fin ne sont pas à zéro 00:00:00\n\n") +
+      "   corriger     (Oui)\n\n" + "   continuer    (Non)\n\n" + "   ou annuler   (Annuler)";
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  if (answer == Answer::Oui) writePeriod(context, midnightOf(p.start), midnightOf(p.end));
+  return answer != Answer::Annuler;
+}
+
+bool correctYearGrid(GridContext& context) {
+  const Period p = readPeriod(context);
+  DateParts start = toolkit::DecodeDateTime(p.start);
+  DateParts end = toolkit::DecodeDateTime(p.end);
+  const auto firstOfJanuary = [](const DateParts& parts) {
+    return parts.day == 1 && parts.month == 1;
+  };
+  if (firstOfJanuary(start) && firstOfJanuary(end)) return true;
+  const TPeriodSettings& period = context.state.period;
+  const std::string question =
+      fromUtf8(
+          "--- PAR ANNEE ------------\n\n"
+          "   les dates de début et de fin ne sont pas du type   01/01/aaaa\n\n   ") +
+      period.startText + "\n" + "   " + period.endText + "\n\n" + "   corriger     (Oui)\n\n" +
+      "   continuer    (Non)\n\n" + "   ou annuler   (Annuler)";
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  if (answer == Answer::Oui) {
+    if (end.year == start.year) ++end.year;
+    double newStart = 0, newEnd = 0;
+    monthDay(start.year * 12LL, 1, newStart);
+    monthDay(end.year * 12LL, 1, newEnd);
+    writePeriod(context, newStart, newEnd);
+  }
+  return answer != Answer::Annuler;
+}
+
+bool askCorrections(GridContext& context) {
+  const int unit = context.state.period.stepUnit;
+  if (unit == kUnitTime) return true;
+  askStrictDateTest(context);
+  switch (unit) {
+    case kUnitDay:
+      return correctDayGrid(context);
+    case kUnitMonth:
+      return correctMonthDays(context) && correctMonthTimes(context);
+    case kUnitYear:
+      return correctYearGrid(context);
+    default:
+      return true;
+  }
+}
+
+void logPeriod(GridContext& context, double gridStart, double end, long long expected) {
+  const TPeriodSettings& period = context.state.period;
+  const long long days = roundHalfEven(end - gridStart);
+  toolkit::TTrackingLog& log = context.log;
+  log.AddTrackingLine("");
+  log.AddTrackingLine("de " + period.startText);
+  log.AddTrackingLine(fromUtf8("à  ") + period.endText + "  " + std::to_string(days) + " jour" +
+                      (days > 1 ? "s" : ""));
+  log.AddTrackingLine("nb dates = " + std::to_string(expected));
+  log.AddTrackingLine("pas = " + timeOfDayText(period.stepTime));
+}
+
+// Fills the grid with its stamps, stamp by stamp, while each is not later
+// than the end; the "stop" button ends the loop early.
+class StampWriter {
+ public:
+  StampWriter(GridContext& context, long long expected) : context_(context), expected_(expected) {}
+
+  void run(double gridStart, double start, double end, double step) {
+    const TPeriodSettings& period = context_.state.period;
+    switch (period.stepUnit) {
+      case kUnitTime:
+      case kUnitDay:
+        runLinear(gridStart, end, step);
+        return;
+      case kUnitMonth:
+        runCalendar(start, end, period.stepCount);
+        return;
+      case kUnitYear:
+        runCalendar(start, end, period.stepCount * 12LL);
+        return;
+      default:
+        return;
+    }
+  }
+
+ private:
+  // Each stamp is grid start + k × step, never a running sum, so that no
+  // error piles up; a step of whole days keeps the start's time of day.
+  void runLinear(double gridStart, double end, double step) {
+    for (long long k = 0;; ++k)
+      if (!add(gridStart + static_cast<double>(k) * step, end)) return;
+  }
+
+  // Monthly and yearly grids at midnight, always on the start's day of the
+  // month: a month without that day takes its last day (31/01, 28/02,
+  // 31/03 ... or 29/02/2020, 28/02/2021, 29/02/2024), without drifting.
+  void runCalendar(double start, double end, long long months) {
+    const DateParts parts = toolkit::DecodeDateTime(start);
+    const long long first = monthIndexOf(parts) - months;
+    for (long long k = 0;; ++k) {
+      double stamp = 0;
+      if (!monthDay(first + k * months, parts.day, stamp) || !add(stamp, end)) return;
+    }
+  }
+
+  // False when the stamp is past the end or the loop was stopped.
+  bool add(double stamp, double end) {
+    if (stamp > end + kMillisecondInDays) return false;
+    context_.state.grid.addStamp(toolkit::DateTimeText(roundToMillisecond(stamp)));
+    ++added_;
+    showProgress();
+    context_.ports.pump.pump();
+    if (!context_.stopRequested) return true;
+    context_.stopRequested = false;
+    return false;
+  }
+
+  void showProgress() {
+    if (expected_ <= 0) return;
+    const std::string percent = std::to_string(added_ * 100 / expected_) + "%   ";
+    input::ShowProgress(context_.progress, context_.controls,
+                        fromUtf8("2- liste horodatée ... ") + percent, input::DurationKind::Grid,
+                        context_.ports.clock.now());
+    if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
+      context_.controls.setCaption(kWaitLabel, "2- liste ... " + percent);
+  }
+
+  GridContext& context_;
+  long long expected_;
+  long long added_ = 0;
+};
+
+}  // namespace
+
+void TTimeGrid::clear() {
+  lines_.assign(1, fromUtf8("_intitulés des colonnes"));
+}
+
+double StepInDays(const TPeriodSettings& period) {
+  switch (period.stepUnit) {
+    case kUnitTime:
+      return std::round(period.stepTime * 86400.0) / 86400.0;
+    case kUnitDay:
+      return period.stepCount;
+    case kUnitMonth:
+      return period.stepCount * 30.0;
+    case kUnitYear:
+      return period.stepCount * 365.0;
+    default:
+      return 0;
+  }
+}
+
+long long ExpectedLineCount(double start, double end, double step) {
+  if (step == 0) return 0;
+  double steps = (end - start) / step;
+  const double whole = std::round(steps);
+  if (std::fabs((steps - whole) * step) < kMillisecondInDays) steps = whole;
+  return roundHalfEven(steps + 0.5);
+}
+
+void RefreshLineCount(GridContext& context) {
+  const Period p = readPeriod(context);
+  const double step = StepInDays(context.state.period);
+  toolkit::ControlState& label = context.controls[kLineCountLabel];
+  if (step == 0 || p.end == p.start) {
+    label.caption = "---";
+  } else {
+    const long long count = ExpectedLineCount(p.start, p.end, step);
+    label.caption =
+        countText(context, count) + daysSuffix(wholeDays(static_cast<double>(count) * step));
+    label.textColour = count < 0 ? toolkit::kRed : toolkit::kBlue;
+  }
+  context.state.periodModified = true;
+}
+
+void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
+  const Period p = readPeriod(context);
+  const double step = std::fabs(StepInDays(context.state.period));
+  platform::QuestionBox& questions = context.ports.questions;
+  if (step == 0) {
+    platform::showMessage(questions,
+                          fromUtf8(" le pas est à zéro\n\n   <") + timeOfDayText(step) + ">  \n\n" +
+                              "   corriger cette valeur et relancer ...",
+                          QuestionKind::Error);
+    return;
+  }
+  const long long count = ExpectedLineCount(p.start, p.end, step);
+  const TPeriodSettings& period = context.state.period;
+  if (count <= 0) {
+    platform::showMessage(
+        questions,
+        fromUtf8(" la date de fin est antérieure à la date de début\n\n  début ") +
+            period.startText + "  \n\n" + "  fin   " + period.endText + "  \n\n" +
+            "   corriger cette valeur ...",
+        QuestionKind::Error);
+    return;
+  }
+  const std::string question =
+      fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n\n du ") +
+      toolkit::DateTimeText(p.start) + "\n\n" + " au " + toolkit::DateTimeText(p.end) + "\n\n" +
+      " au pas de " + timeOfDayText(step) + "\n\n" + " => " + std::to_string(count) + " dates" +
+      daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
+  if (platform::askOuiNonAnnuler(questions, question) != Answer::Oui) return;
+  context.controls.setCaption("Memo2", "");
+  context.controls.setCaption(kLineCountLabel, countText(context, count));
+  BuildTimeGrid(context);
+}
+
+// 1. wait cursor and label, progress, log, empty grid, red caption;
+// 2. step check; 3. corrections of the day, month and year grids;
+// 4. the period read again and the large-grid question; 5. the period lines
+// of the log; 6.-7. the stamps; 8.-9. the count labels, blue caption, the
+// cursor restored.
+bool BuildTimeGrid(GridContext& context) {
+  toolkit::ControlStates& controls = context.controls;
+  GridState& state = context.state;
+  controls.busyCursor = true;
+  controls.show(kWaitLabel, true);
+  const double now = context.ports.clock.now();
+  context.progress.start(input::DurationKind::Grid, now);
+  input::ShowProgress(context.progress, controls, fromUtf8("2- liste horodatée ... ") + " 0%  ",
+                      input::DurationKind::Grid, now);
+  context.log.AddTrackingLine("");
+  context.log.AddTrackingLine(fromUtf8("       --> liste horodatée"));
+  state.grid.clear();
+  controls[kGridButton].textColour = toolkit::kRed;
+
+  const double step = std::fabs(StepInDays(state.period));
+  if (step == 0) {
+    platform::showMessage(
+        context.ports.questions,
+        fromUtf8(" le pas est à zéro\n\n   corriger cette valeur et relancer ..."),
+        QuestionKind::Error);
+    return stopBuilding(context);
+  }
+  if (!askCorrections(context)) return stopBuilding(context);
+
+  const Period p = readPeriod(context);
+  const double gridStart = p.start - step;
+  const long long expected = ExpectedLineCount(gridStart, p.end, step);
+  if (expected > kLargeGrid &&
+      platform::askOuiNon(context.ports.questions, fromUtf8(kLargeGridQuestion)) != Answer::Oui)
+    return stopBuilding(context);
+  if (!state.startUpPending) logPeriod(context, gridStart, p.end, expected);
+
+  state.grid.clear();
+  state.gridWithValues.clear();
+  state.grid.hidden = true;
+  StampWriter(context, expected).run(gridStart, p.start, p.end, step);
+
+  // The wait label is meant to hold "100%" for a second; nothing here
+  // blocks, so the window shows it until it hides the label below.
+  const int count = state.grid.gridLineCount();
+  state.grid.hidden = false;
+  controls.setCaption(kWaitLabel, fromUtf8("2- liste horodatée ... ") + "100%   ");
+  toolkit::ControlState& label = controls[kLineCountLabel];
+  label.caption = countText(context, count) + daysSuffix(wholeDays(count * step));
+  label.textColour = toolkit::kBlue;
+  controls.setCaption("Label_nr_final", std::to_string(count - 1));
+  controls[kGridButton].textColour = toolkit::kBlue;
+  controls.show(kWaitLabel, false);
+  controls.busyCursor = false;
+  state.startUpPending = false;
+  return true;
+}
+
+void ClearTimeGrid(GridContext& context) {
+  context.state.grid.clear();
+}
+
+}  // namespace varek::grid

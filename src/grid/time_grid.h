@@ -4,6 +4,12 @@
 // first interval collects what precedes the first date. Line 0 is the place
 // of the result's heading line; lines 1 to n are the stamps, dd/mm/yyyy
 // hh:mm:ss. Date-time values are days since 30/12/1899.
+//
+// With the period's date test, a measurement at time t falls in the interval
+// between stamps g(k-1) and g(k) as follows:
+//
+//   strictDateTest 0 "(inf ou =)":   g(k-1) <  t <= g(k)
+//   strictDateTest 1 "(inf strict)": g(k-1) <= t <  g(k)
 
 #include <string>
 #include <vector>
@@ -27,10 +33,10 @@ enum StepUnit : int { kUnitTime = 0, kUnitDay = 1, kUnitMonth = 2, kUnitYear = 3
 struct TPeriodSettings {
   std::string startText = "07/11/2021 00:00:00";  // Label_temps_deb
   std::string endText = "08/11/2021 10:00:00";    // Label_temps_fin
-  double stepTime = 15.0 / 1440.0;                 // TimePicker_pas, a time of day
-  int stepCount = 1;                               // SpinEdit_pas_jour_mois_annee, 1 to 400
-  int stepUnit = kUnitTime;                        // 0 hh:mn:ss, 1 jour, 2 mois, 3 année
-  int strictDateTest = 0;                          // 0 "(inf ou =)", 1 "(inf strict)"
+  double stepTime = 15.0 / 1440.0;                // TimePicker_pas, a time of day
+  int stepCount = 1;                              // SpinEdit_pas_jour_mois_annee, 1 to 400
+  int stepUnit = kUnitTime;                       // 0 hh:mn:ss, 1 jour, 2 mois, 3 année
+  int strictDateTest = 0;                         // 0 "(inf ou =)", 1 "(inf strict)"
 };
 
 class TTimeGrid {
@@ -70,18 +76,27 @@ struct GridContext {
 };
 
 // The step as a day count: the step time (to the second) for hh:mn:ss, else
-// the step count times 1, 30 or 365 days.
+// the step count times 1, 30 or 365 days (the last two only estimate).
 double StepInDays(const TPeriodSettings& period);
 // (end - start) / step + 0.5 rounded to the nearest whole number, an exact
-// half to the even neighbour.
+// half to the even neighbour (10.5 gives 10, 11.5 gives 12). A span within a
+// millisecond of a whole number of steps counts as that whole number, so that
+// the binary form of the dates cannot tip a half. A step of 0 gives 0.
 long long ExpectedLineCount(double start, double end, double step);
 
-// Updates the line-count label "Label25" from the period; marks the period modified.
+// Updates the line-count label "Label25" from the period ("---" for a step
+// of 0 or an empty period, red when the end comes first); marks the period
+// modified.
 void RefreshLineCount(GridContext& context);
-// "<=  2-  créer la liste horodatée": checks, confirms, builds.
+// "<=  2-  créer la liste horodatée": checks the step and the period, asks
+// for confirmation, then builds.
 void SpeedButton_creer_listes_date_cleanClick(GridContext& context);
-// Builds the grid with its correction questions; false when nothing was built.
+// Builds the grid with its correction questions. False when a check or an
+// answer stopped it before any stamp (the grid is then left empty); a grid
+// cut short by the "stop" button keeps its stamps and gives true, and the
+// stop flag is cleared.
 bool BuildTimeGrid(GridContext& context);
+// Empties the grid; the next processing run rebuilds it.
 void ClearTimeGrid(GridContext& context);
 
 }  // namespace varek::grid

@@ -1,1 +1,697 @@
 #include "grid/time_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/progress.h"
+#include "support/fake_ports.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::grid {
+namespace {
+
+using platform::Answer;
+using toolkit::fromUtf8;
+using toolkit::toUtf8;
+
+constexpr double kHour = 1.0 / 24.0;
+constexpr double kMinute = 1.0 / 1440.0;
+
+// An event pump that runs a test's action at every call.
+class ActionPump final : public platform::EventPump {
+ public:
+  std::function<void()> action;
+  void pump() override {
+    if (action) action();
+  }
+};
+
+struct GridTest : ::testing::Test {
+  testing::FakePorts fakes;
+  ActionPump pump;
+  GridState state;
+  toolkit::TTrackingLog log;
+  toolkit::ControlStates controls;
+  input::TProgressDisplay progress;
+  bool stopRequested = false;
+
+  // The fake ports with this test's event pump.
+  GridContext context() {
+    const platform::Ports base = fakes.ports();
+    const platform::Ports ports{base.questions, base.clock,           pump,
+                                base.folders,   base.clipboard,       base.spreadsheets,
+                                base.launcher,  base.dialogs,         base.sound,
+                                base.shutdown,  base.decimalSeparator};
+    return GridContext{state, log, controls, progress, stopRequested, ports};
+  }
+
+  // The date test is set to "(inf strict)" so that the day, month and year
+  // grids ask only their own corrections.
+  void setPeriod(std::string start, std::string end, int unit, double stepTime = kHour,
+                 int stepCount = 1) {
+    state.period = TPeriodSettings{std::move(start), std::move(end), stepTime,
+                                   stepCount,        unit,           unit == kUnitTime ? 0 : 1};
+  }
+
+  bool build() {
+    GridContext c = context();
+    return BuildTimeGrid(c);
+  }
+  void click() {
+    GridContext c = context();
+    SpeedButton_creer_listes_date_cleanClick(c);
+  }
+  void refresh() {
+    GridContext c = context();
+    RefreshLineCount(c);
+  }
+
+  std::vector<std::string> stamps() const {
+    const auto& lines = state.grid.lines();
+    return {lines.begin() + 1, lines.end()};
+  }
+  std::vector<std::string> logLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : log.lines()) lines.push_back(toUtf8(line));
+    return lines;
+  }
+  std::string caption(const char* name) const { return toUtf8(controls.caption(name)); }
+  toolkit::Colour buttonColour() const {
+    return controls.get("SpeedButton_creer_listes_date_clean").textColour;
+  }
+};
+
+// Every stamp written from the first at a fixed step, for comparisons.
+std::vector<std::string> everyStep(double first, double step, int count) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < count; ++k) texts.push_back(toolkit::DateTimeText(first + k * step));
+  return texts;
+}
+
+double dateValue(int day, int month, int year, int hour = 0) {
+  double value = 0;
+  toolkit::DateParts parts;
+  parts.day = day;
+  parts.month = month;
+  parts.year = year;
+  parts.hour = hour;
+  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
+  return value;
+}
+
+// --- Counts and steps ----------------------------------------------------------
+
+TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
+  struct Case {
+    double start, end, step;
+    long long expected;
+  };
+  const double start = dateValue(7, 11, 2021);
+  const Case cases[] = {
+      {0, 10, 1, 10},    // 10.5
+      {0, 11, 1, 12},    // 11.5
+      {0, 10.2, 1, 11},  // 10.7
+      {0, 9.9, 1, 10},   // 10.4
+      {10, 0, 1, -10},   // -9.5
+      {5, 5, 1, 0},      // 0.5
+      {0, 1, 0, 0},      // no step
+      // Spans of real dates that the binary form puts a hair off the half.
+      {start, dateValue(8, 11, 2021, 12), kHour, 36},
+      {start - 15 * kMinute, dateValue(8, 11, 2021, 10), 15 * kMinute, 138},
+      {start - kHour, dateValue(8, 11, 2021, 12), kHour, 38},
+      {start, start + 31999 * toolkit::kSecondInDays, toolkit::kSecondInDays, 32000},
+      {start, start + 32001 * toolkit::kSecondInDays, toolkit::kSecondInDays, 32002},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.start << " .. " << c.end << " / " << c.step);
+    EXPECT_EQ(ExpectedLineCount(c.start, c.end, c.step), c.expected);
+  }
+}
+
+TEST(StepInDays, TakesTheStepTimeToTheSecondOrTheCountOfUnits) {
+  struct Case {
+    int unit;
+    double stepTime;
+    int stepCount;
+    double expected;
+  };
+  const Case cases[] = {
+      {kUnitTime, 15 * kMinute + 0.3 * toolkit::kSecondInDays, 7, 15 * kMinute},
+      {kUnitTime, 0.4 * toolkit::kSecondInDays, 7, 0},
+      {kUnitDay, kHour, 3, 3},
+      {kUnitMonth, kHour, 2, 60},
+      {kUnitYear, kHour, 2, 730},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    TPeriodSettings period;
+    period.stepUnit = c.unit;
+    period.stepTime = c.stepTime;
+    period.stepCount = c.stepCount;
+    EXPECT_DOUBLE_EQ(StepInDays(period), c.expected);
+  }
+}
+
+TEST_F(GridTest, RefreshLineCountShowsTheExpectedCountAndItsDays) {
+  struct Case {
+    const char* name;
+    const char* start;
+    const char* end;
+    int unit;
+    double stepTime;
+    const char* caption;
+    toolkit::Colour colour;
+  };
+  const Case cases[] = {
+      {"form_defaults", "07/11/2021 00:00:00", "08/11/2021 10:00:00", kUnitTime, 15 * kMinute,
+       "136 => 1 jour", toolkit::kBlue},
+      {"under_a_day", "07/11/2021 00:00:00", "07/11/2021 10:00:00", kUnitTime, kHour, "10",
+       toolkit::kBlue},
+      {"grouped_thousands", "01/01/2021 00:00:00", "01/01/2023 00:00:00", kUnitTime, kMinute,
+       "1 051 200 => 730 jours", toolkit::kBlue},
+      {"end_first", "08/11/2021 10:00:00", "07/11/2021 00:00:00", kUnitTime, kHour, "-34 => 1 jour",
+       toolkit::kRed},
+      {"days", "01/01/2021 00:00:00", "01/02/2021 00:00:00", kUnitDay, 0, "32 => 32 jours",
+       toolkit::kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setPeriod(c.start, c.end, c.unit, c.stepTime);
+    state.periodModified = false;
+    refresh();
+    EXPECT_EQ(caption("Label25"), c.caption);
+    EXPECT_EQ(controls.get("Label25").textColour, c.colour);
+    EXPECT_TRUE(state.periodModified);
+  }
+}
+
+TEST_F(GridTest, RefreshLineCountShowsDashesForAnEmptyPeriodOrAZeroStep) {
+  for (const auto& [end, stepTime] :
+       {std::pair{"07/11/2021 00:00:00", kHour}, std::pair{"08/11/2021 10:00:00", 0.0}}) {
+    setPeriod("07/11/2021 00:00:00", end, kUnitTime, stepTime);
+    controls.setCaption("Label25", "12");
+    refresh();
+    EXPECT_EQ(caption("Label25"), "---");
+  }
+}
+
+// --- The button ----------------------------------------------------------------
+
+TEST_F(GridTest, TheButtonConfirmsThenBuildsTheHourlyGrid) {
+  setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, kHour);
+  controls.setCaption("Memo2", "ancien résultat");
+  fakes.questions.queue(Answer::Oui);
+  click();
+
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>{
+                " Créer une nouvelle liste de dates régulières ? \n\n\n"
+                " du 07/11/2021 00:00:00\n\n au 08/11/2021 12:00:00\n\n au pas de 01:00:00\n\n"
+                " => 36 dates => 1 jour\n\n"});
+  const auto& lines = state.grid.lines();
+  ASSERT_EQ(state.grid.gridLineCount(), 38);
+  EXPECT_EQ(toUtf8(lines[0]), "_intitulés des colonnes");
+  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 23), kHour, 38));
+  EXPECT_EQ(lines[2], "07/11/2021 00:00:00");
+  EXPECT_EQ(lines.back(), "08/11/2021 12:00:00");
+  EXPECT_EQ(caption("Label_nr_final"), "37");
+  EXPECT_EQ(caption("Label25"), "38 => 1 jour");
+  EXPECT_EQ(controls.get("Label25").textColour, toolkit::kBlue);
+  EXPECT_EQ(caption("Memo2"), "");
+  EXPECT_EQ(buttonColour(), toolkit::kBlue);
+  EXPECT_FALSE(controls.visible("Label_patienter"));
+  EXPECT_FALSE(controls.busyCursor);
+  EXPECT_FALSE(state.grid.hidden);
+  EXPECT_FALSE(state.startUpPending);
+}
+
+TEST_F(GridTest, TheButtonWithWholeDaysShowsNoStepTime) {
+  setPeriod("01/01/2021 00:00:00", "11/01/2021 00:00:00", kUnitDay, kHour, 2);
+  fakes.questions.queue(Answer::Non);
+  click();
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>{
+                " Créer une nouvelle liste de dates régulières ? \n\n\n"
+                " du 01/01/2021 00:00:00\n\n au 11/01/2021 00:00:00\n\n au pas de 00:00:00\n\n"
+                " => 6 dates => 12 jours\n\n"});
+}
+
+TEST_F(GridTest, TheButtonBuildsNothingOnNonOrAnnuler) {
+  for (const Answer answer : {Answer::Non, Answer::Annuler}) {
+    setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, kHour);
+    controls.setCaption("Memo2", "ancien");
+    fakes.questions.queue(answer);
+    click();
+    EXPECT_TRUE(state.grid.empty());
+    EXPECT_EQ(caption("Memo2"), "ancien");
+    EXPECT_TRUE(state.startUpPending);
+  }
+}
+
+TEST_F(GridTest, TheButtonRefusesAZeroStepAndAnEndNotAfterTheStart) {
+  struct Case {
+    const char* name;
+    const char* end;
+    double stepTime;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"zero_step", "08/11/2021 12:00:00", 0.3 * toolkit::kSecondInDays,
+       " le pas est à zéro\n\n   <00:00:00>  \n\n   corriger cette valeur et relancer ..."},
+      {"end_equal_to_start", "07/11/2021 00:00:00", kHour,
+       " la date de fin est antérieure à la date de début\n\n"
+       "  début 07/11/2021 00:00:00  \n\n  fin   07/11/2021 00:00:00  \n\n"
+       "   corriger cette valeur ..."},
+      {"end_before_start", "06/11/2021 00:00:00", kHour,
+       " la date de fin est antérieure à la date de début\n\n"
+       "  début 07/11/2021 00:00:00  \n\n  fin   06/11/2021 00:00:00  \n\n"
+       "   corriger cette valeur ..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes.questions.clear();
+    setPeriod("07/11/2021 00:00:00", c.end, kUnitTime, c.stepTime);
+    click();
+    EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(fakes.questions.asked()[0].kind, platform::QuestionKind::Error);
+    EXPECT_TRUE(state.grid.empty());
+  }
+}
+
+// --- Building: unit 0 ----------------------------------------------------------
+
+TEST_F(GridTest, AnEndOnTheGridIsAlwaysTheLastStamp) {
+  setPeriod("07/11/2021 00:00:00", "08/11/2021 10:00:00", kUnitTime, 15 * kMinute);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.grid.gridLineCount(), 138);
+  EXPECT_EQ(stamps().front(), "06/11/2021 23:45:00");
+  EXPECT_EQ(stamps().back(), "08/11/2021 10:00:00");
+  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
+}
+
+TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 02:30:00", kUnitTime, kHour);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"06/11/2021 23:00:00", "07/11/2021 00:00:00",
+                                                "07/11/2021 01:00:00", "07/11/2021 02:00:00"}));
+  EXPECT_EQ(caption("Label25"), "4");
+  EXPECT_EQ(caption("Label_nr_final"), "3");
+}
+
+TEST_F(GridTest, BuildingEmptiesTheResultGridAndTheOldStamps) {
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 01:00:00", kUnitTime, kHour);
+  state.grid.addStamp("01/01/2000 00:00:00");
+  state.gridWithValues = {"ancien"};
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"06/11/2021 23:00:00", "07/11/2021 00:00:00",
+                                                "07/11/2021 01:00:00"}));
+  EXPECT_TRUE(state.gridWithValues.empty());
+}
+
+TEST_F(GridTest, TheHourlyGridHidesTheListWhileFillingIt) {
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 03:00:00", kUnitTime, kHour);
+  std::vector<bool> hidden;
+  pump.action = [&] {
+    hidden.push_back(state.grid.hidden);
+    EXPECT_TRUE(controls.busyCursor);
+    EXPECT_TRUE(controls.visible("Label_patienter"));
+    EXPECT_EQ(buttonColour(), toolkit::kRed);
+  };
+  ASSERT_TRUE(build());
+  EXPECT_EQ(hidden, std::vector<bool>(5, true));
+}
+
+// --- Tracking log, progress and stop ---------------------------------------------
+
+TEST_F(GridTest, TheTrackingLogGetsThePeriodExceptForTheFirstGrid) {
+  setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, kHour);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"", "       --> liste horodatée"}));
+
+  log.ClearTrackingLog();
+  ASSERT_TRUE(build());
+  EXPECT_EQ(logLines(), (std::vector<std::string>{
+                            "", "       --> liste horodatée", "", "de 07/11/2021 00:00:00",
+                            "à  08/11/2021 12:00:00  2 jours", "nb dates = 38", "pas = 01:00:00"}));
+}
+
+TEST_F(GridTest, TheTrackingLogCountsWholeDaysAndWritesTheStepTime) {
+  struct Case {
+    const char* end;
+    int unit;
+    const char* days;
+    const char* count;
+  };
+  const Case cases[] = {
+      {"07/11/2021 10:00:00", kUnitTime, "  0 jour", "nb dates = 12"},
+      {"07/11/2021 23:00:00", kUnitTime, "  1 jour", "nb dates = 24"},
+      // A daily grid still writes the step time of the hh:mn:ss picker.
+      {"08/11/2021 00:00:00", kUnitDay, "  2 jours", "nb dates = 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    log.ClearTrackingLog();
+    state.startUpPending = false;
+    setPeriod("07/11/2021 00:00:00", c.end, c.unit, 15 * kMinute);
+    if (c.unit == kUnitTime) state.period.stepTime = kHour;
+    ASSERT_TRUE(build());
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "", "       --> liste horodatée", "", "de 07/11/2021 00:00:00",
+                              std::string("à  ") + c.end + c.days, c.count,
+                              c.unit == kUnitTime ? "pas = 01:00:00" : "pas = 00:15:00"}));
+  }
+}
+
+TEST_F(GridTest, TheProgressLineFollowsTheStampsAndMeasuresTheGridDuration) {
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 03:00:00", kUnitTime, kHour);
+  const double begin = fakes.clock.now();
+  std::vector<std::string> messages;
+  pump.action = [&] {
+    messages.push_back(caption("Label10"));
+    fakes.clock.set(fakes.clock.now() + toolkit::kSecondInDays);
+  };
+  ASSERT_TRUE(build());
+  // The line changes only when a shown duration does, so the first stamp
+  // leaves " 0%" in place. N = ExpectedLineCount = 4 (3.5 to the even
+  // neighbour) for 5 stamps, hence the last 125%.
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "2- liste horodatée ...  0%  ", "2- liste horodatée ... 50%   ",
+                          "2- liste horodatée ... 75%   ", "2- liste horodatée ... 100%   ",
+                          "2- liste horodatée ... 125%   "}));
+  EXPECT_DOUBLE_EQ(progress.gridStart, begin);
+  EXPECT_NEAR(progress.gridDuration, 4 * toolkit::kSecondInDays, 1e-9);
+  EXPECT_EQ(caption("Label6"), "durées  00:00   00:04   00:00   totale 00:04");
+}
+
+TEST_F(GridTest, TheDailyGridShowsItsPercentageInTheWaitLabelEvery100Stamps) {
+  setPeriod("01/01/2021 00:00:00", "07/09/2021 00:00:00", kUnitDay);  // 249 days later
+  std::vector<std::string> waits;
+  pump.action = [&] {
+    if (waits.empty() || waits.back() != caption("Label_patienter"))
+      waits.push_back(caption("Label_patienter"));
+  };
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.grid.gridLineCount(), 251);
+  EXPECT_EQ(waits, (std::vector<std::string>{"", "2- liste ... 40%   ", "2- liste ... 80%   "}));
+  EXPECT_EQ(caption("Label_patienter"), "2- liste horodatée ... 100%   ");
+}
+
+TEST_F(GridTest, AStopLeavesAShorterGridAndClearsTheFlag) {
+  setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, kHour);
+  int pumps = 0;
+  pump.action = [&] {
+    if (++pumps == 5) stopRequested = true;
+  };
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.grid.gridLineCount(), 5);
+  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 23), kHour, 5));
+  EXPECT_EQ(caption("Label_nr_final"), "4");
+  EXPECT_EQ(caption("Label25"), "5");
+  EXPECT_FALSE(stopRequested);
+  EXPECT_EQ(buttonColour(), toolkit::kBlue);
+  EXPECT_FALSE(controls.busyCursor);
+}
+
+// --- Large grids -----------------------------------------------------------------
+
+TEST_F(GridTest, MoreThan32000LinesAsksFirst) {
+  const char* question =
+      "\n\n   Le nombre de lignes à générer est supérieur à 32000       .\n\n   continuer ? ";
+  // 31999 seconds after the start: 32000 intervals from the grid start,
+  // 32000 expected lines, no question.
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 08:53:19", kUnitTime, toolkit::kSecondInDays);
+  ASSERT_TRUE(build());
+  EXPECT_TRUE(fakes.questions.askedTexts().empty());
+  EXPECT_EQ(state.grid.gridLineCount(), 32001);
+
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 08:53:20", kUnitTime, toolkit::kSecondInDays);
+  fakes.questions.queue(Answer::Non);
+  EXPECT_FALSE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{question});
+  EXPECT_TRUE(state.grid.empty());
+  EXPECT_EQ(buttonColour(), toolkit::kBlue);
+  EXPECT_FALSE(controls.busyCursor);
+
+  fakes.questions.queue(Answer::Oui);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.grid.gridLineCount(), 32002);
+  EXPECT_EQ(stamps().back(), "07/11/2021 08:53:20");
+}
+
+TEST_F(GridTest, AZeroStepStopsBuildingAndLeavesTheGridEmpty) {
+  setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, 0);
+  state.grid.addStamp("07/11/2021 00:00:00");
+  EXPECT_FALSE(build());
+  EXPECT_EQ(
+      fakes.questions.askedTexts(),
+      std::vector<std::string>{" le pas est à zéro\n\n   corriger cette valeur et relancer ..."});
+  EXPECT_TRUE(state.grid.empty());
+  EXPECT_EQ(buttonColour(), toolkit::kBlue);
+  EXPECT_FALSE(controls.busyCursor);
+}
+
+// --- Days --------------------------------------------------------------------------
+
+constexpr const char* kStrictQuestion =
+    " le test sur les dates devrait être (inf strict)\n\n"
+    "   [date [mesure]  <    [horodatées] (inf strict)]\n\n"
+    "   corriger cette option (Oui / Non)";
+
+std::string dayQuestion(const std::string& start, const std::string& end,
+                        const std::string& offending) {
+  return "--- PAR JOUR ------------\n\n" + start + "  " + start.substr(11) + "\n" + end + "  " +
+         end.substr(11) + "\n\n" +
+         " les heures des dates de début ou de fin ne sont pas à zéro =>  00:00:00    \n\n" +
+         offending + "\n\n     corriger     (Oui)\n\n     continuer    (Non)\n\n" +
+         "     ou annuler   (Annuler)";
+}
+
+TEST_F(GridTest, TheDailyGridKeepsTheStartTimeUnlessCorrected) {
+  setPeriod("07/11/2021 10:00:00", "10/11/2021 10:00:00", kUnitDay);
+  fakes.questions.queue(Answer::Non);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{dayQuestion(
+                                              "07/11/2021 10:00:00", "10/11/2021 10:00:00",
+                                              "10:00:00 -> 00:00:00  et  \n10:00:00 -> 00:00:00")});
+  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 10), 1, 5));
+  EXPECT_EQ(state.period.startText, "07/11/2021 10:00:00");
+  EXPECT_FALSE(state.periodModified);
+
+  fakes.questions.queue(Answer::Oui);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.period.startText, "07/11/2021 00:00:00");
+  EXPECT_EQ(state.period.endText, "10/11/2021 00:00:00");
+  EXPECT_TRUE(state.periodModified);
+  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021), 1, 5));
+}
+
+TEST_F(GridTest, TheDayQuestionNamesOnlyTheOffendingTimes) {
+  struct Case {
+    const char* start;
+    const char* end;
+    const char* offending;
+  };
+  const Case cases[] = {
+      {"07/11/2021 00:00:00", "10/11/2021 12:30:00", "    12:30:00 -> 00:00:00"},
+      {"07/11/2021 06:00:00", "10/11/2021 00:00:00", "06:00:00 -> 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offending);
+    fakes.questions.clear();
+    setPeriod(c.start, c.end, kUnitDay);
+    fakes.questions.queue(Answer::Annuler);
+    EXPECT_FALSE(build());
+    EXPECT_EQ(fakes.questions.askedTexts(),
+              std::vector<std::string>{dayQuestion(c.start, c.end, c.offending)});
+    EXPECT_TRUE(state.grid.empty());
+    EXPECT_EQ(buttonColour(), toolkit::kBlue);
+    EXPECT_FALSE(controls.busyCursor);
+    EXPECT_EQ(state.period.startText, c.start);
+  }
+}
+
+TEST_F(GridTest, TheStrictDateTestIsOfferedForDayMonthAndYearGrids) {
+  for (const int unit : {kUnitDay, kUnitMonth, kUnitYear}) {
+    SCOPED_TRACE(unit);
+    for (const Answer answer : {Answer::Non, Answer::Oui}) {
+      fakes.questions.clear();
+      setPeriod("01/01/2021 00:00:00", "01/01/2022 00:00:00", unit);
+      state.period.strictDateTest = 0;
+      state.periodModified = false;
+      fakes.questions.queue(answer);
+      ASSERT_TRUE(build());
+      EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{kStrictQuestion});
+      EXPECT_EQ(state.period.strictDateTest, answer == Answer::Oui ? 1 : 0);
+      EXPECT_EQ(state.periodModified, answer == Answer::Oui);
+    }
+  }
+  // The hh:mn:ss grid does not ask.
+  fakes.questions.clear();
+  setPeriod("01/01/2021 00:00:00", "01/01/2021 05:00:00", kUnitTime);
+  ASSERT_TRUE(build());
+  EXPECT_TRUE(fakes.questions.askedTexts().empty());
+}
+
+// --- Months ------------------------------------------------------------------------
+
+std::string monthDayQuestion(const std::string& offending) {
+  return "--- PAR MOIS ------------\n\n"
+         "   les dates de début et de fin ne sont pas du type  01/mm/aaaa\n\n" +
+         offending + "\n\n     corriger     (Oui)\n\n     continuer    (Non)\n\n" +
+         "     ou annuler   (Annuler)";
+}
+
+TEST_F(GridTest, TheMonthlyGridRunsFromOneMonthBeforeTheStart) {
+  setPeriod("01/03/2021 00:00:00", "01/06/2021 00:00:00", kUnitMonth);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00",
+                                                "01/04/2021 00:00:00", "01/05/2021 00:00:00",
+                                                "01/06/2021 00:00:00"}));
+  EXPECT_EQ(caption("Label25"), "5 => 150 jours");
+}
+
+TEST_F(GridTest, TheMonthlyGridStepsByTheCountAndWrapsTheYear) {
+  setPeriod("01/01/2021 00:00:00", "01/01/2022 00:00:00", kUnitMonth, kHour, 5);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/08/2020 00:00:00", "01/01/2021 00:00:00",
+                                                "01/06/2021 00:00:00", "01/11/2021 00:00:00"}));
+}
+
+TEST_F(GridTest, ParMoisOuiMovesBothDatesToTheFirstAndSplitsOneMonth) {
+  setPeriod("15/03/2021 00:00:00", "20/03/2021 00:00:00", kUnitMonth);
+  fakes.questions.queue(Answer::Oui);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>{monthDayQuestion("15/03/2021  et  20/03/2021")});
+  EXPECT_EQ(state.period.startText, "01/03/2021 00:00:00");
+  EXPECT_EQ(state.period.endText, "01/04/2021 00:00:00");
+  EXPECT_TRUE(state.periodModified);
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00",
+                                                "01/04/2021 00:00:00"}));
+}
+
+TEST_F(GridTest, ParMoisOuiInDecemberMovesTheEndToJanuary) {
+  setPeriod("05/12/2021 08:00:00", "24/12/2021 18:00:00", kUnitMonth);
+  fakes.questions.queue(Answer::Oui);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.period.startText, "01/12/2021 00:00:00");
+  EXPECT_EQ(state.period.endText, "01/01/2022 00:00:00");
+  EXPECT_EQ(fakes.questions.askedTexts().size(), 1u);  // the times are at midnight after Oui
+}
+
+TEST_F(GridTest, ParMoisNonKeepsTheDayAndAsksAboutTheTimes) {
+  const std::string timeQuestion =
+      "--- PAR MOIS ------------\n\n01/03/2021 00:00:00\n20/03/2021 06:00:00\n\n"
+      " les heures des dates de début et de fin ne sont pas à zéro 00:00:00\n\n"
+      "   corriger     (Oui)\n\n   continuer    (Non)\n\n   ou annuler   (Annuler)";
+  setPeriod("01/03/2021 00:00:00", "20/03/2021 06:00:00", kUnitMonth);
+  fakes.questions.queue(Answer::Non).queue(Answer::Annuler);
+  EXPECT_FALSE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            (std::vector<std::string>{monthDayQuestion("    20/03/2021"), timeQuestion}));
+  EXPECT_TRUE(state.grid.empty());
+  EXPECT_EQ(buttonColour(), toolkit::kBlue);
+
+  fakes.questions.clear();
+  fakes.questions.queue(Answer::Non).queue(Answer::Oui);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(state.period.startText, "01/03/2021 00:00:00");
+  EXPECT_EQ(state.period.endText, "20/03/2021 00:00:00");
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00"}));
+}
+
+TEST_F(GridTest, ParMoisAnnulerStopsBeforeAnything) {
+  setPeriod("15/03/2021 00:00:00", "01/06/2021 00:00:00", kUnitMonth);
+  fakes.questions.queue(Answer::Annuler);
+  EXPECT_FALSE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{monthDayQuestion("15/03/2021")});
+  EXPECT_TRUE(state.grid.empty());
+  EXPECT_FALSE(controls.busyCursor);
+}
+
+TEST_F(GridTest, AMonthlyGridOnThe31stTakesEachMonthsLastDay) {
+  setPeriod("31/01/2021 00:00:00", "30/06/2021 00:00:00", kUnitMonth);
+  fakes.questions.queue(Answer::Non);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"31/12/2020 00:00:00", "31/01/2021 00:00:00",
+                                                "28/02/2021 00:00:00", "31/03/2021 00:00:00",
+                                                "30/04/2021 00:00:00", "31/05/2021 00:00:00",
+                                                "30/06/2021 00:00:00"}));
+}
+
+TEST_F(GridTest, AMonthlyGridStartingAtNoonStampsAtMidnight) {
+  setPeriod("01/03/2021 12:00:00", "01/05/2021 00:00:00", kUnitMonth);
+  fakes.questions.queue(Answer::Non);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00",
+                                                "01/04/2021 00:00:00", "01/05/2021 00:00:00"}));
+}
+
+// --- Years -------------------------------------------------------------------------
+
+std::string yearQuestion(const std::string& start, const std::string& end) {
+  return "--- PAR ANNEE ------------\n\n"
+         "   les dates de début et de fin ne sont pas du type   01/01/aaaa\n\n   " +
+         start + "\n   " + end + "\n\n   corriger     (Oui)\n\n   continuer    (Non)\n\n" +
+         "   ou annuler   (Annuler)";
+}
+
+TEST_F(GridTest, TheYearlyGridRunsFromOneYearBeforeTheStart) {
+  setPeriod("01/01/2021 00:00:00", "01/01/2023 00:00:00", kUnitYear);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/01/2020 00:00:00", "01/01/2021 00:00:00",
+                                                "01/01/2022 00:00:00", "01/01/2023 00:00:00"}));
+  EXPECT_TRUE(fakes.questions.askedTexts().empty());
+}
+
+TEST_F(GridTest, ParAnneeOuiMovesBothDatesToTheFirstOfJanuary) {
+  setPeriod("15/06/2021 10:00:00", "20/09/2021 00:00:00", kUnitYear);
+  fakes.questions.queue(Answer::Oui);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>{yearQuestion("15/06/2021 10:00:00", "20/09/2021 00:00:00")});
+  EXPECT_EQ(state.period.startText, "01/01/2021 00:00:00");
+  EXPECT_EQ(state.period.endText, "01/01/2022 00:00:00");
+  EXPECT_TRUE(state.periodModified);
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/01/2020 00:00:00", "01/01/2021 00:00:00",
+                                                "01/01/2022 00:00:00"}));
+}
+
+TEST_F(GridTest, AYearlyGridOnThe29thOfFebruaryKeepsItsDayWhereItExists) {
+  setPeriod("29/02/2020 00:00:00", "01/03/2024 00:00:00", kUnitYear);
+  fakes.questions.queue(Answer::Non);
+  ASSERT_TRUE(build());
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>{yearQuestion("29/02/2020 00:00:00", "01/03/2024 00:00:00")});
+  EXPECT_EQ(stamps(), (std::vector<std::string>{"28/02/2019 00:00:00", "29/02/2020 00:00:00",
+                                                "28/02/2021 00:00:00", "28/02/2022 00:00:00",
+                                                "28/02/2023 00:00:00", "29/02/2024 00:00:00"}));
+}
+
+TEST_F(GridTest, ParAnneeAnnulerStopsBeforeAnything) {
+  setPeriod("01/01/2021 00:00:00", "01/06/2023 00:00:00", kUnitYear, kHour, 2);
+  fakes.questions.queue(Answer::Annuler);
+  EXPECT_FALSE(build());
+  EXPECT_TRUE(state.grid.empty());
+  EXPECT_EQ(state.period.endText, "01/06/2023 00:00:00");
+  EXPECT_EQ(buttonColour(), toolkit::kBlue);
+}
+
+TEST_F(GridTest, ClearTimeGridLeavesTheHeadingLineAlone) {
+  setPeriod("07/11/2021 00:00:00", "07/11/2021 02:00:00", kUnitTime);
+  ASSERT_TRUE(build());
+  GridContext c = context();
+  ClearTimeGrid(c);
+  EXPECT_TRUE(state.grid.empty());
+  EXPECT_EQ(state.grid.gridLineCount(), 0);
+  EXPECT_EQ(toUtf8(state.grid.lines()[0]), "_intitulés des colonnes");
+}
+
+}  // namespace
+}  // namespace varek::grid
