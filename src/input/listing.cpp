@@ -1,1 +1,597 @@
 #include "input/listing.h"
+
+#include <charconv>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "description/data_description.h"
+#include "input/columns.h"
+#include "input/layout_checks.h"
+#include "input/listing_verdict.h"
+#include "input/pre_read.h"
+#include "input/sources.h"
+#include "platform/question_box.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/date_value.h"
+#include "toolkit/file_name_rules.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::input {
+namespace {
+
+using platform::Answer;
+using toolkit::fromUtf8;
+
+constexpr double kFirstJanuary1900 = 2.0;
+constexpr char kListingStatus[] = "1- listage, patienter ...";
+constexpr char kNotPreRead[] = " ---";
+constexpr char kUnreadDate[] = "    ????";
+constexpr char kDataCountPicture[] = "### ### ### ##0";
+constexpr char kMegaBytePicture[] = "#0.##";
+
+enum class ListingEnd { Finished, Stopped, Restart };
+
+// hh:mm:ss of a time of day or of a duration (days); whole days dropped.
+std::string ClockText(double days) { return toolkit::DateTimeText(days).substr(11); }
+
+double MegaBytes(long long bytes) { return static_cast<double>(bytes) / 1024.0 / 1000.0; }
+
+long long SizeItem(std::string_view line) {
+  const std::string text = toolkit::ListItem(line, 3, '\t');
+  long long size = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), size);
+  return result.ec == std::errc() ? size : 0;
+}
+
+bool IsBadDate(const std::string& date) {
+  return date.empty() || date.find("//") != std::string::npos ||
+         date.find("::") != std::string::npos;
+}
+
+// Where the date and time of a data line are, and how to read them.
+struct DateColumns {
+  int count = 1;
+  int dateTime = 1, date = 1, time = 1;
+  std::string pattern;         // the one-column pattern, or date + " " + time
+  std::string dateTimeFormat;  // Edit_format_datetime_mesure.text, trimmed
+};
+
+// What one data line gives for its time stamp.
+struct LineDate {
+  std::string line;
+  std::string stamp;  // the item(s) read, as given to the parser
+  std::string date;   // the normalised text, possibly bad
+  std::string where;  // the stamp and its column(s), for the warnings
+};
+
+struct ListedFile {
+  int n = 0;
+  std::string name;
+  std::string subDirectory;
+  long long size = 0;
+  std::string path;
+};
+
+class ListingRun {
+ public:
+  explicit ListingRun(InputContext& context)
+      : c_(context),
+        in_(context.input),
+        desc_(context.description),
+        controls_(context.controls),
+        decimal_(context.ports.decimalSeparator) {}
+
+  ListingEnd run();
+
+ private:
+  int fillListingList();
+  void reportNoFile(int count);
+  void prepare(int count);
+  ListingVerdict listFile(int i);
+  void growTable(int n);
+  std::string stationOf(const ListedFile& file);
+  void writeIdentityCells(const ListedFile& file, const std::string& station);
+  void writeFileNameDate(const ListedFile& file);
+  bool isPreRead(int n) const;
+  ListingVerdict preRead(const ListedFile& file);
+  bool findDataLines(const ListedFile& file);
+  ListingVerdict checkFirstDate(const ListedFile& file, const LineDate& first);
+  LineDate readDate(int lineIndex);
+  void finish();
+  void stopByCheck();
+
+  void setCell(int row, int column, std::string_view text) {
+    in_.fileTable.setCell(row, column, text);
+  }
+  double now() const { return c_.ports.clock.now(); }
+  void showStatus(std::string_view status) {
+    ShowProgress(in_.progress, controls_, status, DurationKind::Listing, now());
+  }
+  std::string megaBytesText(double megaBytes) const {
+    return toolkit::FormatPicture(megaBytes, kMegaBytePicture, decimal_);
+  }
+  void log(std::string_view line) { c_.log.AddTrackingLine(line); }
+
+  InputContext& c_;
+  InputState& in_;
+  description::TDataDescription& desc_;
+  toolkit::ControlStates& controls_;
+  char decimal_;
+
+  bool noRowMarked_ = true;
+  std::vector<std::string> previousMarks_;  // the mark cells before the listing
+  DateColumns dates_;
+};
+
+ListingEnd ListingRun::run() {
+  const double t0 = now();
+  log("t0 = " + ClockText(t0));
+  in_.progress.resetDurations();
+  in_.progress.start(DurationKind::Listing, t0);
+  showStatus(kListingStatus);
+  if (in_.partialList) return ListingEnd::Finished;
+
+  c_.dateParser.BeginDateListing();
+  FindFirstMarkedRow(c_);
+  noRowMarked_ = true;
+  previousMarks_.assign(1, std::string());
+  for (int row = 1; row < in_.fileTable.rowCount(); ++row) {
+    previousMarks_.push_back(in_.fileTable.cell(row, kColMark));
+    if (in_.fileTable.isMarked(row)) noRowMarked_ = false;
+  }
+
+  controls_.busyCursor = true;
+  in_.stopRequested = false;
+  controls_["SpeedButton_stop"].textColour = toolkit::kBlack;
+
+  const int count = fillListingList();
+  if (count <= 0) {
+    reportNoFile(count);
+    return ListingEnd::Finished;
+  }
+  prepare(count);
+  for (int i = 0; i < static_cast<int>(in_.listingList.size()); ++i) {
+    const ListingVerdict verdict = listFile(i);
+    if (verdict == ListingVerdict::Restart) return ListingEnd::Restart;
+    if (verdict == ListingVerdict::Stop) {
+      stopByCheck();
+      return ListingEnd::Stopped;
+    }
+    c_.ports.pump.pump();
+    if (in_.stopRequested) break;
+  }
+  finish();
+  return ListingEnd::Finished;
+}
+
+// Step 6: the listing list and the file count of the source.
+int ListingRun::fillListingList() {
+  const std::string workFolder = toolkit::InternalPath(c_.ports.folders.workFolder()) + "/";
+  switch (in_.sourceKind) {
+    case TSourceKind::ExcelSheet:
+      in_.listingList = {MakeListingLine(workFolder, "~tmp_xls.csv", in_.workbookSourceSize)};
+      break;
+    case TSourceKind::Clipboard:
+      in_.listingList = {
+          MakeListingLine(workFolder, "~presse-papier.ppp", in_.clipboardSize)};
+      break;
+    case TSourceKind::DirectoryFiles: {
+      const DirectoryListing listing =
+          ListDataFiles(c_, desc_.value("dossier_choisi"), desc_.value("Edit_masque.text"));
+      in_.fileCount = listing.count;
+      in_.firstFileName = listing.firstFileName;
+      return listing.count;
+    }
+  }
+  desc_.clearModified();
+  c_.hooks.showDescriptionFields();
+  in_.fileCount = 1;
+  return 1;
+}
+
+// Step 7. The table is emptied too: rows of an earlier mask would otherwise
+// stay on show beside a count of 0.
+void ListingRun::reportNoFile(int count) {
+  controls_.busyCursor = false;
+  platform::showMessage(c_.ports.questions,
+                        "aucun fichier ne correspond au filtre <" +
+                            desc_.value("Edit_masque.text") + ">" + "\n\n" + " dans " +
+                            desc_.value("dossier_choisi"));
+  controls_.setCaption("Label_nb_fic", std::to_string(count) + " fichier");
+  controls_.setCaption("Label54", std::to_string(count));
+  controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(in_.firstFileName));
+  in_.fileTable.resizeRows(1);
+}
+
+// Step 8: the labels, the layout facts and totals before the first file.
+void ListingRun::prepare(int count) {
+  controls_.setCaption("Label_nb_fic", std::to_string(count) + " fichiers");
+  controls_.setCaption("Label54", std::to_string(count));
+  controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(in_.firstFileName));
+  in_.layout.firstDataLine = -1;
+  in_.layout.headingLine = -1;
+  in_.layout.measureColumnCount = -1;
+  controls_.show("Label_patienter", true);
+  in_.fileTable.resizeRows(1);
+  controls_.setCaption("SpeedButton_lister",
+                       ListingButtonCaption(in_.sourceKind, desc_.value("Edit_masque.text")));
+
+  switch (desc_.index("RadioGroup_separateur_colonne_ItemIndex")) {
+    case 1: in_.layout.effectiveSeparator = ' '; break;
+    case 3: in_.layout.effectiveSeparator = ','; break;
+    default: in_.layout.effectiveSeparator = ';'; break;
+  }
+
+  dates_ = DateColumns{};
+  dates_.count = desc_.index("RadioGroup_datetime_nb_col_ItemIndex") + 1;
+  in_.layout.dateColumnCount = dates_.count;
+  dates_.dateTimeFormat = toolkit::TrimSpaces(desc_.value("Edit_format_datetime_mesure.text"));
+  if (dates_.count == 2) {
+    dates_.date = DescriptionNumber(desc_, "Edit_num_col_date.text");
+    dates_.time = DescriptionNumber(desc_, "Edit_num_col_time.text");
+    dates_.pattern = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) +
+                     " " + toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
+  } else {
+    dates_.dateTime = DescriptionNumber(desc_, "Edit_num_col_datetime.text");
+    dates_.pattern = dates_.dateTimeFormat;
+  }
+
+  const double t = now();
+  in_.totals = ListingTotals{0, t, kFirstJanuary1900, t, kFirstJanuary1900};
+  in_.fileTable.covered =
+      count > kCoveredListingThreshold && !desc_.flag("CheckBox_prelire_tous.Checked");
+  log("");
+}
+
+// Step 9 for the line i of the listing list.
+ListingVerdict ListingRun::listFile(int i) {
+  const std::string& line = in_.listingList[static_cast<size_t>(i)];
+  ListedFile file;
+  file.n = i + 1;
+  if (in_.sourceKind == TSourceKind::Clipboard) {
+    file.name = "Presse-papier";
+  } else {
+    file.name = toolkit::ListItem(line, 2, '\t');
+    file.subDirectory = toolkit::ListItem(line, 1, '\t');
+  }
+  file.size = SizeItem(line);
+  log(std::to_string(file.n) + "  " + file.name + " -> " + file.subDirectory);
+
+  const bool directory = in_.sourceKind == TSourceKind::DirectoryFiles;
+  const double rowStart = directory ? now() : in_.listingStartTime;
+  switch (in_.sourceKind) {
+    case TSourceKind::ExcelSheet: file.path = WorkingFilePath(c_.ports, "~tmp_xls.csv"); break;
+    case TSourceKind::Clipboard:
+      file.path = WorkingFilePath(c_.ports, "~presse-papier.ppp");
+      break;
+    case TSourceKind::DirectoryFiles:
+      file.path =
+          desc_.value("dossier_choisi") + toolkit::TrimSpaces(file.subDirectory) + file.name;
+      break;
+  }
+  growTable(file.n);
+  writeIdentityCells(file, stationOf(file));
+  if (directory) writeFileNameDate(file);
+
+  setCell(file.n, kColSize, " " + megaBytesText(MegaBytes(file.size)));
+  in_.fileTable.currentRow = file.n;
+  in_.totals.volumeKb += file.size / 1024;
+  if (!in_.markedFiles.empty() && in_.markedFiles.front() == file.name) in_.preReadRow = file.n;
+
+  if (isPreRead(file.n)) {
+    const ListingVerdict verdict = preRead(file);
+    if (verdict != ListingVerdict::GoOn) return verdict;
+  } else {
+    for (int column = kColFirstDate; column <= kColHeadingLine; ++column)
+      setCell(file.n, column, kNotPreRead);
+  }
+
+  setCell(file.n, kColDuration, ClockText(now() - rowStart));
+  showStatus(kListingStatus);
+  controls_.setCaption("Label10",
+                       "Total " + megaBytesText(static_cast<double>(in_.totals.volumeKb) / 1000.0) +
+                           " Mo");
+  return ListingVerdict::GoOn;
+}
+
+// Row n is new; its mark cell keeps what the row held before the listing.
+void ListingRun::growTable(int n) {
+  in_.fileTable.resizeRows(n + 1);
+  if (n < static_cast<int>(previousMarks_.size()))
+    setCell(n, kColMark, previousMarks_[static_cast<size_t>(n)]);
+}
+
+std::string ListingRun::stationOf(const ListedFile& file) {
+  const std::string& rule = desc_.value("Edit_f_station.text");
+  if (!toolkit::IsContentRule(rule)) return toolkit::StationFromFileName(file.name, rule);
+  // The clipboard's station cell stays empty: reading it would only repeat
+  // the short-clipboard warning of its pre-read.
+  if (in_.sourceKind == TSourceKind::Clipboard) return std::string();
+  // A file missing or empty by the time it is read leaves nothing to read
+  // the station from.
+  if (!PreReadFile(c_, file.path, file.size) || in_.preReadBuffer.empty())
+    return toolkit::StationFromContent(std::nullopt, rule);
+  return toolkit::StationFromContent(std::span<const std::string>(in_.preReadBuffer), rule);
+}
+
+void ListingRun::writeIdentityCells(const ListedFile& file, const std::string& station) {
+  setCell(file.n, kColNumber, std::to_string(file.n));
+  switch (in_.sourceKind) {
+    case TSourceKind::ExcelSheet:
+      setCell(file.n, kColFile, desc_.value("Label_nom_fic_excel.caption"));
+      setCell(file.n, kColSubDirectory, desc_.value("dossier_choisi"));
+      setCell(file.n, kColStation, station);
+      break;
+    case TSourceKind::Clipboard:
+      setCell(file.n, kColFile, "Presse-papier");
+      setCell(file.n, kColSubDirectory, "");
+      setCell(file.n, kColStation, "");
+      break;
+    case TSourceKind::DirectoryFiles:
+      setCell(file.n, kColFile, file.name);
+      setCell(file.n, kColSubDirectory, file.subDirectory);
+      setCell(file.n, kColStation, station);
+      break;
+  }
+}
+
+void ListingRun::writeFileNameDate(const ListedFile& file) {
+  const std::string rule = toolkit::TrimSpaces(desc_.value("Edit_f_date_fichier.text"));
+  if (rule.empty()) return;
+  const toolkit::FileDate date = toolkit::FileDateFromName(file.name, rule, c_.ports.clock, c_.log);
+  setCell(file.n, kColFileNameDate, date.text);
+  if (!date.valueWritten) return;
+  if (date.value < in_.totals.smallestFileNameDate) in_.totals.smallestFileNameDate = date.value;
+  if (date.value > in_.totals.largestFileNameDate) in_.totals.largestFileNameDate = date.value;
+}
+
+bool ListingRun::isPreRead(int n) const {
+  const bool all = desc_.flag("CheckBox_prelire_tous.Checked");
+  return (all && (in_.fileTable.isMarked(n) || noRowMarked_)) || n == in_.preReadRow;
+}
+
+// The pre-read of one file (step 9.12).
+ListingVerdict ListingRun::preRead(const ListedFile& file) {
+  const int n = file.n;
+  controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(file.name));
+  controls_.setCaption("Label_fic", std::to_string(n) + "  " + file.name);
+  controls_.setCaption("Label1", megaBytesText(MegaBytes(file.size)) + " Mo");
+
+  controls_.show("Memo1", false);
+  const bool loaded = PreReadFile(c_, file.path, file.size);
+  controls_.show("Memo1", true);
+  if (!loaded) return ListingVerdict::Stop;
+  if (!findDataLines(file)) return ListingVerdict::Stop;
+
+  ListingVerdict verdict = CheckHeadingLine(c_);
+  if (verdict != ListingVerdict::GoOn) return verdict;
+  verdict = DetermineColumns(c_, file.path);
+  if (verdict != ListingVerdict::GoOn) return verdict;
+
+  TFileLayout& layout = in_.layout;
+  const int lineCount = static_cast<int>(in_.preReadBuffer.size());
+  controls_.setCaption("Label26", toolkit::FormatPicture(lineCount - layout.firstDataLine,
+                                                          kDataCountPicture, decimal_));
+  controls_.setCaption("Label19", std::to_string(layout.measureColumnCount) +
+                                      (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
+                                                                     : fromUtf8(" colonnes de données")));
+  if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
+    verdict = CheckHeadingShape(c_);
+    if (verdict != ListingVerdict::GoOn) return verdict;
+  }
+
+  setCell(n, kColColumnCount,
+          " " + std::to_string(layout.measureColumnCount + layout.dateColumnCount));
+  setCell(n, kColHeadingLine,
+          layout.headingLine < 1 ? " -" : " " + std::to_string(layout.headingLine + 1));
+
+  const LineDate first = readDate(layout.firstDataLine);
+  verdict = checkFirstDate(file, first);
+  if (verdict != ListingVerdict::GoOn) return verdict;
+  const LineDate last = readDate(layout.lastDataLine);
+
+  setCell(n, kColFirstDate, first.date.empty() ? kUnreadDate : first.date);
+  setCell(n, kColLastDate, last.date.empty() ? kUnreadDate : last.date);
+  setCell(n, kColDataCount,
+          toolkit::FormatPicture(layout.lastDataLine - layout.firstDataLine + 1, kDataCountPicture,
+                                 decimal_));
+  setCell(n, kColExtracted, kNotPreRead);
+  setCell(n, kColMeanStep, kNotPreRead);
+  setCell(n, kColCorrection, kNotPreRead);
+
+  controls_.setCaption("Label_date_heure_min", first.date);
+  controls_.setCaption("Label_date_heure_max", last.date);
+  const double firstValue = toolkit::DateTextToValue(first.date, c_.log).value;
+  const double lastValue = toolkit::DateTextToValue(last.date, c_.log).value;
+  if (firstValue < in_.totals.smallestFirstDate) in_.totals.smallestFirstDate = firstValue;
+  if (lastValue > in_.totals.largestLastDate) in_.totals.largestLastDate = lastValue;
+  return ListingVerdict::GoOn;
+}
+
+// The first and last data lines (step 3 of the pre-read). A file whose
+// layout lies outside its lines is reported and stops the listing, so that
+// no later step reads beyond the buffer.
+bool ListingRun::findDataLines(const ListedFile& file) {
+  const std::vector<std::string>& buffer = in_.preReadBuffer;
+  const int lineCount = static_cast<int>(buffer.size());
+  TFileLayout& layout = in_.layout;
+  const std::string where = fromUtf8("??? fichier ") + file.path + " : ";
+  const std::string stop = fromUtf8(" => listage arrêté");
+  const auto refuse = [&](const std::string& why) {
+    log(where + why + stop);
+    return false;
+  };
+  if (lineCount == 0) return refuse(fromUtf8("fichier vide"));
+
+  const int dataNumber = DescriptionNumber(desc_, "Edit_num_ligne_donnee.text");
+  if (desc_.index("RadioGroup_numlig_balise_ItemIndex") == 1) {
+    const std::string& startTag = desc_.value("Edit_balise_deb.text");
+    const std::string& endTag = desc_.value("Edit_balise_fin.text");
+    layout.startTagLine = lineCount;
+    for (int i = 0; i < lineCount; ++i) {
+      if (buffer[static_cast<size_t>(i)].find(startTag) != std::string::npos) {
+        layout.startTagLine = i;
+        break;
+      }
+    }
+    if (layout.startTagLine == lineCount)
+      return refuse(fromUtf8("balise de début <") + startTag + fromUtf8("> absente"));
+    int endTagLine = 0;
+    for (int i = lineCount - 1; i >= 1 && endTagLine == 0; --i)
+      if (buffer[static_cast<size_t>(i)].find(endTag) != std::string::npos) endTagLine = i;
+    if (endTagLine == 0) return refuse("balise de fin <" + endTag + "> absente");
+    layout.firstDataLine = dataNumber + layout.startTagLine - 1;
+    layout.lastDataLine = endTagLine - 1;
+  } else {
+    layout.startTagLine = 0;
+    layout.firstDataLine = dataNumber - 1;
+    layout.lastDataLine = 0;
+    for (int i = lineCount - 1; i >= 1; --i) {
+      if (!toolkit::TrimSpaces(buffer[static_cast<size_t>(i)]).empty()) {
+        layout.lastDataLine = i;
+        break;
+      }
+    }
+  }
+
+  const std::string outside = fromUtf8(") est hors du fichier (") + std::to_string(lineCount) +
+                              (lineCount > 1 ? " lignes)" : " ligne)");
+  if (layout.firstDataLine < 0 || layout.firstDataLine >= lineCount)
+    return refuse(fromUtf8("la ligne de 1ère donnée (") + std::to_string(layout.firstDataLine + 1) +
+                  outside);
+  if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
+    const int headingIndex =
+        DescriptionNumber(desc_, "Edit_num_ligne_intitule_col.text") + layout.startTagLine - 1;
+    if (headingIndex >= lineCount)
+      return refuse(fromUtf8("la ligne des intitulés (") + std::to_string(headingIndex + 1) +
+                    outside);
+  }
+  return true;
+}
+
+LineDate ListingRun::readDate(int lineIndex) {
+  LineDate reading;
+  if (lineIndex < 0 || lineIndex >= static_cast<int>(in_.preReadBuffer.size())) return reading;
+  reading.line = in_.preReadBuffer[static_cast<size_t>(lineIndex)];
+  const char separator = in_.layout.effectiveSeparator;
+  if (dates_.count == 2) {
+    const std::string date = toolkit::ListItem(reading.line, dates_.date, separator);
+    const std::string time = toolkit::ListItem(reading.line, dates_.time, separator);
+    reading.stamp = date + " " + time;
+    reading.where = date + " " + time + " en colonnes " + std::to_string(dates_.date) + "/" +
+                    std::to_string(dates_.time);
+  } else {
+    reading.stamp = toolkit::ListItem(reading.line, dates_.dateTime, separator);
+    reading.where = reading.stamp + " en colonne " + std::to_string(dates_.dateTime);
+  }
+  reading.date = c_.dateParser.ParseMeasurementDate(reading.stamp, dates_.pattern);
+  return reading;
+}
+
+// Step 9 of the pre-read: the two warnings of a bad first date.
+ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate& first) {
+  if (!IsBadDate(first.date)) return ListingVerdict::GoOn;
+  platform::QuestionBox& questions = c_.ports.questions;
+  const std::string dateTimeItem =
+      toolkit::ListItem(first.line, dates_.dateTime, in_.layout.effectiveSeparator);
+  if (first.date.empty() && dateTimeItem.size() == 17 &&
+      dates_.dateTimeFormat.rfind("aaaa", 0) == 0) {
+    const std::string proposed = "20aa/mm/jj-hh:mn:ss";
+    const std::string text = fromUtf8("Problème de date de mesure vide\n\nformat actuel :\n") +
+                             dates_.pattern + "\n" + "    " + first.where + "\n\n" +
+                             fromUtf8("format proposé :\n") + proposed + "   => (Oui)" + "\n\n" +
+                             "annuler le traitement => (Annuler)";
+    const Answer answer =
+        questions.ask({platform::QuestionKind::Warning, text, {Answer::Oui, Answer::Annuler}});
+    if (answer == Answer::Oui) {
+      desc_.setValue("Edit_format_datetime_mesure.text", proposed);
+      desc_.markModified();
+      c_.hooks.showDescriptionFields();
+    }
+    controls_.busyCursor = false;
+    return ListingVerdict::Stop;
+  }
+  const std::string text =
+      fromUtf8("-- Date de la 1ère mesure <") + first.date + ">\n\n" + dates_.pattern + "\n" +
+      first.where + "\n\n" +
+      fromUtf8("Problème de date : vérifier les paramètres de la colonne Date/Heure et son format \n\n") +
+      fromUtf8("1ères données en ligne ") + std::to_string(in_.layout.firstDataLine + 1) + " ? : " +
+      first.line + "\n\n" + " Ouvrir le fichier et annuler le traitement ?";
+  if (platform::askOuiNon(questions, text, platform::QuestionKind::Warning) == Answer::Oui) {
+    controls_.busyCursor = false;
+    c_.hooks.openInTextEditor(file.path);
+    return ListingVerdict::Stop;
+  }
+  return ListingVerdict::GoOn;
+}
+
+// Step 10: the end labels, after the last file or a stop request.
+void ListingRun::finish() {
+  log("");
+  in_.fileTable.covered = false;
+  const ListingTotals& totals = in_.totals;
+  const double smallest = totals.smallestFileNameDate;
+  const double largest = totals.largestFileNameDate;
+  controls_.setCaption("Label_date_min", description::dateTimeFieldText(smallest));
+  controls_.setCaption("Label_date_max", description::dateTimeFieldText(largest));
+  controls_["Label_date_min"].textColour =
+      (smallest >= largest || smallest < 2) ? toolkit::kRed : toolkit::kBlue;
+  controls_["Label_date_max"].textColour =
+      (largest > smallest && largest >= 3) ? toolkit::kBlue : toolkit::kRed;
+  controls_.setCaption("Label_date_heure_min",
+                       description::dateTimeFieldText(totals.smallestFirstDate));
+  controls_.setCaption("Label_date_heure_max",
+                       description::dateTimeFieldText(totals.largestLastDate));
+
+  const int rowsMade = in_.fileTable.fileRowCount();
+  if (rowsMade > 0) in_.fileTable.headingRowFixed = true;
+  in_.fileCount = rowsMade;
+  controls_.setCaption("Label_nb_fic", std::to_string(rowsMade) + " fichiers");
+  controls_.setCaption(
+      "Label8", "taille totale " + megaBytesText(static_cast<double>(totals.volumeKb) / 1000.0) +
+                    " Mo");
+  showStatus(" --- ");
+  ShowSelectedColumnNames(c_);
+  controls_.show("Label_patienter", false);
+  controls_.busyCursor = false;
+}
+
+// A check stopped the listing: the rows made so far stay, without the end
+// labels. The table is shown again so that the user sees where it stopped.
+void ListingRun::stopByCheck() {
+  in_.fileTable.covered = false;
+  controls_.busyCursor = false;
+}
+
+}  // namespace
+
+void RunListing(InputContext& context) {
+  while (ListingRun(context).run() == ListingEnd::Restart) {
+  }
+}
+
+void ResetFileTable(InputContext& context) { context.input.fileTable.reset(); }
+
+void FindFirstMarkedRow(InputContext& context) {
+  InputState& input = context.input;
+  if (!input.markedFiles.empty()) return;
+  for (int row = 1; row < input.fileTable.rowCount(); ++row) {
+    if (input.fileTable.isMarked(row)) {
+      input.preReadRow = row;
+      return;
+    }
+  }
+}
+
+void SpeedButton6Click(InputContext& context) {
+  context.input.partialList = false;
+  RunListing(context);
+}
+
+}  // namespace varek::input

@@ -2,20 +2,38 @@
 // The pre-read of one file: a working copy with its NUL bytes (and, for the
 // tab setting, its tabs) substituted, loaded into the pre-read buffer. The
 // data files themselves are only ever read.
+//
+// In the buffer a NUL of the data is the byte 1 (the processing run rejects
+// the lines that hold it), or "_" after the second loading for a separator
+// other than the tab; for the tab setting every tab is ";".
 
 #include <string_view>
 
 #include "input/input_state.h"
 
+namespace varek::description {
+class TDataDescription;
+}
+
 namespace varek::input {
+
+// The byte that stands for a NUL of the data in the pre-read buffer.
+inline constexpr char kNulStandIn = '\x01';
 
 // True when the file's lines are in input.preReadBuffer; false when the
 // listing must stop.
 bool PreReadFile(InputContext& context, std::string_view path, long long size);
 // The destination becomes the source's bytes with every byte a replaced by b.
+// A missing source shows "fichier inexistant", an empty one writes a tracking
+// line; the destination is then created empty. Throws toolkit::FileError when
+// the destination cannot be written.
 void CopyWithByteSubstitution(InputContext& context, std::string_view source, char a,
                               std::string_view destination, char b);
 // Fills the preview box from the pre-read buffer.
 void ShowFilePreview(InputContext& context);
+
+// A number field of the description (line numbers, column numbers) as a
+// whole number; a text that is not one throws toolkit::ConversionError.
+int DescriptionNumber(const description::TDataDescription& description, std::string_view key);
 
 }  // namespace varek::input

@@ -1,1 +1,715 @@
 #include "input/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/pre_read.h"
+#include "support/input_world.h"
+
+namespace varek::input {
+namespace {
+
+using platform::Answer;
+using testing::InputWorld;
+using toolkit::fromUtf8;
+using toolkit::toUtf8;
+using Row = std::vector<std::string>;
+
+std::filesystem::path FixtureDirectory(const std::string& name) {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "input" /
+         "listing" / name;
+}
+
+class ListingTest : public ::testing::Test {
+ protected:
+  InputWorld world;
+  testing::ScriptedEventPump& pump = world.fakes.pump;
+  InputContext& context = world.context;
+
+  // The fixture's files become the data directory.
+  std::string useFixture(const std::string& name) {
+    const std::string directory = world.useDataDirectory();
+    std::filesystem::copy(FixtureDirectory(name), toolkit::NativePath(directory),
+                          std::filesystem::copy_options::recursive);
+    return directory;
+  }
+  void set(const char* key, const std::string& utf8) {
+    world.description.setValue(key, fromUtf8(utf8));
+  }
+  // The description of the semicolon fixture: headings on line 1, data from
+  // line 2, one date-time column.
+  void describeSemicolonFiles() {
+    set("Edit_masque.text", "csv");
+    set("RadioGroup_separateur_colonne_ItemIndex", "2");
+    set("Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss");
+    set("CheckBox_prelire_tous.Checked", "true");
+  }
+  Row row(int n) const {
+    Row cells;
+    for (const std::string& cell : world.input.fileTable.row(n)) cells.push_back(toUtf8(cell));
+    return cells;
+  }
+  std::string caption(const char* name) const { return toUtf8(world.controls.caption(name)); }
+  std::string firstDate(int n) const { return toUtf8(world.input.fileTable.cell(n, kColFirstDate)); }
+  // Marks row n of a table of `rows` rows, as left by an earlier listing.
+  void markRow(int rows, int n) {
+    world.input.fileTable.resizeRows(rows + 1);
+    world.input.fileTable.setCell(n, kColMark, "x");
+  }
+};
+
+// --- A whole listing, cell for cell ---------------------------------------------
+
+TEST_F(ListingTest, ListsTheMatchingFilesOfTheTreeCellForCell) {
+  const std::string directory = useFixture("semicolon");
+  describeSemicolonFiles();
+  set("CheckBox_recursif.Checked", "true");
+  set("Edit_f_station.text", "1");
+  set("Edit_f_date_fichier.text", "aaaammjj,2");
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  // The sub-directory's file comes where "2021" sorts; "~copie..." and the
+  // ".txt" file are not listed.
+  ASSERT_EQ(world.input.fileTable.rowCount(), 4);
+  EXPECT_EQ(row(1), (Row{"1", "Est_20210310.csv", "2021/", "Est", "2021/03/10", " 0",
+                         "10/03/2021 12:00:00", "12/03/2021 06:00:00", "3", " ---", " ---",
+                         "00:00:00", " ---", " 3", " -", ""}));
+  EXPECT_EQ(row(2), (Row{"2", "Nord_20210301.csv", "", "Nord", "2021/03/01", " 0",
+                         "28/02/2021 23:40:00", "01/03/2021 00:20:00", "3", " ---", " ---",
+                         "00:00:00", " ---", " 3", " -", ""}));
+  // Trailing blank lines are not data lines.
+  EXPECT_EQ(row(3), (Row{"3", "Sud_20210305.csv", "", "Sud", "2021/03/05", " 0",
+                         "05/03/2021 06:00:00", "05/03/2021 06:30:00", "4", " ---", " ---",
+                         "00:00:00", " ---", " 3", " -", ""}));
+
+  EXPECT_EQ(world.logLines(), (Row{"t0 = 12:00:00", "", "1  Est_20210310.csv -> 2021/",
+                                   "2  Nord_20210301.csv -> ", "3  Sud_20210305.csv -> ", ""}));
+  EXPECT_EQ(caption("Label_nb_fic"), "3 fichiers");
+  EXPECT_EQ(caption("Label54"), "3");
+  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(caption("Label10"), "Total 0 Mo");
+  EXPECT_EQ(caption("Label_fic"), "3  Sud_20210305.csv");
+  EXPECT_EQ(caption("Label_nom_de_fichier"), "Sud_20210305");
+  EXPECT_EQ(caption("Label26"), "6");
+  EXPECT_EQ(caption("Label19"), "2 colonnes de données");
+  // The file-name dates span 01/03 to 10/03 whatever the measurements say.
+  EXPECT_EQ(caption("Label_date_min"), "01/03/2021");
+  EXPECT_EQ(caption("Label_date_max"), "10/03/2021");
+  EXPECT_EQ(world.controls.get("Label_date_min").textColour, toolkit::kBlue);
+  EXPECT_EQ(world.controls.get("Label_date_max").textColour, toolkit::kBlue);
+  EXPECT_EQ(caption("Label_date_heure_min"), "28/02/2021 23:40:00");
+  EXPECT_EQ(caption("Label_date_heure_max"), "12/03/2021 06:00:00");
+  EXPECT_FALSE(world.controls.visible("Label_patienter"));
+  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_EQ(world.controls.get("SpeedButton_stop").textColour, toolkit::kBlack);
+  EXPECT_EQ(caption("SpeedButton_lister"), "1- Valider et Lister les fichiers   csv");
+  EXPECT_EQ(caption("Label_col_alternatives"), "---");
+  EXPECT_TRUE(world.input.fileTable.headingRowFixed);
+  EXPECT_FALSE(world.input.fileTable.covered);
+  EXPECT_EQ(world.input.fileTable.currentRow, 3);
+  EXPECT_EQ(world.input.fileCount, 3);
+
+  const TFileLayout& layout = world.input.layout;
+  EXPECT_EQ(layout.firstDataLine, 1);
+  EXPECT_EQ(layout.lastDataLine, 4);
+  EXPECT_EQ(layout.headingLine, 0);
+  EXPECT_EQ(layout.startTagLine, 0);
+  EXPECT_EQ(layout.measureColumnCount, 2);
+  EXPECT_EQ(layout.dateColumnCount, 1);
+  EXPECT_EQ(layout.effectiveSeparator, ';');
+}
+
+TEST_F(ListingTest, WithoutFileNameDatesTheDateLabelsShowRed) {
+  useFixture("semicolon");
+  describeSemicolonFiles();
+  RunListing(context);
+
+  ASSERT_EQ(world.input.fileTable.rowCount(), 3);
+  EXPECT_EQ(row(1)[kColFileNameDate], "");
+  EXPECT_EQ(row(1)[kColStation], "");
+  // Smallest at the listing's time, largest at 01/01/1900: neither moved.
+  EXPECT_EQ(caption("Label_date_min"), "01/01/2022 12:00:00");
+  EXPECT_EQ(caption("Label_date_max"), "01/01/1900");
+  EXPECT_EQ(world.controls.get("Label_date_min").textColour, toolkit::kRed);
+  EXPECT_EQ(world.controls.get("Label_date_max").textColour, toolkit::kRed);
+}
+
+// --- The layouts of the fixtures ------------------------------------------------
+
+struct LayoutRow {
+  const char* name;
+  const char* fixture;
+  std::vector<std::pair<const char*, const char*>> fields;
+  Row cells;                  // columns 0 to 14 of row 1
+  std::string bufferLine;     // the first data line as the buffer holds it (UTF-8)
+  std::string previewLine;    // the same line in the preview
+};
+
+class ListingLayouts : public ListingTest, public ::testing::WithParamInterface<LayoutRow> {};
+
+TEST_P(ListingLayouts, FillTheRowFromTheirPreRead) {
+  const LayoutRow& param = GetParam();
+  useFixture(param.fixture);
+  set("CheckBox_prelire_tous.Checked", "true");
+  for (const auto& [key, value] : param.fields) set(key, value);
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  Row cells = row(1);
+  cells.pop_back();  // the mark
+  EXPECT_EQ(cells, param.cells);
+  const int first = world.input.layout.firstDataLine;
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(toUtf8(world.input.preReadBuffer.at(static_cast<size_t>(first))), param.bufferLine);
+  EXPECT_EQ(toUtf8(world.input.previewLines.at(static_cast<size_t>(first))), param.previewLine);
+  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+}
+
+const LayoutRow kLayoutRows[] = {
+    {"tab_two_columns_headings_on_line_3",
+     "tab",
+     {{"Edit_masque.text", "txt"},
+      {"RadioGroup_separateur_colonne_ItemIndex", "0"},
+      {"Edit_num_ligne_intitule_col.text", "3"},
+      {"Edit_num_ligne_donnee.text", "4"},
+      {"RadioGroup_datetime_nb_col_ItemIndex", "1"},
+      {"Edit_num_col_date.text", "1"},
+      {"Edit_num_col_time.text", "2"},
+      {"Edit_format_date_mesure_seule.text", "jj/mm/aaaa"},
+      {"Edit_format_time_mesure_seul.text", "hh:mn:ss"}},
+     {"1", "Tab_A.txt", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:30:00", "3",
+      " ---", " ---", "00:00:00", " ---", " 4", " 3"},
+     "01/03/2021;10:00:00;1.25;8.5",
+     "01/03/2021\t10:00:00\t1.25\t8.5"},
+    {"space_two_columns_without_headings",
+     "space",
+     {{"Edit_masque.text", "dat"},
+      {"RadioGroup_separateur_colonne_ItemIndex", "1"},
+      {"RadioGroup_avec_sans_intitule_ItemIndex", "1"},
+      {"Edit_num_ligne_donnee.text", "1"},
+      {"RadioGroup_datetime_nb_col_ItemIndex", "1"},
+      {"Edit_num_col_date.text", "1"},
+      {"Edit_num_col_time.text", "2"},
+      {"Edit_format_date_mesure_seule.text", "aaaa-mm-jj"},
+      {"Edit_format_time_mesure_seul.text", "hh:mn:ss"}},
+     {"1", "Espace_1.dat", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:30:00", "3",
+      " ---", " ---", "00:00:00", " ---", " 4", " -"},
+     "2021-03-01 10:00:00 1.25 8.5",
+     "2021-03-01 10:00:00 1.25 8.5"},
+    {"comma_one_column",
+     "comma",
+     {{"Edit_masque.text", "csv"},
+      {"RadioGroup_separateur_colonne_ItemIndex", "3"},
+      {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
+     {"1", "Virgule.csv", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 12:00:00", "3",
+      " ---", " ---", "00:00:00", " ---", " 2", " -"},
+     "2021-03-01 10:00:00,0.2",
+     "2021-03-01 10:00:00,0.2"},
+    {"tags_heading_after_the_start_tag",
+     "tags",
+     {{"Edit_masque.text", "mon"},
+      {"RadioGroup_separateur_colonne_ItemIndex", "2"},
+      {"RadioGroup_numlig_balise_ItemIndex", "1"},
+      {"Edit_balise_deb.text", "[Data]"},
+      {"Edit_balise_fin.text", "END"},
+      {"Edit_num_ligne_intitule_col.text", "2"},
+      {"Edit_num_ligne_donnee.text", "3"},
+      {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
+     {"1", "Diver.mon", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:10:00", "2",
+      " ---", " ---", "00:00:00", " ---", " 2", " 4"},
+     "2021-03-01 10:00:00;1,1",
+     "2021-03-01 10:00:00\t1,1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRows),
+                         [](const ::testing::TestParamInfo<LayoutRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(ListingTest, TagModeFindsTheTagLines) {
+  useFixture("tags");
+  set("Edit_masque.text", "mon");
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set("RadioGroup_numlig_balise_ItemIndex", "1");
+  set("Edit_balise_deb.text", "[Data]");
+  set("Edit_balise_fin.text", "END");
+  set("Edit_num_ligne_intitule_col.text", "2");
+  set("Edit_num_ligne_donnee.text", "3");
+  set("Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss");
+  RunListing(context);
+
+  const TFileLayout& layout = world.input.layout;
+  EXPECT_EQ(layout.startTagLine, 2);
+  EXPECT_EQ(layout.headingLine, 3);
+  EXPECT_EQ(layout.firstDataLine, 4);
+  EXPECT_EQ(layout.lastDataLine, 5);
+}
+
+// --- Which files are pre-read ---------------------------------------------------
+
+struct DecisionRow {
+  const char* name;
+  bool preReadAll;
+  int markedRow;                  // 0: no mark
+  std::vector<std::string> markedFiles;
+  int preReadRow;
+  std::vector<int> preRead;       // the rows that get their dates
+};
+
+class PreReadDecision : public ListingTest, public ::testing::WithParamInterface<DecisionRow> {};
+
+TEST_P(PreReadDecision, FollowsTheOptionTheMarksAndThePreReadRow) {
+  const DecisionRow& param = GetParam();
+  useFixture("semicolon");
+  describeSemicolonFiles();
+  set("CheckBox_recursif.Checked", "true");
+  set("CheckBox_prelire_tous.Checked", param.preReadAll ? "true" : "false");
+  if (param.markedRow > 0) markRow(3, param.markedRow);
+  world.input.markedFiles = param.markedFiles;
+  world.input.preReadRow = param.preReadRow;
+
+  RunListing(context);
+
+  ASSERT_EQ(world.input.fileTable.rowCount(), 4);
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const bool expected =
+        std::find(param.preRead.begin(), param.preRead.end(), n) != param.preRead.end();
+    const Row cells = row(n);
+    if (expected) {
+      EXPECT_NE(cells[kColFirstDate], " ---");
+      EXPECT_EQ(cells[kColColumnCount], " 3");
+    } else {
+      EXPECT_EQ(Row(cells.begin() + kColFirstDate, cells.begin() + kColMark),
+                (Row{" ---", " ---", " ---", " ---", " ---", "00:00:00", " ---", " ---", " ---"}));
+    }
+    // The marks stay with their rows.
+    EXPECT_EQ(cells[kColMark], n == param.markedRow ? "x" : "");
+  }
+}
+
+const DecisionRow kDecisionRows[] = {
+    {"all_on_no_mark_reads_every_file", true, 0, {}, 1, {1, 2, 3}},
+    {"all_on_one_marked_reads_that_row", true, 2, {}, 1, {2}},
+    {"all_on_marked_row_and_first_marked_name", true, 3, {"Est_20210310.csv"}, 2, {1, 3}},
+    {"off_reads_the_pre_read_row_only", false, 0, {}, 3, {3}},
+    {"off_the_first_marked_name_moves_the_pre_read_row", false, 0, {"Nord_20210301.csv"}, 3,
+     {2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PreReadDecision, ::testing::ValuesIn(kDecisionRows),
+                         [](const ::testing::TestParamInfo<DecisionRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
+  InputWorld world;
+  world.input.fileTable.resizeRows(5);
+  world.input.preReadRow = 1;
+  FindFirstMarkedRow(world.context);
+  EXPECT_EQ(world.input.preReadRow, 1);  // no mark: kept
+
+  world.input.fileTable.setCell(3, kColMark, "x");
+  world.input.fileTable.setCell(4, kColMark, "x");
+  world.input.markedFiles = {"b.csv"};
+  FindFirstMarkedRow(world.context);
+  EXPECT_EQ(world.input.preReadRow, 1);  // names remembered: kept
+
+  world.input.markedFiles.clear();
+  FindFirstMarkedRow(world.context);
+  EXPECT_EQ(world.input.preReadRow, 3);
+}
+
+// --- Covering a long listing -----------------------------------------------------
+
+class CoveringTest : public ListingTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
+};
+
+TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRead) {
+  const auto [files, covered] = GetParam();
+  world.useDataDirectory();
+  for (int i = 0; i < files; ++i)
+    world.writeDataFile("f" + std::to_string(1000 + i) + ".csv",
+                        "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  describeSemicolonFiles();
+  set("CheckBox_prelire_tous.Checked", "false");
+  std::vector<bool> seen;
+  pump.onPump = [&] { seen.push_back(world.input.fileTable.covered); };
+
+  RunListing(context);
+
+  ASSERT_EQ(static_cast<int>(seen.size()), files);
+  EXPECT_EQ(seen.front(), covered);
+  EXPECT_EQ(seen.back(), covered);
+  EXPECT_FALSE(world.input.fileTable.covered);  // drawn again at the end
+  EXPECT_EQ(world.input.fileTable.fileRowCount(), files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CoveringTest,
+                         ::testing::Values(std::pair{150, false}, std::pair{151, true}),
+                         [](const auto& info) { return std::to_string(info.param.first); });
+
+TEST_F(ListingTest, PreReadingAllFilesNeverCoversTheTable) {
+  world.useDataDirectory();
+  for (int i = 0; i < 151; ++i)
+    world.writeDataFile("f" + std::to_string(1000 + i) + ".csv",
+                        "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  describeSemicolonFiles();
+  bool everCovered = false;
+  pump.onPump = [&] { everCovered = everCovered || world.input.fileTable.covered; };
+  RunListing(context);
+  EXPECT_FALSE(everCovered);
+}
+
+// --- Stop request, partial list, no file ------------------------------------------
+
+TEST_F(ListingTest, AStopRequestEndsTheListingBetweenFilesWithItsEndLabels) {
+  useFixture("semicolon");
+  describeSemicolonFiles();
+  world.input.stopRequested = true;  // cleared when the listing starts
+  pump.onPump = [&] { world.input.stopRequested = true; };
+
+  RunListing(context);
+
+  EXPECT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColFile], "Nord_20210301.csv");
+  EXPECT_EQ(caption("Label_nb_fic"), "1 fichiers");
+  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(world.input.fileCount, 1);
+  EXPECT_FALSE(world.controls.visible("Label_patienter"));
+}
+
+TEST_F(ListingTest, APartialListIsLeftAsItIs) {
+  useFixture("semicolon");
+  describeSemicolonFiles();
+  world.input.fileTable.resizeRows(2);
+  world.input.fileTable.setCell(1, kColFile, "reste.csv");
+  world.input.partialList = true;
+
+  RunListing(context);
+
+  EXPECT_EQ(world.logLines(), (Row{"t0 = 12:00:00"}));
+  EXPECT_EQ(caption("Label10"), "1- listage, patienter ...");
+  EXPECT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColFile], "reste.csv");
+  EXPECT_TRUE(world.input.partialList);
+
+  SpeedButton6Click(context);
+  EXPECT_FALSE(world.input.partialList);
+  EXPECT_EQ(world.input.fileTable.rowCount(), 3);
+  EXPECT_EQ(row(1)[kColFile], "Nord_20210301.csv");
+}
+
+TEST_F(ListingTest, NoMatchingFileIsShownAndEmptiesTheTable) {
+  const std::string directory = useFixture("semicolon");
+  describeSemicolonFiles();
+  set("Edit_masque.text", "xyz");
+  world.input.fileTable.resizeRows(3);
+
+  RunListing(context);
+
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            (Row{"aucun fichier ne correspond au filtre <xyz>\n\n dans " + toUtf8(directory)}));
+  EXPECT_EQ(caption("Label_nb_fic"), "0 fichier");
+  EXPECT_EQ(caption("Label54"), "0");
+  EXPECT_EQ(caption("Label_nom_de_fichier"), "");
+  EXPECT_EQ(world.input.fileTable.rowCount(), 1);
+  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_EQ(caption("Label8"), "");  // no end labels
+}
+
+// --- Sizes and volume -------------------------------------------------------------
+
+TEST_F(ListingTest, SizesAreInMoOf1024000BytesAndTheVolumeInWholeKilobytes) {
+  world.useDataDirectory();
+  world.writeDataFile("a.csv", std::string(1536000, 'x'));
+  world.writeDataFile("b.csv", std::string(1023, 'x'));  // 0 whole kilobytes
+  describeSemicolonFiles();
+  set("CheckBox_prelire_tous.Checked", "false");
+  world.input.preReadRow = 0;
+
+  RunListing(context);
+
+  EXPECT_EQ(row(1)[kColSize], " 1,5");
+  EXPECT_EQ(row(2)[kColSize], " 0");
+  EXPECT_EQ(world.input.totals.volumeKb, 1500);
+  EXPECT_EQ(caption("Label8"), "taille totale 1,5 Mo");
+  EXPECT_EQ(caption("Label10"), "Total 1,5 Mo");
+}
+
+// --- Station read from the file's content ------------------------------------------
+
+struct StationRow {
+  const char* name;
+  const char* rule;
+  const char* station;
+};
+
+class ContentStation : public ListingTest, public ::testing::WithParamInterface<StationRow> {};
+
+TEST_P(ContentStation, ReadsTheLineAndItemTheRuleNames) {
+  world.useDataDirectory();
+  world.writeDataFile("a.csv", "Site;Code;Puits N\xb0" "4\r\nLigne;2;Puits\r\n");
+  describeSemicolonFiles();
+  set("CheckBox_prelire_tous.Checked", "false");
+  world.input.preReadRow = 0;
+  set("Edit_f_station.text", GetParam().rule);
+
+  RunListing(context);
+
+  EXPECT_EQ(row(1)[kColStation], GetParam().station);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ContentStation,
+    ::testing::Values(StationRow{"line_and_item", "ligne 1, colonne 3, Point-virgule",
+                                 "Puits N°4"},
+                      StationRow{"whole_line", "ligne 2", "Ligne;2;Puits"},
+                      StationRow{"item_on_spaces", "ligne 1, colonne 2", "N°4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListingTest, AContentStationOfAnEmptyFileIsA) {
+  world.useDataDirectory();
+  const std::string empty = world.writeDataFile("a.csv", "");
+  world.writeDataFile("b.csv", "Site;Code\r\nLigne;2\r\n");
+  describeSemicolonFiles();
+  set("CheckBox_prelire_tous.Checked", "false");
+  world.input.preReadRow = 0;
+  set("Edit_f_station.text", "ligne 2, colonne 1, point-virgule");
+
+  RunListing(context);
+
+  EXPECT_EQ(row(1)[kColStation], "a");
+  EXPECT_EQ(row(2)[kColStation], "Ligne");
+  EXPECT_EQ(world.logLines(), (Row{"t0 = 12:00:00", "", "1  a.csv -> ",
+                                   "fichier VIDE => " + toUtf8(empty), "2  b.csv -> ", ""}));
+}
+
+// --- The first-date warnings ---------------------------------------------------------
+
+TEST_F(ListingTest, AnEmptyFirstDateOfSeventeenCharactersProposesTheShortYearFormat) {
+  for (const Answer answer : {Answer::Oui, Answer::Annuler}) {
+    SCOPED_TRACE(platform::answerCaption(answer));
+    world.fakes.questions.clear();
+    world.useDataDirectory();
+    world.writeDataFile("a.csv",
+                        "Date;V\r\n21/03/01-10:00:00;1\r\n21/03/01-10:10:00;2\r\n21/03/01-10:20:00;3\r\n");
+    describeSemicolonFiles();
+    set("Edit_format_datetime_mesure.text", "aaaa/mm/jj-hh:mn:ss");
+    world.description.clearModified();
+    world.fakes.questions.queue(answer);
+
+    RunListing(context);
+
+    EXPECT_EQ(world.fakes.questions.askedTexts(),
+              (Row{"Problème de date de mesure vide\n\nformat actuel :\naaaa/mm/jj-hh:mn:ss\n"
+                   "    21/03/01-10:00:00 en colonne 1\n\nformat proposé :\n"
+                   "20aa/mm/jj-hh:mn:ss   => (Oui)\n\nannuler le traitement => (Annuler)"}));
+    EXPECT_EQ(toUtf8(world.description.value("Edit_format_datetime_mesure.text")),
+              answer == Answer::Oui ? "20aa/mm/jj-hh:mn:ss" : "aaaa/mm/jj-hh:mn:ss");
+    EXPECT_EQ(world.description.descriptionModified(), answer == Answer::Oui);
+    // Stopped: the row keeps what was written, no end labels.
+    EXPECT_EQ(row(1)[kColColumnCount], " 2");
+    EXPECT_EQ(row(1)[kColFirstDate], "");
+    EXPECT_EQ(caption("Label8"), "");
+    EXPECT_FALSE(world.controls.busyCursor);
+  }
+}
+
+TEST_F(ListingTest, AnUnreadableFirstDateOffersToOpenTheFile) {
+  for (const Answer answer : {Answer::Oui, Answer::Non}) {
+    SCOPED_TRACE(platform::answerCaption(answer));
+    world.fakes.questions.clear();
+    world.hooks.openedInEditor.clear();
+    world.useDataDirectory();
+    const std::string path = world.writeDataFile(
+        "a.csv", "Date;V\r\nn/a;1\r\n2021-03-01 10:10:00;2\r\n2021-03-01 10:20:00;3\r\n");
+    describeSemicolonFiles();
+    world.fakes.questions.queue(answer);
+
+    RunListing(context);
+
+    EXPECT_EQ(world.fakes.questions.askedTexts(),
+              (Row{"-- Date de la 1ère mesure <>\n\naaaa_mm_jj_hh_mn_ss\nn/a en colonne 1\n\n"
+                   "Problème de date : vérifier les paramètres de la colonne Date/Heure et son "
+                   "format \n\n1ères données en ligne 2 ? : n/a;1\n\n"
+                   " Ouvrir le fichier et annuler le traitement ?"}));
+    if (answer == Answer::Oui) {
+      EXPECT_EQ(world.hooks.openedInEditor, (Row{path}));
+      EXPECT_EQ(row(1)[kColFirstDate], "");
+      EXPECT_EQ(caption("Label8"), "");
+    } else {
+      EXPECT_TRUE(world.hooks.openedInEditor.empty());
+      EXPECT_EQ(row(1)[kColFirstDate], "    ????");
+      EXPECT_EQ(row(1)[kColLastDate], "01/03/2021 10:20:00");
+      EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+    }
+  }
+}
+
+// --- A check that corrects the description starts the listing again ------------------
+
+TEST_F(ListingTest, AHeadingShapeCorrectionListsAgainWithoutHeadings) {
+  world.useDataDirectory();
+  world.writeDataFile("Chiffres.csv",
+                      "2021-03-01 10:00:00;1;2\r\n2021-03-01 10:10:00;3;4\r\n"
+                      "2021-03-01 10:20:00;5;6\r\n2021-03-01 10:30:00;7;8\r\n");
+  describeSemicolonFiles();
+  world.fakes.questions.queue(Answer::Annuler).queue(Answer::Oui);
+
+  RunListing(context);
+
+  const Row asked = world.fakes.questions.askedTexts();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1],
+            "a- la ligne n°1  ne semble pas correspondre à une suite d'intitulés de colonnes..."
+            "\n\n2021-03-01 10:10:00;3;4\n\n proposition => choisir l'option sans intitulé de "
+            "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            (Annuler)");
+  EXPECT_EQ(world.description.index("RadioGroup_avec_sans_intitule_ItemIndex"), 1);
+  EXPECT_EQ(world.description.value("Edit_num_ligne_donnee.text"), "1");
+  EXPECT_EQ(row(1), (Row{"1", "Chiffres.csv", "", "", "", " 0", "01/03/2021 10:00:00",
+                         "01/03/2021 10:30:00", "4", " ---", " ---", "00:00:00", " ---", " 3",
+                         " -", ""}));
+  const Row log = world.logLines();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "t0 = 12:00:00"), 2);
+  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+}
+
+// --- Files the description does not fit: reported, never read outside ---------------
+
+struct UndefinedRow {
+  const char* name;
+  std::string bytes;
+  std::vector<std::pair<const char*, const char*>> fields;
+  std::string why;  // after "??? fichier <path> : " (UTF-8)
+};
+
+class UndefinedFiles : public ListingTest, public ::testing::WithParamInterface<UndefinedRow> {};
+
+TEST_P(UndefinedFiles, AreReportedAndStopTheListing) {
+  const UndefinedRow& param = GetParam();
+  world.useDataDirectory();
+  world.writeDataFile("a.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  const std::string path = world.writeDataFile("b.csv", param.bytes);
+  world.writeDataFile("c.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  describeSemicolonFiles();
+  for (const auto& [key, value] : param.fields) set(key, value);
+  set("CheckBox_prelire_tous.Checked", "false");
+  world.input.preReadRow = 2;
+
+  RunListing(context);
+
+  const Row log = world.logLines();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "??? fichier " + toUtf8(path) + " : " + param.why + " => listage arrêté");
+  EXPECT_EQ(world.input.fileTable.rowCount(), 3);  // c.csv is not listed
+  EXPECT_EQ(row(2)[kColFile], "b.csv");
+  EXPECT_EQ(row(2)[kColFirstDate], "");
+  EXPECT_EQ(caption("Label8"), "");
+  EXPECT_FALSE(world.controls.busyCursor);
+}
+
+const std::vector<std::pair<const char*, const char*>> kTagFields = {
+    {"RadioGroup_numlig_balise_ItemIndex", "1"},
+    {"Edit_balise_deb.text", "[Data]"},
+    {"Edit_balise_fin.text", "END"}};
+
+const UndefinedRow kUndefinedRows[] = {
+    {"empty_file", "", {}, "fichier vide"},
+    {"headings_only", "Date;V\r\n", {},
+     "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
+    {"no_start_tag", "Date;V\r\n2021-03-01 10:00:00;1\r\nEND\r\n", kTagFields,
+     "balise de début <[Data]> absente"},
+    {"no_end_tag", "[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n", kTagFields,
+     "balise de fin <END> absente"},
+    {"first_data_line_beyond_the_end", "Date;V\r\n2021-03-01 10:00:00;1\r\n",
+     {{"Edit_num_ligne_donnee.text", "5"}},
+     "la ligne de 1ère donnée (5) est hors du fichier (2 lignes)"},
+    {"first_data_line_zero", "Date;V\r\n2021-03-01 10:00:00;1\r\n",
+     {{"Edit_num_ligne_donnee.text", "0"}},
+     "la ligne de 1ère donnée (0) est hors du fichier (2 lignes)"},
+    {"heading_line_beyond_the_end", "Date;V\r\n2021-03-01 10:00:00;1\r\n",
+     {{"Edit_num_ligne_donnee.text", "1"}, {"Edit_num_ligne_intitule_col.text", "3"}},
+     "la ligne des intitulés (3) est hors du fichier (2 lignes)"},
+    {"tag_heading_line_beyond_the_end", "x\r\n[Data]\r\n2021-03-01 10:00:00;1\r\nEND\r\n",
+     {{"RadioGroup_numlig_balise_ItemIndex", "1"},
+      {"Edit_balise_deb.text", "[Data]"},
+      {"Edit_balise_fin.text", "END"},
+      {"Edit_num_ligne_donnee.text", "2"},
+      {"Edit_num_ligne_intitule_col.text", "4"}},
+     "la ligne des intitulés (5) est hors du fichier (4 lignes)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRows),
+                         [](const ::testing::TestParamInfo<UndefinedRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// --- The two working-file sources -----------------------------------------------------
+
+TEST_F(ListingTest, TheWorkbookSourceListsItsWorkingFile) {
+  const std::string directory = world.useDataDirectory();
+  const std::string csv = "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n";
+  world.fakes.home.writeFile("~tmp_xls.csv", csv);
+  describeSemicolonFiles();
+  set("Edit_masque.text", "xlsx");
+  set("Label_nom_fic_excel.caption", "classeur.xlsx");
+  set("Edit_f_station.text", "Lac");
+  world.input.sourceKind = TSourceKind::ExcelSheet;
+  world.input.workbookSourceSize = static_cast<long long>(csv.size());
+  world.input.listingStartTime = world.fakes.clock.now() - 95.0 / 86400.0;
+  world.description.markModified();
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  EXPECT_FALSE(world.description.descriptionModified());
+  EXPECT_GE(world.hooks.fieldsShown, 1);
+  EXPECT_EQ(row(1), (Row{"1", "classeur.xlsx", toUtf8(directory), "Lac", "", " 0",
+                         "01/03/2021 10:00:00", "01/03/2021 10:10:00", "2", " ---", " ---",
+                         "00:01:35", " ---", " 2", " -", ""}));
+  EXPECT_EQ(world.logLines()[2], "1  ~tmp_xls.csv -> " + toUtf8(world.fakes.home.text()));
+}
+
+TEST_F(ListingTest, TheClipboardSourceHasNoSubDirectoryNorStation) {
+  world.useDataDirectory();
+  const std::string text =
+      "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:05:00;2\r\n2021-03-01 10:10:00;2\r\n";
+  world.fakes.home.writeFile("~presse-papier.ppp", text);
+  describeSemicolonFiles();
+  set("Edit_masque.text", "ppp");
+  set("Edit_f_station.text", "Lac");
+  world.input.sourceKind = TSourceKind::Clipboard;
+  world.input.clipboardSize = static_cast<long long>(text.size());
+  world.input.listingStartTime = world.fakes.clock.now();
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  EXPECT_EQ(row(1), (Row{"1", "Presse-papier", "", "", "", " 0", "01/03/2021 10:00:00",
+                         "01/03/2021 10:10:00", "3", " ---", " ---", "00:00:00", " ---", " 2",
+                         " -", ""}));
+  EXPECT_EQ(world.logLines()[2], "1  Presse-papier -> ");
+  EXPECT_EQ(caption("SpeedButton_lister"), "1- Valider le presse-papier");
+}
+
+TEST(ResetFileTable, KeepsOnlyTheHeadingsRow) {
+  InputWorld world;
+  world.input.fileTable.resizeRows(4);
+  world.input.fileTable.setCell(2, kColMark, "x");
+  world.input.fileTable.headingRowFixed = true;
+  ResetFileTable(world.context);
+  ASSERT_EQ(world.input.fileTable.rowCount(), 1);
+  EXPECT_EQ(world.input.fileTable.row(0), FileTableHeadings());
+  EXPECT_FALSE(world.input.fileTable.headingRowFixed);
+}
+
+}  // namespace
+}  // namespace varek::input
