@@ -143,6 +143,15 @@ void EndSheetReading(InputContext& context) {
   context.controls.busyCursor = false;
 }
 
+// A reading that ended before any working file was written leaves no sheet
+// read: the next listing must try again rather than list a missing file.
+void EndFailedSheetReading(InputContext& context) {
+  std::error_code error;
+  if (!std::filesystem::exists(toolkit::NativePath(context.input.workbookCsvPath), error))
+    context.input.workbookCsvPath.clear();
+  EndSheetReading(context);
+}
+
 // The sheet number of the description: a whole number, 1 when below 1.
 // False, with the message shown, when the text is not a whole number.
 bool ReadSheetNumber(InputContext& context, int& sheet) {
@@ -293,19 +302,19 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   controls.setCaption("Label10", " patienter, lecture Excel...");
 
   const std::string copyPath = WorkingFilePath(context.ports, kWorkbookCopy);
-  if (!CopyWorkbook(context, workbookPath, copyPath)) return EndSheetReading(context);
+  if (!CopyWorkbook(context, workbookPath, copyPath)) return EndFailedSheetReading(context);
 
   input.preReadBuffer.clear();
   input.previewLines.clear();
   input.previewVisible = false;
 
   int sheet = 1;
-  if (!ReadSheetNumber(context, sheet)) return EndSheetReading(context);
+  if (!ReadSheetNumber(context, sheet)) return EndFailedSheetReading(context);
   const platform::SheetReading reading =
       context.ports.spreadsheets.readSheet(toolkit::NativePath(copyPath), sheet);
   if (!reading.ok) {
     platform::showMessage(context.ports.questions, reading.error, QuestionKind::Error);
-    return EndSheetReading(context);
+    return EndFailedSheetReading(context);
   }
   input.preReadBuffer = toolkit::SplitLines(reading.text);
   context.description.setValue(kSheetNameKey, reading.sheetName);
@@ -315,7 +324,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
-    return EndSheetReading(context);
+    return EndFailedSheetReading(context);
   }
   WriteSemicolonCopy(context, input.preReadBuffer, input.workbookCsvPath);
   std::string bytes;
@@ -438,6 +447,9 @@ void ListFiles(InputContext& context) {
       break;
   }
 
+  // 5. The floating help box is emptied (the tracking window's size is the
+  // window's own business).
+  controls.setCaption("Memo3", "");
   // 6. to 9.
   if (description.descriptionModified()) context.hooks.saveDescription();
   input.partialList = false;

@@ -263,6 +263,18 @@ TEST_F(WorkbookTest, AnEmptySheetOrAFailedReadingLeavesThePreviousWorkingFile) {
   EXPECT_FALSE(world_.controls.busyCursor);
 }
 
+TEST_F(WorkbookTest, AFirstReadingThatFailedIsTriedAgainByTheNextListing) {
+  world_.fakes.spreadsheets.next = {false, "", "", fromUtf8("LibreOffice est introuvable.")};
+  ReadExcelSheet(world_.context, workbook_);
+  EXPECT_EQ(world_.input.workbookCsvPath, "");
+
+  world_.fakes.spreadsheets.next = {true, "Feuil1", kTabbedData, ""};
+  world_.input.fileCount = 1;
+  ListFiles(world_.context);
+  EXPECT_EQ(world_.fakes.spreadsheets.calls.size(), 2u);
+  EXPECT_EQ(world_.input.workbookCsvPath, work("~tmp_xls.csv"));
+}
+
 TEST_F(WorkbookTest, AMissingWorkbookIsShownAndNotRead) {
   ReadExcelSheet(world_.context, directory_ + "absent.xls");
   EXPECT_TRUE(world_.fakes.spreadsheets.calls.empty());
@@ -448,7 +460,9 @@ TEST(ListingButton, AnnouncesTheDirectoryListingAndSavesAModifiedDescription) {
     world.input.fileCount = count;
     world.input.partialList = true;
     world.description.markModified();
+    world.controls.setCaption("Memo3", "aide");
     ListFiles(world.context);
+    EXPECT_EQ(world.controls.caption("Memo3"), "");
     const std::vector<std::string> log = world.logLines();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[1], count == 1 ? "       --> Lire le fichier"
