@@ -294,7 +294,8 @@ class StampWriter {
 
  private:
   // Each stamp is grid start + k × step, never a running sum, so that no
-  // error piles up; a step of whole days keeps the start's time of day.
+  // error piles up, and its text is written from the value rounded to the
+  // millisecond; a step of whole days keeps the start's time of day.
   void runLinear(double gridStart, double end, double step) {
     for (long long k = 0;; ++k)
       if (!add(gridStart + static_cast<double>(k) * step, end)) return;
