@@ -1,1 +1,564 @@
 #include "engine/results_output.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "description/data_description.h"
+#include "input/progress.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/errors.h"
+#include "toolkit/line_files.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::engine {
+namespace {
+
+using toolkit::fromUtf8;
+
+constexpr std::string_view kProgressLabel = "Label10";
+constexpr std::string_view kCountPicture = "### ### ### ##0";
+constexpr int kMinimumFieldWidth = 5;
+
+// Output decimal separator choices.
+constexpr int kOutputComma = 0;
+constexpr int kOutputPoint = 1;
+
+std::string hhmmss(double days) { return description::timeFieldText(days); }
+
+std::string countText(double value, char decimalSeparator) {
+  return toolkit::FormatPicture(value, kCountPicture, decimalSeparator);
+}
+
+std::string fileNameOf(std::string_view path) {
+  const size_t slash = path.rfind(toolkit::kPathSeparator);
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool fileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(toolkit::NativePath(path), error);
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!toolkit::WriteWholeFile(path, toolkit::JoinLinesCrLf(lines)))
+    throw toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") + path +
+                             ">");
+}
+
+void showProgress(EngineContext& context, std::string_view message,
+                  input::DurationKind kind = input::DurationKind::Processing) {
+  input::ShowProgress(context.input.progress, context.controls, message, kind,
+                      context.ports.clock.now());
+}
+
+// Appends value in fixed notation, at least 5 characters wide. to_chars
+// keeps the C locale out of it (Qt sets the user's locale at start-up).
+void appendValue(std::string& out, long double value, int decimals, char decimalSeparator) {
+  const size_t start = out.size();
+  char buffer[256];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (error == std::errc()) {
+    out.append(buffer, end);
+  } else {
+    // Very many decimals or a huge value: the longest long double is
+    // below 5000 digits before its point.
+    std::string wide(static_cast<size_t>(decimals) + 5000, '\0');
+    auto [wideEnd, wideError] = std::to_chars(wide.data(), wide.data() + wide.size(), value,
+                                              std::chars_format::fixed, decimals);
+    if (wideError != std::errc()) throw toolkit::ConversionError("valeur non formatable");
+    out.append(wide.data(), wideEnd);
+  }
+  const size_t width = out.size() - start;
+  if (width < kMinimumFieldWidth) out.insert(start, kMinimumFieldWidth - width, ' ');
+  if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
+}
+
+void appendWholeNumber(std::string& out, double value) {
+  char buffer[400];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
+  if (error == std::errc()) out.append(buffer, end);
+}
+
+// With "virgule", a line holding no "," gets "," for every "."; with "point",
+// a line holding no "." gets "." for every ",".
+void applyOutputDecimal(std::string& line, int choice) {
+  if (choice != kOutputComma && choice != kOutputPoint) return;
+  const char wanted = choice == kOutputComma ? ',' : '.';
+  const char other = choice == kOutputComma ? '.' : ',';
+  if (line.find(wanted) != std::string::npos) return;
+  std::replace(line.begin(), line.end(), other, wanted);
+}
+
+// The table's vectors are filled by other stages, which a "sauver ->" during
+// the reading may overtake: read them without going past their end.
+const std::string& headingOf(const TResultTable& table, int column) {
+  static const std::string none;
+  return column >= 0 && column < static_cast<int>(table.resultHeadings.size())
+             ? table.resultHeadings[column]
+             : none;
+}
+int missingCountOf(const TResultTable& table, int column) {
+  return column >= 0 && column < static_cast<int>(table.missingCounts.size())
+             ? table.missingCounts[column]
+             : 0;
+}
+
+std::string decimalsMessage(std::string_view text) {
+  return fromUtf8(" le nombre de décimales en sortie <") + std::string(text) +
+         fromUtf8("> doit être un nombre entier positif ou nul...");
+}
+
+const char* inputSeparatorCaption(int choice) {
+  static const char* const captions[] = {"Tabulation", "Espace", "Point-virgule", "Virgule"};
+  return choice >= 0 && choice < 4 ? captions[choice] : "";
+}
+const char* dateTestCaption(int strictDateTest) {
+  return strictDateTest == 1 ? "(inf strict)" : "(inf ou =)";
+}
+std::string stepUnitCaption(int unit) {
+  switch (unit) {
+    case grid::kUnitTime: return "hh:mn:ss";
+    case grid::kUnitDay: return "jour";
+    case grid::kUnitMonth: return "mois";
+    case grid::kUnitYear: return fromUtf8("année");
+    default: return "";
+  }
+}
+
+double totalDuration(const input::TProgressDisplay& progress) {
+  return progress.listingDuration + progress.gridDuration + progress.processingDuration;
+}
+
+// Step 1 of both writers: with the mask TXT, results written into the data
+// directory would be listed as data next time, so they go to "Export" below it.
+std::string settleOutputDirectory(EngineContext& context) {
+  description::TDataDescription& description = context.description;
+  std::string output = description.value("dossier_choisi_sortie");
+  const std::string& data = description.value("dossier_choisi");
+  if (toolkit::UpperCase(description.value("Edit_masque.text")) != "TXT" || data != output)
+    return output;
+  output = data + "Export" + toolkit::kPathSeparator;
+  std::error_code error;
+  std::filesystem::create_directories(toolkit::NativePath(output), error);
+  if (error)
+    throw toolkit::FileError(fromUtf8("Impossible de créer le répertoire <") + output + ">");
+  description.setValue("dossier_choisi_sortie", output);
+  context.controls.setCaption(kOutputDirectoryLabel, output);
+  context.controls[kOutputDirectoryButton].hint = output;
+  description.markModified();
+  return output;
+}
+
+// The result file's name from "Edit_nom_fic_sortie.text": "#" becomes "_"
+// and the run's durations, ".txt" is added to a name without extension.
+struct ResultName {
+  std::string base;
+  std::string extension;
+};
+
+ResultName resultName(EngineContext& context) {
+  std::string name = context.description.value("Edit_nom_fic_sortie.text");
+  if (toolkit::TrimSpaces(name).empty()) name = "A#";
+  if (const size_t hash = name.find('#'); hash != std::string::npos) {
+    name.erase(hash, 1);
+    input::TProgressDisplay& progress = context.input.progress;
+    progress.processingDuration = context.ports.clock.now() - context.run.runStartTime;
+    name += "_" + toolkit::ReplaceChar(hhmmss(totalDuration(progress)), ':', ';');
+  }
+  if (name.find('.') == std::string::npos) name += ".txt";
+  return ResultName{name.substr(0, name.find('.')), name.substr(name.rfind('.'))};
+}
+
+// Step 4: an existing file gets an incremented name, or is overwritten, or
+// another name is chosen; a cancelled choice falls back to "~résultats.txt".
+std::string resultPath(EngineContext& context, const std::string& output,
+                       const ResultName& name) {
+  std::string path = output + name.base + name.extension;
+  if (context.description.flag("CheckBox_inc_nom.Checked")) {
+    for (int i = 1; fileExists(path); ++i)
+      path = output + name.base + "(" + std::to_string(i) + ")" + name.extension;
+    return path;
+  }
+  if (!fileExists(path)) return path;
+  const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
+                               "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
+                               fromUtf8(" => écraser ?");
+  if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui)
+    return path;
+  platform::FileDialogRequest request;
+  request.title = fromUtf8("enregistrement des résultats de calcul");
+  request.directory = output;
+  request.proposedName = name.base;
+  request.filter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
+  request.confirmOverwrite = true;
+  if (std::optional<std::string> chosen = context.ports.dialogs.saveFile(request)) {
+    path = *chosen;
+    if (toolkit::UpperCase(path).find(".TXT") == std::string::npos) path += ".txt";
+    return path;
+  }
+  path = output + fromUtf8("~résultats.txt");
+  context.log.AddTrackingLine("");
+  context.log.AddTrackingLine(fromUtf8(" données calculées récupérables dans "));
+  context.log.AddTrackingLine(path);
+  return path;
+}
+
+// The row whose station the final message names: the first processed row,
+// whose station also went into the count column's heading.
+int firstProcessedRow(const input::TFileTable& table) {
+  for (int row = 1; row < table.rowCount(); ++row)
+    if (table.isMarked(row)) return row;
+  return 1;
+}
+
+std::vector<std::string> trackingHeader(const EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  const grid::TPeriodSettings& period = context.grid.period;
+  std::vector<std::string> lines = {
+      " SUIVI DU TRAITEMENT : TABLEAU DES FICHIERS",
+      "",
+      fromUtf8("  Description de données : ") + description.descriptionName(),
+      " extention " + description.value("Edit_masque.text"),
+      fromUtf8(" séparateur IN = (") +
+          inputSeparatorCaption(description.index("RadioGroup_separateur_colonne_ItemIndex")) +
+          ")",
+      fromUtf8(" méthode de calcul = (") +
+          MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")",
+      std::string(" test des dates = (") + dateTestCaption(period.strictDateTest) + ")",
+      " pas = (" + stepUnitCaption(period.stepUnit) + ")",
+      "",
+  };
+  const input::TFileTable& table = context.input.fileTable;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    std::string line;
+    for (const std::string& cell : table.row(row)) line += " \t" + cell;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// Steps 8 to 12: what the run did, in the tracking log.
+void logRunSummary(EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  toolkit::TTrackingLog& log = context.log;
+  const char decimal = context.ports.decimalSeparator;
+  std::string done = fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
+                     MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")";
+  if (!context.run.lastStation.empty()) done += " station( " + context.run.lastStation + " )";
+  done += std::string("  ") + dateTestCaption(context.grid.period.strictDateTest);
+  if (description.flag("CheckBox_post_traitement.Checked"))
+    done += " avec POSTtraitement des " + std::to_string(context.grid.grid.gridLineCount()) +
+            fromUtf8(" données extraites");
+  if (description.flag("CheckBox_correction_si_t1supt2.Checked"))
+    done += "  correction + 1 j SI t1>t2 ";
+  if (description.flag("CheckBox_correction_si_t1egalt2.Checked"))
+    done += "  correction +1s SI t1=t2  ";
+  log.AddTrackingLine("");
+  log.AddTrackingLine(done);
+
+  const double drift = context.run.clockDrift;
+  if (description.flag("CheckBox_derive_active.Checked") && drift != 0) {
+    log.AddTrackingLine(fromUtf8("  La dérive des dates de mesure n'est pas nulle"));
+    log.AddTrackingLine("   " + description.value("TimePicker_derive_erronee") + " => " +
+                        description.value("TimePicker_derive_reelle") + fromUtf8("  dérive = ") +
+                        (drift >= 0 ? "+" : "-") + hhmmss(std::fabs(drift)));
+  }
+  if (description.flag("CheckBox_decalage_actif.Checked")) {
+    const char* sign = description.flag("RadioButton_decalage_negatif.Checked") ? "-" : "+";
+    log.AddTrackingLine(fromUtf8(" Le décalage des dates de mesure n'est pas nul"));
+    log.AddTrackingLine(std::string("   ") + sign + " " + std::to_string(context.run.offsetDays) +
+                        " j " + description.value("TimePicker_decalage"));
+  }
+  log.AddTrackingLine("     " + countText(static_cast<double>(context.run.extractedLineCount),
+                                          decimal) +
+                      " lignes extraites");
+  log.AddTrackingLine("     " + countText(context.grid.grid.gridLineCount() - 1, decimal) +
+                      " lignes     x     " +
+                      std::to_string(context.results.table.columnCount()) +
+                      " colonnes attendues");
+  if (const int inverted = context.dateParser.invertedDateCount(); inverted > 0) {
+    log.AddTrackingLine(fromUtf8(" ----------------------->  nombre de dates inversées : ") +
+                        std::to_string(inverted));
+    log.AddTrackingLine("");
+  }
+}
+
+std::string finalMessage(const EngineContext& context, const std::string& output) {
+  const description::TDataDescription& description = context.description;
+  const char decimal = context.ports.decimalSeparator;
+  const input::TFileTable& table = context.input.fileTable;
+  std::string t;
+  if (table.rowCount() > 1) {
+    const std::string& station = table.cell(firstProcessedRow(table), input::kColStation);
+    if (!station.empty()) t += " station( " + station + " )";
+  }
+  if (description.flag("CheckBox_post_traitement.Checked"))
+    t += fromUtf8(" avec POSTtraitement des données extraites");
+  return fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
+         MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")" + t + "\n\n" +
+         "     " + countText(static_cast<double>(context.run.extractedLineCount), decimal) +
+         " lignes extraites" + "\n\n" + "     " +
+         countText(context.grid.grid.gridLineCount() - 1, decimal) + " lignes     x     " +
+         std::to_string(context.results.table.columnCount()) + " colonnes attendues" + "\n\n" +
+         t + "\n\n" + fileNameOf(context.results.resultPath) +
+         fromUtf8(" <- Données horodatée régulières ( copiées dans le presse-papier )") + "\n\n" +
+         fileNameOf(context.results.trackingPath) +
+         fromUtf8(" <- fenêtre de suivi dans le répertoire : ") + output + "\n\n" +
+         fromUtf8("    (le fichier de description est également enregistré), durée totale = ") +
+         toolkit::DurationText(totalDuration(context.input.progress));
+}
+
+void writeRunResults(EngineContext& context, const std::string& output) {
+  ProcessingResults& results = context.results;
+  toolkit::TTrackingLog& log = context.log;
+  results.resultPath = resultPath(context, output, resultName(context));
+  const std::string fileName = fileNameOf(results.resultPath);
+  context.controls.setCaption(kResultNameLabel, fileName);
+  log.AddTrackingLine(" => " + fileName);
+
+  const std::string text = toolkit::JoinLinesCrLf(results.resultLines);
+  if (!toolkit::WriteWholeFile(results.resultPath, text))
+    throw toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") +
+                             results.resultPath + ">");
+  context.controls.show(kResultViewControl, true);
+  // A clipboard source keeps its text: the user may list it again.
+  if (context.input.sourceKind != input::TSourceKind::Clipboard)
+    context.ports.clipboard.setText(text);
+
+  results.trackingPath = results.resultPath + ".TXT";
+  std::vector<std::string> tracking = trackingHeader(context);
+
+  logRunSummary(context);
+  WriteMissingValueReport(context);
+
+  input::TProgressDisplay& progress = context.input.progress;
+  progress.processingDuration = context.ports.clock.now() - context.run.runStartTime;
+  if (context.description.descriptionModified()) context.hooks.saveDescription();
+
+  log.AddTrackingLine(
+      fromUtf8("  Données horodatée régulières extraites et enregistrées dans    ") + fileName);
+  log.AddTrackingLine("  ainsi que dans le presse-papier au pas de " +
+                      StepDescription(context.grid.period));
+  log.AddTrackingLine(fromUtf8("  La fenêtre de suivi dans   ") +
+                      fileNameOf(results.trackingPath) + fromUtf8(" du répertoire : "));
+  log.AddTrackingLine("   " + output);
+  log.AddTrackingLine(fromUtf8("  durée totale = ") +
+                      toolkit::DurationText(totalDuration(progress)));
+
+  tracking.push_back("");
+  tracking.push_back(fromUtf8(" Fenêtre de suivi"));
+  tracking.insert(tracking.end(), log.lines().begin(), log.lines().end());
+  writeLines(results.trackingPath, tracking);
+
+  const double now = context.ports.clock.now();
+  log.AddTrackingLine("");
+  log.AddTrackingLine(hhmmss(now) + fromUtf8("  durée totale ") +
+                      hhmmss(now - context.run.runStartTime));
+
+  showProgress(context, std::string(32, ' '), input::DurationKind::None);
+  context.controls.setCaption(kRemainingTimeLabel, "reste 00:00:00    0 Mo");
+  context.controls.show(kProgressLabel, false);
+  context.controls[kProcessButton].textColour = toolkit::kBlue;
+
+  if (!context.run.shutDownAtEnd)
+    platform::showMessage(context.ports.questions, finalMessage(context, output),
+                          platform::QuestionKind::Information);
+}
+
+void saveOutsideRun(EngineContext& context) {
+  const std::string& name = context.description.descriptionName();
+  if (name.rfind("Temporaire", 0) == 0) {
+    const std::string question = " Le fichier  " + name + " est temporaire" + "\n\n" +
+                                 fromUtf8(" L'enregistrer avec un nom finalisé ?");
+    if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui)
+      context.hooks.saveDescriptionAs();
+  }
+  context.hooks.saveDescription();
+  context.controls.show(kProgressLabel, false);
+}
+
+}  // namespace
+
+std::string OutputSeparator(int choice) {
+  switch (choice) {
+    case 1: return " ";
+    case 2: return " \t";
+    case 3: return ";";
+    default: return "\t";
+  }
+}
+
+std::string MissingValueText(std::string_view naText) {
+  const std::string key = toolkit::UpperCase(toolkit::TrimSpaces(naText));
+  if (key == "E") return " ";
+  if (key == "V") return "";
+  return std::string(naText);
+}
+
+std::string FormatValue(long double value, int decimals, char decimalSeparator) {
+  std::string text;
+  appendValue(text, value, decimals, decimalSeparator);
+  return text;
+}
+
+int DecimalsSetting(const description::TDataDescription& description) {
+  const std::string text = toolkit::TrimSpaces(description.value("Edit_nb_decimale.text"));
+  const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  int decimals = -1;
+  if (!digitsOnly || !toolkit::ReadWholeNumber(text, decimals)) return -1;
+  return decimals;
+}
+
+bool CheckDecimalsSetting(const EngineContext& context) {
+  if (DecimalsSetting(context.description) >= 0) return true;
+  platform::showMessage(context.ports.questions,
+                        decimalsMessage(context.description.value("Edit_nb_decimale.text")),
+                        platform::QuestionKind::Warning);
+  return false;
+}
+
+// Steps: the heading lines; per grid line its time, the data fields, the
+// record count, the output decimal rule on each line, the progress; lines
+// from grid line 2 on are kept.
+void BuildResultLines(EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  const int decimals = DecimalsSetting(description);
+  if (decimals < 0)
+    throw toolkit::ConversionError(decimalsMessage(description.value("Edit_nb_decimale.text")));
+  const std::string separator =
+      OutputSeparator(description.index("RadioGroup_separateur_sortie_ItemIndex"));
+  const int decimalChoice = description.index("RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex");
+  const std::string missing = MissingValueText(description.value("Edit_NA.text"));
+  const char systemDecimal = context.ports.decimalSeparator;
+
+  showProgress(context, "3- patienter ... transfert    ");
+  context.controls.show(kResultListControl, false);
+
+  TResultTable& table = context.results.table;
+  std::vector<std::string>& resultLines = context.results.resultLines;
+  std::vector<std::string>& valueLines = context.results.valueLines;
+  const int columns = table.columnCount();
+  const std::vector<std::string>& gridLines = context.grid.grid.lines();
+  const int n = std::min(table.gridLineCount(), static_cast<int>(gridLines.size()) - 1);
+
+  std::string heading, valuesHeading;
+  for (int column = 1; column <= columns; ++column) {
+    if (column > 1) heading += separator;
+    heading += headingOf(table, column);
+    if (column >= 2 && column <= columns - 1) {
+      if (column > 2) valuesHeading += separator;
+      valuesHeading += headingOf(table, column);
+    }
+  }
+  resultLines.assign(1, std::move(heading));
+  valueLines.assign(1, std::move(valuesHeading));
+  resultLines.reserve(static_cast<size_t>(std::max(n, 1)));
+  valueLines.reserve(static_cast<size_t>(std::max(n, 1)));
+  table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
+
+  std::string line, values, message;
+  for (int k = 1; k <= n; ++k) {
+    line.assign(gridLines[k]);
+    values.clear();
+    for (int column = 2; column <= columns - 1; ++column) {
+      line += separator;
+      const size_t fieldStart = line.size();
+      const TResultCell& cell = table.cell(k, column);
+      if (cell.missing) {
+        line += missing;
+        if (k >= 2) ++table.missingCounts[column];
+      } else {
+        appendValue(line, cell.value, decimals, systemDecimal);
+      }
+      if (column > 2) values += separator;
+      values.append(line, fieldStart, std::string::npos);
+    }
+    line += separator;
+    appendWholeNumber(line, table.lineCount(k));
+    applyOutputDecimal(line, decimalChoice);
+    applyOutputDecimal(values, decimalChoice);
+    if (k >= 2) {
+      resultLines.push_back(line);
+      valueLines.push_back(values);
+    }
+    message.assign("3- patienter ... formatage ");
+    message += std::to_string(std::lrint(k * 100.0 / n));
+    message += "%   ";
+    showProgress(context, message);
+    context.ports.pump.pump();
+    if (context.input.stopRequested) break;
+  }
+}
+
+void WriteResults(EngineContext& context) {
+  const std::string output = settleOutputDirectory(context);
+  context.controls.show(kProgressLabel, true);
+  context.controls.setCaption(kProgressLabel, fromUtf8("3- patienter ...enregistrement   "));
+  context.controls.show(kResultListControl, true);
+  if (context.run.processingActive)
+    writeRunResults(context, output);
+  else
+    saveOutsideRun(context);
+}
+
+void WriteMissingValueReport(EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  const TResultTable& table = context.results.table;
+  toolkit::TTrackingLog& log = context.log;
+  const char decimal = context.ports.decimalSeparator;
+  const long long n = context.grid.grid.gridLineCount() - 1;
+
+  log.AddTrackingLine("");
+  log.AddTrackingLine(fromUtf8(" ========== nombre de résultats - nombre de VIDES(= na)"));
+  long long missingTotal = 0, usableTotal = 0;
+  for (int column = 2; column <= table.columnCount() - 1; ++column) {
+    const long long missing = missingCountOf(table, column);
+    log.AddTrackingLine(std::to_string(n) + " - " + std::to_string(missing) + " = " +
+                        std::to_string(n - missing) + "  <- " + headingOf(table, column));
+    missingTotal += missing;
+    usableTotal += n - missing;
+  }
+  std::string limits;
+  if (!description.value("Edit_min_na.text").empty())
+    limits += fromUtf8("  (NA si sup ou = à Min=") + description.value("Edit_min_na.text") + ")  ";
+  if (!description.value("Edit_max_na.text").empty())
+    limits += fromUtf8("  (NA si inf ou = à Max=") + description.value("Edit_max_na.text") + ")  ";
+
+  const std::string dashes = "    " + std::string(140, '-');
+  log.AddTrackingLine(dashes);
+  log.AddTrackingLine("      NOMBRE de VALEURS utilisables = " +
+                      countText(static_cast<double>(usableTotal), decimal) + limits +
+                      "   issues de " + std::to_string(context.run.extractedLineCount) +
+                      fromUtf8(" lignes de données"));
+  if (missingTotal == 0)
+    log.AddTrackingLine(
+        fromUtf8("      aucune valeur NA ou vides détectée dans l\"ensemble du tableau"));
+  else
+    log.AddTrackingLine("      nombre de NA ou vides dans l\"ensemble du tableau = " +
+                        countText(static_cast<double>(missingTotal), decimal));
+  log.AddTrackingLine(dashes);
+}
+
+std::string StepDescription(const grid::TPeriodSettings& period) {
+  const std::string n = std::to_string(period.stepCount);
+  switch (period.stepUnit) {
+    case grid::kUnitTime: return hhmmss(grid::StepInDays(period));
+    case grid::kUnitDay: return n + " jour" + (period.stepCount > 1 ? "s" : "");
+    case grid::kUnitMonth: return n + " mois";
+    case grid::kUnitYear: return n + fromUtf8(" année") + (period.stepCount > 1 ? "s" : "");
+    default: return "";
+  }
+}
+
+}  // namespace varek::engine
