@@ -37,12 +37,20 @@ bool isTwoReadingOption(std::string_view pattern) {
   return Position("multiformat", pattern) > 0 || Position("OU", pattern) > 0;
 }
 
-void appendDateText(std::string& out, std::string_view day, std::string_view month,
+void appendDateText(DateTextBuffer& out, std::string_view day, std::string_view month,
                     std::string_view year, std::string_view hour, std::string_view minute,
                     std::string_view second) {
-  out.reserve(out.size() + 19);
-  out.append(day).append(1, '/').append(month).append(1, '/').append(year).append(1, ' ');
-  out.append(hour).append(1, ':').append(minute).append(1, ':').append(second);
+  out.append(day);
+  out.append('/');
+  out.append(month);
+  out.append('/');
+  out.append(year);
+  out.append(' ');
+  out.append(hour);
+  out.append(':');
+  out.append(minute);
+  out.append(':');
+  out.append(second);
 }
 
 enum class TwoReadingMode { MonthFirstWhenPossible, DayFirst, NearestDayFirst, NearestMonthFirst };
@@ -187,6 +195,29 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
   return {};
 }
 
+bool NormalisedDateToValue(std::string_view text, double& value) {
+  if (text.size() != 19) return false;
+  constexpr std::string_view kShape = "dd/dd/dddd dd:dd:dd";
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    const char c = text[i];
+    if (kShape[i] == 'd' ? (c < '0' || c > '9') : c != kShape[i]) return false;
+  }
+  const auto number = [&](size_t at, size_t digits) {
+    int n = 0;
+    for (size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  DateParts parts;
+  parts.day = number(0, 2);
+  parts.month = number(3, 2);
+  parts.year = number(6, 4);
+  parts.hour = number(11, 2);
+  parts.minute = number(14, 2);
+  parts.second = number(17, 2);
+  parts.millisecond = 0;
+  return EncodeDateTime(parts, value);
+}
+
 // --- TDateParser --------------------------------------------------------------
 
 void TDateParser::BeginDateListing() {
@@ -281,8 +312,16 @@ const std::string& TDateParser::todayText() {
 //   16. the normalised text, or "" and a " + erreur date : " line.
 std::string TDateParser::ParseMeasurementDate(std::string_view timeStamp,
                                               std::string_view pattern) {
-  if (timeStamp.empty()) return "??";
-  if (isTwoReadingOption(pattern)) return ParseBiformatDate(timeStamp, pattern);
+  DateTextBuffer out;
+  ParseMeasurementDateTo(timeStamp, pattern, out);
+  return std::string(out.view());
+}
+
+void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string_view pattern,
+                                         DateTextBuffer& out) {
+  out.clear();
+  if (timeStamp.empty()) return out.append("??");
+  if (isTwoReadingOption(pattern)) return ParseBiformatDateTo(timeStamp, pattern, out);
   if (normalisedFormat_.empty()) normaliseFormat(pattern);
 
   std::string& t = stamp_;
@@ -294,12 +333,15 @@ std::string TDateParser::ParseMeasurementDate(std::string_view timeStamp,
   }
 
   if (dateOnly_) t += " 00:00:00";
-  if (timeOnly_ && t.size() == 8) t.insert(0, todayText() + ' ');
+  if (timeOnly_ && t.size() == 8) {
+    t.insert(0, 1, ' ');
+    t.insert(0, todayText());
+  }
   if (t.size() == 8 && !fixedDatePrefix_.empty()) t.insert(0, fixedDatePrefix_);
 
-  if (CountDigitLike(t) < 10) return "";
+  if (CountDigitLike(t) < 10) return;
   const WorkingPattern* f = &working_;
-  if (f->at.year2 == 0) return "01/01/1900 00:00:00";
+  if (f->at.year2 == 0) return out.append("01/01/1900 00:00:00");
 
   // The year is copied before the 11th character is overwritten below.
   char year[4];
@@ -337,19 +379,26 @@ std::string TDateParser::ParseMeasurementDate(std::string_view timeStamp,
   if (second.empty()) second = "00";
 
   const std::string_view yearView(year, yearLength);
-  std::string result;
-  appendDateText(result, day, month, yearView, hour, minute, second);
-  if (inRange) return result;
+  appendDateText(out, day, month, yearView, hour, minute, second);
+  if (inRange) return;
   std::string line = " + erreur date : ";
-  line.append(result).append("  corriger <").append(t).append(">");
+  line.append(out.view()).append("  corriger <").append(t).append(">");
   log_.AddTrackingLine(line);
-  return "";
+  out.clear();
 }
 
 // Reads a stamp by its shape: the time at the first "**:**", the date by
 // where its four-digit year sits (first, last, or nowhere), day and month
 // then chosen by the option's mode.
 std::string TDateParser::ParseBiformatDate(std::string_view timeStamp, std::string_view option) {
+  DateTextBuffer out;
+  ParseBiformatDateTo(timeStamp, option, out);
+  return std::string(out.view());
+}
+
+void TDateParser::ParseBiformatDateTo(std::string_view timeStamp, std::string_view option,
+                                      DateTextBuffer& out) {
+  out.clear();
   const TwoReadingMode mode = twoReadingMode(option);
   const std::string_view t = TrimSpacesView(timeStamp);
 
@@ -364,13 +413,12 @@ std::string TDateParser::ParseBiformatDate(std::string_view timeStamp, std::stri
     }
   }
 
-  std::string time;
+  std::string_view time = "00:00:00";
+  bool noSeconds = false;
   const int timeAt = Position("**:**", shape_);
   if (timeAt >= 2) {
     time = Substring(t, timeAt, 8);
-    if (time.size() == 5) time += ":00";
-  } else {
-    time = "00:00:00";
+    noSeconds = time.size() == 5;
   }
 
   std::string_view day = "02", month = "01", year = "1900";
@@ -390,7 +438,7 @@ std::string TDateParser::ParseBiformatDate(std::string_view timeStamp, std::stri
         month = b;
         break;
       case TwoReadingMode::MonthFirstWhenPossible:
-        if (!ReadWholeNumber(a, aNumber)) return "";
+        if (!ReadWholeNumber(a, aNumber)) return;
         day = aNumber <= 12 ? b : a;
         month = aNumber <= 12 ? a : b;
         break;
@@ -401,7 +449,7 @@ std::string TDateParser::ParseBiformatDate(std::string_view timeStamp, std::stri
             !ReadWholeNumber(year, yearNumber) ||
             !calendarDate(yearNumber, bNumber, aNumber, dayFirst) ||
             !calendarDate(yearNumber, aNumber, bNumber, monthFirst))
-          return "";
+          return;
         bool takeDayFirst;
         if (firstDatePending_) {
           takeDayFirst = mode == TwoReadingMode::NearestDayFirst;
@@ -418,11 +466,14 @@ std::string TDateParser::ParseBiformatDate(std::string_view timeStamp, std::stri
     }
   }
 
-  std::string result;
-  result.reserve(19);
-  result.append(day).append(1, '/').append(month).append(1, '/').append(year);
-  result.append(1, ' ').append(time);
-  return result;
+  out.append(day);
+  out.append('/');
+  out.append(month);
+  out.append('/');
+  out.append(year);
+  out.append(' ');
+  out.append(time);
+  if (noSeconds) out.append(":00");
 }
 
 // --- Pattern fields -------------------------------------------------------------

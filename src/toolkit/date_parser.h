@@ -28,6 +28,30 @@ struct DateReading {
 // Checks a date text and converts it; a rejected text logs " * erreur date : ...".
 DateReading DateTextToValue(std::string_view text, TTrackingLog& log);
 
+// The normalised text dd/mm/yyyy hh:mm:ss read without allocating or
+// logging, for the record loop: true, with the value, when the text is
+// exactly 19 characters, digits where the pattern has them, and a calendar
+// date and time of day. On such texts it gives what DateTextToValue gives.
+bool NormalisedDateToValue(std::string_view text, double& value);
+
+// A date text in the caller's fixed storage: what ParseMeasurementDate
+// returns, at most 19 characters, written without allocating.
+class DateTextBuffer {
+ public:
+  static constexpr size_t kCapacity = 24;
+  std::string_view view() const { return {text_, length_}; }
+  void clear() { length_ = 0; }
+  void append(std::string_view part) {
+    for (char c : part)
+      if (length_ < kCapacity) text_[length_++] = c;
+  }
+  void append(char c) { append(std::string_view(&c, 1)); }
+
+ private:
+  char text_[kCapacity] = {};
+  size_t length_ = 0;
+};
+
 // The one parser state of the program: the pattern normalised by the last
 // listing, the reference date of the nearest-reading modes and the counters
 // of inverted dates.
@@ -51,9 +75,16 @@ class TDateParser {
   // BeginDateListing and reused until the next one; a pattern holding "OU" or
   // "multiformat" hands the stamp to ParseBiformatDate.
   std::string ParseMeasurementDate(std::string_view timeStamp, std::string_view pattern);
+  // The same reading into the caller's buffer: no allocation once the
+  // parser's scratch text has grown to the stamps' length (a log line still
+  // allocates). The record loop reads every stamp through it.
+  void ParseMeasurementDateTo(std::string_view timeStamp, std::string_view pattern,
+                              DateTextBuffer& out);
   // Reads a stamp whose date may be day-first, month-first or year-first, by
   // the mode the option text names; "" when a reading it needs is not a date.
   std::string ParseBiformatDate(std::string_view timeStamp, std::string_view option);
+  void ParseBiformatDateTo(std::string_view timeStamp, std::string_view option,
+                           DateTextBuffer& out);
 
   const std::string& normalisedFormat() const { return normalisedFormat_; }
   const std::string& fixedDatePrefix() const { return fixedDatePrefix_; }

@@ -1,0 +1,82 @@
+#include "input/table_totals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "description/data_description.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
+#include "toolkit/file_name_rules.h"
+#include "toolkit/text.h"
+
+namespace varek::input {
+namespace {
+
+double CalendarDay(int year, int month, int day) {
+  toolkit::DateParts parts;
+  parts.year = year;
+  parts.month = month;
+  parts.day = day;
+  parts.hour = parts.minute = parts.second = parts.millisecond = 0;
+  double value = 0;
+  toolkit::EncodeDateTime(parts, value);
+  return value;
+}
+
+// hh:mm:ss of a duration in days.
+std::string ClockText(double days) { return toolkit::DateTimeText(days).substr(11); }
+
+}  // namespace
+
+void RefreshTableTotals(InputContext& context) {
+  InputState& input = context.input;
+  TFileTable& table = input.fileTable;
+  toolkit::ControlStates& controls = context.controls;
+  const int files = table.fileRowCount();
+  controls.setCaption("Label_nb_fic", std::to_string(files) + "  fichiers");
+  if (files <= 1) return;
+
+  ListingTotals& totals = input.totals;
+  totals.smallestFileNameDate = CalendarDay(2100, 1, 1);
+  totals.largestFileNameDate = CalendarDay(1900, 1, 1);
+  totals.volumeKb = 0;
+  controls.setCaption("Label6", toolkit::fromUtf8("durée ??:??:??"));
+
+  const std::string rule =
+      toolkit::TrimSpaces(context.description.value("Edit_f_date_fichier.text"));
+  // The time since the later of the last listing's and the last run's starts.
+  const double since = std::max(input.progress.listingStart, input.progress.processingStart);
+  for (int row = 1; row <= files; ++row) {
+    controls.setCaption("Label_patienter", "3- patienter ... " + std::to_string(row) + " / " +
+                                               std::to_string(table.rowCount()));
+    totals.volumeKb += std::llround(toolkit::TextToFloat(table.cell(row, kColSize)) * 1000.0);
+    if (!rule.empty()) {
+      const toolkit::FileDate date = toolkit::FileDateFromName(
+          table.cell(row, kColFile), rule, context.ports.clock, context.log);
+      table.setCell(row, kColFileNameDate, date.text);
+      if (date.valueWritten) {
+        totals.smallestFileNameDate = std::min(totals.smallestFileNameDate, date.value);
+        totals.largestFileNameDate = std::max(totals.largestFileNameDate, date.value);
+      }
+    }
+    controls.setCaption("Label6", toolkit::fromUtf8("durée ") +
+                                      ClockText(context.ports.clock.now() - since));
+  }
+
+  controls.setCaption("Label8", "taille totale " +
+                                    toolkit::FormatPicture(static_cast<double>(totals.volumeKb) /
+                                                               1000.0,
+                                                           "#0.##", context.ports.decimalSeparator) +
+                                    " Mo");
+  const double smallest = totals.smallestFileNameDate;
+  const double largest = totals.largestFileNameDate;
+  controls["Label_date_min"].textColour = smallest >= largest ? toolkit::kRed : toolkit::kBlue;
+  controls["Label_date_max"].textColour = largest > smallest ? toolkit::kBlue : toolkit::kRed;
+  controls.setCaption("Label_date_min", description::dateTimeFieldText(smallest));
+  controls.setCaption("Label_date_max", description::dateTimeFieldText(largest));
+  table.currentRow = 1;
+}
+
+}  // namespace varek::input
