@@ -237,6 +237,11 @@ void ListingRun::prepare(int count) {
     dates_.time = DescriptionNumber(desc_, "Edit_num_col_time.text");
     dates_.pattern = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) +
                      " " + toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
+    // Only the empty-date warning looks at the one-column field here: an
+    // unused field that is not a number reads no item.
+    if (!toolkit::ReadWholeNumber(
+            toolkit::TrimSpaces(desc_.value("Edit_num_col_datetime.text")), dates_.dateTime))
+      dates_.dateTime = 0;
   } else {
     dates_.dateTime = DescriptionNumber(desc_, "Edit_num_col_datetime.text");
     dates_.pattern = dates_.dateTimeFormat;

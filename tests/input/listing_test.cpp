@@ -226,6 +226,15 @@ const LayoutRow kLayoutRows[] = {
       " ---", " ---", "00:00:00", " ---", " 2", " 4"},
      "2021-03-01 10:00:00;1,1",
      "2021-03-01 10:00:00\t1,1"},
+    {"nul_byte_in_a_data_line",
+     "nul",
+     {{"Edit_masque.text", "csv"},
+      {"RadioGroup_separateur_colonne_ItemIndex", "2"},
+      {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
+     {"1", "Nul.csv", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:20:00", "3",
+      " ---", " ---", "00:00:00", " ---", " 2", " -"},
+     "2021-03-01 10:00:00;1\x01" "2",
+     "2021-03-01 10:00:00\t1\x01" "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRows),
@@ -552,6 +561,31 @@ TEST_F(ListingTest, AnUnreadableFirstDateOffersToOpenTheFile) {
       EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
     }
   }
+}
+
+TEST_F(ListingTest, AnUnreadableFirstDateInTwoColumnsNamesBothColumns) {
+  world.useDataDirectory();
+  world.writeDataFile("a.csv",
+                      "Date;Heure;V\r\nxx;10:00:00;1\r\n01/03/2021;10:10:00;2\r\n"
+                      "01/03/2021;10:20:00;3\r\n");
+  describeSemicolonFiles();
+  set("RadioGroup_datetime_nb_col_ItemIndex", "1");
+  set("Edit_num_col_date.text", "1");
+  set("Edit_num_col_time.text", "2");
+  set("Edit_format_date_mesure_seule.text", "jj/mm/aaaa");
+  set("Edit_format_time_mesure_seul.text", "hh:mn:ss");
+  world.fakes.questions.queue(Answer::Non);
+
+  RunListing(context);
+
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            (Row{"-- Date de la 1ère mesure <>\n\njj/mm/aaaa hh:mn:ss\nxx 10:00:00 en colonnes 1/2"
+                 "\n\nProblème de date : vérifier les paramètres de la colonne Date/Heure et son "
+                 "format \n\n1ères données en ligne 2 ? : xx;10:00:00;1\n\n"
+                 " Ouvrir le fichier et annuler le traitement ?"}));
+  EXPECT_EQ(row(1)[kColFirstDate], "    ????");
+  EXPECT_EQ(row(1)[kColLastDate], "01/03/2021 10:20:00");
+  EXPECT_EQ(row(1)[kColColumnCount], " 3");
 }
 
 // --- A check that corrects the description starts the listing again ------------------

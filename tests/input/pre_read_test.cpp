@@ -1,1 +1,253 @@
 #include "input/pre_read.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/listing.h"
+#include "support/input_world.h"
+#include "toolkit/errors.h"
+
+namespace varek::input {
+namespace {
+
+using platform::Answer;
+using testing::InputWorld;
+using toolkit::fromUtf8;
+using toolkit::toUtf8;
+using Lines = std::vector<std::string>;
+
+std::string FixtureFile(const std::string& relative) {
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+                    "input" / "listing" / relative;
+  std::string bytes;
+  EXPECT_TRUE(toolkit::ReadWholeFile(toolkit::InternalPath(path), bytes)) << path;
+  return bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(toolkit::ReadWholeFile(path, bytes)) << toUtf8(path);
+  return bytes;
+}
+
+class PreReadTest : public ::testing::Test {
+ protected:
+  InputWorld world;
+
+  void set(const char* key, const std::string& utf8) {
+    world.description.setValue(key, fromUtf8(utf8));
+  }
+  std::string working(const char* name) const { return WorkingFilePath(world.context.ports, name); }
+  bool exists(const std::string& path) const {
+    return std::filesystem::exists(toolkit::NativePath(path));
+  }
+};
+
+// --- CopyWithByteSubstitution -------------------------------------------------------
+
+TEST_F(PreReadTest, CopyReplacesEveryByteAndLeavesTheSourceAlone) {
+  const std::string source = world.fakes.home.writeFile("a.txt", "a\tb\tc\r\n\t");
+  const std::string destination = working("~tmp.txt");
+  CopyWithByteSubstitution(world.context, source, '\t', destination, ';');
+  EXPECT_EQ(ReadBytes(destination), "a;b;c\r\n;");
+  EXPECT_EQ(ReadBytes(source), "a\tb\tc\r\n\t");
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  EXPECT_TRUE(world.log.lines().empty());
+}
+
+TEST_F(PreReadTest, CopyOfAMissingSourceSaysSoAndEmptiesTheDestination) {
+  const std::string source = world.fakes.home.text() + "absent.csv";
+  const std::string destination = world.fakes.home.writeFile("~tmp.txt", "ancien contenu");
+  CopyWithByteSubstitution(world.context, source, '\0', destination, '\x01');
+  EXPECT_EQ(world.fakes.questions.askedTexts(), (Lines{"fichier inexistant\n" + toUtf8(source)}));
+  EXPECT_EQ(ReadBytes(destination), "");
+}
+
+TEST_F(PreReadTest, CopyOfAnEmptySourceIsLoggedAndEmptiesTheDestination) {
+  const std::string source = world.fakes.home.writeFile("vide.csv", "");
+  const std::string destination = world.fakes.home.writeFile("~tmp.txt", "ancien contenu");
+  CopyWithByteSubstitution(world.context, source, '\0', destination, '\x01');
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  EXPECT_EQ(world.logLines(), (Lines{"fichier VIDE => " + toUtf8(source)}));
+  EXPECT_EQ(ReadBytes(destination), "");
+}
+
+TEST_F(PreReadTest, CopyToADestinationThatCannotBeWrittenThrows) {
+  const std::string source = world.fakes.home.writeFile("a.txt", "abc");
+  const std::string destination = world.fakes.home.text() + "absent/~tmp.txt";
+  EXPECT_THROW(CopyWithByteSubstitution(world.context, source, 'a', destination, 'b'),
+               toolkit::FileError);
+}
+
+// --- PreReadFile: NUL bytes and tabs -------------------------------------------------
+
+struct NulRow {
+  const char* name;
+  const char* fixture;  // below tests/data/input/listing
+  int separator;
+  bool unreadableCharacters;
+  std::string bufferLine;  // line 2 of the buffer
+  std::string previewLine;
+  std::vector<const char*> workingFiles;  // made by this pre-read
+};
+
+class PreReadNul : public PreReadTest, public ::testing::WithParamInterface<NulRow> {};
+
+TEST_P(PreReadNul, StandsInForTheNulAndTurnsTabsIntoSemicolons) {
+  const NulRow& param = GetParam();
+  const std::string path = world.writeDataFile("Nul.csv", FixtureFile(param.fixture));
+  set("RadioGroup_separateur_colonne_ItemIndex", std::to_string(param.separator));
+  set("CheckBox_car_null.Checked", param.unreadableCharacters ? "true" : "false");
+
+  ASSERT_TRUE(PreReadFile(world.context, path, 0));
+
+  ASSERT_EQ(world.input.preReadBuffer.size(), 4u);
+  EXPECT_EQ(world.input.preReadBuffer[1], param.bufferLine);
+  EXPECT_EQ(world.input.previewLines.at(1), param.previewLine);
+  for (const char* name : param.workingFiles) EXPECT_TRUE(exists(working(name))) << name;
+  EXPECT_EQ(ReadBytes(path), FixtureFile(param.fixture));  // the data file is only read
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
+
+const NulRow kNulRows[] = {
+    {"semicolon_nul_as_byte_1", "nul/Nul.csv", 2, false, "2021-03-01 10:00:00;1\x01" "2",
+     "2021-03-01 10:00:00\t1\x01" "2", {"~tmp.txt"}},
+    {"semicolon_second_loading_nul_as_underscore", "nul/Nul.csv", 2, true,
+     "2021-03-01 10:00:00;1_2", "2021-03-01 10:00:00\t1_2", {"~tmp.txt"}},
+    {"tab_nul_as_byte_1", "nul_tab/Nul.csv", 0, false, "2021-03-01 10:00:00;1\x01" "2",
+     "2021-03-01 10:00:00\t1\x01" "2", {"~tmp0.txt", "~tmp.txt"}},
+    {"tab_second_loading_keeps_byte_1", "nul_tab/Nul.csv", 0, true,
+     "2021-03-01 10:00:00;1\x01" "2", "2021-03-01 10:00:00\t1\x01" "2",
+     {"~tmp0.txt", "~tmp1.txt", "~tmp.txt"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows),
+                         [](const ::testing::TestParamInfo<NulRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
+  const std::string path = world.writeDataFile("Tab_A.txt", FixtureFile("tab/Tab_A.txt"));
+  set("RadioGroup_separateur_colonne_ItemIndex", "0");
+  ASSERT_TRUE(PreReadFile(world.context, path, 0));
+  EXPECT_EQ(world.input.preReadBuffer,
+            (Lines{"Logger X", "Serie 12", "Date;Heure;Niveau;Temp",
+                   "01/03/2021;10:00:00;1.25;8.5", "01/03/2021;10:15:00;1.26;8.4",
+                   "01/03/2021;10:30:00;1.27;8.6"}));
+  EXPECT_EQ(world.input.previewLines,
+            (Lines{"Logger X", "Serie 12", "Date\tHeure\tNiveau\tTemp",
+                   "01/03/2021\t10:00:00\t1.25\t8.5", "01/03/2021\t10:15:00\t1.26\t8.4",
+                   "01/03/2021\t10:30:00\t1.27\t8.6",
+                   "=================================================",
+                   "cet affichage n'est qu'une partie du fichier...",
+                   "    double click pour affichage complet"}));
+}
+
+TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
+  const std::string path =
+      world.writeDataFile("court.csv", std::string("Date;V\r\n2021-03-01 10:00:00;1\0\r\n", 32));
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  // Data from line 2: fewer than 4 lines call for the second loading, "_" for NUL.
+  ASSERT_TRUE(PreReadFile(world.context, path, 0));
+  EXPECT_EQ(world.input.preReadBuffer, (Lines{"Date;V", "2021-03-01 10:00:00;1_"}));
+}
+
+// --- The working-file sources ---------------------------------------------------------
+
+TEST_F(PreReadTest, TheWorkbookSourceLoadsItsWorkingFileDirectly) {
+  const std::string csv = world.fakes.home.writeFile("~tmp_xls.csv", "Date;V\r\na;1\r\nb;2\r\nc;3\r\n");
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  world.input.sourceKind = TSourceKind::ExcelSheet;
+  ASSERT_TRUE(PreReadFile(world.context, csv, 0));
+  EXPECT_EQ(world.input.preReadBuffer, (Lines{"Date;V", "a;1", "b;2", "c;3"}));
+  EXPECT_FALSE(exists(working("~tmp.txt")));
+}
+
+TEST_F(PreReadTest, AMissingClipboardFileIsNotFound) {
+  world.input.sourceKind = TSourceKind::Clipboard;
+  const std::string path = working("~presse-papier.ppp");
+  EXPECT_FALSE(PreReadFile(world.context, path, 0));
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            (Lines{toUtf8(path) + "\n\nfichier introuvable "}));
+}
+
+TEST_F(PreReadTest, ALongEnoughClipboardIsReadWhateverTheUnreadableCharactersOption) {
+  const std::string path = world.fakes.home.writeFile("~presse-papier.ppp", "a;1\r\nb;2\r\nc;3\r\nd;4\r\n");
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set("CheckBox_car_null.Checked", "true");
+  world.input.sourceKind = TSourceKind::Clipboard;
+  EXPECT_TRUE(PreReadFile(world.context, path, 0));
+  EXPECT_EQ(world.input.preReadBuffer.size(), 4u);
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
+
+TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndStopsTheListing) {
+  const std::string text = "2021-03-01 10:00:00;1,5\r\n";
+  world.fakes.home.writeFile("~presse-papier.ppp", text);
+  world.useDataDirectory();
+  set("Edit_masque.text", "ppp");
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  world.input.sourceKind = TSourceKind::Clipboard;
+  world.input.clipboardSize = static_cast<long long>(text.size());
+  world.fakes.questions.queue(Answer::Annuler);
+
+  RunListing(world.context);
+
+  ASSERT_EQ(world.fakes.questions.asked().size(), 1u);
+  const platform::Question& question = world.fakes.questions.asked().front();
+  EXPECT_EQ(question.buttons, (std::vector<Answer>{Answer::Annuler}));
+  EXPECT_EQ(toUtf8(question.text),
+            " le presse papier ne contient que 25 octets\n\n"
+            " 3 premières lignes :\n"
+            "==============================\n"
+            "2021-03-01 10:00:00;1,5\n"
+            "==============================\n\n"
+            " => Annuler pour   Recopier les données du fichier Excel");
+  // Stopped after the pre-read: the row holds what was written before it.
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, kColFile)), "Presse-papier");
+  EXPECT_EQ(world.input.fileTable.cell(1, kColFirstDate), "");
+  EXPECT_EQ(world.controls.caption("Label8"), "");
+  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_TRUE(world.controls.visible("Memo1"));
+}
+
+// --- ShowFilePreview ---------------------------------------------------------------
+
+TEST_F(PreReadTest, ThePreviewShowsTwentyOneLinesWithTheirAccentsRepaired) {
+  Lines buffer;
+  for (int i = 1; i <= 25; ++i) buffer.push_back("l" + std::to_string(i) + ";v");
+  buffer[0] = "Temp\xC3\xA9rature;HR";  // UTF-8 read as Windows-1252
+  world.input.preReadBuffer = buffer;
+
+  ShowFilePreview(world.context);
+
+  const Lines& preview = world.input.previewLines;
+  ASSERT_EQ(preview.size(), 24u);
+  EXPECT_EQ(toUtf8(preview[0]), "Température\tHR");
+  EXPECT_EQ(preview[20], "l21\tv");
+  EXPECT_EQ(Lines(preview.end() - 3, preview.end()),
+            (Lines{std::string(49, '='), "cet affichage n'est qu'une partie du fichier...",
+                   "    double click pour affichage complet"}));
+}
+
+TEST_F(PreReadTest, ThePreviewOfAnEmptyBufferHoldsOnlyItsClosingLines) {
+  world.input.previewLines = {"ancien"};
+  ShowFilePreview(world.context);
+  EXPECT_EQ(world.input.previewLines.size(), 3u);
+}
+
+TEST(DescriptionNumber, ReadsWholeNumbersAndThrowsOnOtherTexts) {
+  InputWorld world;
+  world.description.setValue("Edit_num_ligne_donnee.text", " 12 ");
+  EXPECT_EQ(DescriptionNumber(world.description, "Edit_num_ligne_donnee.text"), 12);
+  world.description.setValue("Edit_num_ligne_donnee.text", "douze");
+  EXPECT_THROW(DescriptionNumber(world.description, "Edit_num_ligne_donnee.text"),
+               toolkit::ConversionError);
+}
+
+}  // namespace
+}  // namespace varek::input
