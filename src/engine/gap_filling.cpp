@@ -1,1 +1,148 @@
 #include "engine/gap_filling.h"
+
+#include <string>
+
+#include "description/data_description.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::engine {
+namespace {
+
+// The tracking window, hidden while many gaps are filled so that the log
+// does not repaint after every line.
+constexpr std::string_view kTrackingPanel = "Panel1";
+constexpr int kInterpolationsBeforeHiding = 200;
+
+int maximumGap(const description::TDataDescription& description) {
+  int limit = 0;
+  if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(description.value("Edit_nmax_lacune.text")),
+                                limit))
+    limit = 3;
+  return limit;
+}
+
+void fill(TResultTable& table, int line, int column, long double value, double count) {
+  TResultCell& cell = table.cell(line, column);
+  cell.value = value;
+  cell.missing = false;
+  cell.validCount = 1;
+  table.lineCount(line) = count;
+}
+
+// The scan of one data column. False when a stop request ended it.
+class ColumnScan {
+ public:
+  ColumnScan(EngineContext& context, int column, int limit, int& interpolations)
+      : context_(context),
+        table_(context.results.table),
+        column_(column),
+        limit_(limit),
+        interpolations_(interpolations) {}
+
+  bool run() {
+    const int n = table_.gridLineCount();
+    markMissingCells(n);
+    for (int line = 2; line <= n; ++line) {
+      const bool missing = table_.cell(line, column_).missing;
+      if (gapStart_ == 0 && missing) gapStart_ = line;
+      if (gapStart_ > 0 && !missing) gapEnd_ = line;
+      if (gapStart_ > 0 && gapEnd_ > 0) closeGap();
+      context_.ports.pump.pump();
+      if (context_.input.stopRequested) return false;
+    }
+    context_.controls.show(kTrackingPanel, true);
+    if (gapStart_ > 2) fillToTheEnd(n);
+    return true;
+  }
+
+ private:
+  // A cell of a line without records, or without a valid value, is missing
+  // here: cells that method 4 filled from their neighbours are filled again.
+  void markMissingCells(int n) {
+    for (int line = 2; line <= n; ++line) {
+      TResultCell& cell = table_.cell(line, column_);
+      if (table_.lineCount(line) == 0 || cell.validCount == 0) cell.missing = true;
+    }
+  }
+
+  void closeGap() {
+    const int w = gapStart_, v = gapEnd_, length = v - w;
+    const std::string where = std::to_string(length) + toolkit::fromUtf8(" données ") +
+                              std::to_string(w - 1) + "-" + std::to_string(v);
+    if (length > limit_) {
+      context_.log.AddTrackingLine(toolkit::fromUtf8("    ---> régression NON effectuée sur ") +
+                                   where);
+    } else {
+      const long double before = table_.cell(w - 1, column_).value;
+      const long double after = table_.cell(v, column_).value;
+      const long double slope = (after - before) / (v - w + 1);
+      for (int x = w; x < v; ++x) {
+        const long double value = firstGap_ && w == 2 ? after : before + (x - w + 1) * slope;
+        fill(table_, x, column_, value, 2);
+        ++interpolations_;
+      }
+      context_.log.AddTrackingLine(toolkit::fromUtf8("    régression effectuée sur ") + where);
+    }
+    if (interpolations_ > kInterpolationsBeforeHiding)
+      context_.controls.show(kTrackingPanel, false);
+    firstGap_ = false;
+    gapStart_ = 0;
+    gapEnd_ = 0;
+  }
+
+  // A gap reaching the last line takes the last valid value before it. A
+  // gap open from line 2 has none (line 1 is no output line): it stays.
+  void fillToTheEnd(int n) {
+    const long double last = table_.cell(gapStart_ - 1, column_).value;
+    for (int x = gapStart_; x <= n; ++x) {
+      fill(table_, x, column_, last, 1);
+      ++interpolations_;
+    }
+  }
+
+  EngineContext& context_;
+  TResultTable& table_;
+  const int column_;
+  const int limit_;
+  int& interpolations_;
+  int gapStart_ = 0;  // W
+  int gapEnd_ = 0;    // v
+  bool firstGap_ = true;
+};
+
+}  // namespace
+
+void FillGaps(EngineContext& context) {
+  TResultTable& table = context.results.table;
+  toolkit::TTrackingLog& log = context.log;
+  const int limit = maximumGap(context.description);
+  const std::string rule(74, '=');
+
+  log.AddTrackingLine("");
+  log.AddTrackingLine(rule);
+  log.AddTrackingLine("---> POST-traitement  sur " + std::to_string(table.gridLineCount()) +
+                      toolkit::fromUtf8(" lignes horodatées"));
+  log.AddTrackingLine(rule);
+  log.AddTrackingLine("   un maximum de " + std::to_string(limit) +
+                      toolkit::fromUtf8(" données manquantes par lacune, ( NA ou vides ) sont "
+                                        "comblées par calcul"));
+
+  int interpolations = 0;
+  for (int column = 2; column <= table.columnCount() - 1; ++column) {
+    log.AddTrackingLine("--> " + table.resultHeadings[static_cast<size_t>(column)]);
+    if (!ColumnScan(context, column, limit, interpolations).run()) {
+      context.controls.show(kTrackingPanel, true);
+      return;
+    }
+  }
+
+  log.AddTrackingLine("");
+  log.AddTrackingLine("  " + std::to_string(interpolations) +
+                      toolkit::fromUtf8(" interpolations effectuées"));
+  log.AddTrackingLine(rule);
+}
+
+}  // namespace varek::engine

@@ -1,1 +1,144 @@
 #include "engine/result_columns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "description/data_description.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
+
+namespace varek::engine {
+namespace {
+
+constexpr int kMaximumNaEquivalences = 7;
+
+int columnNumber(const description::TDataDescription& description, std::string_view key) {
+  return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
+}
+
+bool twoDateColumns(const description::TDataDescription& description) {
+  return description.index("RadioGroup_datetime_nb_col_ItemIndex") == 1;
+}
+
+// The file column of the date-time, or of the date with two columns.
+int dateColumn(const description::TDataDescription& description) {
+  return twoDateColumns(description) ? columnNumber(description, "Edit_num_col_date.text")
+                                     : columnNumber(description, "Edit_num_col_datetime.text");
+}
+
+// The numbers of "Edit_col_cochee.text"; an item that is not a whole number
+// reads no column.
+std::vector<int> columnsToExtract(const description::TDataDescription& description) {
+  const std::string list =
+      toolkit::ReplaceChar(description.value("Edit_col_cochee.text"), ';', ',');
+  std::vector<std::string_view> items;
+  toolkit::SplitItems(list, ',', items);
+  std::vector<int> columns;
+  for (std::string_view item : items) {
+    int number = 0;
+    columns.push_back(toolkit::ReadWholeNumber(item, number) ? number : 0);
+  }
+  return columns;
+}
+
+// Every file column but the date-time column(s), in the file's order.
+std::vector<int> measurementColumns(const EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  std::vector<int> skipped;
+  if (twoDateColumns(description)) {
+    skipped = {columnNumber(description, "Edit_num_col_date.text"),
+               columnNumber(description, "Edit_num_col_time.text")};
+  } else {
+    skipped = {columnNumber(description, "Edit_num_col_datetime.text")};
+  }
+  const int count = std::max(context.input.layout.measureColumnCount, 0);
+  std::vector<int> columns;
+  for (int column = 1; static_cast<int>(columns.size()) < count; ++column)
+    if (std::find(skipped.begin(), skipped.end(), column) == skipped.end())
+      columns.push_back(column);
+  return columns;
+}
+
+std::string headingItem(const EngineContext& context, int column) {
+  return toolkit::ListItem(context.input.layout.columnHeadings, column, '\t');
+}
+
+// " decalage=+2j 01:30:00", or "" without an offset.
+std::string offsetText(const EngineContext& context) {
+  const double offset = context.run.measurementOffset;
+  if (offset == 0) return {};
+  return " decalage=" + std::string(offset > 0 ? "+" : "-") +
+         std::to_string(context.run.offsetDays) + "j " +
+         description::timeFieldText(std::fabs(offset));
+}
+
+}  // namespace
+
+void SetUpResultColumns(EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  const std::vector<int> dataColumns = description.flag("CheckBox_col_cochee.Checked")
+                                           ? columnsToExtract(description)
+                                           : measurementColumns(context);
+  const int columns = static_cast<int>(dataColumns.size()) + 2;
+  TResultTable& table = context.results.table;
+  table.setColumnCount(columns);
+  table.sourceColumns[1] = dateColumn(description);
+  for (int k = 2; k <= columns - 1; ++k)
+    table.sourceColumns[static_cast<size_t>(k)] = dataColumns[static_cast<size_t>(k) - 2];
+  context.controls.setCaption("Label_nb_col_sortie",
+                              std::to_string(columns) + " colonnes (avec temps et nb)");
+}
+
+void BuildResultHeadings(EngineContext& context, const std::string& firstStation) {
+  TResultTable& table = context.results.table;
+  const int columns = table.columnCount();
+  if (columns < 2) return;
+  const std::string dateHeading = headingItem(context, table.sourceColumns[1]);
+  if (twoDateColumns(context.description)) {
+    table.resultHeadings[1] = dateHeading;
+  } else {
+    const char* test = context.grid.period.strictDateTest == 1 ? " inf srict" : " inf ou =";
+    table.resultHeadings[1] = "temps(" + dateHeading + offsetText(context) + test + ")";
+  }
+  for (int k = 2; k <= columns - 1; ++k)
+    table.resultHeadings[static_cast<size_t>(k)] =
+        headingItem(context, table.sourceColumns[static_cast<size_t>(k)]);
+  std::string count = "nb_mesures_methode_(" +
+                      MethodCaption(context.description.index("RadioGroup_methode_ItemIndex")) +
+                      ")";
+  if (!toolkit::TrimSpaces(firstStation).empty()) count += "_station(" + firstStation + ")";
+  table.resultHeadings[static_cast<size_t>(columns)] = count;
+}
+
+ValueSettings ReadValueSettings(const EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  ValueSettings settings;
+
+  const int method = description.index("RadioGroup_methode_ItemIndex");
+  if (method < 0 || method > static_cast<int>(Method::Cumul))
+    throw toolkit::ConversionError(
+        "'" + std::to_string(method) +
+        toolkit::fromUtf8("' n'est pas une méthode de calcul (RadioGroup_methode_ItemIndex)"));
+  settings.method = static_cast<Method>(method);
+
+  const std::string& equivalences = description.value("Edit_equiv_na.text");
+  const int count = std::min(toolkit::CountChar(';', equivalences) + 1, kMaximumNaEquivalences);
+  for (int i = 1; i <= count; ++i)
+    settings.naEquivalences.push_back(toolkit::ListItem(equivalences, i, ';'));
+
+  const std::string& minimum = description.value("Edit_min_na.text");
+  settings.minimumTest = !minimum.empty();
+  if (settings.minimumTest) settings.minimum = toolkit::TextToFloat(minimum);
+  const std::string& maximum = description.value("Edit_max_na.text");
+  settings.maximumTest = !maximum.empty();
+  if (settings.maximumTest) settings.maximum = toolkit::TextToFloat(maximum);
+
+  settings.decimalSeparator = context.ports.decimalSeparator;
+  return settings;
+}
+
+}  // namespace varek::engine

@@ -1,1 +1,293 @@
 #include "engine/result_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "grid/time_grid.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
+
+namespace varek::engine {
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Two or four digits at a position of a stamp, or -1.
+int digitsAt(std::string_view text, size_t position, size_t count) {
+  int value = 0;
+  for (size_t i = position; i < position + count; ++i) {
+    if (!isDigit(text[i])) return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// A grid stamp dd/mm/yyyy hh:mm:ss read by its fixed positions. The grid
+// writes these texts itself, so the measurement date parser and its log
+// have nothing to do here.
+bool readStamp(std::string_view text, double& value) {
+  if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
+    return false;
+  toolkit::DateParts parts;
+  parts.day = digitsAt(text, 0, 2);
+  parts.month = digitsAt(text, 3, 2);
+  parts.year = digitsAt(text, 6, 4);
+  parts.hour = digitsAt(text, 11, 2);
+  parts.minute = digitsAt(text, 14, 2);
+  parts.second = digitsAt(text, 17, 2);
+  if (parts.day < 0 || parts.month < 0 || parts.year < 0 || parts.hour < 0 || parts.minute < 0 ||
+      parts.second < 0)
+    return false;
+  return toolkit::EncodeDateTime(parts, value);
+}
+
+bool inInterval(double low, double x, double high, bool strict) {
+  return strict ? (low <= x && x < high) : (low < x && x <= high);
+}
+
+// The shape IsNumber accepts once the "<" is gone: optional sign, digits,
+// optional "." or "," and digits (one digit at least), optional exponent.
+bool hasNumberShape(std::string_view text) {
+  size_t i = 0;
+  const size_t size = text.size();
+  if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < size && isDigit(text[i])) ++i, ++digits;
+  if (i < size && (text[i] == '.' || text[i] == ',')) {
+    ++i;
+    while (i < size && isDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < size && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < size && isDigit(text[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  return i == size;
+}
+
+// The number test and the reading of a field in one pass, as IsNumber then
+// the reading with the computer's separator would do: the field is a number
+// when, without one leading "<", it reads wholly as a decimal number with
+// "." or "," as its decimal mark. `lessThan` tells whether the "<" was
+// there. Works on a stack copy only when the field holds a ",".
+bool readField(std::string_view field, double& value, bool& lessThan) {
+  lessThan = !field.empty() && field.front() == '<';
+  if (lessThan) field.remove_prefix(1);
+  if (field.empty() || !hasNumberShape(field)) return false;
+  if (field.front() == '+') field.remove_prefix(1);
+  constexpr size_t kBufferSize = 64;
+  std::array<char, kBufferSize> buffer;
+  std::string longCopy;
+  const char* first = field.data();
+  if (field.find(',') != std::string_view::npos) {
+    char* copy = buffer.data();
+    if (field.size() > kBufferSize) {
+      longCopy.assign(field);
+      copy = longCopy.data();
+    }
+    for (size_t i = 0; i < field.size(); ++i) copy[i] = field[i] == ',' ? '.' : field[i];
+    first = copy;
+  }
+  const char* last = first + field.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last;
+}
+
+// The missing-value rules of one field; true with its value when it is valid.
+bool validValue(std::string_view field, const ValueSettings& settings, double& value) {
+  field = toolkit::TrimSpacesView(field);
+  if (field.empty()) return false;
+  bool lessThan = false;
+  const bool number = readField(field, value, lessThan);
+  if (settings.minimumTest || settings.maximumTest) {
+    // The limits read the field as TextToFloat does: 0 when it is not
+    // wholly a number, which a leading "<" makes it.
+    const double x = number && !lessThan ? value : 0.0;
+    if ((settings.minimumTest && x < settings.minimum) ||
+        (settings.maximumTest && x > settings.maximum))
+      return false;
+  }
+  for (const std::string& equivalence : settings.naEquivalences)
+    if (field == equivalence) return false;
+  return number;
+}
+
+void addValue(TResultCell& cell, Method method, double v) {
+  switch (method) {
+    case Method::Mean:
+    case Method::MeanFillSingle:
+    case Method::Cumul:
+      cell.value += v;
+      break;
+    case Method::Last:
+      cell.value = v;
+      break;
+    case Method::Max:
+      if (cell.validCount == 0 || v > cell.value) cell.value = v;
+      break;
+    case Method::Min:
+      if (cell.validCount == 0 || v < cell.value) cell.value = v;
+      break;
+  }
+  ++cell.validCount;
+  cell.missing = false;
+}
+
+// Step 2 of the aggregation end: a line that received no record, between
+// two lines valid in a column, gets the mean of their values (their means:
+// step 1 has run) and the sum of their record counts.
+void fillSingleGaps(TResultTable& table) {
+  const int n = table.gridLineCount();
+  const int lastData = table.columnCount() - 1;
+  for (int k = 2; k <= n - 1; ++k) {
+    if (table.lineCount(k) != 0) continue;
+    bool filled = false;
+    for (int column = 2; column <= lastData; ++column) {
+      const TResultCell& before = table.cell(k - 1, column);
+      const TResultCell& after = table.cell(k + 1, column);
+      if (before.missing || after.missing) continue;
+      TResultCell& cell = table.cell(k, column);
+      cell.value = (before.value + after.value) / 2;
+      cell.missing = false;
+      filled = true;
+    }
+    if (filled) table.lineCount(k) = table.lineCount(k - 1) + table.lineCount(k + 1);
+  }
+}
+
+}  // namespace
+
+const std::string& MethodCaption(int methodIndex) {
+  static const std::array<std::string, 6> kCaptions = {
+      "moyenne des n mesures OK",      toolkit::fromUtf8("ponctuel = dernière mesure OK"),
+      "max des n  mesures OK ",        "min des n  mesures OK ",
+      "moy ET si vide = prec+suiv /2", "cumul"};
+  static const std::string kNone;
+  if (methodIndex < 0 || methodIndex >= static_cast<int>(kCaptions.size())) return kNone;
+  return kCaptions[static_cast<size_t>(methodIndex)];
+}
+
+void TResultTable::prepare(int gridLines, int columns) {
+  gridLines_ = std::max(gridLines, 0);
+  gridTimes.assign(static_cast<size_t>(gridLines_) + 1, 0.0);
+  lineCounts_.assign(static_cast<size_t>(gridLines_) + 1, 0.0);
+  setColumnCount(columns);
+  searchCursor = 1;
+}
+
+void TResultTable::setColumnCount(int columns) {
+  columns_ = std::max(columns, 0);
+  const size_t width = static_cast<size_t>(columns_) + 1;
+  cells_.assign((static_cast<size_t>(gridLines_) + 1) * width, TResultCell{});
+  resultHeadings.assign(width, std::string());
+  sourceColumns.assign(width, 0);
+  missingCounts.assign(width, 0);
+}
+
+void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
+                                 const std::function<void(int line)>& progress) {
+  const int n = gridLines.empty() ? 0 : static_cast<int>(gridLines.size()) - 1;
+  if (n != gridLines_) {
+    gridLines_ = n;
+    lineCounts_.resize(static_cast<size_t>(n) + 1);
+  }
+  gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
+  for (int line = 1; line <= n; ++line) {
+    if (!readStamp(gridLines[static_cast<size_t>(line)], gridTimes[static_cast<size_t>(line)]))
+      throw toolkit::ConversionError(
+          "'" + gridLines[static_cast<size_t>(line)] +
+          toolkit::fromUtf8("' n'est pas une date-heure de la liste horodatée (ligne ") +
+          std::to_string(line) + ")");
+    if (progress && line % 100 == 0) progress(line);
+  }
+  cells_.assign((static_cast<size_t>(n) + 1) * (static_cast<size_t>(columns_) + 1), TResultCell{});
+  std::fill(lineCounts_.begin(), lineCounts_.end(), 0.0);
+  searchCursor = 1;
+}
+
+std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest) {
+  const int n = table.gridLineCount();
+  if (n < 1) return std::nullopt;
+  const std::vector<double>& t = table.gridTimes;
+  if (time < t[1] || time > t[static_cast<size_t>(n)]) return std::nullopt;
+  const bool strict = strictDateTest == 1;
+  auto holds = [&](int v) {
+    return inInterval(t[static_cast<size_t>(v) - 1], time, t[static_cast<size_t>(v)], strict);
+  };
+  auto found = [&](int v) {
+    table.searchCursor = v;
+    return std::optional<int>(v);
+  };
+  // Records in time order stay on the cursor's line or move to the next.
+  const int cursor = std::clamp(table.searchCursor, 1, n);
+  if (holds(cursor)) return found(cursor);
+  if (cursor < n && holds(cursor + 1)) return found(cursor + 1);
+  // The grid times increase, so the one line whose interval holds x is the
+  // first time at or above x ("(inf ou =)"), or the first above x.
+  const auto begin = t.begin() + 1, end = t.begin() + n + 1;
+  const auto first =
+      strict ? std::upper_bound(begin, end, time) : std::lower_bound(begin, end, time);
+  if (first != end) {
+    const int v = static_cast<int>(first - t.begin());
+    if (holds(v)) return found(v);
+  }
+  table.searchCursor = 1;
+  return std::nullopt;
+}
+
+std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDateTest,
+                                  int stepUnit) {
+  std::optional<int> line = FindGridLine(table, time, strictDateTest);
+  if (!line) return line;
+  if (strictDateTest == 1 && stepUnit >= grid::kUnitDay) *line -= 1;
+  if (*line < 1 || *line > table.gridLineCount()) return std::nullopt;
+  return line;
+}
+
+void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
+                    const ValueSettings& settings) {
+  const int lastData = table.columnCount() - 1;
+  const int fieldCount = static_cast<int>(fields.size());
+  for (int column = 2; column <= lastData; ++column) {
+    const int source = table.sourceColumns[static_cast<size_t>(column)];
+    if (source < 1 || source > fieldCount) continue;
+    double v = 0;
+    if (!validValue(fields[static_cast<size_t>(source) - 1], settings, v)) continue;
+    addValue(table.cell(line, column), settings.method, v);
+  }
+  table.lineCount(line) += 1;
+}
+
+void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {
+  const int n = table.gridLineCount();
+  const int lastData = table.columnCount() - 1;
+  for (int k = 1; k <= n; ++k) {
+    if (table.lineCount(k) != 0) {
+      for (int column = 2; column <= lastData; ++column) {
+        TResultCell& cell = table.cell(k, column);
+        if (cell.missing) continue;
+        if (method == Method::Mean || method == Method::MeanFillSingle) {
+          cell.value /= cell.validCount;
+        } else if (method == Method::Cumul && k > 1) {
+          const TResultCell& previous = table.cell(k - 1, column);
+          if (!previous.missing) cell.value += previous.value;
+        }
+      }
+    }
+    if (keepGoing && !keepGoing()) return;
+  }
+  if (method == Method::MeanFillSingle) fillSingleGaps(table);
+}
+
+}  // namespace varek::engine

@@ -5,6 +5,9 @@
 // the missing-value rules; FinishAggregation then turns sums into means or
 // running totals. Rows 1 to n are the grid lines; column 1 is the time,
 // columns 2 to C - 1 the data columns, column C the line's record count.
+//
+// Every table keeps its own state (the search cursor included): separate
+// tables can be filled side by side.
 
 #include <functional>
 #include <optional>
@@ -17,13 +20,13 @@ namespace varek::engine {
 
 enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle = 4, Cumul = 5 };
 
-// "moyenne des n mesures OK" ... "cumul".
+// "moyenne des n mesures OK" ... "cumul" (Windows-1252); "" outside 0 to 5.
 const std::string& MethodCaption(int methodIndex);
 
 struct TResultCell {
-  bool missing = true;
-  long double value = 0;
+  long double value = 0;  // sum, last, max or min; the final value after the aggregation
   int validCount = 0;
+  bool missing = true;
 };
 
 // The value settings read when the run starts.
@@ -32,15 +35,24 @@ struct ValueSettings {
   std::vector<std::string> naEquivalences;  // at most 7
   bool minimumTest = false, maximumTest = false;
   double minimum = 0, maximum = 0;
-  char decimalSeparator = '.';  // the computer's, for ToSystemDecimal
+  char decimalSeparator = '.';  // the computer's
 };
 
 class TResultTable {
  public:
-  // An empty table of n grid lines and C result columns.
+  // An empty table of n grid lines and C result columns; gridTimes all 0.
   void prepare(int gridLines, int columns);
-  // gridTimes[1..n] from the grid's texts; every cell cleared.
-  void loadGridTimes(const std::vector<std::string>& gridLines);
+  // The result columns once they are known (the first processed file):
+  // C becomes `columns`, every cell, heading, source column and missing
+  // count is cleared; the grid lines and their times are kept.
+  void setColumnCount(int columns);
+  // gridTimes from the grid's texts as TTimeGrid::lines() holds them:
+  // lines[0] is the heading place, lines[1..n] the stamps dd/mm/yyyy
+  // hh:mm:ss; n follows the lines given. Every cell and line count cleared.
+  // `progress`, when given, is called with the line number every 100 lines.
+  // A stamp that is not a date-time text throws toolkit::ConversionError.
+  void loadGridTimes(const std::vector<std::string>& gridLines,
+                     const std::function<void(int line)>& progress = {});
 
   int gridLineCount() const { return gridLines_; }
   int columnCount() const { return columns_; }  // C
@@ -51,9 +63,9 @@ class TResultTable {
   double& lineCount(int line) { return lineCounts_[line]; }
   double lineCount(int line) const { return lineCounts_[line]; }
 
-  std::vector<double> gridTimes;         // index 0 holds 0
+  std::vector<double> gridTimes;            // index 0 holds 0
   std::vector<std::string> resultHeadings;  // 1 to C (index 0 unused)
-  std::vector<int> sourceColumns;           // 1 to C (index 0 unused)
+  std::vector<int> sourceColumns;           // 1 to C (index 0 unused); 0 for column C
   std::vector<int> missingCounts;           // 1 to C (index 0 unused)
   int searchCursor = 1;
 
@@ -67,18 +79,37 @@ class TResultTable {
   std::vector<double> lineCounts_;
 };
 
-// The grid line of a time under the date test, or none. O(1) for records in
-// time order: the search starts at the line found last.
+// The grid line v of a time x (days since 30/12/1899), or none: x outside
+// [gridTimes[1], gridTimes[n]] gives none; otherwise the v with
+//
+//   strictDateTest 0 "(inf ou =)":   gridTimes[v-1] <  x <= gridTimes[v]
+//   strictDateTest 1 "(inf strict)": gridTimes[v-1] <= x <  gridTimes[v]
+//
+// (so under "(inf strict)" x at exactly the last time gives none). The
+// search starts at searchCursor, which then holds v (1 when nothing was
+// found): O(1) for records in time order. The step-unit shift is the
+// caller's: see FindRecordLine.
 std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest);
 
+// The line a record at `time` is added to: FindGridLine, then, for the step
+// units jour, mois and année (grid::kUnitDay and above) under "(inf strict)",
+// the line before, so that a line gathers the step that starts at its time.
+// None when the line is not from 1 to n.
+std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDateTest,
+                                  int stepUnit);
+
 // Adds one record, already split into its fields (fields[0] is item 1), to
-// grid line v. Allocates nothing.
+// grid line v: for each data column the field of its source column, after
+// the limits, the NA equivalences and the number test, is added under the
+// method; the line's count grows by 1 whatever the values. A field "1,5" or
+// "1.5" reads 1.5 whatever the computer's separator, "<0.5" reads 0.5.
+// Allocates nothing.
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings);
 
 // Means, running totals and the single-gap filling of method 4. `keepGoing`
-// is asked after each grid line (it pumps events); false ends the loop.
-void FinishAggregation(TResultTable& table, Method method,
-                       const std::function<bool()>& keepGoing);
+// is asked after each grid line (it pumps events); false ends the
+// aggregation there, without the method-4 filling.
+void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing);
 
 }  // namespace varek::engine

@@ -1,1 +1,443 @@
 #include "engine/result_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid/time_grid.h"
+#include "support/engine_world.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
+
+namespace varek::engine {
+namespace {
+
+constexpr double kMinute = 1.0 / 1440.0;
+
+double at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  double value = 0;
+  toolkit::DateParts parts;
+  parts.year = year, parts.month = month, parts.day = day;
+  parts.hour = hour, parts.minute = minute, parts.second = second;
+  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
+  return value;
+}
+
+// The grid's lines as TTimeGrid holds them: the heading place, then n stamps.
+std::vector<std::string> stamps(double start, double step, int n) {
+  std::vector<std::string> lines = {toolkit::fromUtf8("_intitulés des colonnes")};
+  for (int i = 0; i < n; ++i) lines.push_back(toolkit::DateTimeText(start + i * step));
+  return lines;
+}
+
+// A table of n lines with `data` data columns reading file columns 2, 3 ...
+TResultTable& tableOf(testing::EngineWorld& world, const std::vector<std::string>& grid,
+                      int data = 1) {
+  TResultTable& table = world.results.table;
+  table.prepare(static_cast<int>(grid.size()) - 1, data + 2);
+  table.loadGridTimes(grid);
+  table.sourceColumns[1] = 1;
+  for (int k = 2; k <= data + 1; ++k) table.sourceColumns[static_cast<size_t>(k)] = k;
+  return table;
+}
+
+// Adds a record "time;fields..." to a line, split as the reading splits it.
+void add(TResultTable& table, int line, std::string_view record, const ValueSettings& settings) {
+  std::vector<std::string_view> fields;
+  toolkit::SplitItems(record, ';', fields);
+  AddMeasurement(table, line, fields, settings);
+}
+
+ValueSettings settingsFor(Method method) {
+  ValueSettings settings;
+  settings.method = method;
+  settings.naEquivalences = {"NA", "-1", "-99999", "1E5"};
+  return settings;
+}
+
+// --- Captions and grid times ---------------------------------------------------
+
+TEST(MethodCaption, IsTheChoiceText) {
+  const char* expected[] = {"moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
+                            "max des n  mesures OK ",        "min des n  mesures OK ",
+                            "moy ET si vide = prec+suiv /2", "cumul"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(toolkit::toUtf8(MethodCaption(i)), expected[i]) << i;
+  EXPECT_EQ(MethodCaption(-1), "");
+  EXPECT_EQ(MethodCaption(6), "");
+}
+
+TEST(LoadGridTimes, ReadsTheStampsAndClearsTheCells) {
+  testing::EngineWorld world;
+  TResultTable& table = world.results.table;
+  table.prepare(2, 3);
+  table.cell(1, 2).missing = false;
+  table.lineCount(2) = 4;
+  table.searchCursor = 2;
+
+  std::vector<int> progress;
+  const auto grid = stamps(at(2021, 11, 7), 10 * kMinute, 250);
+  table.loadGridTimes(grid, [&](int line) { progress.push_back(line); });
+
+  ASSERT_EQ(table.gridLineCount(), 250);
+  EXPECT_EQ(table.gridTimes[0], 0.0);
+  EXPECT_DOUBLE_EQ(table.gridTimes[1], at(2021, 11, 7));
+  EXPECT_DOUBLE_EQ(table.gridTimes[250], at(2021, 11, 8, 17, 30));
+  EXPECT_TRUE(table.cell(1, 2).missing);
+  EXPECT_EQ(table.lineCount(2), 0.0);
+  EXPECT_EQ(table.searchCursor, 1);
+  EXPECT_EQ(progress, (std::vector<int>{100, 200}));
+}
+
+TEST(LoadGridTimes, ThrowsOnAStampThatIsNoDateTime) {
+  testing::EngineWorld world;
+  for (const char* bad :
+       {"31/02/2021 00:00:00", "07/11/2021 00:00", "07-11-2021 00:00:00", "07/11/2021 24:00:00"}) {
+    SCOPED_TRACE(bad);
+    world.results.table.prepare(1, 3);
+    EXPECT_THROW(world.results.table.loadGridTimes({"", bad}), toolkit::ConversionError);
+  }
+}
+
+// --- FindGridLine ------------------------------------------------------------------
+
+struct PlacementCase {
+  const char* name;
+  int strictDateTest;
+  int stepUnit;
+  double time;
+  std::optional<int> line;  // FindRecordLine
+};
+
+// Ten-minute grid 10:00, 10:10, 10:20 (lines 1 to 3) and day grid 4 to 7
+// January (lines 1 to 4).
+const double kTen = at(2022, 3, 1, 10);
+const double kJan4 = at(2022, 1, 4);
+
+const PlacementCase kPlacementCases[] = {
+    {"first_time_inf_ou_egal_is_line_1", 0, grid::kUnitTime, kTen, 1},
+    {"inside_inf_ou_egal_goes_to_the_end_of_its_step", 0, grid::kUnitTime, kTen + 5 * kMinute, 2},
+    {"stamp_inf_ou_egal_closes_its_step", 0, grid::kUnitTime, kTen + 10 * kMinute, 2},
+    {"last_time_inf_ou_egal_is_placed", 0, grid::kUnitTime, kTen + 20 * kMinute, 3},
+    {"first_time_strict_opens_line_2", 1, grid::kUnitTime, kTen, 2},
+    {"inside_strict", 1, grid::kUnitTime, kTen + 5 * kMinute, 2},
+    {"stamp_strict_opens_the_next_step", 1, grid::kUnitTime, kTen + 10 * kMinute, 3},
+    {"last_time_strict_is_not_placed", 1, grid::kUnitTime, kTen + 20 * kMinute, std::nullopt},
+    {"before_the_grid", 0, grid::kUnitTime, kTen - kMinute / 60, std::nullopt},
+    {"after_the_grid", 0, grid::kUnitTime, kTen + 20 * kMinute + kMinute / 60, std::nullopt},
+    {"before_the_grid_strict", 1, grid::kUnitTime, kTen - kMinute / 60, std::nullopt},
+    {"day_strict_goes_to_the_day_that_starts_it", 1, grid::kUnitDay, at(2022, 1, 5, 13), 2},
+    {"day_inf_ou_egal_goes_to_the_next_day", 0, grid::kUnitDay, at(2022, 1, 5, 13), 3},
+    {"day_strict_first_midnight_is_line_1", 1, grid::kUnitDay, kJan4, 1},
+    {"day_strict_last_day_gathers_nothing", 1, grid::kUnitDay, at(2022, 1, 6, 23, 59), 3},
+    {"day_strict_last_midnight_is_not_placed", 1, grid::kUnitDay, at(2022, 1, 7), std::nullopt},
+    {"month_strict_shifts_too", 1, grid::kUnitMonth, at(2022, 1, 5, 13), 2},
+    {"year_inf_ou_egal_does_not_shift", 0, grid::kUnitYear, at(2022, 1, 5, 13), 3},
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, FollowsTheDateTestAndTheStepUnit) {
+  const PlacementCase& c = GetParam();
+  testing::EngineWorld world;
+  const bool days = c.stepUnit != grid::kUnitTime;
+  TResultTable& table =
+      tableOf(world, days ? stamps(kJan4, 1.0, 4) : stamps(kTen, 10 * kMinute, 3));
+  EXPECT_EQ(FindRecordLine(table, c.time, c.strictDateTest, c.stepUnit), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(FindGridLine, Placement, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The search as written: from the cursor to n, then from 1 to n.
+std::optional<int> searchedLine(const std::vector<double>& t, int cursor, double x, bool strict) {
+  const int n = static_cast<int>(t.size()) - 1;
+  if (x < t[1] || x > t[static_cast<size_t>(n)]) return std::nullopt;
+  auto holds = [&](int v) {
+    return strict ? t[v - 1] <= x && x < t[v] : t[v - 1] < x && x <= t[v];
+  };
+  for (int v = cursor; v <= n; ++v)
+    if (holds(v)) return v;
+  for (int v = 1; v <= n; ++v)
+    if (holds(v)) return v;
+  return std::nullopt;
+}
+
+TEST(FindGridLine, DoesNotDependOnTheCursorAndMovesIt) {
+  testing::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(at(2022, 1, 1), 15 * kMinute, 60));
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> line(1, 60), quarter(-2, 62 * 3);
+  for (int strict = 0; strict <= 1; ++strict) {
+    for (int i = 0; i < 2000; ++i) {
+      // Stamps themselves, and times between them, in any order.
+      const double x = at(2022, 1, 1) + quarter(random) * 5 * kMinute;
+      const int cursor = line(random);
+      table.searchCursor = cursor;
+      const std::optional<int> expected = searchedLine(table.gridTimes, cursor, x, strict == 1);
+      ASSERT_EQ(FindGridLine(table, x, strict), expected) << "x " << x << " cursor " << cursor;
+      if (expected) {
+        EXPECT_EQ(table.searchCursor, *expected);
+      } else if (x >= table.gridTimes[1] && x <= table.gridTimes[60]) {
+        EXPECT_EQ(table.searchCursor, 1);  // inside the grid but on no line
+      }
+    }
+  }
+}
+
+// --- AddMeasurement: the missing-value rules --------------------------------------
+
+struct FieldCase {
+  const char* name;
+  std::string_view field;
+  std::optional<double> value;  // none: missing
+};
+
+const FieldCase kFieldCases[] = {
+    {"empty", "", std::nullopt},
+    {"na_equivalence", "NA", std::nullopt},
+    {"na_minus_one_matches_exactly", "-1", std::nullopt},
+    {"na_minus_one_point_zero_is_a_value", "-1.0", -1.0},
+    {"na_equivalence_that_reads_as_a_number", "1E5", std::nullopt},
+    {"na_comparison_is_case_sensitive", "1e5", 100000.0},
+    {"detection_limit", "<0.5", 0.5},
+    {"decimal_comma", "1,5", 1.5},
+    {"decimal_point", "1.5", 1.5},
+    {"letters", "abc", std::nullopt},
+    {"two_points", "1.2.3", std::nullopt},
+    {"date_like", "12/05", std::nullopt},
+    {"time_like", "10:20", std::nullopt},
+    {"plus_sign", "+2", 2.0},
+    {"exponent", "-3.2E4", -32000.0},
+    {"lower_case_exponent", "1e2", 100.0},
+    {"trailing_point", "5.", 5.0},
+    {"leading_point", ",25", 0.25},
+    {"spaces_trimmed", "  7 ", 7.0},
+    {"two_less_than_signs", "<<1", std::nullopt},
+    {"less_than_alone", "<", std::nullopt},
+    {"out_of_range", "1e999", std::nullopt},
+};
+
+class FieldRules : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldRules, GiveTheValueOrMissing) {
+  const FieldCase& c = GetParam();
+  for (char separator : {',', '.'}) {
+    SCOPED_TRACE(::testing::Message() << "computer separator " << separator);
+    testing::EngineWorld world;
+    TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+    ValueSettings settings = settingsFor(Method::Last);
+    settings.decimalSeparator = separator;
+    const std::string_view fields[] = {"01/03/2022 10:05:00", c.field};
+    AddMeasurement(table, 2, fields, settings);
+    const TResultCell& cell = table.cell(2, 2);
+    EXPECT_EQ(cell.missing, !c.value.has_value());
+    if (c.value) {
+      EXPECT_EQ(static_cast<double>(cell.value), *c.value);
+      EXPECT_EQ(cell.validCount, 1);
+    }
+    EXPECT_EQ(table.lineCount(2), 1.0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AddMeasurement, FieldRules, ::testing::ValuesIn(kFieldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AddMeasurement, AcceptsWhatIsNumberAccepts) {
+  const std::string_view fields[] = {"0",   "-0",  "12,5", "-3.2E4", "<0.5", "1.2.3", "12/0", "NA",
+                                     "E5",  ".",   "+",    "-.5",    "5e",   "5e+",   "1,5,", "<-2",
+                                     "0x1", "1 2", "\xB2", "\t3",    "3e-2", "+-1",   "00012"};
+  for (std::string_view field : fields) {
+    SCOPED_TRACE(std::string(field));
+    testing::EngineWorld world;
+    TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+    ValueSettings settings;
+    const std::string_view record[] = {"t", field};
+    AddMeasurement(table, 2, record, settings);
+    EXPECT_EQ(table.cell(2, 2).missing, !toolkit::IsNumber(field));
+    if (!table.cell(2, 2).missing) {
+      std::string plain(field);
+      if (plain.front() == '<') plain.erase(0, 1);
+      EXPECT_EQ(static_cast<double>(table.cell(2, 2).value), toolkit::TextToFloat(plain));
+    }
+  }
+}
+
+TEST(AddMeasurement, KeepsValuesEqualToALimit) {
+  struct Case {
+    std::string_view field;
+    bool kept;
+  };
+  const Case cases[] = {{"0", true},
+                        {"-0.5", false},
+                        {"100", true},
+                        {"100.5", false},
+                        {"50", true},
+                        {"-0,5", false},
+                        {"abc", false},
+                        // The limits read a detection limit as TextToFloat does: 0.
+                        {"<0.5", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field));
+    testing::EngineWorld world;
+    TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+    ValueSettings settings = settingsFor(Method::Mean);
+    settings.minimumTest = settings.maximumTest = true;
+    settings.minimum = 0;
+    settings.maximum = 100;
+    const std::string_view record[] = {"t", c.field};
+    AddMeasurement(table, 2, record, settings);
+    EXPECT_EQ(!table.cell(2, 2).missing, c.kept);
+  }
+}
+
+TEST(AddMeasurement, AMaximumAloneLetsLowValuesThrough) {
+  testing::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+  ValueSettings settings;
+  settings.maximumTest = true;
+  settings.maximum = 0.4;
+  add(table, 2, "t;<0.5", settings);  // read 0 by the limit, 0.5 as a value
+  add(table, 2, "t;-1000", settings);
+  add(table, 2, "t;0.41", settings);
+  EXPECT_EQ(table.cell(2, 2).validCount, 2);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), -999.5);
+}
+
+TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
+  testing::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2), 3);
+  table.sourceColumns[2] = 4;
+  table.sourceColumns[3] = 2;
+  table.sourceColumns[4] = 9;  // beyond the record: missing
+  add(table, 2, "t;20;x;4,5", settingsFor(Method::Mean));
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 4.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 3).value), 20);
+  EXPECT_TRUE(table.cell(2, 4).missing);
+  EXPECT_TRUE(table.cell(1, 2).missing);
+  EXPECT_EQ(table.lineCount(2), 1.0);
+  EXPECT_EQ(table.lineCount(1), 0.0);
+}
+
+// --- Methods and the aggregation end -----------------------------------------------
+
+struct MethodCase {
+  const char* name;
+  Method method;
+  // The fields received by lines 2, 3 ... (one record per field).
+  std::vector<std::vector<std::string>> lines;
+  std::vector<std::optional<double>> expected;  // per line from 2; none: missing
+  std::vector<double> lineCounts;               // per line from 2
+};
+
+const MethodCase kMethodCases[] = {
+    {"mean_skips_na", Method::Mean, {{"2", "NA", "4"}}, {3.0}, {3}},
+    {"mean_of_nothing_valid_is_missing_with_records",
+     Method::Mean,
+     {{"NA", "abc"}},
+     {std::nullopt},
+     {2}},
+    {"last_keeps_the_last_valid", Method::Last, {{"3", "8", "NA"}}, {8.0}, {3}},
+    {"max_with_na_first", Method::Max, {{"NA", "-5", "-7"}}, {-5.0}, {3}},
+    {"min_with_na_first", Method::Min, {{"NA", "5", "7"}}, {5.0}, {3}},
+    {"cumul_runs_on_and_starts_again_after_a_missing_line",
+     Method::Cumul,
+     {{}, {"1"}, {"1", "1"}, {"NA"}, {"3"}},
+     {std::nullopt, 1.0, 3.0, std::nullopt, 3.0},
+     {0, 1, 2, 1, 1}},
+    {"mean_does_not_fill_a_single_gap",
+     Method::Mean,
+     {{"2"}, {}, {"4"}},
+     {2.0, std::nullopt, 4.0},
+     {1, 0, 1}},
+    {"method_4_fills_one_line_with_the_mean_of_the_neighbours_means",
+     Method::MeanFillSingle,
+     {{"2", "4"}, {}, {"10"}},
+     {3.0, 6.5, 10.0},
+     {2, 3, 1}},
+    {"method_4_leaves_two_empty_lines",
+     Method::MeanFillSingle,
+     {{"2"}, {}, {}, {"4"}},
+     {2.0, std::nullopt, std::nullopt, 4.0},
+     {1, 0, 0, 1}},
+    {"method_4_needs_both_neighbours_valid",
+     Method::MeanFillSingle,
+     {{"2"}, {}, {"NA"}},
+     {2.0, std::nullopt, std::nullopt},
+     {1, 0, 1}},
+    {"method_4_never_fills_the_last_line",
+     Method::MeanFillSingle,
+     {{"2"}, {}},
+     {2.0, std::nullopt},
+     {1, 0}},
+};
+
+class Methods : public ::testing::TestWithParam<MethodCase> {};
+
+TEST_P(Methods, GiveTheFinalValues) {
+  const MethodCase& c = GetParam();
+  testing::EngineWorld world;
+  const int n = static_cast<int>(c.lines.size()) + 1;
+  TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, n));
+  const ValueSettings settings = settingsFor(c.method);
+  for (size_t i = 0; i < c.lines.size(); ++i)
+    for (const std::string& field : c.lines[i])
+      add(table, static_cast<int>(i) + 2, "t;" + field, settings);
+  int lines = 0;
+  FinishAggregation(table, c.method, [&] { return ++lines > 0; });
+  EXPECT_EQ(lines, n);
+  for (size_t i = 0; i < c.expected.size(); ++i) {
+    const int line = static_cast<int>(i) + 2;
+    SCOPED_TRACE(::testing::Message() << "line " << line);
+    const TResultCell& cell = table.cell(line, 2);
+    EXPECT_EQ(cell.missing, !c.expected[i].has_value());
+    if (c.expected[i]) {
+      EXPECT_DOUBLE_EQ(static_cast<double>(cell.value), *c.expected[i]);
+    }
+    EXPECT_EQ(table.lineCount(line), c.lineCounts[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishAggregation, Methods, ::testing::ValuesIn(kMethodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FinishAggregation, FillsPerColumnAndLeavesTheFilledCellWithoutValidValues) {
+  testing::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 4), 2);
+  const ValueSettings settings = settingsFor(Method::MeanFillSingle);
+  add(table, 2, "t;1;NA", settings);
+  add(table, 4, "t;3;5", settings);
+  add(table, 4, "t;5;7", settings);
+  FinishAggregation(table, Method::MeanFillSingle, {});
+  // Column 2: (1 + 4) / 2; column 3 has no valid value on line 2.
+  EXPECT_FALSE(table.cell(3, 2).missing);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(3, 2).value), 2.5);
+  EXPECT_EQ(table.cell(3, 2).validCount, 0);  // the gap filling fills it again
+  EXPECT_TRUE(table.cell(3, 3).missing);
+  EXPECT_EQ(table.lineCount(3), 3.0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 3).value), 6);
+}
+
+TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
+  testing::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 5));
+  const ValueSettings settings = settingsFor(Method::MeanFillSingle);
+  for (int line : {2, 4}) {
+    add(table, line, "t;2", settings);
+    add(table, line, "t;4", settings);
+  }
+  int lines = 0;
+  FinishAggregation(table, Method::MeanFillSingle, [&] { return ++lines < 2; });
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 3);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 2).value), 6);  // still the sum
+  EXPECT_TRUE(table.cell(3, 2).missing);                             // no filling
+}
+
+}  // namespace
+}  // namespace varek::engine
