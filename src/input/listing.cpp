@@ -38,9 +38,13 @@ constexpr char kMegaBytePicture[] = "#0.##";
 enum class ListingEnd { Finished, Stopped, Restart };
 
 // hh:mm:ss of a time of day or of a duration (days); whole days dropped.
-std::string ClockText(double days) { return toolkit::DateTimeText(days).substr(11); }
+std::string ClockText(double days) {
+  return toolkit::DateTimeText(days).substr(11);
+}
 
-double MegaBytes(long long bytes) { return static_cast<double>(bytes) / 1024.0 / 1000.0; }
+double MegaBytes(long long bytes) {
+  return static_cast<double>(bytes) / 1024.0 / 1000.0;
+}
 
 long long SizeItem(std::string_view line) {
   const std::string text = toolkit::ListItem(line, 3, '\t');
@@ -178,8 +182,7 @@ int ListingRun::fillListingList() {
       in_.listingList = {MakeListingLine(workFolder, "~tmp_xls.csv", in_.workbookSourceSize)};
       break;
     case TSourceKind::Clipboard:
-      in_.listingList = {
-          MakeListingLine(workFolder, "~presse-papier.ppp", in_.clipboardSize)};
+      in_.listingList = {MakeListingLine(workFolder, "~presse-papier.ppp", in_.clipboardSize)};
       break;
     case TSourceKind::DirectoryFiles: {
       const DirectoryListing listing =
@@ -199,10 +202,9 @@ int ListingRun::fillListingList() {
 // stay on show beside a count of 0.
 void ListingRun::reportNoFile(int count) {
   controls_.busyCursor = false;
-  platform::showMessage(c_.ports.questions,
-                        "aucun fichier ne correspond au filtre <" +
-                            desc_.value("Edit_masque.text") + ">" + "\n\n" + " dans " +
-                            desc_.value("dossier_choisi"));
+  platform::showMessage(c_.ports.questions, "aucun fichier ne correspond au filtre <" +
+                                                desc_.value("Edit_masque.text") + ">" + "\n\n" +
+                                                " dans " + desc_.value("dossier_choisi"));
   controls_.setCaption("Label_nb_fic", std::to_string(count) + " fichier");
   controls_.setCaption("Label54", std::to_string(count));
   controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(in_.firstFileName));
@@ -223,9 +225,15 @@ void ListingRun::prepare(int count) {
                        ListingButtonCaption(in_.sourceKind, desc_.value("Edit_masque.text")));
 
   switch (desc_.index("RadioGroup_separateur_colonne_ItemIndex")) {
-    case 1: in_.layout.effectiveSeparator = ' '; break;
-    case 3: in_.layout.effectiveSeparator = ','; break;
-    default: in_.layout.effectiveSeparator = ';'; break;
+    case 1:
+      in_.layout.effectiveSeparator = ' ';
+      break;
+    case 3:
+      in_.layout.effectiveSeparator = ',';
+      break;
+    default:
+      in_.layout.effectiveSeparator = ';';
+      break;
   }
 
   dates_ = DateColumns{};
@@ -235,12 +243,12 @@ void ListingRun::prepare(int count) {
   if (dates_.count == 2) {
     dates_.date = DescriptionNumber(desc_, "Edit_num_col_date.text");
     dates_.time = DescriptionNumber(desc_, "Edit_num_col_time.text");
-    dates_.pattern = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) +
-                     " " + toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
+    dates_.pattern = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) + " " +
+                     toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
     // Only the empty-date warning looks at the one-column field here: an
     // unused field that is not a number reads no item.
-    if (!toolkit::ReadWholeNumber(
-            toolkit::TrimSpaces(desc_.value("Edit_num_col_datetime.text")), dates_.dateTime))
+    if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(desc_.value("Edit_num_col_datetime.text")),
+                                  dates_.dateTime))
       dates_.dateTime = 0;
   } else {
     dates_.dateTime = DescriptionNumber(desc_, "Edit_num_col_datetime.text");
@@ -271,7 +279,9 @@ ListingVerdict ListingRun::listFile(int i) {
   const bool directory = in_.sourceKind == TSourceKind::DirectoryFiles;
   const double rowStart = directory ? now() : in_.listingStartTime;
   switch (in_.sourceKind) {
-    case TSourceKind::ExcelSheet: file.path = WorkingFilePath(c_.ports, "~tmp_xls.csv"); break;
+    case TSourceKind::ExcelSheet:
+      file.path = WorkingFilePath(c_.ports, "~tmp_xls.csv");
+      break;
     case TSourceKind::Clipboard:
       file.path = WorkingFilePath(c_.ports, "~presse-papier.ppp");
       break;
@@ -299,9 +309,9 @@ ListingVerdict ListingRun::listFile(int i) {
 
   setCell(file.n, kColDuration, ClockText(now() - rowStart));
   showStatus(kListingStatus);
-  controls_.setCaption("Label10",
-                       "Total " + megaBytesText(static_cast<double>(in_.totals.volumeKb) / 1000.0) +
-                           " Mo");
+  controls_.setCaption(
+      "Label10",
+      "Total " + megaBytesText(static_cast<double>(in_.totals.volumeKb) / 1000.0) + " Mo");
   return ListingVerdict::GoOn;
 }
 
@@ -382,10 +392,11 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   TFileLayout& layout = in_.layout;
   const int lineCount = static_cast<int>(in_.preReadBuffer.size());
   controls_.setCaption("Label26", toolkit::FormatPicture(lineCount - layout.firstDataLine,
-                                                          kDataCountPicture, decimal_));
-  controls_.setCaption("Label19", std::to_string(layout.measureColumnCount) +
-                                      (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
-                                                                     : fromUtf8(" colonnes de données")));
+                                                         kDataCountPicture, decimal_));
+  controls_.setCaption("Label19",
+                       std::to_string(layout.measureColumnCount) +
+                           (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
+                                                          : fromUtf8(" colonnes de données")));
   if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
     verdict = CheckHeadingShape(c_);
     if (verdict != ListingVerdict::GoOn) return verdict;
@@ -522,12 +533,14 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
     controls_.busyCursor = false;
     return ListingVerdict::Stop;
   }
-  const std::string text =
-      fromUtf8("-- Date de la 1ère mesure <") + first.date + ">\n\n" + dates_.pattern + "\n" +
-      first.where + "\n\n" +
-      fromUtf8("Problème de date : vérifier les paramètres de la colonne Date/Heure et son format \n\n") +
-      fromUtf8("1ères données en ligne ") + std::to_string(in_.layout.firstDataLine + 1) + " ? : " +
-      first.line + "\n\n" + " Ouvrir le fichier et annuler le traitement ?";
+  const std::string text = fromUtf8("-- Date de la 1ère mesure <") + first.date + ">\n\n" +
+                           dates_.pattern + "\n" + first.where + "\n\n" +
+                           fromUtf8(
+                               "Problème de date : vérifier les paramètres de la colonne "
+                               "Date/Heure et son format \n\n") +
+                           fromUtf8("1ères données en ligne ") +
+                           std::to_string(in_.layout.firstDataLine + 1) + " ? : " + first.line +
+                           "\n\n" + " Ouvrir le fichier et annuler le traitement ?";
   if (platform::askOuiNon(questions, text, platform::QuestionKind::Warning) == Answer::Oui) {
     controls_.busyCursor = false;
     c_.hooks.openInTextEditor(file.path);
@@ -559,8 +572,8 @@ void ListingRun::finish() {
   in_.fileCount = rowsMade;
   controls_.setCaption("Label_nb_fic", std::to_string(rowsMade) + " fichiers");
   controls_.setCaption(
-      "Label8", "taille totale " + megaBytesText(static_cast<double>(totals.volumeKb) / 1000.0) +
-                    " Mo");
+      "Label8",
+      "taille totale " + megaBytesText(static_cast<double>(totals.volumeKb) / 1000.0) + " Mo");
   showStatus(" --- ");
   ShowSelectedColumnNames(c_);
   controls_.show("Label_patienter", false);
@@ -581,7 +594,9 @@ void RunListing(InputContext& context) {
   }
 }
 
-void ResetFileTable(InputContext& context) { context.input.fileTable.reset(); }
+void ResetFileTable(InputContext& context) {
+  context.input.fileTable.reset();
+}
 
 void FindFirstMarkedRow(InputContext& context) {
   InputState& input = context.input;

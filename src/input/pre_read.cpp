@@ -62,8 +62,7 @@ void WarnShortClipboard(InputContext& context) {
                      fromUtf8(" 3 premières lignes :\n") + rule;
   for (size_t i = 0; i < std::min<size_t>(3, buffer.size()); ++i) text += buffer[i] + "\n";
   text += rule + "\n" + fromUtf8(" => Annuler pour   Recopier les données du fichier Excel");
-  context.ports.questions.ask(
-      {platform::QuestionKind::Warning, text, {platform::Answer::Annuler}});
+  context.ports.questions.ask({platform::QuestionKind::Warning, text, {platform::Answer::Annuler}});
 }
 
 }  // namespace

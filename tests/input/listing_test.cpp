@@ -53,7 +53,9 @@ class ListingTest : public ::testing::Test {
     return cells;
   }
   std::string caption(const char* name) const { return toUtf8(world.controls.caption(name)); }
-  std::string firstDate(int n) const { return toUtf8(world.input.fileTable.cell(n, kColFirstDate)); }
+  std::string firstDate(int n) const {
+    return toUtf8(world.input.fileTable.cell(n, kColFirstDate));
+  }
   // Marks row n of a table of `rows` rows, as left by an earlier listing.
   void markRow(int rows, int n) {
     world.input.fileTable.resizeRows(rows + 1);
@@ -76,16 +78,16 @@ TEST_F(ListingTest, ListsTheMatchingFilesOfTheTreeCellForCell) {
   // The sub-directory's file comes where "2021" sorts; "~copie..." and the
   // ".txt" file are not listed.
   ASSERT_EQ(world.input.fileTable.rowCount(), 4);
-  EXPECT_EQ(row(1), (Row{"1", "Est_20210310.csv", "2021/", "Est", "2021/03/10", " 0",
-                         "10/03/2021 12:00:00", "12/03/2021 06:00:00", "3", " ---", " ---",
-                         "00:00:00", " ---", " 3", " -", ""}));
-  EXPECT_EQ(row(2), (Row{"2", "Nord_20210301.csv", "", "Nord", "2021/03/01", " 0",
-                         "28/02/2021 23:40:00", "01/03/2021 00:20:00", "3", " ---", " ---",
-                         "00:00:00", " ---", " 3", " -", ""}));
+  EXPECT_EQ(row(1),
+            (Row{"1", "Est_20210310.csv", "2021/", "Est", "2021/03/10", " 0", "10/03/2021 12:00:00",
+                 "12/03/2021 06:00:00", "3", " ---", " ---", "00:00:00", " ---", " 3", " -", ""}));
+  EXPECT_EQ(row(2),
+            (Row{"2", "Nord_20210301.csv", "", "Nord", "2021/03/01", " 0", "28/02/2021 23:40:00",
+                 "01/03/2021 00:20:00", "3", " ---", " ---", "00:00:00", " ---", " 3", " -", ""}));
   // Trailing blank lines are not data lines.
-  EXPECT_EQ(row(3), (Row{"3", "Sud_20210305.csv", "", "Sud", "2021/03/05", " 0",
-                         "05/03/2021 06:00:00", "05/03/2021 06:30:00", "4", " ---", " ---",
-                         "00:00:00", " ---", " 3", " -", ""}));
+  EXPECT_EQ(row(3),
+            (Row{"3", "Sud_20210305.csv", "", "Sud", "2021/03/05", " 0", "05/03/2021 06:00:00",
+                 "05/03/2021 06:30:00", "4", " ---", " ---", "00:00:00", " ---", " 3", " -", ""}));
 
   EXPECT_EQ(world.logLines(), (Row{"t0 = 12:00:00", "", "1  Est_20210310.csv -> 2021/",
                                    "2  Nord_20210301.csv -> ", "3  Sud_20210305.csv -> ", ""}));
@@ -145,9 +147,9 @@ struct LayoutRow {
   const char* name;
   const char* fixture;
   std::vector<std::pair<const char*, const char*>> fields;
-  Row cells;                  // columns 0 to 14 of row 1
-  std::string bufferLine;     // the first data line as the buffer holds it (UTF-8)
-  std::string previewLine;    // the same line in the preview
+  Row cells;                // columns 0 to 14 of row 1
+  std::string bufferLine;   // the first data line as the buffer holds it (UTF-8)
+  std::string previewLine;  // the same line in the preview
 };
 
 class ListingLayouts : public ListingTest, public ::testing::WithParamInterface<LayoutRow> {};
@@ -184,8 +186,8 @@ const LayoutRow kLayoutRows[] = {
       {"Edit_num_col_time.text", "2"},
       {"Edit_format_date_mesure_seule.text", "jj/mm/aaaa"},
       {"Edit_format_time_mesure_seul.text", "hh:mn:ss"}},
-     {"1", "Tab_A.txt", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:30:00", "3",
-      " ---", " ---", "00:00:00", " ---", " 4", " 3"},
+     {"1", "Tab_A.txt", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:30:00", "3", " ---",
+      " ---", "00:00:00", " ---", " 4", " 3"},
      "01/03/2021;10:00:00;1.25;8.5",
      "01/03/2021\t10:00:00\t1.25\t8.5"},
     {"space_two_columns_without_headings",
@@ -222,8 +224,8 @@ const LayoutRow kLayoutRows[] = {
       {"Edit_num_ligne_intitule_col.text", "2"},
       {"Edit_num_ligne_donnee.text", "3"},
       {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
-     {"1", "Diver.mon", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:10:00", "2",
-      " ---", " ---", "00:00:00", " ---", " 2", " 4"},
+     {"1", "Diver.mon", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:10:00", "2", " ---",
+      " ---", "00:00:00", " ---", " 2", " 4"},
      "2021-03-01 10:00:00;1,1",
      "2021-03-01 10:00:00\t1,1"},
     {"nul_byte_in_a_data_line",
@@ -231,10 +233,12 @@ const LayoutRow kLayoutRows[] = {
      {{"Edit_masque.text", "csv"},
       {"RadioGroup_separateur_colonne_ItemIndex", "2"},
       {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
-     {"1", "Nul.csv", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:20:00", "3",
-      " ---", " ---", "00:00:00", " ---", " 2", " -"},
-     "2021-03-01 10:00:00;1\x01" "2",
-     "2021-03-01 10:00:00\t1\x01" "2"},
+     {"1", "Nul.csv", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:20:00", "3", " ---",
+      " ---", "00:00:00", " ---", " 2", " -"},
+     "2021-03-01 10:00:00;1\x01"
+     "2",
+     "2021-03-01 10:00:00\t1\x01"
+     "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRows),
@@ -266,10 +270,10 @@ TEST_F(ListingTest, TagModeFindsTheTagLines) {
 struct DecisionRow {
   const char* name;
   bool preReadAll;
-  int markedRow;                  // 0: no mark
+  int markedRow;  // 0: no mark
   std::vector<std::string> markedFiles;
   int preReadRow;
-  std::vector<int> preRead;       // the rows that get their dates
+  std::vector<int> preRead;  // the rows that get their dates
 };
 
 class PreReadDecision : public ListingTest, public ::testing::WithParamInterface<DecisionRow> {};
@@ -309,8 +313,7 @@ const DecisionRow kDecisionRows[] = {
     {"all_on_one_marked_reads_that_row", true, 2, {}, 1, {2}},
     {"all_on_marked_row_and_first_marked_name", true, 3, {"Est_20210310.csv"}, 2, {1, 3}},
     {"off_reads_the_pre_read_row_only", false, 0, {}, 3, {3}},
-    {"off_the_first_marked_name_moves_the_pre_read_row", false, 0, {"Nord_20210301.csv"}, 3,
-     {2}},
+    {"off_the_first_marked_name_moves_the_pre_read_row", false, 0, {"Nord_20210301.csv"}, 3, {2}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PreReadDecision, ::testing::ValuesIn(kDecisionRows),
@@ -338,8 +341,8 @@ TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
 
 // --- Covering a long listing -----------------------------------------------------
 
-class CoveringTest : public ListingTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
-};
+class CoveringTest : public ListingTest,
+                     public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRead) {
   const auto [files, covered] = GetParam();
@@ -465,7 +468,9 @@ class ContentStation : public ListingTest, public ::testing::WithParamInterface<
 
 TEST_P(ContentStation, ReadsTheLineAndItemTheRuleNames) {
   world.useDataDirectory();
-  world.writeDataFile("a.csv", "Site;Code;Puits N\xb0" "4\r\nLigne;2;Puits\r\n");
+  world.writeDataFile("a.csv",
+                      "Site;Code;Puits N\xb0"
+                      "4\r\nLigne;2;Puits\r\n");
   describeSemicolonFiles();
   set("CheckBox_prelire_tous.Checked", "false");
   world.input.preReadRow = 0;
@@ -478,8 +483,7 @@ TEST_P(ContentStation, ReadsTheLineAndItemTheRuleNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ContentStation,
-    ::testing::Values(StationRow{"line_and_item", "ligne 1, colonne 3, Point-virgule",
-                                 "Puits N°4"},
+    ::testing::Values(StationRow{"line_and_item", "ligne 1, colonne 3, Point-virgule", "Puits N°4"},
                       StationRow{"whole_line", "ligne 2", "Ligne;2;Puits"},
                       StationRow{"item_on_spaces", "ligne 1, colonne 2", "N°4"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -508,8 +512,8 @@ TEST_F(ListingTest, AnEmptyFirstDateOfSeventeenCharactersProposesTheShortYearFor
     SCOPED_TRACE(platform::answerCaption(answer));
     world.fakes.questions.clear();
     world.useDataDirectory();
-    world.writeDataFile("a.csv",
-                        "Date;V\r\n21/03/01-10:00:00;1\r\n21/03/01-10:10:00;2\r\n21/03/01-10:20:00;3\r\n");
+    world.writeDataFile(
+        "a.csv", "Date;V\r\n21/03/01-10:00:00;1\r\n21/03/01-10:10:00;2\r\n21/03/01-10:20:00;3\r\n");
     describeSemicolonFiles();
     set("Edit_format_datetime_mesure.text", "aaaa/mm/jj-hh:mn:ss");
     world.description.clearModified();
@@ -608,9 +612,9 @@ TEST_F(ListingTest, AHeadingShapeCorrectionListsAgainWithoutHeadings) {
             "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            (Annuler)");
   EXPECT_EQ(world.description.index("RadioGroup_avec_sans_intitule_ItemIndex"), 1);
   EXPECT_EQ(world.description.value("Edit_num_ligne_donnee.text"), "1");
-  EXPECT_EQ(row(1), (Row{"1", "Chiffres.csv", "", "", "", " 0", "01/03/2021 10:00:00",
-                         "01/03/2021 10:30:00", "4", " ---", " ---", "00:00:00", " ---", " 3",
-                         " -", ""}));
+  EXPECT_EQ(row(1),
+            (Row{"1", "Chiffres.csv", "", "", "", " 0", "01/03/2021 10:00:00",
+                 "01/03/2021 10:30:00", "4", " ---", " ---", "00:00:00", " ---", " 3", " -", ""}));
   const Row log = world.logLines();
   EXPECT_EQ(std::count(log.begin(), log.end(), "t0 = 12:00:00"), 2);
   EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
@@ -657,22 +661,28 @@ const std::vector<std::pair<const char*, const char*>> kTagFields = {
 
 const UndefinedRow kUndefinedRows[] = {
     {"empty_file", "", {}, "fichier vide"},
-    {"headings_only", "Date;V\r\n", {},
+    {"headings_only",
+     "Date;V\r\n",
+     {},
      "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
     {"no_start_tag", "Date;V\r\n2021-03-01 10:00:00;1\r\nEND\r\n", kTagFields,
      "balise de début <[Data]> absente"},
     {"no_end_tag", "[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n", kTagFields,
      "balise de fin <END> absente"},
-    {"first_data_line_beyond_the_end", "Date;V\r\n2021-03-01 10:00:00;1\r\n",
+    {"first_data_line_beyond_the_end",
+     "Date;V\r\n2021-03-01 10:00:00;1\r\n",
      {{"Edit_num_ligne_donnee.text", "5"}},
      "la ligne de 1ère donnée (5) est hors du fichier (2 lignes)"},
-    {"first_data_line_zero", "Date;V\r\n2021-03-01 10:00:00;1\r\n",
+    {"first_data_line_zero",
+     "Date;V\r\n2021-03-01 10:00:00;1\r\n",
      {{"Edit_num_ligne_donnee.text", "0"}},
      "la ligne de 1ère donnée (0) est hors du fichier (2 lignes)"},
-    {"heading_line_beyond_the_end", "Date;V\r\n2021-03-01 10:00:00;1\r\n",
+    {"heading_line_beyond_the_end",
+     "Date;V\r\n2021-03-01 10:00:00;1\r\n",
      {{"Edit_num_ligne_donnee.text", "1"}, {"Edit_num_ligne_intitule_col.text", "3"}},
      "la ligne des intitulés (3) est hors du fichier (2 lignes)"},
-    {"tag_heading_line_beyond_the_end", "x\r\n[Data]\r\n2021-03-01 10:00:00;1\r\nEND\r\n",
+    {"tag_heading_line_beyond_the_end",
+     "x\r\n[Data]\r\n2021-03-01 10:00:00;1\r\nEND\r\n",
      {{"RadioGroup_numlig_balise_ItemIndex", "1"},
       {"Edit_balise_deb.text", "[Data]"},
       {"Edit_balise_fin.text", "END"},
@@ -706,9 +716,9 @@ TEST_F(ListingTest, TheWorkbookSourceListsItsWorkingFile) {
   EXPECT_TRUE(world.fakes.questions.asked().empty());
   EXPECT_FALSE(world.description.descriptionModified());
   EXPECT_GE(world.hooks.fieldsShown, 1);
-  EXPECT_EQ(row(1), (Row{"1", "classeur.xlsx", toUtf8(directory), "Lac", "", " 0",
-                         "01/03/2021 10:00:00", "01/03/2021 10:10:00", "2", " ---", " ---",
-                         "00:01:35", " ---", " 2", " -", ""}));
+  EXPECT_EQ(row(1),
+            (Row{"1", "classeur.xlsx", toUtf8(directory), "Lac", "", " 0", "01/03/2021 10:00:00",
+                 "01/03/2021 10:10:00", "2", " ---", " ---", "00:01:35", " ---", " 2", " -", ""}));
   EXPECT_EQ(world.logLines()[2], "1  ~tmp_xls.csv -> " + toUtf8(world.fakes.home.text()));
 }
 
@@ -727,9 +737,9 @@ TEST_F(ListingTest, TheClipboardSourceHasNoSubDirectoryNorStation) {
   RunListing(context);
 
   EXPECT_TRUE(world.fakes.questions.asked().empty());
-  EXPECT_EQ(row(1), (Row{"1", "Presse-papier", "", "", "", " 0", "01/03/2021 10:00:00",
-                         "01/03/2021 10:10:00", "3", " ---", " ---", "00:00:00", " ---", " 2",
-                         " -", ""}));
+  EXPECT_EQ(row(1),
+            (Row{"1", "Presse-papier", "", "", "", " 0", "01/03/2021 10:00:00",
+                 "01/03/2021 10:10:00", "3", " ---", " ---", "00:00:00", " ---", " 2", " -", ""}));
   EXPECT_EQ(world.logLines()[2], "1  Presse-papier -> ");
   EXPECT_EQ(caption("SpeedButton_lister"), "1- Valider le presse-papier");
 }

@@ -20,8 +20,8 @@ using toolkit::toUtf8;
 using Lines = std::vector<std::string>;
 
 std::string FixtureFile(const std::string& relative) {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
-                    "input" / "listing" / relative;
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "input" /
+                    "listing" / relative;
   std::string bytes;
   EXPECT_TRUE(toolkit::ReadWholeFile(toolkit::InternalPath(path), bytes)) << path;
   return bytes;
@@ -113,14 +113,39 @@ TEST_P(PreReadNul, StandsInForTheNulAndTurnsTabsIntoSemicolons) {
 }
 
 const NulRow kNulRows[] = {
-    {"semicolon_nul_as_byte_1", "nul/Nul.csv", 2, false, "2021-03-01 10:00:00;1\x01" "2",
-     "2021-03-01 10:00:00\t1\x01" "2", {"~tmp.txt"}},
-    {"semicolon_second_loading_nul_as_underscore", "nul/Nul.csv", 2, true,
-     "2021-03-01 10:00:00;1_2", "2021-03-01 10:00:00\t1_2", {"~tmp.txt"}},
-    {"tab_nul_as_byte_1", "nul_tab/Nul.csv", 0, false, "2021-03-01 10:00:00;1\x01" "2",
-     "2021-03-01 10:00:00\t1\x01" "2", {"~tmp0.txt", "~tmp.txt"}},
-    {"tab_second_loading_keeps_byte_1", "nul_tab/Nul.csv", 0, true,
-     "2021-03-01 10:00:00;1\x01" "2", "2021-03-01 10:00:00\t1\x01" "2",
+    {"semicolon_nul_as_byte_1",
+     "nul/Nul.csv",
+     2,
+     false,
+     "2021-03-01 10:00:00;1\x01"
+     "2",
+     "2021-03-01 10:00:00\t1\x01"
+     "2",
+     {"~tmp.txt"}},
+    {"semicolon_second_loading_nul_as_underscore",
+     "nul/Nul.csv",
+     2,
+     true,
+     "2021-03-01 10:00:00;1_2",
+     "2021-03-01 10:00:00\t1_2",
+     {"~tmp.txt"}},
+    {"tab_nul_as_byte_1",
+     "nul_tab/Nul.csv",
+     0,
+     false,
+     "2021-03-01 10:00:00;1\x01"
+     "2",
+     "2021-03-01 10:00:00\t1\x01"
+     "2",
+     {"~tmp0.txt", "~tmp.txt"}},
+    {"tab_second_loading_keeps_byte_1",
+     "nul_tab/Nul.csv",
+     0,
+     true,
+     "2021-03-01 10:00:00;1\x01"
+     "2",
+     "2021-03-01 10:00:00\t1\x01"
+     "2",
      {"~tmp0.txt", "~tmp1.txt", "~tmp.txt"}},
 };
 
@@ -134,16 +159,15 @@ TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
   set("RadioGroup_separateur_colonne_ItemIndex", "0");
   ASSERT_TRUE(PreReadFile(world.context, path, 0));
   EXPECT_EQ(world.input.preReadBuffer,
-            (Lines{"Logger X", "Serie 12", "Date;Heure;Niveau;Temp",
-                   "01/03/2021;10:00:00;1.25;8.5", "01/03/2021;10:15:00;1.26;8.4",
-                   "01/03/2021;10:30:00;1.27;8.6"}));
-  EXPECT_EQ(world.input.previewLines,
-            (Lines{"Logger X", "Serie 12", "Date\tHeure\tNiveau\tTemp",
-                   "01/03/2021\t10:00:00\t1.25\t8.5", "01/03/2021\t10:15:00\t1.26\t8.4",
-                   "01/03/2021\t10:30:00\t1.27\t8.6",
-                   "=================================================",
-                   "cet affichage n'est qu'une partie du fichier...",
-                   "    double click pour affichage complet"}));
+            (Lines{"Logger X", "Serie 12", "Date;Heure;Niveau;Temp", "01/03/2021;10:00:00;1.25;8.5",
+                   "01/03/2021;10:15:00;1.26;8.4", "01/03/2021;10:30:00;1.27;8.6"}));
+  EXPECT_EQ(
+      world.input.previewLines,
+      (Lines{"Logger X", "Serie 12", "Date\tHeure\tNiveau\tTemp", "01/03/2021\t10:00:00\t1.25\t8.5",
+             "01/03/2021\t10:15:00\t1.26\t8.4", "01/03/2021\t10:30:00\t1.27\t8.6",
+             "=================================================",
+             "cet affichage n'est qu'une partie du fichier...",
+             "    double click pour affichage complet"}));
 }
 
 TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
@@ -158,7 +182,8 @@ TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
 // --- The working-file sources ---------------------------------------------------------
 
 TEST_F(PreReadTest, TheWorkbookSourceLoadsItsWorkingFileDirectly) {
-  const std::string csv = world.fakes.home.writeFile("~tmp_xls.csv", "Date;V\r\na;1\r\nb;2\r\nc;3\r\n");
+  const std::string csv =
+      world.fakes.home.writeFile("~tmp_xls.csv", "Date;V\r\na;1\r\nb;2\r\nc;3\r\n");
   set("RadioGroup_separateur_colonne_ItemIndex", "2");
   world.input.sourceKind = TSourceKind::ExcelSheet;
   ASSERT_TRUE(PreReadFile(world.context, csv, 0));
@@ -170,12 +195,12 @@ TEST_F(PreReadTest, AMissingClipboardFileIsNotFound) {
   world.input.sourceKind = TSourceKind::Clipboard;
   const std::string path = working("~presse-papier.ppp");
   EXPECT_FALSE(PreReadFile(world.context, path, 0));
-  EXPECT_EQ(world.fakes.questions.askedTexts(),
-            (Lines{toUtf8(path) + "\n\nfichier introuvable "}));
+  EXPECT_EQ(world.fakes.questions.askedTexts(), (Lines{toUtf8(path) + "\n\nfichier introuvable "}));
 }
 
 TEST_F(PreReadTest, ALongEnoughClipboardIsReadWhateverTheUnreadableCharactersOption) {
-  const std::string path = world.fakes.home.writeFile("~presse-papier.ppp", "a;1\r\nb;2\r\nc;3\r\nd;4\r\n");
+  const std::string path =
+      world.fakes.home.writeFile("~presse-papier.ppp", "a;1\r\nb;2\r\nc;3\r\nd;4\r\n");
   set("RadioGroup_separateur_colonne_ItemIndex", "2");
   set("CheckBox_car_null.Checked", "true");
   world.input.sourceKind = TSourceKind::Clipboard;
