@@ -1,1 +1,637 @@
 #include "engine/results_output.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/engine_world.h"
+#include "toolkit/date_value.h"
+#include "toolkit/errors.h"
+#include "toolkit/line_files.h"
+
+namespace varek::engine {
+namespace {
+
+using toolkit::fromUtf8;
+using toolkit::toUtf8;
+
+constexpr double kFirstStamp = 44562.0;  // 01/01/2022 00:00:00
+constexpr double kTenMinutes = 10.0 / 1440.0;
+constexpr double kSecond = 1.0 / 86400.0;
+
+std::string stamp(int line) { return toolkit::DateTimeText(kFirstStamp + (line - 1) * kTenMinutes); }
+
+std::string readBytes(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(toolkit::ReadWholeFile(path, bytes)) << path;
+  return bytes;
+}
+
+std::string crlf(const std::vector<std::string>& lines) { return toolkit::JoinLinesCrLf(lines); }
+
+// Calls a function at every pump, so that a test can move the clock or
+// press "stop" in the middle of a loop.
+class CallbackPump final : public platform::EventPump {
+ public:
+  explicit CallbackPump(std::function<void()> onPump) : onPump_(std::move(onPump)) {}
+  void pump() override { onPump_(); }
+
+ private:
+  std::function<void()> onPump_;
+};
+
+class ResultsOutput : public ::testing::Test {
+ protected:
+  ResultsOutput() {
+    world.useDataDirectory();
+    output = world.useOutputDirectory();
+    world.description.setValue("Edit_nb_decimale.text", "2");
+    world.grid.period.stepUnit = grid::kUnitTime;
+    world.grid.period.stepTime = kTenMinutes;
+    world.run.runStartTime = world.fakes.clock.now();
+  }
+
+  // A grid of `lines` ten-minute stamps and a result table over it with the
+  // data columns named, every cell missing, every line count 0.
+  void makeTable(int lines, const std::vector<std::string>& dataHeadings) {
+    for (int line = 1; line <= lines; ++line) world.grid.grid.addStamp(stamp(line));
+    const int columns = static_cast<int>(dataHeadings.size()) + 2;
+    table().prepare(lines, columns);
+    table().resultHeadings[1] = "temps(date)";
+    for (int k = 2; k < columns; ++k) table().resultHeadings[k] = dataHeadings[k - 2];
+    table().resultHeadings[columns] = "nb";
+  }
+  void setValue(int line, int column, long double value) {
+    TResultCell& cell = table().cell(line, column);
+    cell.value = value;
+    cell.validCount = 1;
+    cell.missing = false;
+  }
+  // Three grid lines, T1 and T2: line 1 (never written) 1 | 2; line 2
+  // 3.14159 | missing, 3 records; line 3 missing | missing, no record.
+  void makeSmallTable() {
+    makeTable(3, {"T1", "T2"});
+    setValue(1, 2, 1);
+    setValue(1, 3, 2);
+    table().lineCount(1) = 1;
+    setValue(2, 2, 3.14159L);
+    table().lineCount(2) = 3;
+  }
+  // One listed file, processed, with its station.
+  void listOneFile() {
+    world.input.fileTable.resizeRows(2);
+    world.input.fileTable.setCell(1, input::kColNumber, "1");
+    world.input.fileTable.setCell(1, input::kColFile, "f1.csv");
+    world.input.fileTable.setCell(1, input::kColStation, "ST1");
+    world.run.lastStation = "ST1";
+  }
+  void writeDuringRun() {
+    world.run.processingActive = true;
+    WriteResults(context());
+  }
+
+  TResultTable& table() { return world.results.table; }
+  EngineContext& context() { return world.engine; }
+
+  testing::EngineWorld world;
+  std::string output;
+};
+
+// --- Number format and missing-value text ---------------------------------
+
+TEST(FormatValue, WritesAtLeastFiveCharactersWithTheComputersSeparator) {
+  struct Row {
+    long double value;
+    int decimals;
+    char separator;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {3.14159L, 2, '.', " 3.14"}, {3.14159L, 2, ',', " 3,14"}, {1234.5L, 2, '.', "1234.50"},
+      {7, 0, ',', "    7"},        {-0.25L, 3, ',', "-0,250"},  {12.0L, 1, '.', " 12.0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    EXPECT_EQ(FormatValue(row.value, row.decimals, row.separator), row.expected);
+  }
+}
+
+TEST(MissingValueText, EAndVInAnyCaseElseTheTextAsItStands) {
+  EXPECT_EQ(MissingValueText("E"), " ");
+  EXPECT_EQ(MissingValueText(" e "), " ");
+  EXPECT_EQ(MissingValueText("v"), "");
+  EXPECT_EQ(MissingValueText("N.A."), "N.A.");
+  EXPECT_EQ(MissingValueText(" #N/A"), " #N/A");
+  EXPECT_EQ(MissingValueText(""), "");
+}
+
+TEST_F(ResultsOutput, DecimalsSettingMustBeAWholeNumberFromZeroUp) {
+  for (const char* good : {"0", "2", " 3 "}) {
+    SCOPED_TRACE(good);
+    world.description.setValue("Edit_nb_decimale.text", good);
+    EXPECT_TRUE(CheckDecimalsSetting(context()));
+  }
+  EXPECT_TRUE(world.fakes.questions.askedTexts().empty());
+  for (const char* bad : {"-1", "2.5", "+2", "abc", ""}) {
+    SCOPED_TRACE(bad);
+    world.fakes.questions.clear();
+    world.description.setValue("Edit_nb_decimale.text", bad);
+    EXPECT_FALSE(CheckDecimalsSetting(context()));
+    EXPECT_EQ(world.fakes.questions.askedTexts(),
+              std::vector<std::string>{" le nombre de décimales en sortie <" + std::string(bad) +
+                                       "> doit être un nombre entier positif ou nul..."});
+  }
+  makeSmallTable();
+  world.description.setValue("Edit_nb_decimale.text", "x");
+  EXPECT_THROW(BuildResultLines(context()), toolkit::ConversionError);
+}
+
+// --- The result file, byte for byte ---------------------------------------
+
+struct FileCase {
+  const char* name;
+  int separator;       // RadioGroup_separateur_sortie_ItemIndex
+  int decimal;         // RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex
+  const char* naText;  // Edit_NA.text
+  const char* line2;   // the result lines, with "|" for the separator
+  const char* line3;
+};
+
+std::string withSeparator(std::string text, const std::string& separator) {
+  std::string out;
+  for (char c : text) out += c == '|' ? separator : std::string(1, c);
+  return out;
+}
+
+class ResultFile : public ResultsOutput, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
+  const FileCase& row = GetParam();
+  world.description.setValue("RadioGroup_separateur_sortie_ItemIndex", std::to_string(row.separator));
+  world.description.setValue("RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex",
+                             std::to_string(row.decimal));
+  world.description.setValue("Edit_NA.text", row.naText);
+  world.description.setValue("Edit_nom_fic_sortie.text", "res");
+  makeSmallTable();
+
+  BuildResultLines(context());
+  writeDuringRun();
+
+  const std::string separator = OutputSeparator(row.separator);
+  EXPECT_EQ(world.results.resultPath, output + "res.txt");
+  EXPECT_EQ(readBytes(output + "res.txt"),
+            crlf({withSeparator("temps(date)|T1|T2|nb", separator),
+                  withSeparator(std::string("01/01/2022 00:10:00|") + row.line2, separator),
+                  withSeparator(std::string("01/01/2022 00:20:00|") + row.line3, separator)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsOutput, ResultFile,
+    ::testing::Values(
+        FileCase{"tab", 0, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+        FileCase{"space", 1, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+        FileCase{"space_tab", 2, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+        FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+        FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
+        FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
+        FileCase{"na_v_is_empty", 0, 0, "V", " 3,14||3", "||0"},
+        // A line holding a number already has its ",": N.A. stays; a line
+        // of missing values only has none, so every "." becomes ",".
+        FileCase{"na_dots_virgule", 0, 0, "N.A.", " 3,14|N.A.|3", "N,A,|N,A,|0"},
+        // With "point" the line holding N.A. already has a ".": its number
+        // keeps the computer's ",".
+        FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
+  world.description.setValue("RadioGroup_separateur_sortie_ItemIndex", "3");
+  makeTable(4, {"T1", "T2", "T3"});
+  table().cell(1, 2).missing = true;  // line 1 is never counted
+  setValue(2, 2, 1234.5L);
+  setValue(2, 4, 0.004L);
+  setValue(3, 3, -2);
+  table().lineCount(2) = 2;
+  table().lineCount(3) = 12;
+
+  BuildResultLines(context());
+
+  EXPECT_EQ(world.results.resultLines,
+            (std::vector<std::string>{"temps(date);T1;T2;T3;nb",
+                                      "01/01/2022 00:10:00;1234,50;; 0,00;2",
+                                      "01/01/2022 00:20:00;;-2,00;;12",
+                                      "01/01/2022 00:30:00;;;;0"}));
+  EXPECT_EQ(world.results.valueLines,
+            (std::vector<std::string>{"T1;T2;T3", "1234,50;; 0,00", ";-2,00;", ";;"}));
+  EXPECT_EQ(table().missingCounts, (std::vector<int>{0, 0, 2, 2, 2, 0}));
+  EXPECT_FALSE(world.controls.visible(kResultListControl));
+}
+
+TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
+  makeTable(4, {"T1"});
+  std::vector<std::string> shown;
+  int pumps = 0;
+  CallbackPump pump([&] {
+    shown.push_back(world.controls.caption("Label10"));
+    world.fakes.clock.set(world.fakes.clock.now() + kSecond);  // the durations change
+    if (++pumps == 3) world.input.stopRequested = true;
+  });
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPump{world.description, world.input,      world.grid,
+                         world.run,         world.results,    world.log,
+                         world.dateParser,  world.controls,
+                         platform::Ports{ports.questions, ports.clock, pump, ports.folders,
+                                         ports.clipboard, ports.spreadsheets, ports.launcher,
+                                         ports.dialogs, ports.sound, ports.shutdown,
+                                         ports.decimalSeparator},
+                         world.hooks,       world.engineHooks};
+
+  BuildResultLines(withPump);
+
+  EXPECT_EQ(shown, (std::vector<std::string>{"3- patienter ... transfert    ",
+                                             "3- patienter ... formatage 50%   ",
+                                             "3- patienter ... formatage 75%   "}));
+  // Stopped after grid line 3: the heading and lines 2 and 3.
+  EXPECT_EQ(world.results.resultLines.size(), 3u);
+  EXPECT_EQ(world.results.valueLines.size(), 3u);
+}
+
+// --- Naming the result file -------------------------------------------------
+
+TEST(ResultName, FollowsTheOutputNameSetting) {
+  struct Row {
+    const char* setting;
+    double runSeconds;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"A10", 5, "A10.txt"},       {"A#", 83, "A_00;01;23.txt"}, {"", 83, "A_00;01;23.txt"},
+      {"res.csv", 5, "res.csv"},  {"r#s.dat", 3661, "rs.dat_01;01;01"},  // the durations follow the whole name
+      {"a.b.c", 5, "a.c"},  // the base ends at the first ".", the extension starts at the last
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.setting);
+    testing::EngineWorld world;
+    const std::string output = world.useOutputDirectory();
+    world.description.setValue("Edit_nom_fic_sortie.text", row.setting);
+    world.run.runStartTime = world.fakes.clock.now() - row.runSeconds * kSecond;
+    world.run.processingActive = true;
+    WriteResults(world.engine);
+    EXPECT_EQ(world.results.resultPath, output + row.expected);
+    EXPECT_EQ(world.results.trackingPath, output + row.expected + ".TXT");
+    EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + row.expected)));
+    EXPECT_EQ(world.controls.caption(kResultNameLabel), row.expected);
+  }
+}
+
+TEST_F(ResultsOutput, IncrementedNameSkipsExistingFiles) {
+  world.fakes.home.writeFile("export/A10.txt", "old");
+  world.fakes.home.writeFile("export/A10(1).txt", "old");
+  world.description.setValue("Edit_nom_fic_sortie.text", "A10");
+  world.description.setValue("CheckBox_inc_nom.Checked", "true");
+  makeSmallTable();
+  BuildResultLines(context());
+
+  writeDuringRun();
+
+  EXPECT_EQ(world.results.resultPath, output + "A10(2).txt");
+  EXPECT_EQ(world.results.trackingPath, output + "A10(2).txt.TXT");
+  EXPECT_EQ(readBytes(output + "A10.txt"), "old");
+  EXPECT_EQ(readBytes(output + "A10(2).txt"), crlf(world.results.resultLines));
+  EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + "A10(2).txt.TXT")));
+}
+
+class ExistingResult : public ResultsOutput {
+ protected:
+  ExistingResult() {
+    world.fakes.home.writeFile("export/A.txt", "old");
+    world.description.setValue("Edit_nom_fic_sortie.text", "A");
+    world.description.setValue("CheckBox_inc_nom.Checked", "false");
+    makeSmallTable();
+    BuildResultLines(context());
+  }
+  std::string overwriteQuestion() const {
+    return toUtf8(output) + "\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?";
+  }
+};
+
+TEST_F(ExistingResult, OuiOverwrites) {
+  world.fakes.questions.queue(platform::Answer::Oui);
+  writeDuringRun();
+  EXPECT_EQ(world.fakes.questions.askedTexts().front(), overwriteQuestion());
+  EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.resultLines));
+  EXPECT_TRUE(world.fakes.dialogs.saveRequests.empty());
+}
+
+TEST_F(ExistingResult, NonOpensTheSaveDialogAndAddsTxt) {
+  world.fakes.questions.queue(platform::Answer::Non);
+  world.fakes.dialogs.saveAnswers.push_back(output + "autre");
+  writeDuringRun();
+
+  ASSERT_EQ(world.fakes.dialogs.saveRequests.size(), 1u);
+  const platform::FileDialogRequest& request = world.fakes.dialogs.saveRequests[0];
+  EXPECT_EQ(toUtf8(request.title), "enregistrement des résultats de calcul");
+  EXPECT_EQ(request.directory, output);
+  EXPECT_EQ(request.proposedName, "A");
+  EXPECT_EQ(request.filter, "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*");
+  EXPECT_TRUE(request.confirmOverwrite);
+  EXPECT_EQ(world.results.resultPath, output + "autre.txt");
+  EXPECT_EQ(readBytes(output + "A.txt"), "old");
+  EXPECT_EQ(readBytes(output + "autre.txt"), crlf(world.results.resultLines));
+}
+
+TEST_F(ExistingResult, CancelledDialogFallsBackToTheRecoveryFile) {
+  world.fakes.questions.queue(platform::Answer::Non);
+  writeDuringRun();
+
+  const std::string recovery = output + fromUtf8("~résultats.txt");
+  EXPECT_EQ(world.results.resultPath, recovery);
+  EXPECT_EQ(world.results.trackingPath, recovery + ".TXT");
+  EXPECT_EQ(readBytes(recovery), crlf(world.results.resultLines));
+  const std::vector<std::string> log = world.logLines();
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+            (std::vector<std::string>{"", " données calculées récupérables dans ", toUtf8(recovery),
+                                      " => ~résultats.txt"}));
+}
+
+// --- The clipboard, the Export directory, the description ---------------------
+
+TEST_F(ResultsOutput, CopiesTheResultToTheClipboardUnlessTheSourceIsTheClipboard) {
+  makeSmallTable();
+  BuildResultLines(context());
+  writeDuringRun();
+  EXPECT_EQ(world.fakes.clipboard.text(), readBytes(world.results.resultPath));
+  EXPECT_TRUE(world.controls.visible(kResultViewControl));
+
+  world.input.sourceKind = input::TSourceKind::Clipboard;
+  world.fakes.clipboard.setText("date;valeur\r\n");
+  writeDuringRun();
+  EXPECT_EQ(world.fakes.clipboard.text(), "date;valeur\r\n");
+}
+
+TEST_F(ResultsOutput, TxtFilesInTheDataDirectoryGoToItsExportSubDirectory) {
+  const std::string data = world.description.value("dossier_choisi");
+  world.description.setValue("dossier_choisi_sortie", data);
+  world.description.setValue("Edit_masque.text", "txt");
+  makeSmallTable();
+  BuildResultLines(context());
+
+  writeDuringRun();
+
+  const std::string exportDirectory = data + "Export/";
+  EXPECT_EQ(world.description.value("dossier_choisi_sortie"), exportDirectory);
+  EXPECT_EQ(world.results.resultPath, exportDirectory + "A.txt");
+  EXPECT_EQ(world.controls.caption(kOutputDirectoryLabel), exportDirectory);
+  EXPECT_EQ(world.controls.get(kOutputDirectoryButton).hint, exportDirectory);
+  EXPECT_TRUE(world.description.descriptionModified());
+  EXPECT_EQ(world.engineHooks.descriptionSaves, 1);  // the change is saved
+}
+
+TEST_F(ResultsOutput, AnUnchangedDescriptionIsNotSavedDuringARun) {
+  makeSmallTable();
+  BuildResultLines(context());
+  writeDuringRun();
+  EXPECT_EQ(world.engineHooks.descriptionSaves, 0);
+}
+
+TEST_F(ResultsOutput, OutsideARunOnlyTheDescriptionIsSaved) {
+  struct Row {
+    const char* name;
+    platform::Answer answer;  // to the "Temporaire" question, when asked
+    int savesAs;
+  };
+  const Row rows[] = {{"essai.dsc", platform::Answer::OK, 0},
+                      {"Temporaire_2.dsc", platform::Answer::Non, 0},
+                      {"Temporaire_2.dsc", platform::Answer::Oui, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::EngineWorld world;
+    world.useOutputDirectory();
+    world.description.setDescriptionName(row.name);
+    if (row.answer != platform::Answer::OK) world.fakes.questions.queue(row.answer);
+
+    WriteResults(world.engine);
+
+    const std::vector<std::string> expected =
+        row.answer == platform::Answer::OK
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{
+                  " Le fichier  Temporaire_2.dsc est temporaire\n\n L'enregistrer avec un nom "
+                  "finalisé ?"};
+    EXPECT_EQ(world.fakes.questions.askedTexts(), expected);
+    EXPECT_EQ(world.engineHooks.descriptionSavesAs, row.savesAs);
+    EXPECT_EQ(world.engineHooks.descriptionSaves, 1);
+    EXPECT_TRUE(world.results.resultPath.empty());
+    EXPECT_FALSE(world.controls.visible("Label10"));
+  }
+}
+
+// --- The tracking log, the tracking file and the final message ----------------
+
+class CompletedRun : public ResultsOutput {
+ protected:
+  CompletedRun() {
+    listOneFile();
+    makeSmallTable();
+    world.description.setValue("Edit_nom_fic_sortie.text", "A");
+    world.description.setValue("Edit_min_na.text", "0");
+    world.description.setValue("Edit_max_na.text", "100");
+    world.description.setValue("CheckBox_correction_si_t1supt2.Checked", "true");
+    world.description.setValue("CheckBox_correction_si_t1egalt2.Checked", "true");
+    world.description.setValue("CheckBox_derive_active.Checked", "true");
+    world.description.setValue("TimePicker_derive_reelle", "09:00:00");
+    world.description.setValue("TimePicker_derive_erronee", "09:00:30");
+    world.run.clockDrift = -30 * kSecond;
+    world.description.setValue("CheckBox_decalage_actif.Checked", "true");
+    world.description.setValue("RadioButton_decalage_negatif.Checked", "true");
+    world.description.setValue("TimePicker_decalage", "01:30:00");
+    world.run.offsetDays = 2;
+    world.run.extractedLineCount = 4;
+    world.run.runStartTime = world.fakes.clock.now() - 61 * kSecond;
+    BuildResultLines(context());
+  }
+};
+
+TEST_F(CompletedRun, LogsTheSummaryTheStatisticsAndWhereTheFilesAre) {
+  writeDuringRun();
+
+  const std::string dashes = "    " + std::string(140, '-');
+  EXPECT_EQ(world.logLines(),
+            (std::vector<std::string>{
+                " => A.txt",
+                "",
+                "3- TRAITEMENT EFFECTUÉ  (méthode : moyenne des n mesures OK) station( ST1 )  "
+                "(inf ou =)  correction + 1 j SI t1>t2   correction +1s SI t1=t2  ",
+                "  La dérive des dates de mesure n'est pas nulle",
+                "   09:00:30 => 09:00:00  dérive = -00:00:30",
+                " Le décalage des dates de mesure n'est pas nul",
+                "   - 2 j 01:30:00",
+                "     4 lignes extraites",
+                "     2 lignes     x     4 colonnes attendues",
+                "",
+                " ========== nombre de résultats - nombre de VIDES(= na)",
+                "2 - 1 = 1  <- T1",
+                "2 - 2 = 0  <- T2",
+                dashes,
+                "      NOMBRE de VALEURS utilisables = 1  (NA si sup ou = à Min=0)    (NA si inf ou = "
+                "à Max=100)     issues de 4 lignes de données",
+                "      nombre de NA ou vides dans l\"ensemble du tableau = 3",
+                dashes,
+                "  Données horodatée régulières extraites et enregistrées dans    A.txt",
+                "  ainsi que dans le presse-papier au pas de 00:10:00",
+                "  La fenêtre de suivi dans   A.txt.TXT du répertoire : ",
+                "   " + toUtf8(output),
+                "  durée totale =  1 mn 1 s ",
+                "",
+                "12:00:00  durée totale 00:01:01",
+            }));
+  EXPECT_NEAR(world.input.progress.processingDuration, 61 * kSecond, 1e-9);
+}
+
+TEST_F(CompletedRun, TrackingFileHoldsTheFileTableTheSettingsAndTheLog) {
+  writeDuringRun();
+
+  std::vector<std::string> expected = {
+      " SUIVI DU TRAITEMENT : TABLEAU DES FICHIERS",
+      "",
+      fromUtf8("  Description de données : essai.dsc"),
+      " extention " + world.description.value("Edit_masque.text"),
+      fromUtf8(" séparateur IN = (Tabulation)"),
+      fromUtf8(" méthode de calcul = (moyenne des n mesures OK)"),
+      " test des dates = ((inf ou =))",
+      " pas = (hh:mn:ss)",
+      "",
+  };
+  for (int row = 0; row < 2; ++row) {
+    std::string line;
+    for (const std::string& cell : world.input.fileTable.row(row)) line += " \t" + cell;
+    expected.push_back(line);
+  }
+  expected.push_back("");
+  expected.push_back(fromUtf8(" Fenêtre de suivi"));
+  // The whole log as it stood before its two closing lines.
+  const std::vector<std::string>& log = world.log.lines();
+  expected.insert(expected.end(), log.begin(), log.end() - 2);
+
+  EXPECT_EQ(readBytes(output + "A.txt.TXT"), crlf(expected));
+  EXPECT_EQ(expected[9], fromUtf8(" \tn \tfichier \ts/répertoire \tStation \tdate_NOM_Fichier ") +
+                             fromUtf8("\ttaille (Mo) \tdate dep \tdate fin \tn.données ") +
+                             fromUtf8("\tn.extraites \tpas moyen observé \tdurée de traitement ") +
+                             fromUtf8("\tcorrection \tnb Colonnes \tn°Lig intitulés \t x"));
+  std::string fileRow = " \t1 \tf1.csv \t \tST1";
+  for (int cell = 0; cell < 12; ++cell) fileRow += " \t";
+  EXPECT_EQ(expected[10], fileRow);
+}
+
+TEST_F(CompletedRun, EndsWithTheFinalMessageAndTheIdleDisplay) {
+  world.description.setValue("CheckBox_post_traitement.Checked", "true");
+  writeDuringRun();
+
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            std::vector<std::string>{
+                "3- TRAITEMENT EFFECTUÉ  (méthode : moyenne des n mesures OK) station( ST1 ) avec "
+                "POSTtraitement des données extraites\n\n     4 lignes extraites\n\n     2 lignes    "
+                " x     4 colonnes attendues\n\n station( ST1 ) avec POSTtraitement des données "
+                "extraites\n\nA.txt <- Données horodatée régulières ( copiées dans le "
+                "presse-papier )\n\nA.txt.TXT <- fenêtre de suivi dans le répertoire : " +
+                toUtf8(output) +
+                "\n\n    (le fichier de description est également enregistré), durée totale =  1 "
+                "mn 1 s "});
+  EXPECT_EQ(world.fakes.questions.asked()[0].kind, platform::QuestionKind::Information);
+  EXPECT_EQ(world.controls.caption(kRemainingTimeLabel), "reste 00:00:00    0 Mo");
+  EXPECT_FALSE(world.controls.visible("Label10"));
+  EXPECT_EQ(world.controls.get(kProcessButton).textColour, toolkit::kBlue);
+  EXPECT_TRUE(world.controls.visible(kResultListControl));
+}
+
+TEST_F(CompletedRun, NoFinalMessageWhenTheComputerIsToBeShutDown) {
+  world.run.shutDownAtEnd = true;
+  writeDuringRun();
+  EXPECT_TRUE(world.fakes.questions.askedTexts().empty());
+  EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + "A.txt.TXT")));
+}
+
+// --- The missing-value report ---------------------------------------------
+
+TEST_F(ResultsOutput, MissingValueReportCountsTheOutputLinesOfTheGrid) {
+  makeTable(97, {"T1", "T2"});
+  for (int line = 1; line <= 97; ++line) {
+    setValue(line, 2, line);
+    setValue(line, 3, line);
+  }
+  table().cell(1, 2).missing = true;  // grid line 1 is not an output line
+  table().cell(50, 2).missing = true;
+  table().cell(60, 2).missing = true;
+  world.run.extractedLineCount = 1234;
+  BuildResultLines(context());
+  ASSERT_EQ(world.results.resultLines.size(), 97u);
+
+  struct Limits {
+    const char* minimum;
+    const char* maximum;
+    const char* note;
+  };
+  const Limits rows[] = {
+      {"", "", ""},
+      {"-5", "", "  (NA si sup ou = à Min=-5)  "},
+      {"", "50,5", "  (NA si inf ou = à Max=50,5)  "},
+      {"-5", "50,5", "  (NA si sup ou = à Min=-5)    (NA si inf ou = à Max=50,5)  "},
+  };
+  for (const Limits& row : rows) {
+    SCOPED_TRACE(row.note);
+    world.log.ClearTrackingLog();
+    world.description.setValue("Edit_min_na.text", row.minimum);
+    world.description.setValue("Edit_max_na.text", row.maximum);
+    WriteMissingValueReport(context());
+    const std::string dashes = "    " + std::string(140, '-');
+    EXPECT_EQ(world.logLines(),
+              (std::vector<std::string>{
+                  "", " ========== nombre de résultats - nombre de VIDES(= na)",
+                  "96 - 2 = 94  <- T1", "96 - 0 = 96  <- T2", dashes,
+                  std::string("      NOMBRE de VALEURS utilisables = 190") + row.note +
+                      "   issues de 1234 lignes de données",
+                  "      nombre de NA ou vides dans l\"ensemble du tableau = 2", dashes}));
+  }
+}
+
+TEST_F(ResultsOutput, MissingValueReportWithoutMissingValues) {
+  makeTable(3, {"T1"});
+  for (int line = 1; line <= 3; ++line) setValue(line, 2, 1);
+  BuildResultLines(context());
+  WriteMissingValueReport(context());
+  const std::vector<std::string> log = world.logLines();
+  ASSERT_EQ(log.size(), 7u);
+  EXPECT_EQ(log[2], "2 - 0 = 2  <- T1");
+  EXPECT_EQ(log[5], "      aucune valeur NA ou vides détectée dans l\"ensemble du tableau");
+}
+
+// --- The step as words ------------------------------------------------------
+
+TEST(StepDescription, WritesTheStepOfEachUnit) {
+  struct Row {
+    int unit;
+    int count;
+    double time;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {grid::kUnitTime, 1, 15.0 / 1440.0, "00:15:00"}, {grid::kUnitTime, 3, 1.5 / 24, "01:30:00"},
+      {grid::kUnitDay, 1, 0, "1 jour"},                {grid::kUnitDay, 2, 0, "2 jours"},
+      {grid::kUnitMonth, 1, 0, "1 mois"},              {grid::kUnitMonth, 2, 0, "2 mois"},
+      {grid::kUnitYear, 1, 0, "1 année"},              {grid::kUnitYear, 3, 0, "3 années"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    grid::TPeriodSettings period;
+    period.stepUnit = row.unit;
+    period.stepCount = row.count;
+    period.stepTime = row.time;
+    EXPECT_EQ(toUtf8(StepDescription(period)), row.expected);
+  }
+}
+
+}  // namespace
+}  // namespace varek::engine
