@@ -425,7 +425,10 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   controls_.setCaption("Label_date_heure_max", last.date);
   const double firstValue = toolkit::DateTextToValue(first.date, c_.log).value;
   const double lastValue = toolkit::DateTextToValue(last.date, c_.log).value;
-  if (firstValue < in_.totals.smallestFirstDate) in_.totals.smallestFirstDate = firstValue;
+  // A rejected date reads 0, which means "no date": it must not become the
+  // smallest first date of the listing (30/12/1899).
+  if (firstValue != 0 && firstValue < in_.totals.smallestFirstDate)
+    in_.totals.smallestFirstDate = firstValue;
   if (lastValue > in_.totals.largestLastDate) in_.totals.largestLastDate = lastValue;
   return ListingVerdict::GoOn;
 }

@@ -563,6 +563,9 @@ TEST_F(ListingTest, AnUnreadableFirstDateOffersToOpenTheFile) {
       EXPECT_EQ(row(1)[kColFirstDate], "    ????");
       EXPECT_EQ(row(1)[kColLastDate], "01/03/2021 10:20:00");
       EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+      // The unread first date is no date: the smallest first date keeps its
+      // start value, the clock's time, and never falls to 30/12/1899.
+      EXPECT_EQ(caption("Label_date_heure_min"), "01/01/2022 12:00:00");
     }
   }
 }
