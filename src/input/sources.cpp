@@ -266,6 +266,22 @@ DirectoryListing ListDataFiles(InputContext& context, std::string_view directory
   return listing;
 }
 
+namespace {
+
+// A sub-directory that is the directory itself or one of its parents (a
+// link back up the tree): entering it would never end.
+bool LeadsBackUp(const std::string& directory, const std::string& subDirectory) {
+  std::error_code error;
+  const auto here = std::filesystem::canonical(toolkit::NativePath(directory), error);
+  if (error) return false;
+  const auto there = std::filesystem::canonical(here / toolkit::NativePath(subDirectory), error);
+  if (error) return true;
+  const auto [end, rest] = std::mismatch(there.begin(), there.end(), here.begin(), here.end());
+  return end == there.end();
+}
+
+}  // namespace
+
 int ScanDirectory(InputContext& context, std::string_view relative, std::string_view normalisedMask,
                   std::string_view base, std::string& firstFileName) {
   const bool everyFile = normalisedMask == ".*";
@@ -281,7 +297,7 @@ int ScanDirectory(InputContext& context, std::string_view relative, std::string_
       context.input.listingList.push_back(
           MakeListingLine(std::string(relative), entry.name, entry.size));
       ++count;
-    } else if (recursive) {
+    } else if (recursive && !LeadsBackUp(std::string(base) + relativeText, entry.name)) {
       count += ScanDirectory(context, std::string(relative) + entry.name + toolkit::kPathSeparator,
                              normalisedMask, base, firstFileName);
     }

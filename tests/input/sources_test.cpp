@@ -149,6 +149,16 @@ TEST_F(DirectoryListingTest, RecursionWalksTheTreeDepthFirstInOneCaseBlindOrder)
                 Line("", "data.CSV", 6), Line("~old/", "c.csv", 9), Line("", "é.csv", 8)}));
 }
 
+TEST_F(DirectoryListingTest, ALinkBackUpTheTreeIsNotEnteredAgain) {
+  const std::filesystem::path data = toolkit::NativePath(directory_);
+  std::filesystem::create_directory_symlink(data, data / "2021" / "boucle");
+  std::filesystem::create_directory_symlink(data / "ab", data / "vers-ab");
+  const std::vector<std::string> lines = list("csv", true);
+  // The loop is skipped; a link elsewhere in the tree is a directory like any other.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line("2021/", "a.csv", 7)), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line("vers-ab/", "z.csv", 4)), 1);
+}
+
 TEST_F(DirectoryListingTest, ListingLinesGiveTheirFieldsBackThroughListItem) {
   list("csv", true);
   const std::string& line = world_.input.listingList[1];
