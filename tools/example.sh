@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Varek and starts it. Without a display the
-# window is created offscreen and closed again, which proves the build.
+# The main job on the example family: installs what is missing, builds the
+# core and varek-batch (no Qt needed), and runs the example description on
+# examples/data. The result and its tracking file go to build/example-output;
+# a new run never overwrites them (stations(1).txt, stations(2).txt ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev --target varek
-if [ -n "${DISPLAY:-}" ]; then
-  exec build/dev/src/ui/varek "$@"
+cmake --preset core >/dev/null
+cmake --build --preset core --target varek-batch
+mkdir -p build/example-output
+status=0
+result=$(build/core/src/cli/varek-batch examples/stations.dsc \
+  --data-dir examples/data --output-dir build/example-output) || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "varek-batch s'est arrêté (code $status)." >&2
+  exit "$status"
 fi
-echo "Pas d'affichage : la fenêtre principale est créée hors écran."
-QT_QPA_PLATFORM=offscreen timeout 5 build/dev/src/ui/varek "$@" || [ $? -eq 124 ]
-echo "Varek démarre."
+echo "$result"
+path=$(printf '%s\n' "$result" | tail -n 1)
+echo
+echo "Résultat : $path"
+echo "Suivi du traitement : $path.TXT"

@@ -1,0 +1,262 @@
+#include "cli/batch_run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "app/main_window_model.h"
+#include "cli/batch_ports.h"
+#include "description/description_file.h"
+#include "grid/time_grid.h"
+#include "input/input_state.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/date_value.h"
+#include "toolkit/errors.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
+
+namespace varek::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOutputDirectoryField = 13;
+constexpr int kDataDirectoryField = 14;
+constexpr int kDescriptionDirectoryField = 15;
+constexpr int kPeriodStartField = 60;
+constexpr int kPeriodEndField = 61;
+constexpr int kPeriodStepField = 62;
+
+// A failure that ends the run before the buttons, with its exit status.
+struct Stop {
+  int status;
+  std::string message;  // UTF-8
+};
+
+// The main window's model as the batch needs it: the description is
+// written only when an accepted answer changed it, and then with the
+// directories it was read with, not those of --data-dir and --output-dir;
+// "open in the text editor" goes to the launcher, which only prints.
+class BatchModel final : public app::MainWindowModel {
+ public:
+  BatchModel(BatchPorts& ports, const std::string& programPath)
+      : MainWindowModel(ports.ports(), programPath), questions_(ports.questions()) {
+    askBeforeSaving = false;
+  }
+
+  void saveDescription() override {
+    if (!description.descriptionModified() || !questions_.settingsChangingAnswerGiven()) return;
+    description::TDataDescription stored = description;
+    stored.setValue(kDataDirectoryField, storedDataDirectory);
+    stored.setValue(kOutputDirectoryField, storedOutputDirectory);
+    description::WriteDescriptionFile(stored, *this);
+    description.clearModified();
+    descriptionWritten = true;
+  }
+
+  void openInTextEditor(const std::string& path) override {
+    ports.launcher.start(toolkit::TrimSpaces(description.value("Edit_name_prog_blocnote.text")),
+                         {path});
+  }
+
+  std::string storedDataDirectory, storedOutputDirectory;
+  bool descriptionWritten = false;
+
+ private:
+  BatchQuestionBox& questions_;
+};
+
+std::string utf8(std::string_view cp1252) { return toolkit::toUtf8(cp1252); }
+
+// A native directory as the description holds it: absolute, ending with "/".
+std::string internalDirectory(const fs::path& native) {
+  std::error_code ignored;
+  fs::path absolute = fs::absolute(native, ignored).lexically_normal();
+  return toolkit::WithTrailingBackslash(toolkit::InternalPath(absolute));
+}
+
+bool isDirectory(const std::string& internalPath) {
+  std::error_code ignored;
+  return fs::is_directory(toolkit::NativePath(internalPath), ignored);
+}
+
+// True when at least one line of the file names a field of the description:
+// a file that is not a description would otherwise read as all defaults.
+bool holdsDescriptionFields(const fs::path& file) {
+  std::string bytes;
+  if (!toolkit::ReadWholeFile(toolkit::InternalPath(file), bytes)) return false;
+  for (const std::string& line : toolkit::SplitLines(bytes)) {
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos && description::findField(line.substr(0, equals)))
+      return true;
+  }
+  return false;
+}
+
+void readDescription(BatchModel& model, const fs::path& given) {
+  std::error_code error;
+  const fs::path file = fs::absolute(given, error).lexically_normal();
+  if (!fs::is_regular_file(file, error))
+    throw Stop{kUsageError, "fichier de description introuvable : " + given.string()};
+  if (!holdsDescriptionFields(file))
+    throw Stop{kUsageError, "le fichier " + given.string() +
+                                " n'est pas une description de données lisible (aucun champ)"};
+  // The identity first: the reader finds the file by name and directory.
+  const std::string directory = internalDirectory(file.parent_path());
+  model.description.setDescriptionName(toolkit::InternalPath(file.filename()));
+  model.description.setValue(kDescriptionDirectoryField, directory);
+  description::DescriptionFileOutcome outcome;
+  try {
+    outcome = description::ReadDescriptionFile(model.description, model.ports, model.log, model);
+  } catch (const toolkit::VarekError& failure) {
+    throw Stop{kUsageError, "description illisible : " + utf8(failure.what())};
+  }
+  if (outcome != description::DescriptionFileOutcome::Done)
+    throw Stop{kUsageError, "description illisible : " + given.string()};
+  // The file names the folder it was written in; it is read from here.
+  model.description.setValue(kDescriptionDirectoryField, directory);
+  model.storedDataDirectory = model.description.value(kDataDirectoryField);
+  model.storedOutputDirectory = model.description.value(kOutputDirectoryField);
+}
+
+void applyDirectories(BatchModel& model, const BatchOptions& options) {
+  auto& description = model.description;
+  if (model.input.sourceKind == input::TSourceKind::Clipboard)
+    throw Stop{kUsageError,
+               "la description lit le presse-papier (extension ppp) : sans fenêtre, "
+               "varek-batch ne peut pas la traiter"};
+  if (options.dataDirectory)
+    description.setValue(kDataDirectoryField, internalDirectory(*options.dataDirectory));
+  const std::string& data = description.value(kDataDirectoryField);
+  if (!isDirectory(data))
+    throw Stop{kUsageError, "répertoire de données introuvable : " + utf8(data)};
+
+  if (options.outputDirectory) {
+    std::error_code error;
+    fs::create_directories(*options.outputDirectory, error);
+    description.setValue(kOutputDirectoryField, internalDirectory(*options.outputDirectory));
+  }
+  const std::string& output = description.value(kOutputDirectoryField);
+  if (!isDirectory(output))
+    throw Stop{kUsageError, "répertoire de sortie introuvable : " + utf8(output)};
+  // The file count of the data directory, as choosing the directory shows it.
+  model.refreshSource(description);
+}
+
+// A date of the period from the description's label of the last run.
+std::string labelDate(const BatchModel& model, int field, const char* option) {
+  toolkit::TTrackingLog scratch;
+  const std::string& text = model.description.value(field);
+  const toolkit::DateReading reading = toolkit::DateTextToValue(text, scratch);
+  if (reading.checkedText.empty())
+    throw Stop{kUsageError, "la description ne donne pas de période lisible (« " + utf8(text) +
+                                " ») : donnez " + option};
+  return reading.checkedText;
+}
+
+void applyPeriod(BatchModel& model, const BatchOptions& options) {
+  grid::TPeriodSettings& period = model.grid.period;
+  period.startText = options.start ? *options.start : labelDate(model, kPeriodStartField, "--start");
+  period.endText = options.end ? *options.end : labelDate(model, kPeriodEndField, "--end");
+  toolkit::TTrackingLog scratch;
+  if (toolkit::DateTextToValue(period.endText, scratch).value <=
+      toolkit::DateTextToValue(period.startText, scratch).value)
+    throw Stop{kUsageError, "période vide : la fin (" + period.endText +
+                                ") ne suit pas le début (" + period.startText + ")"};
+  if (options.step) {
+    period.stepUnit = options.step->unit;
+    period.stepTime = options.step->unit == grid::kUnitTime ? options.step->time : 0;
+    period.stepCount = options.step->count;
+  } else {
+    const std::string& label = model.description.value(kPeriodStepField);
+    const auto step = ParseStepTime(toolkit::TrimSpaces(label));
+    if (!step || *step <= 0)
+      throw Stop{kUsageError, "la description ne donne pas de pas lisible (« " + utf8(label) +
+                                  " ») : donnez --step"};
+    period.stepUnit = grid::kUnitTime;
+    period.stepTime = *step;
+    period.stepCount = 1;
+  }
+  period.strictDateTest = options.strict ? 1 : 0;
+  // Not the program's first grid: the tracking log records its period.
+  model.grid.startUpPending = false;
+  model.run.offsetDays = options.offsetDays;
+}
+
+bool resultWritten(const BatchModel& model) {
+  const std::string& path = model.results.resultPath;
+  std::error_code ignored;
+  return !path.empty() && fs::is_regular_file(toolkit::NativePath(path), ignored);
+}
+
+std::string stepText(const grid::TPeriodSettings& period) {
+  if (period.stepUnit == grid::kUnitTime) {
+    const toolkit::DateParts parts = toolkit::DecodeDateTime(period.stepTime);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", parts.hour, parts.minute, parts.second);
+    return text;
+  }
+  static const char* const kUnits[] = {"", "jour(s)", "mois", "année(s)"};
+  return std::to_string(period.stepCount) + " " + kUnits[period.stepUnit];
+}
+
+// The summary of a run; the result path follows it on the last line.
+void printSummary(const BatchModel& model, std::ostream& out) {
+  const auto& period = model.grid.period;
+  const int resultLines = static_cast<int>(model.results.resultLines.size()) - 1;
+  out << "Traitement effectué : " << utf8(model.description.descriptionName()) << "\n"
+      << "  période            : du " << period.startText << " au " << period.endText
+      << ", pas " << stepText(period) << "\n"
+      << "  fichiers listés    : " << model.input.fileTable.fileRowCount() << "\n"
+      << "  lignes extraites   : " << model.run.extractedLineCount << "\n"
+      << "  lignes de résultat : " << (resultLines > 0 ? resultLines : 0) << "\n"
+      << "  fichier de suivi   : " << utf8(model.results.trackingPath) << "\n";
+  if (model.descriptionWritten)
+    out << "  description écrite : "
+        << utf8(description::DescriptionFilePath(model.description)) << "\n";
+}
+
+int runButtons(BatchModel& model, const BatchQuestionBox& questions, const BatchOptions& options,
+               std::ostream& out, std::ostream& err) {
+  model.ListFilesClicked();
+  if (model.input.fileTable.fileRowCount() < 1) {
+    err << "varek-batch : aucun fichier à traiter dans "
+        << utf8(model.description.value(kDataDirectoryField)) << "\n";
+    return kNoResult;
+  }
+  model.BuildGridClicked();
+  model.ProcessClicked();
+  if (!resultWritten(model)) {
+    err << "varek-batch : aucun fichier résultat n'a été écrit (traitement abandonné ou sans "
+           "données)\n";
+    // Quiet runs printed no message: the last one says why.
+    if (options.quiet && !questions.lastMessage().empty())
+      err << "  dernier message : " << utf8(questions.lastMessage()) << "\n";
+    return kNoResult;
+  }
+  if (!options.quiet) printSummary(model, out);
+  out << toolkit::NativePath(model.results.resultPath).string() << "\n";
+  return kResultWritten;
+}
+
+}  // namespace
+
+int RunBatch(const BatchOptions& options, const std::string& programPath, std::ostream& out,
+             std::ostream& err) {
+  BatchPorts ports(options.answers, err, options.quiet);
+  BatchModel model(ports, programPath);
+  model.StartTrackingLog();
+  try {
+    readDescription(model, options.descriptionPath);
+    applyDirectories(model, options);
+    applyPeriod(model, options);
+  } catch (const Stop& stop) {
+    err << "varek-batch : " << stop.message << "\n";
+    return stop.status;
+  }
+  return runButtons(model, ports.questions(), options, out, err);
+}
+
+}  // namespace varek::cli

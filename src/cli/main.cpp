@@ -1,0 +1,24 @@
+// varek-batch: the command-line run of one data description, without a window.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_options.h"
+#include "cli/batch_run.h"
+
+int main(int argc, char* argv[]) {
+  using namespace varek::cli;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ParsedArguments parsed = ParseBatchArguments(arguments);
+  if (parsed.ok && parsed.options.help) {
+    std::cout << BatchUsage();
+    return 0;
+  }
+  if (!parsed.ok) {
+    std::cerr << "varek-batch : " << parsed.error << "\n"
+              << "Essayez « varek-batch --help »." << "\n";
+    return kUsageError;
+  }
+  return RunBatch(parsed.options, argv[0], std::cout, std::cerr);
+}

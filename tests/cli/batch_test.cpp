@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli/batch_options.h"
+#include "cli/batch_question_box.h"
+#include "description/data_description.h"
+#include "description/description_file.h"
+#include "support/fake_ports.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
+
+namespace varek::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Question;
+using platform::QuestionKind;
+using toolkit::fromUtf8;
+
+const std::vector<Answer> kOuiNon = {Answer::Oui, Answer::Non};
+const std::vector<Answer> kOuiNonAnnuler = {Answer::Oui, Answer::Non, Answer::Annuler};
+const std::vector<Answer> kOuiAnnuler = {Answer::Oui, Answer::Annuler};
+const std::vector<Answer> kOk = {Answer::OK};
+
+// ---------------------------------------------------------------- rules
+
+struct RuleCase {
+  std::string name;
+  std::string textUtf8;
+  std::vector<Answer> buttons;
+  Answer expected;
+  std::string rule;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+Question questionOf(const RuleCase& c) {
+  return Question{QuestionKind::Confirmation, fromUtf8(c.textUtf8), c.buttons};
+}
+
+class AutoRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(AutoRules, TakeTheAnswerThatKeepsTheSettingsAndGoesOn) {
+  const ChosenAnswer chosen = ChooseAnswer(questionOf(GetParam()), AnswerMode::Auto);
+  EXPECT_EQ(chosen.answer, GetParam().expected);
+  EXPECT_EQ(chosen.rule, GetParam().rule);
+  EXPECT_TRUE(chosen.keepsSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, AutoRules,
+    ::testing::Values(
+        RuleCase{"message", " Il faut d'abord Lister des fichiers de données...", kOk, Answer::OK,
+                 "message"},
+        RuleCase{"heading_as_first_data_line",
+                 "fichier 1\n/d/a.csv\n\n il semble que la 1ère ligne de données soit une "
+                 "description de colonnes \n<Date;Heure;T>\n nb chiffres    = 0\n nb de lettrres "
+                 "= 11\n\n Annuler ce traitement ?",
+                 kOuiNon, Answer::Non, "annuler-ce-traitement"},
+        RuleCase{"date_column",
+                 "Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce "
+                 "traitement ?",
+                 kOuiNon, Answer::Non, "annuler-ce-traitement"},
+        RuleCase{"value_column_holding_a_date",
+                 "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
+                 "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n01/03/2024",
+                 kOuiNon, Answer::Non, "annuler-ce-traitement"},
+        RuleCase{"first_date_unreadable",
+                 "-- Date de la 1ère mesure <>\n\njj/mm/aaaa hh:mn:ss\nDate\n\nProblème de date : "
+                 "vérifier les paramètres de la colonne Date/Heure et son format \n\n1ères "
+                 "données en ligne 2 ? : x;y\n\n Ouvrir le fichier et annuler le traitement ?",
+                 kOuiNon, Answer::Non, "ouvrir-et-annuler"},
+        RuleCase{"overwrite",
+                 "/sortie/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?", kOuiNon,
+                 Answer::Non, "ne-pas-ecraser"},
+        RuleCase{"par_jour",
+                 "--- PAR JOUR ------------\n\n07/11/2021 10:00:00  10:00:00\n08/11/2021 "
+                 "00:00:00  00:00:00\n\n les heures des dates de début ou de fin ne sont pas à "
+                 "zéro =>  00:00:00    \n\n10:00:00 -> 00:00:00\n\n     corriger     (Oui)\n\n   "
+                 "  continuer    (Non)\n\n     ou annuler   (Annuler)",
+                 kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
+        RuleCase{"par_mois",
+                 "--- PAR MOIS ------------\n\n   les dates de début et de fin ne sont pas du "
+                 "type  01/mm/aaaa\n\n15/03/2021  et  20/03/2021\n\n     corriger     (Oui)\n\n  "
+                 "   continuer    (Non)\n\n     ou annuler   (Annuler)",
+                 kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
+        RuleCase{"par_annee",
+                 "--- PAR ANNEE ------------\n\n   les dates de début et de fin ne sont pas du "
+                 "type   01/01/aaaa\n\n   15/03/2021 00:00:00\n   20/03/2022 00:00:00\n\n   "
+                 "corriger     (Oui)\n\n   continuer    (Non)\n\n   ou annuler   (Annuler)",
+                 kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
+        RuleCase{"inf_strict_advice",
+                 " le test sur les dates devrait être (inf strict)\n\n   [date [mesure]  <    "
+                 "[horodatées] (inf strict)]\n\n   corriger cette option (Oui / Non)",
+                 kOuiNon, Answer::Non, "garder-le-test-des-dates"},
+        RuleCase{"heading_check_without_headings",
+                 "la ligne n°2 semble correspondre à des intitulés de colonnes..\n\nDate;Heure\n\n "
+                 "proposition => choisir l'option avec intitulé de colonnes et son n° de "
+                 "ligne\n\n     corriger  (Oui)\n\n     continuer (Annuler)",
+                 kOuiAnnuler, Answer::Annuler, "continuer-sans-corriger"},
+        RuleCase{"heading_check_with_headings",
+                 "la ligne n°1  ne semble pas correspondre à une suite d'intitulés de "
+                 "colonnes..\n\n le nombre de chiffres (12) est supérieur au nombre de lettres "
+                 "(0)\n\n01/03/2024;1\n\n proposition => choisir l'option sans intitulé de "
+                 "colonnes\n\n     corriger  (Oui)\n\n     continuer (Annuler)",
+                 kOuiAnnuler, Answer::Annuler, "continuer-sans-corriger"},
+        RuleCase{"space_separator_mismatch",
+                 "1- Valider et LISTER\n\nAvec le séparateur Espace\nle nombre de colonnes "
+                 "détectées entre intitulé et données est différent\n\nnb col (intitulé) = "
+                 "2\nDate\tT\nnb col (données)  = 3\n01/03/2024 00:00:00 1\n\n la ligne "
+                 "d'intitulés corrigée suivante contient 3 colonnes\nDate\tcol2\tT\n\n Juste "
+                 "stopper le traitement ===> ( Ok )\n\n Stopper le traitement et utiliser la "
+                 "ligne corrigée alternative => (Oui)",
+                 (std::vector<Answer>{Answer::Oui, Answer::OK}), Answer::OK,
+                 "separateur-espace-continuer"},
+        RuleCase{"new_grid",
+                 " Créer une nouvelle liste de dates régulières ? \n\n\n du 07/11/2021 "
+                 "00:00:00\n\n au 08/11/2021 12:00:00\n\n au pas de 01:00:00\n\n => 37 dates => "
+                 "1 jour\n\n",
+                 kOuiNonAnnuler, Answer::Oui, "creer-la-liste-horodatee"},
+        RuleCase{"grid_above_32000_lines",
+                 "\n\n   Le nombre de lignes à générer est supérieur à 32000       .\n\n   "
+                 "continuer ? ",
+                 kOuiNon, Answer::Oui, "continuer"},
+        RuleCase{"run_above_32000_lines",
+                 "\n\nLe nombre de lignes à générer est supérieur à 32000     .\n\n   continuer ? ",
+                 kOuiNon, Answer::Oui, "continuer"},
+        RuleCase{"offset",
+                 "Le décalage des dates de mesure n'est pas nul\n\n   + 1 j 00:30:00\n\n   "
+                 "continuer ? ",
+                 kOuiNon, Answer::Oui, "continuer"},
+        RuleCase{"drift",
+                 "La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
+                 "dérive = -00:00:30\n\n   continuer ? ",
+                 kOuiNon, Answer::Oui, "continuer"},
+        RuleCase{"more_than_100_files",
+                 " le nombre de fichiers à pré-lire est supérieur à 100 (101)\n\n => très long "
+                 "car <Pré lecture de tous les fichiers> \n\n  Continuer ?",
+                 kOuiAnnuler, Answer::Oui, "continuer"},
+        RuleCase{"unknown_oui_non_is_closed",
+                 " Le fichier  Temporaire.DSC est temporaire\n\n L'enregistrer avec un nom "
+                 "finalisé ?",
+                 kOuiNon, Answer::Non, std::string(kFallbackRule)},
+        RuleCase{"unknown_oui_annuler_is_closed",
+                 "a- la ligne n°1  ne semble pas correspondre à une suite d'intitulés de "
+                 "colonnes...\n\n1;2;3\n\n proposition => choisir l'option sans intitulé de "
+                 "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            "
+                 "(Annuler)",
+                 kOuiAnnuler, Answer::Annuler, std::string(kFallbackRule)}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+
+TEST(CliRules, EveryRuleIsNamedOnceAndAnswersWithOneOfItsButtons) {
+  std::map<std::string_view, int> names;
+  for (const AnswerRule& rule : AutoAnswerRules()) ++names[rule.name];
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
+  EXPECT_EQ(names.count(kFallbackRule), 0u);
+  // A rule whose answer is not offered gives way to the next one.
+  const Question noNon{QuestionKind::Warning, fromUtf8("x\n\n Annuler ce traitement ?"),
+                       {Answer::Oui, Answer::Annuler}};
+  EXPECT_EQ(ChooseAnswer(noNon, AnswerMode::Auto).answer, Answer::Annuler);
+}
+
+TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
+  const Question abandon{QuestionKind::Warning,
+                         fromUtf8("Problème de date : vérifier le n° de la colonne Date \n\n "
+                                  "Annuler ce traitement ?"),
+                         kOuiNon};
+  const ChosenAnswer oui = ChooseAnswer(abandon, AnswerMode::Oui);
+  EXPECT_EQ(oui.answer, Answer::Oui);
+  EXPECT_EQ(oui.rule, "--answer oui");
+  EXPECT_FALSE(oui.keepsSettings);
+  EXPECT_TRUE(ChooseAnswer(abandon, AnswerMode::Non).keepsSettings);
+
+  const Question grid{QuestionKind::Confirmation,
+                      fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n"),
+                      kOuiNonAnnuler};
+  EXPECT_EQ(ChooseAnswer(grid, AnswerMode::Non).answer, Answer::Non);
+  EXPECT_EQ(ChooseAnswer(grid, AnswerMode::Oui).rule, "--answer oui");
+
+  const Question check{QuestionKind::Warning,
+                       fromUtf8("la ligne n°2 ...\n\n     corriger  (Oui)\n\n     continuer "
+                                "(Annuler)"),
+                       kOuiAnnuler};
+  EXPECT_EQ(ChooseAnswer(check, AnswerMode::Oui).answer, Answer::Annuler);
+  const Question message{QuestionKind::Plain, "fin", kOk};
+  EXPECT_EQ(ChooseAnswer(message, AnswerMode::Non).answer, Answer::OK);
+}
+
+TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
+  std::ostringstream out;
+  BatchQuestionBox box(AnswerMode::Auto, out, false);
+  EXPECT_EQ(platform::askOuiNon(box, fromUtf8("/s/\n\n Le fichier  A.txt\n\n   existe "
+                                              "déjà\n\n => écraser ?")),
+            Answer::Non);
+  platform::showMessage(box, fromUtf8("terminé\r\n"));
+  EXPECT_EQ(out.str(),
+            "---- question (Oui / Non) ----\n/s/\n\n Le fichier  A.txt\n\n   existe déjà\n\n "
+            "=> écraser ?\n---- réponse : Non  [règle ne-pas-ecraser]\n"
+            "---- message ----\nterminé\n\n");
+  EXPECT_EQ(box.lastMessage(), fromUtf8("terminé\r\n"));
+  EXPECT_FALSE(box.settingsChangingAnswerGiven());
+
+  std::ostringstream quietOut;
+  BatchQuestionBox quiet(AnswerMode::Oui, quietOut, true);
+  platform::askOuiNon(quiet, fromUtf8("Problème de date \n\n Annuler ce traitement ?"));
+  platform::showMessage(quiet, "info");
+  platform::showMessage(quiet, "panne", QuestionKind::Error);
+  EXPECT_EQ(quietOut.str(), "---- message ----\npanne\n");
+  EXPECT_TRUE(quiet.settingsChangingAnswerGiven());
+}
+
+// ---------------------------------------------------------------- arguments
+
+TEST(CliArguments, ReadEveryOptionInBothForms) {
+  const ParsedArguments parsed = ParseBatchArguments(
+      {"s.dsc", "--start", "01/03/2024 00:00:00", "--end=02/03/2024 12:00:00", "--step",
+       "00:10:00", "--strict", "--offset-days", "3", "--data-dir", "d", "--output-dir=o",
+       "--answer", "non", "--quiet"});
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  const BatchOptions& o = parsed.options;
+  EXPECT_EQ(o.descriptionPath, "s.dsc");
+  EXPECT_EQ(o.start, "01/03/2024 00:00:00");
+  EXPECT_EQ(o.end, "02/03/2024 12:00:00");
+  ASSERT_TRUE(o.step);
+  EXPECT_EQ(o.step->unit, 0);
+  EXPECT_NEAR(o.step->time * 86400, 600, 1e-6);
+  EXPECT_TRUE(o.strict);
+  EXPECT_EQ(o.offsetDays, 3);
+  EXPECT_EQ(o.dataDirectory, "d");
+  EXPECT_EQ(o.outputDirectory, "o");
+  EXPECT_EQ(o.answers, AnswerMode::Non);
+  EXPECT_TRUE(o.quiet);
+
+  const ParsedArguments months = ParseBatchArguments({"s.dsc", "--step", "2", "--unit", "mois"});
+  ASSERT_TRUE(months.ok) << months.error;
+  EXPECT_EQ(months.options.step->unit, 2);
+  EXPECT_EQ(months.options.step->count, 2);
+  EXPECT_FALSE(months.options.start);
+  EXPECT_EQ(months.options.answers, AnswerMode::Auto);
+
+  EXPECT_TRUE(ParseBatchArguments({"--help"}).options.help);
+}
+
+struct UsageErrorCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  std::string error;  // a part of the message
+};
+
+void PrintTo(const UsageErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class UsageErrors : public ::testing::TestWithParam<UsageErrorCase> {};
+
+TEST_P(UsageErrors, AreRefusedWithAClearMessage) {
+  const ParsedArguments parsed = ParseBatchArguments(GetParam().arguments);
+  EXPECT_FALSE(parsed.ok);
+  EXPECT_NE(parsed.error.find(GetParam().error), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageErrors,
+    ::testing::Values(
+        UsageErrorCase{"no_description", {"--quiet"}, "il manque le fichier de description"},
+        UsageErrorCase{"two_descriptions", {"a.dsc", "b.dsc"}, "un seul fichier de description"},
+        UsageErrorCase{"unknown_option", {"a.dsc", "--vite"}, "option inconnue : --vite"},
+        UsageErrorCase{"missing_value", {"a.dsc", "--start"}, "--start demande une valeur"},
+        UsageErrorCase{"bad_date", {"a.dsc", "--start", "31/02/2024 00:00:00"},
+                       "date invalide pour --start"},
+        UsageErrorCase{"end_before_start",
+                       {"a.dsc", "--start", "02/03/2024 00:00:00", "--end", "01/03/2024 00:00:00"},
+                       "doit suivre la date de début"},
+        UsageErrorCase{"zero_step", {"a.dsc", "--step", "00:00:00"}, "pas invalide"},
+        UsageErrorCase{"step_of_a_day", {"a.dsc", "--step", "24:00:00"}, "pas invalide"},
+        UsageErrorCase{"unit_without_step", {"a.dsc", "--unit", "jour"}, "--unit demande --step"},
+        UsageErrorCase{"unknown_unit", {"a.dsc", "--step", "1", "--unit", "semaine"},
+                       "--unit attend jour, mois ou annee"},
+        UsageErrorCase{"count_out_of_range", {"a.dsc", "--step", "401", "--unit", "jour"},
+                       "de 1 à 400"},
+        UsageErrorCase{"offset_out_of_range", {"a.dsc", "--offset-days", "-1"}, "0 à 400"},
+        UsageErrorCase{"bad_answer", {"a.dsc", "--answer", "peut-etre"}, "auto, oui ou non"},
+        UsageErrorCase{"flag_with_value", {"a.dsc", "--quiet=1"}, "ne prend pas de valeur"},
+        UsageErrorCase{"empty_directory", {"a.dsc", "--data-dir="}, "demande un répertoire"}),
+    [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- the program
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string quoted(const std::string& argument) {
+  std::string text = "'";
+  for (const char c : argument) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return text + "'";
+}
+
+// Runs varek-batch in a fresh VAREK_HOME and an empty working folder.
+class BatchProgram : public ::testing::Test {
+ protected:
+  testing::TempHome home;
+  fs::path root = home.path() / "travail";
+
+  void SetUp() override { fs::create_directories(root); }
+
+  Outcome run(const std::vector<std::string>& arguments) {
+    std::string command = "cd " + quoted(root.string()) + " && " + quoted(VAREK_BATCH_PATH);
+    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    command += " >" + quoted((home.path() / "out.txt").string()) + " 2>" +
+               quoted((home.path() / "err.txt").string());
+    const int raw = std::system(command.c_str());
+    Outcome result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readAll(home.path() / "out.txt");
+    result.err = readAll(home.path() / "err.txt");
+    return result;
+  }
+
+  // A description of the fixture family: ";" separator, date and time in
+  // two columns, a heading line, the mean at a one-hour step.
+  fs::path writeDescription(const std::string& name,
+                            const std::map<std::string, std::string>& changes = {}) {
+    description::TDataDescription d({toolkit::InternalPath(root) + "/", 0});
+    d.resetToDefaults({toolkit::InternalPath(root) + "/", 0});
+    const std::map<std::string, std::string> fields = {
+        {"dossier_choisi", "./introuvable/"},
+        {"dossier_choisi_sortie", "./introuvable/"},
+        {"Edit_masque.text", "csv"},
+        {"RadioGroup_separateur_colonne_ItemIndex", "2"},
+        {"RadioGroup_datetime_nb_col_ItemIndex", "1"},
+        {"Edit_num_col_date.text", "1"},
+        {"Edit_num_col_time.text", "2"},
+        {"Edit_format_date_mesure_seule.text", "jj/mm/aaaa"},
+        {"Edit_format_time_mesure_seul.text", "hh:mn:ss"},
+        {"Edit_equiv_na.text", "NA;-99999"},
+        {"Edit_NA.text", "NA"},
+        {"Edit_nb_decimale.text", "1"},
+        {"Edit_nom_fic_sortie.text", "R"},
+        {"RadioGroup_separateur_sortie_ItemIndex", "3"},
+        {"RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex", "0"},
+        {"CheckBox_prelire_tous.Checked", "true"},
+        {"Label_min_dsc.caption", "01/03/2024 00:00:00"},
+        {"Label_max_dsc.caption", "01/03/2024 02:00:00"},
+        {"Label_pas_dsc.caption", "01:00:00"},
+    };
+    for (const auto& [key, value] : fields) d.setValue(key, value);
+    for (const auto& [key, value] : changes) d.setValue(key, value);
+    const fs::path file = root / name;
+    EXPECT_TRUE(toolkit::WriteWholeFile(toolkit::InternalPath(file),
+                                        toolkit::JoinLinesCrLf(description::DescriptionFileLines(d))));
+    return file;
+  }
+
+  // Two loggers; a missing value in each of their sentinels.
+  fs::path writeFamily() {
+    const fs::path data = root / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "S1_20240301.csv", std::ios::binary)
+        << "Date;Heure;Temp\xe9rature\r\n"
+           "01/03/2024;00:00:00;1,0\r\n01/03/2024;00:30:00;2,0\r\n"
+           "01/03/2024;01:00:00;4,0\r\n01/03/2024;01:30:00;6,0\r\n"
+           "01/03/2024;02:00:00;8,0\r\n";
+    std::ofstream(data / "S2_20240301.csv", std::ios::binary)
+        << "Date;Heure;Temp\xe9rature\r\n"
+           "01/03/2024;00:30:00;-99999\r\n01/03/2024;01:00:00;NA\r\n"
+           "01/03/2024;01:30:00;12,0\r\n";
+    std::ofstream(data / "notes.txt", std::ios::binary) << "pas un fichier de mesures\r\n";
+    return data;
+  }
+
+  std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_regular_file()) files[entry.path().string()] = readAll(entry.path());
+    return files;
+  }
+};
+
+TEST_F(BatchProgram, HelpPrintsTheFrenchUsage) {
+  const Outcome result = run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, BatchUsage());
+  EXPECT_NE(result.out.find("Code de sortie"), std::string::npos);
+}
+
+TEST_F(BatchProgram, AUsageErrorEndsWithStatus2AndAHint) {
+  const Outcome result = run({"a.dsc", "--step", "0"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("varek-batch : pas invalide"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("varek-batch --help"), std::string::npos);
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_F(BatchProgram, AMissingOrUnreadableDescriptionEndsWithStatus2) {
+  Outcome result = run({"absente.dsc"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("fichier de description introuvable : absente.dsc"),
+            std::string::npos)
+      << result.err;
+
+  std::ofstream(root / "donnees.dsc", std::ios::binary) << "01/03/2024;00:00:00;1,0\r\n";
+  result = run({"donnees.dsc"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("n'est pas une description de données lisible"), std::string::npos)
+      << result.err;
+
+  writeDescription("choix.dsc", {{"RadioGroup_methode_ItemIndex", "moyenne"}});
+  result = run({"choix.dsc", "--data-dir", "."});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("description illisible"), std::string::npos) << result.err;
+}
+
+TEST_F(BatchProgram, AMissingDataDirectoryEndsWithStatus2) {
+  writeDescription("s.dsc");
+  Outcome result = run({"s.dsc"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("répertoire de données introuvable : "), std::string::npos)
+      << result.err;
+  result = run({"s.dsc", "--data-dir", "nulle-part"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("nulle-part"), std::string::npos) << result.err;
+}
+
+TEST_F(BatchProgram, ARunThatFindsNoFileEndsWithStatus1) {
+  writeDescription("s.dsc");
+  fs::create_directories(root / "vide");
+  const Outcome result = run({"s.dsc", "--data-dir", "vide", "--output-dir", "sortie"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("aucun fichier ne correspond au filtre <csv>"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("varek-batch : aucun fichier à traiter"), std::string::npos);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(fs::is_empty(root / "sortie"));
+}
+
+TEST_F(BatchProgram, ARunWritesTheResultAndItsTrackingFileAndTouchesNoInput) {
+  const fs::path description = writeDescription("s.dsc");
+  const fs::path data = writeFamily();
+  const auto before = snapshot(data);
+  const std::string descriptionBefore = readAll(description);
+
+  const Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "sortie"});
+  ASSERT_EQ(result.status, 0) << result.err << result.out;
+  const fs::path written = root / "sortie" / "R.txt";
+  ASSERT_TRUE(fs::exists(written)) << result.out;
+  EXPECT_EQ(toolkit::SplitLines(result.out).back(), written.lexically_normal().string());
+  EXPECT_NE(result.out.find("Traitement effectué : s.dsc"), std::string::npos) << result.out;
+  EXPECT_TRUE(fs::exists(root / "sortie" / "R.txt.TXT"));
+  EXPECT_NE(result.err.find("[règle creer-la-liste-horodatee]"), std::string::npos)
+      << result.err;
+
+  // The grid's first line is never written: 00:00, 01:00 and 02:00 follow
+  // the heading, each with the mean of (g(k-1), g(k)] and its count.
+  const std::vector<std::string> lines = toolkit::SplitLines(readAll(written));
+  ASSERT_EQ(lines.size(), 4u) << readAll(written);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"01/03/2024 00:00:00", "1,0"}, {"01/03/2024 01:00:00", "3,0"},
+      {"01/03/2024 02:00:00", "8,7"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(lines[i + 1]);
+    EXPECT_EQ(toolkit::ListItem(lines[i + 1], 1, ';'), expected[i].first);
+    EXPECT_EQ(toolkit::TrimSpaces(toolkit::ListItem(lines[i + 1], 2, ';')), expected[i].second);
+  }
+
+  EXPECT_EQ(snapshot(data), before) << "data files are only ever read";
+  EXPECT_EQ(readAll(description), descriptionBefore) << "no answer changed the description";
+  for (const auto& entry : fs::directory_iterator(home.path())) {
+    const std::string extension = entry.path().extension().string();
+    EXPECT_NE(extension, ".prm") << "no program-settings file";
+    EXPECT_NE(extension, ".2dt") << "no period file";
+  }
+}
+
+TEST_F(BatchProgram, ASecondRunNeverOverwritesTheFirstResult) {
+  writeDescription("inc.dsc");
+  writeDescription("ecrase.dsc", {{"CheckBox_inc_nom.Checked", "false"}});
+  writeFamily();
+  const std::vector<std::string> common = {"--data-dir", "data", "--output-dir", "sortie",
+                                           "--quiet"};
+  auto withDescription = [&](const std::string& name) {
+    std::vector<std::string> arguments = {name};
+    arguments.insert(arguments.end(), common.begin(), common.end());
+    return arguments;
+  };
+  ASSERT_EQ(run(withDescription("inc.dsc")).status, 0);
+  const std::string first = readAll(root / "sortie" / "R.txt");
+
+  Outcome result = run(withDescription("inc.dsc"));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, (root / "sortie" / "R(1).txt").lexically_normal().string() + "\n");
+
+  // Without the increment the overwrite question is answered Non and the
+  // save dialog cancelled: the result goes to "~résultats.txt".
+  result = run(withDescription("ecrase.dsc"));
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, (root / "sortie" / "~résultats.txt").lexically_normal().string() + "\n");
+  EXPECT_EQ(readAll(root / "sortie" / "R.txt"), first);
+}
+
+}  // namespace
+}  // namespace varek::cli
