@@ -30,7 +30,9 @@ constexpr int kMinimumFieldWidth = 5;
 constexpr int kOutputComma = 0;
 constexpr int kOutputPoint = 1;
 
-std::string hhmmss(double days) { return description::timeFieldText(days); }
+std::string hhmmss(double days) {
+  return description::timeFieldText(days);
+}
 
 std::string countText(double value, char decimalSeparator) {
   return toolkit::FormatPicture(value, kCountPicture, decimalSeparator);
@@ -46,10 +48,9 @@ bool fileExists(const std::string& path) {
   return std::filesystem::exists(toolkit::NativePath(path), error);
 }
 
-void writeLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!toolkit::WriteWholeFile(path, toolkit::JoinLinesCrLf(lines)))
-    throw toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") + path +
-                             ">");
+void writeText(const std::string& path, std::string_view text) {
+  if (!toolkit::WriteWholeFile(path, text))
+    throw toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") + path + ">");
 }
 
 void showProgress(EngineContext& context, std::string_view message,
@@ -126,11 +127,16 @@ const char* dateTestCaption(int strictDateTest) {
 }
 std::string stepUnitCaption(int unit) {
   switch (unit) {
-    case grid::kUnitTime: return "hh:mn:ss";
-    case grid::kUnitDay: return "jour";
-    case grid::kUnitMonth: return "mois";
-    case grid::kUnitYear: return fromUtf8("année");
-    default: return "";
+    case grid::kUnitTime:
+      return "hh:mn:ss";
+    case grid::kUnitDay:
+      return "jour";
+    case grid::kUnitMonth:
+      return "mois";
+    case grid::kUnitYear:
+      return fromUtf8("année");
+    default:
+      return "";
   }
 }
 
@@ -180,8 +186,7 @@ ResultName resultName(EngineContext& context) {
 
 // Step 4: an existing file gets an incremented name, or is overwritten, or
 // another name is chosen; a cancelled choice falls back to "~résultats.txt".
-std::string resultPath(EngineContext& context, const std::string& output,
-                       const ResultName& name) {
+std::string resultPath(EngineContext& context, const std::string& output, const ResultName& name) {
   std::string path = output + name.base + name.extension;
   if (context.description.flag("CheckBox_inc_nom.Checked")) {
     for (int i = 1; fileExists(path); ++i)
@@ -192,8 +197,7 @@ std::string resultPath(EngineContext& context, const std::string& output,
   const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
                                "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
                                fromUtf8(" => écraser ?");
-  if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui)
-    return path;
+  if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui) return path;
   platform::FileDialogRequest request;
   request.title = fromUtf8("enregistrement des résultats de calcul");
   request.directory = output;
@@ -229,8 +233,7 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       fromUtf8("  Description de données : ") + description.descriptionName(),
       " extention " + description.value("Edit_masque.text"),
       fromUtf8(" séparateur IN = (") +
-          inputSeparatorCaption(description.index("RadioGroup_separateur_colonne_ItemIndex")) +
-          ")",
+          inputSeparatorCaption(description.index("RadioGroup_separateur_colonne_ItemIndex")) + ")",
       fromUtf8(" méthode de calcul = (") +
           MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")",
       std::string(" test des dates = (") + dateTestCaption(period.strictDateTest) + ")",
@@ -278,12 +281,11 @@ void logRunSummary(EngineContext& context) {
     log.AddTrackingLine(std::string("   ") + sign + " " + std::to_string(context.run.offsetDays) +
                         " j " + description.value("TimePicker_decalage"));
   }
-  log.AddTrackingLine("     " + countText(static_cast<double>(context.run.extractedLineCount),
-                                          decimal) +
+  log.AddTrackingLine("     " +
+                      countText(static_cast<double>(context.run.extractedLineCount), decimal) +
                       " lignes extraites");
   log.AddTrackingLine("     " + countText(context.grid.grid.gridLineCount() - 1, decimal) +
-                      " lignes     x     " +
-                      std::to_string(context.results.table.columnCount()) +
+                      " lignes     x     " + std::to_string(context.results.table.columnCount()) +
                       " colonnes attendues");
   if (const int inverted = context.dateParser.invertedDateCount(); inverted > 0) {
     log.AddTrackingLine(fromUtf8(" ----------------------->  nombre de dates inversées : ") +
@@ -308,8 +310,8 @@ std::string finalMessage(const EngineContext& context, const std::string& output
          "     " + countText(static_cast<double>(context.run.extractedLineCount), decimal) +
          " lignes extraites" + "\n\n" + "     " +
          countText(context.grid.grid.gridLineCount() - 1, decimal) + " lignes     x     " +
-         std::to_string(context.results.table.columnCount()) + " colonnes attendues" + "\n\n" +
-         t + "\n\n" + fileNameOf(context.results.resultPath) +
+         std::to_string(context.results.table.columnCount()) + " colonnes attendues" + "\n\n" + t +
+         "\n\n" + fileNameOf(context.results.resultPath) +
          fromUtf8(" <- Données horodatée régulières ( copiées dans le presse-papier )") + "\n\n" +
          fileNameOf(context.results.trackingPath) +
          fromUtf8(" <- fenêtre de suivi dans le répertoire : ") + output + "\n\n" +
@@ -326,9 +328,8 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   log.AddTrackingLine(" => " + fileName);
 
   const std::string text = toolkit::JoinLinesCrLf(results.resultLines);
-  if (!toolkit::WriteWholeFile(results.resultPath, text))
-    throw toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") +
-                             results.resultPath + ">");
+  writeText(results.resultPath, text);
+  context.controls.setCaption(kResultViewControl, text);
   context.controls.show(kResultViewControl, true);
   // A clipboard source keeps its text: the user may list it again.
   if (context.input.sourceKind != input::TSourceKind::Clipboard)
@@ -348,8 +349,8 @@ void writeRunResults(EngineContext& context, const std::string& output) {
       fromUtf8("  Données horodatée régulières extraites et enregistrées dans    ") + fileName);
   log.AddTrackingLine("  ainsi que dans le presse-papier au pas de " +
                       StepDescription(context.grid.period));
-  log.AddTrackingLine(fromUtf8("  La fenêtre de suivi dans   ") +
-                      fileNameOf(results.trackingPath) + fromUtf8(" du répertoire : "));
+  log.AddTrackingLine(fromUtf8("  La fenêtre de suivi dans   ") + fileNameOf(results.trackingPath) +
+                      fromUtf8(" du répertoire : "));
   log.AddTrackingLine("   " + output);
   log.AddTrackingLine(fromUtf8("  durée totale = ") +
                       toolkit::DurationText(totalDuration(progress)));
@@ -357,7 +358,7 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   tracking.push_back("");
   tracking.push_back(fromUtf8(" Fenêtre de suivi"));
   tracking.insert(tracking.end(), log.lines().begin(), log.lines().end());
-  writeLines(results.trackingPath, tracking);
+  writeText(results.trackingPath, toolkit::JoinLinesCrLf(tracking));
 
   const double now = context.ports.clock.now();
   log.AddTrackingLine("");
@@ -390,10 +391,14 @@ void saveOutsideRun(EngineContext& context) {
 
 std::string OutputSeparator(int choice) {
   switch (choice) {
-    case 1: return " ";
-    case 2: return " \t";
-    case 3: return ";";
-    default: return "\t";
+    case 1:
+      return " ";
+    case 2:
+      return " \t";
+    case 3:
+      return ";";
+    default:
+      return "\t";
   }
 }
 
@@ -412,9 +417,8 @@ std::string FormatValue(long double value, int decimals, char decimalSeparator) 
 
 int DecimalsSetting(const description::TDataDescription& description) {
   const std::string text = toolkit::TrimSpaces(description.value("Edit_nb_decimale.text"));
-  const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
   int decimals = -1;
   if (!digitsOnly || !toolkit::ReadWholeNumber(text, decimals)) return -1;
   return decimals;
@@ -553,11 +557,16 @@ void WriteMissingValueReport(EngineContext& context) {
 std::string StepDescription(const grid::TPeriodSettings& period) {
   const std::string n = std::to_string(period.stepCount);
   switch (period.stepUnit) {
-    case grid::kUnitTime: return hhmmss(grid::StepInDays(period));
-    case grid::kUnitDay: return n + " jour" + (period.stepCount > 1 ? "s" : "");
-    case grid::kUnitMonth: return n + " mois";
-    case grid::kUnitYear: return n + fromUtf8(" année") + (period.stepCount > 1 ? "s" : "");
-    default: return "";
+    case grid::kUnitTime:
+      return hhmmss(grid::StepInDays(period));
+    case grid::kUnitDay:
+      return n + " jour" + (period.stepCount > 1 ? "s" : "");
+    case grid::kUnitMonth:
+      return n + " mois";
+    case grid::kUnitYear:
+      return n + fromUtf8(" année") + (period.stepCount > 1 ? "s" : "");
+    default:
+      return "";
   }
 }
 

@@ -22,9 +22,9 @@
 namespace varek::engine {
 
 // The controls this unit writes besides the progress line ("Label10",
-// "Label6"): the result list, the result view over it, the result-name
-// label, the output-directory label and its button, the remaining-time
-// label and the process button.
+// "Label6"): the result list, the result view over it (its caption is the
+// text it shows), the result-name label, the output-directory label and its button, the
+// remaining-time label and the process button.
 inline constexpr std::string_view kResultListControl = "ListBox_resultats";
 inline constexpr std::string_view kResultViewControl = "RichEdit_resultats";
 inline constexpr std::string_view kResultNameLabel = "Label21";

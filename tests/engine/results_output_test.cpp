@@ -22,7 +22,9 @@ constexpr double kFirstStamp = 44562.0;  // 01/01/2022 00:00:00
 constexpr double kTenMinutes = 10.0 / 1440.0;
 constexpr double kSecond = 1.0 / 86400.0;
 
-std::string stamp(int line) { return toolkit::DateTimeText(kFirstStamp + (line - 1) * kTenMinutes); }
+std::string stamp(int line) {
+  return toolkit::DateTimeText(kFirstStamp + (line - 1) * kTenMinutes);
+}
 
 std::string readBytes(const std::string& path) {
   std::string bytes;
@@ -30,7 +32,9 @@ std::string readBytes(const std::string& path) {
   return bytes;
 }
 
-std::string crlf(const std::vector<std::string>& lines) { return toolkit::JoinLinesCrLf(lines); }
+std::string crlf(const std::vector<std::string>& lines) {
+  return toolkit::JoinLinesCrLf(lines);
+}
 
 // Calls a function at every pump, so that a test can move the clock or
 // press "stop" in the middle of a loop.
@@ -170,7 +174,8 @@ class ResultFile : public ResultsOutput, public ::testing::WithParamInterface<Fi
 
 TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
   const FileCase& row = GetParam();
-  world.description.setValue("RadioGroup_separateur_sortie_ItemIndex", std::to_string(row.separator));
+  world.description.setValue("RadioGroup_separateur_sortie_ItemIndex",
+                             std::to_string(row.separator));
   world.description.setValue("RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex",
                              std::to_string(row.decimal));
   world.description.setValue("Edit_NA.text", row.naText);
@@ -190,20 +195,19 @@ TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     ResultsOutput, ResultFile,
-    ::testing::Values(
-        FileCase{"tab", 0, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
-        FileCase{"space", 1, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
-        FileCase{"space_tab", 2, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
-        FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
-        FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
-        FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
-        FileCase{"na_v_is_empty", 0, 0, "V", " 3,14||3", "||0"},
-        // A line holding a number already has its ",": N.A. stays; a line
-        // of missing values only has none, so every "." becomes ",".
-        FileCase{"na_dots_virgule", 0, 0, "N.A.", " 3,14|N.A.|3", "N,A,|N,A,|0"},
-        // With "point" the line holding N.A. already has a ".": its number
-        // keeps the computer's ",".
-        FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
+    ::testing::Values(FileCase{"tab", 0, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"space", 1, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"space_tab", 2, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
+                      FileCase{"na_v_is_empty", 0, 0, "V", " 3,14||3", "||0"},
+                      // A line holding a number already has its ",": N.A. stays; a line
+                      // of missing values only has none, so every "." becomes ",".
+                      FileCase{"na_dots_virgule", 0, 0, "N.A.", " 3,14|N.A.|3", "N,A,|N,A,|0"},
+                      // With "point" the line holding N.A. already has a ".": its number
+                      // keeps the computer's ",".
+                      FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
@@ -218,11 +222,10 @@ TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine
 
   BuildResultLines(context());
 
-  EXPECT_EQ(world.results.resultLines,
-            (std::vector<std::string>{"temps(date);T1;T2;T3;nb",
-                                      "01/01/2022 00:10:00;1234,50;; 0,00;2",
-                                      "01/01/2022 00:20:00;;-2,00;;12",
-                                      "01/01/2022 00:30:00;;;;0"}));
+  EXPECT_EQ(
+      world.results.resultLines,
+      (std::vector<std::string>{"temps(date);T1;T2;T3;nb", "01/01/2022 00:10:00;1234,50;; 0,00;2",
+                                "01/01/2022 00:20:00;;-2,00;;12", "01/01/2022 00:30:00;;;;0"}));
   EXPECT_EQ(world.results.valueLines,
             (std::vector<std::string>{"T1;T2;T3", "1234,50;; 0,00", ";-2,00;", ";;"}));
   EXPECT_EQ(table().missingCounts, (std::vector<int>{0, 0, 2, 2, 2, 0}));
@@ -239,14 +242,20 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
     if (++pumps == 3) world.input.stopRequested = true;
   });
   platform::Ports ports = world.fakes.ports();
-  EngineContext withPump{world.description, world.input,      world.grid,
-                         world.run,         world.results,    world.log,
-                         world.dateParser,  world.controls,
-                         platform::Ports{ports.questions, ports.clock, pump, ports.folders,
-                                         ports.clipboard, ports.spreadsheets, ports.launcher,
-                                         ports.dialogs, ports.sound, ports.shutdown,
-                                         ports.decimalSeparator},
-                         world.hooks,       world.engineHooks};
+  EngineContext withPump{
+      world.description,
+      world.input,
+      world.grid,
+      world.run,
+      world.results,
+      world.log,
+      world.dateParser,
+      world.controls,
+      platform::Ports{ports.questions, ports.clock, pump, ports.folders, ports.clipboard,
+                      ports.spreadsheets, ports.launcher, ports.dialogs, ports.sound,
+                      ports.shutdown, ports.decimalSeparator},
+      world.hooks,
+      world.engineHooks};
 
   BuildResultLines(withPump);
 
@@ -267,8 +276,12 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
     const char* expected;
   };
   const Row rows[] = {
-      {"A10", 5, "A10.txt"},       {"A#", 83, "A_00;01;23.txt"}, {"", 83, "A_00;01;23.txt"},
-      {"res.csv", 5, "res.csv"},  {"r#s.dat", 3661, "rs.dat_01;01;01"},  // the durations follow the whole name
+      {"A10", 5, "A10.txt"},
+      {"A#", 83, "A_00;01;23.txt"},
+      {"", 83, "A_00;01;23.txt"},
+      {"res.csv", 5, "res.csv"},
+      {"r#s.dat", 3661, "rs.dat_01;01;01"},  // the durations follow the
+                                             // whole name
       {"a.b.c", 5, "a.c"},  // the base ends at the first ".", the extension starts at the last
   };
   for (const Row& row : rows) {
@@ -365,6 +378,7 @@ TEST_F(ResultsOutput, CopiesTheResultToTheClipboardUnlessTheSourceIsTheClipboard
   writeDuringRun();
   EXPECT_EQ(world.fakes.clipboard.text(), readBytes(world.results.resultPath));
   EXPECT_TRUE(world.controls.visible(kResultViewControl));
+  EXPECT_EQ(world.controls.caption(kResultViewControl), world.fakes.clipboard.text());
 
   world.input.sourceKind = input::TSourceKind::Clipboard;
   world.fakes.clipboard.setText("date;valeur\r\n");
@@ -459,35 +473,36 @@ TEST_F(CompletedRun, LogsTheSummaryTheStatisticsAndWhereTheFilesAre) {
   writeDuringRun();
 
   const std::string dashes = "    " + std::string(140, '-');
-  EXPECT_EQ(world.logLines(),
-            (std::vector<std::string>{
-                " => A.txt",
-                "",
-                "3- TRAITEMENT EFFECTUÉ  (méthode : moyenne des n mesures OK) station( ST1 )  "
-                "(inf ou =)  correction + 1 j SI t1>t2   correction +1s SI t1=t2  ",
-                "  La dérive des dates de mesure n'est pas nulle",
-                "   09:00:30 => 09:00:00  dérive = -00:00:30",
-                " Le décalage des dates de mesure n'est pas nul",
-                "   - 2 j 01:30:00",
-                "     4 lignes extraites",
-                "     2 lignes     x     4 colonnes attendues",
-                "",
-                " ========== nombre de résultats - nombre de VIDES(= na)",
-                "2 - 1 = 1  <- T1",
-                "2 - 2 = 0  <- T2",
-                dashes,
-                "      NOMBRE de VALEURS utilisables = 1  (NA si sup ou = à Min=0)    (NA si inf ou = "
-                "à Max=100)     issues de 4 lignes de données",
-                "      nombre de NA ou vides dans l\"ensemble du tableau = 3",
-                dashes,
-                "  Données horodatée régulières extraites et enregistrées dans    A.txt",
-                "  ainsi que dans le presse-papier au pas de 00:10:00",
-                "  La fenêtre de suivi dans   A.txt.TXT du répertoire : ",
-                "   " + toUtf8(output),
-                "  durée totale =  1 mn 1 s ",
-                "",
-                "12:00:00  durée totale 00:01:01",
-            }));
+  EXPECT_EQ(
+      world.logLines(),
+      (std::vector<std::string>{
+          " => A.txt",
+          "",
+          "3- TRAITEMENT EFFECTUÉ  (méthode : moyenne des n mesures OK) station( ST1 )  "
+          "(inf ou =)  correction + 1 j SI t1>t2   correction +1s SI t1=t2  ",
+          "  La dérive des dates de mesure n'est pas nulle",
+          "   09:00:30 => 09:00:00  dérive = -00:00:30",
+          " Le décalage des dates de mesure n'est pas nul",
+          "   - 2 j 01:30:00",
+          "     4 lignes extraites",
+          "     2 lignes     x     4 colonnes attendues",
+          "",
+          " ========== nombre de résultats - nombre de VIDES(= na)",
+          "2 - 1 = 1  <- T1",
+          "2 - 2 = 0  <- T2",
+          dashes,
+          "      NOMBRE de VALEURS utilisables = 1  (NA si sup ou = à Min=0)    (NA si inf ou = "
+          "à Max=100)     issues de 4 lignes de données",
+          "      nombre de NA ou vides dans l\"ensemble du tableau = 3",
+          dashes,
+          "  Données horodatée régulières extraites et enregistrées dans    A.txt",
+          "  ainsi que dans le presse-papier au pas de 00:10:00",
+          "  La fenêtre de suivi dans   A.txt.TXT du répertoire : ",
+          "   " + toUtf8(output),
+          "  durée totale =  1 mn 1 s ",
+          "",
+          "12:00:00  durée totale 00:01:01",
+      }));
   EXPECT_NEAR(world.input.progress.processingDuration, 61 * kSecond, 1e-9);
 }
 
@@ -530,16 +545,17 @@ TEST_F(CompletedRun, EndsWithTheFinalMessageAndTheIdleDisplay) {
   world.description.setValue("CheckBox_post_traitement.Checked", "true");
   writeDuringRun();
 
-  EXPECT_EQ(world.fakes.questions.askedTexts(),
-            std::vector<std::string>{
-                "3- TRAITEMENT EFFECTUÉ  (méthode : moyenne des n mesures OK) station( ST1 ) avec "
-                "POSTtraitement des données extraites\n\n     4 lignes extraites\n\n     2 lignes    "
-                " x     4 colonnes attendues\n\n station( ST1 ) avec POSTtraitement des données "
-                "extraites\n\nA.txt <- Données horodatée régulières ( copiées dans le "
-                "presse-papier )\n\nA.txt.TXT <- fenêtre de suivi dans le répertoire : " +
-                toUtf8(output) +
-                "\n\n    (le fichier de description est également enregistré), durée totale =  1 "
-                "mn 1 s "});
+  EXPECT_EQ(
+      world.fakes.questions.askedTexts(),
+      std::vector<std::string>{
+          "3- TRAITEMENT EFFECTUÉ  (méthode : moyenne des n mesures OK) station( ST1 ) avec "
+          "POSTtraitement des données extraites\n\n     4 lignes extraites\n\n     2 lignes    "
+          " x     4 colonnes attendues\n\n station( ST1 ) avec POSTtraitement des données "
+          "extraites\n\nA.txt <- Données horodatée régulières ( copiées dans le "
+          "presse-papier )\n\nA.txt.TXT <- fenêtre de suivi dans le répertoire : " +
+          toUtf8(output) +
+          "\n\n    (le fichier de description est également enregistré), durée totale =  1 "
+          "mn 1 s "});
   EXPECT_EQ(world.fakes.questions.asked()[0].kind, platform::QuestionKind::Information);
   EXPECT_EQ(world.controls.caption(kRemainingTimeLabel), "reste 00:00:00    0 Mo");
   EXPECT_FALSE(world.controls.visible("Label10"));
@@ -618,10 +634,14 @@ TEST(StepDescription, WritesTheStepOfEachUnit) {
     const char* expected;
   };
   const Row rows[] = {
-      {grid::kUnitTime, 1, 15.0 / 1440.0, "00:15:00"}, {grid::kUnitTime, 3, 1.5 / 24, "01:30:00"},
-      {grid::kUnitDay, 1, 0, "1 jour"},                {grid::kUnitDay, 2, 0, "2 jours"},
-      {grid::kUnitMonth, 1, 0, "1 mois"},              {grid::kUnitMonth, 2, 0, "2 mois"},
-      {grid::kUnitYear, 1, 0, "1 année"},              {grid::kUnitYear, 3, 0, "3 années"},
+      {grid::kUnitTime, 1, 15.0 / 1440.0, "00:15:00"},
+      {grid::kUnitTime, 3, 1.5 / 24, "01:30:00"},
+      {grid::kUnitDay, 1, 0, "1 jour"},
+      {grid::kUnitDay, 2, 0, "2 jours"},
+      {grid::kUnitMonth, 1, 0, "1 mois"},
+      {grid::kUnitMonth, 2, 0, "2 mois"},
+      {grid::kUnitYear, 1, 0, "1 année"},
+      {grid::kUnitYear, 3, 0, "3 années"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.expected);

@@ -16,8 +16,8 @@ namespace {
 // A device that stops reporting would hold the run: give up well after the
 // block's own length.
 std::chrono::steady_clock::time_point deadlineFor(size_t samples, int samplesPerSecond) {
-  const auto length = std::chrono::microseconds(static_cast<long long>(samples) * 1'000'000LL /
-                                                samplesPerSecond);
+  const auto length =
+      std::chrono::microseconds(static_cast<long long>(samples) * 1'000'000LL / samplesPerSecond);
   return std::chrono::steady_clock::now() + 2 * length + std::chrono::seconds(2);
 }
 
