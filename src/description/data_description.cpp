@@ -322,4 +322,14 @@ void applyHeadingLineRule(TDataDescription& description) {
   if (number == 0) description.setValue(kHeadingLine, "1");
 }
 
+const std::string& MethodCaption(int methodIndex) {
+  static const std::array<std::string, 6> kCaptions = {
+      "moyenne des n mesures OK",      toolkit::fromUtf8("ponctuel = dernière mesure OK"),
+      "max des n  mesures OK ",        "min des n  mesures OK ",
+      "moy ET si vide = prec+suiv /2", "cumul"};
+  static const std::string kNone;
+  if (methodIndex < 0 || methodIndex >= static_cast<int>(kCaptions.size())) return kNone;
+  return kCaptions[static_cast<size_t>(methodIndex)];
+}
+
 }  // namespace varek::description

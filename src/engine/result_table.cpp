@@ -168,16 +168,6 @@ void fillSingleGaps(TResultTable& table) {
 
 }  // namespace
 
-const std::string& MethodCaption(int methodIndex) {
-  static const std::array<std::string, 6> kCaptions = {
-      "moyenne des n mesures OK",      toolkit::fromUtf8("ponctuel = dernière mesure OK"),
-      "max des n  mesures OK ",        "min des n  mesures OK ",
-      "moy ET si vide = prec+suiv /2", "cumul"};
-  static const std::string kNone;
-  if (methodIndex < 0 || methodIndex >= static_cast<int>(kCaptions.size())) return kNone;
-  return kCaptions[static_cast<size_t>(methodIndex)];
-}
-
 void TResultTable::prepare(int gridLines, int columns) {
   gridLines_ = std::max(gridLines, 0);
   gridTimes.assign(static_cast<size_t>(gridLines_) + 1, 0.0);

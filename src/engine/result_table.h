@@ -16,12 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "description/data_description.h"
+
 namespace varek::engine {
 
 enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle = 4, Cumul = 5 };
 
-// "moyenne des n mesures OK" ... "cumul" (Windows-1252); "" outside 0 to 5.
-const std::string& MethodCaption(int methodIndex);
+// The method captions are the description's choice texts.
+using description::MethodCaption;
 
 struct TResultCell {
   long double value = 0;  // sum, last, max or min; the final value after the aggregation

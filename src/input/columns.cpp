@@ -41,11 +41,6 @@ constexpr std::string_view kTrackingPanel = "Panel1";
 
 constexpr int kSpaceSeparator = 1;
 
-// The captions of the aggregation methods, by RadioGroup_methode_ItemIndex.
-constexpr std::array<std::string_view, 6> kMethodCaptions = {
-    "moyenne des n mesures OK", "ponctuel = dernière mesure OK", "max des n  mesures OK ",
-    "min des n  mesures OK ",   "moy ET si vide = prec+suiv /2", "cumul"};
-
 int numberField(const description::TDataDescription& description, std::string_view key) {
   return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
 }
@@ -569,11 +564,8 @@ void ListColumnsToLog(InputContext& context) {
   for (const std::string& item : splitAll(selection, ','))
     log.AddTrackingLine("<" + toolkit::ListItem(names, wholeNumberOr(item, 0), '\t') + ">");
 
-  const int method = description.index(kMethodKey);
-  const std::string caption = method >= 0 && method < static_cast<int>(kMethodCaptions.size())
-                                  ? fromUtf8(kMethodCaptions[method])
-                                  : std::string();
-  log.AddTrackingLine("<nb_mesures_methode_(" + caption + ")>");
+  log.AddTrackingLine("<nb_mesures_methode_(" +
+                      description::MethodCaption(description.index(kMethodKey)) + ")>");
 }
 
 void Edit_col_cocheeKeyDown(InputContext& context) {

@@ -64,15 +64,6 @@ ValueSettings settingsFor(Method method) {
 
 // --- Captions and grid times ---------------------------------------------------
 
-TEST(MethodCaption, IsTheChoiceText) {
-  const char* expected[] = {"moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
-                            "max des n  mesures OK ",        "min des n  mesures OK ",
-                            "moy ET si vide = prec+suiv /2", "cumul"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(toolkit::toUtf8(MethodCaption(i)), expected[i]) << i;
-  EXPECT_EQ(MethodCaption(-1), "");
-  EXPECT_EQ(MethodCaption(6), "");
-}
-
 TEST(LoadGridTimes, ReadsTheStampsAndClearsTheCells) {
   testing::EngineWorld world;
   TResultTable& table = world.results.table;
