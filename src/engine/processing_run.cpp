@@ -1,1 +1,463 @@
 #include "engine/processing_run.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "description/data_description.h"
+#include "engine/end_tone.h"
+#include "engine/gap_filling.h"
+#include "engine/record_reader.h"
+#include "engine/result_columns.h"
+#include "engine/results_output.h"
+#include "input/columns.h"
+#include "input/listing.h"
+#include "input/pre_read.h"
+#include "input/progress.h"
+#include "input/table_totals.h"
+#include "platform/question_box.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
+#include "toolkit/date_value.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::engine {
+namespace {
+
+using platform::Answer;
+using platform::QuestionKind;
+using toolkit::fromUtf8;
+
+constexpr int kLargeGrid = 32000;
+constexpr double kMinute = 1.0 / 1440.0;
+constexpr double kMillisecond = 1.0 / 86'400'000.0;
+constexpr int kCountdownMinutes = 5;
+constexpr std::string_view kProgressLabel = "Label10";
+constexpr std::string_view kGridButton = "SpeedButton_creer_listes_date_clean";
+constexpr std::string_view kFileCountLabel = "Label_nb_fic";
+// The data columns that a run writes " ---" into before reading.
+constexpr int kResetColumns[] = {input::kColFirstDate,   input::kColLastDate,
+                                 input::kColDataCount,   input::kColExtracted,
+                                 input::kColMeanStep,    input::kColDuration,
+                                 input::kColCorrection,  input::kColColumnCount,
+                                 input::kColHeadingLine};
+
+std::string hhmmss(double days) { return description::timeFieldText(days); }
+
+double now(const EngineContext& context) { return context.ports.clock.now(); }
+
+void showProgress(EngineContext& context, std::string_view message,
+                  input::DurationKind kind = input::DurationKind::Processing) {
+  input::ShowProgress(context.input.progress, context.controls, message, kind, now(context));
+}
+
+// A time or date-time field of the description as a value (days); the
+// description reader keeps these fields readable, so a text that is not
+// one reads 0.
+double FieldValue(const description::TDataDescription& description, std::string_view key) {
+  toolkit::TTrackingLog scratch;
+  return toolkit::DateTextToValue(toolkit::TrimSpaces(description.value(key)), scratch).value;
+}
+
+double TimeOfDay(const description::TDataDescription& description, std::string_view key) {
+  const double value = FieldValue(description, key);
+  return value - std::floor(value);
+}
+
+// The offset as the run applies it, with the text of its question.
+struct Offset {
+  double value = 0;
+  bool negative = false;
+  std::string question;
+};
+
+Offset ReadOffset(const EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  Offset offset;
+  const double time = TimeOfDay(description, "TimePicker_decalage");
+  offset.negative = description.flag("RadioButton_decalage_negatif.Checked");
+  offset.value = context.run.offsetDays + time;
+  if (offset.negative) offset.value = -offset.value;
+  offset.question = fromUtf8("Le décalage des dates de mesure n'est pas nul\n\n   ") +
+                    (offset.negative ? "-" : "+") + " " + std::to_string(context.run.offsetDays) +
+                    " j " + hhmmss(time) + "\n\n" + "   continuer ? ";
+  return offset;
+}
+
+// The drift: real clock time minus wrong clock time, both times of day.
+struct Drift {
+  double value = 0;
+  std::string question;
+};
+
+Drift ReadDrift(const EngineContext& context) {
+  const description::TDataDescription& description = context.description;
+  const double real = TimeOfDay(description, "TimePicker_derive_reelle");
+  const double wrong = TimeOfDay(description, "TimePicker_derive_erronee");
+  Drift drift;
+  drift.value = real - wrong;
+  drift.question = fromUtf8("La dérive des dates de mesure n'est pas nulle\n\n   ") +
+                   hhmmss(wrong) + " => " + hhmmss(real) + fromUtf8(" dérive = ") +
+                   (drift.value >= 0 ? "+" : "-") + hhmmss(std::fabs(drift.value)) + "\n\n" +
+                   "   continuer ? ";
+  return drift;
+}
+
+bool Confirmed(EngineContext& context, const std::string& question) {
+  return platform::askOuiNon(context.ports.questions, question, QuestionKind::Warning) ==
+         Answer::Oui;
+}
+
+// "du seul fichier", "des 3 fichiers cochés" ...
+std::string FileCountText(const input::InputState& input) {
+  const bool checked = !input.markedFiles.empty();
+  const int n = checked ? static_cast<int>(input.markedFiles.size())
+                        : input.fileTable.fileRowCount();
+  std::string text = n == 1 ? "du seul fichier" : "des " + std::to_string(n) + " fichiers";
+  if (checked) text += fromUtf8(" coché") + (n > 1 ? "s" : "");
+  return text;
+}
+
+void WriteRunHeader(EngineContext& context) {
+  toolkit::TTrackingLog& log = context.log;
+  log.AddTrackingLine("");
+  log.AddTrackingLine(std::string(50, '='));
+  log.AddTrackingLine("       --> TRAITEMENT " + FileCountText(context.input));
+  log.AddTrackingLine(std::string(50, '='));
+}
+
+// Step 10 of the start: the previous result off the screen, the buttons in
+// their running colours.
+void ResetDisplay(EngineContext& context) {
+  toolkit::ControlStates& controls = context.controls;
+  controls.setCaption(kMessageMemo, "");
+  controls.setCaption(kResultViewControl, "");
+  controls.show(kResultListControl, false);
+  context.input.previewVisible = false;
+  controls[kGridButton].textColour = toolkit::kBlue;
+  controls[kProcessButton].textColour = toolkit::kRed;
+  context.run.runStartTime = now(context);
+}
+
+void BuildGridWhenEmpty(EngineContext& context) {
+  if (!context.grid.grid.empty()) return;
+  grid::GridContext gridContext = context.gridContext();
+  grid::BuildTimeGrid(gridContext);
+}
+
+// The state every way out of a run leaves: normal cursor, "graphiques..."
+// enabled, "stop" grey, no run active.
+void EndRunState(EngineContext& context) {
+  context.controls.busyCursor = false;
+  context.controls[kChartsButton].enabled = true;
+  context.controls[kStopButton].textColour = toolkit::kGrey;
+  context.run.processingActive = false;
+}
+
+// Clears the run's active state when an unexpected failure ends the run, so
+// that the window's commands are not refused for ever afterwards.
+class ActiveRunGuard {
+ public:
+  explicit ActiveRunGuard(EngineContext& context) : context_(context) {}
+  ~ActiveRunGuard() {
+    if (context_.run.processingActive) EndRunState(context_);
+  }
+  ActiveRunGuard(const ActiveRunGuard&) = delete;
+  ActiveRunGuard& operator=(const ActiveRunGuard&) = delete;
+
+ private:
+  EngineContext& context_;
+};
+
+// Step 4 of the body: the period into the description's labels, the period
+// file when the period changed.
+void RecordPeriod(EngineContext& context) {
+  const grid::TPeriodSettings& period = context.grid.period;
+  const std::string step = hhmmss(period.stepTime);
+  context.description.setValue("Label_min_dsc.caption", period.startText);
+  context.description.setValue("Label_max_dsc.caption", period.endText);
+  context.description.setValue("Label_pas_dsc.caption", step);
+  context.controls.setCaption("Label_min_dsc", period.startText);
+  context.controls.setCaption("Label_max_dsc", period.endText);
+  context.controls.setCaption("Label_pas_dsc", step);
+  if (!context.grid.periodModified) return;
+  context.hooks.writePeriodFile();
+  context.grid.periodModified = false;
+}
+
+// Step 6: the reading cells of every row reset; the first row marked "x",
+// or 0 when none is (every row is then processed).
+int ResetRowsAndFindFirstMarked(EngineContext& context) {
+  input::TFileTable& table = context.input.fileTable;
+  int firstMarked = 0;
+  for (int row = 1; row < table.rowCount(); ++row) {
+    for (const int column : kResetColumns) table.setCell(row, column, " ---");
+    if (firstMarked == 0 && table.isMarked(row)) firstMarked = row;
+  }
+  return firstMarked;
+}
+
+void LoadGridTimes(EngineContext& context) {
+  const int n = context.grid.grid.gridLineCount();
+  context.results.table.loadGridTimes(context.grid.grid.lines(), [&](int line) {
+    const long long p = static_cast<long long>(line) * 40 / n + 10;
+    showProgress(context, "3- patienter ... " + std::to_string(p) + "%     ");
+  });
+}
+
+void AbandonRun(EngineContext& context) {
+  EndRunState(context);
+  context.controls.show(kProgressLabel, false);
+  context.controls[kProcessButton].textColour = toolkit::kBlue;
+}
+
+// Step 13: the result stages. A stop requested while they run ends the
+// running stage at the grid line reached and each later one after its first.
+void RunResultStages(EngineContext& context, Method method) {
+  context.input.stopRequested = false;
+  const std::function<bool()> keepGoing = [&context] {
+    context.ports.pump.pump();
+    return !context.input.stopRequested;
+  };
+  FinishAggregation(context.results.table, method, keepGoing);
+  if (context.description.flag("CheckBox_post_traitement.Checked")) FillGaps(context);
+  BuildResultLines(context);
+}
+
+void PlayEndToneAfterLongRun(EngineContext& context) {
+  if (now(context) - context.run.runStartTime <= kMinute || context.run.shutDownAtEnd) return;
+  std::mt19937 random{std::random_device{}()};
+  PlayEndTone(context.ports.sound, random);
+}
+
+// Waits `ms` milliseconds by the clock, letting the window process its
+// events meanwhile.
+void Wait(EngineContext& context, int ms) {
+  const double until = now(context) + ms * kMillisecond;
+  while (true) {
+    context.ports.pump.pump();
+    if (now(context) >= until) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::string MinutesLeftText(double minutes, char decimalSeparator) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%8.2f mn", minutes);
+  std::string result = text;
+  for (char& c : result)
+    if (c == '.') c = decimalSeparator;
+  return result;
+}
+
+}  // namespace
+
+void StartProcessing(EngineContext& context) {
+  TProcessingRun& run = context.run;
+  input::InputState& input = context.input;
+  description::TDataDescription& description = context.description;
+  if (run.processingActive) return;
+
+  if (input.fileTable.rowCount() < 2) {
+    platform::showMessage(context.ports.questions,
+                          fromUtf8(" Il faut d'abord Lister des fichiers de données..."));
+    return;
+  }
+  if (!CheckDecimalsSetting(context)) return;
+  if (context.grid.grid.gridLineCount() > kLargeGrid &&
+      !Confirmed(context, fromUtf8("\n\nLe nombre de lignes à générer est supérieur à 32000     "
+                                   ".\n\n   continuer ? ")))
+    return;
+
+  const Offset offset = ReadOffset(context);
+  const bool offsetActive = description.flag("CheckBox_decalage_actif.Checked");
+  if (offsetActive && offset.value != 0 && !Confirmed(context, offset.question)) return;
+  const Drift drift = ReadDrift(context);
+  if (description.flag("CheckBox_derive_active.Checked") && drift.value != 0 &&
+      !Confirmed(context, drift.question))
+    return;
+  run.measurementOffset = offsetActive ? offset.value : 0.0;
+  run.clockDrift = drift.value;
+
+  ActiveRunGuard guard(context);
+  run.processingActive = true;
+  input::InputContext inputContext = context.inputContext();
+  if (description.flag("CheckBox_col_cochee.Checked")) input::CleanColumnList(inputContext);
+  WriteRunHeader(context);
+  ResetDisplay(context);
+
+  if (input.layout.measureColumnCount < 0) input::RunListing(inputContext);
+  if (description.descriptionModified()) context.controls.setCaption(kMessageMemo, "");
+  BuildGridWhenEmpty(context);
+
+  RunProcessing(context);
+
+  context.controls[kProcessButton].textColour = kPurple;
+  showProgress(context, " --- ", input::DurationKind::None);
+  context.controls.setCaption(kRemainingTimeLabel, "reste 00:00:00    0 Mo");
+  if (run.shutDownAtEnd) RunShutdownCountdown(context);
+}
+
+void RunProcessing(EngineContext& context) {
+  TProcessingRun& run = context.run;
+  input::InputState& input = context.input;
+  const description::TDataDescription& description = context.description;
+  toolkit::ControlStates& controls = context.controls;
+  TResultTable& table = context.results.table;
+
+  input.progress.start(input::DurationKind::Processing, now(context));
+  context.dateParser.BeginDateProcessing();
+  if (context.grid.grid.empty()) {
+    context.log.AddTrackingLine("!!! : ListBox_date_clean.Items.Count= 0");
+    run.processingActive = false;
+    return;
+  }
+
+  if (description.flag("CheckBox_derive_active.Checked")) {
+    run.clockDrift = ReadDrift(context).value;
+    run.driftStartDate = FieldValue(description, "DateTimePicker_debut_derive");
+    run.driftFindingDate = FieldValue(description, "DateTimePicker_constat_derive");
+  }
+
+  RecordPeriod(context);
+  input::InputContext inputContext = context.inputContext();
+  input::FindFirstMarkedRow(inputContext);
+  controls[kChartsButton].enabled = false;
+  controls.show(kProgressLabel, true);
+  showProgress(context, "3- patienter ... 0%   ");
+  controls[kProcessButton].textColour = toolkit::kRed;
+
+  // The result table: its grid lines now, its columns at the first file.
+  table.prepare(context.grid.grid.gridLineCount(), 0);
+  for (int p = 1; p <= 6; ++p) showProgress(context, "3- patienter ... " + std::to_string(p) + "%   ");
+
+  const int firstMarked = ResetRowsAndFindFirstMarked(context);
+  const bool partialRun = firstMarked > 0;
+  const int firstProcessedRow = partialRun ? firstMarked : 1;
+  showProgress(context, "3- patienter ... 7%   ");
+
+  table.searchCursor = 1;
+  input.stopRequested = false;
+  controls[kStopButton].textColour = toolkit::kBlack;
+  controls.busyCursor = true;
+  showProgress(context, "3- patienter ... 8%   ");
+
+  input::RefreshTableTotals(inputContext);
+  run.totalSizeKB = input.totals.volumeKb;
+  showProgress(context, "3- patienter ... 9%   ");
+  input.previewLines.clear();
+  showProgress(context, "3- patienter ... 10%   ");
+
+  LoadGridTimes(context);
+
+  const ValueSettings settings = ReadValueSettings(context);
+  input.layout.headingLine =
+      description.index("RadioGroup_avec_sans_intitule_ItemIndex") == 1
+          ? -1
+          : input::DescriptionNumber(description, "Edit_num_ligne_intitule_col.text") - 1;
+  run.extractedLineCount = 0;
+  run.earliestDate = now(context);
+  run.latestDate = 0;
+  run.processedSizeKB = 0;
+  controls.setCaption(kProgressLabel, "3- patienter ... 50%    ");
+
+  if (input.partialList || partialRun) {
+    context.log.AddTrackingLine("");
+    context.log.AddTrackingLine("  Liste partielle");
+  }
+
+  ReadingSession session;
+  for (int row = 1; row < input.fileTable.rowCount(); ++row) {
+    if (partialRun && !input.fileTable.isMarked(row)) continue;
+    const ReadOutcome outcome =
+        ReadDataFile(context, row, row == firstProcessedRow, settings, session);
+    if (outcome == ReadOutcome::Abandon) {
+      AbandonRun(context);
+      return;
+    }
+    if (outcome == ReadOutcome::Stopped) break;
+  }
+
+  RunResultStages(context, settings.method);
+  PlayEndToneAfterLongRun(context);
+
+  controls.setCaption(kFileCountLabel,
+                      std::to_string(input.fileTable.rowCount() - 1) + "  fichiers");
+  controls.setCaption("Label_date_heure_min", toolkit::DateTimeText(run.earliestDate));
+  controls.setCaption("Label_date_heure_max", toolkit::DateTimeText(run.latestDate));
+  controls.setCaption(kProgressLabel, "3- patienter ... mise en forme   ");
+  WriteResults(context);
+  EndRunState(context);
+}
+
+void RequestStop(EngineContext& context) {
+  const toolkit::Colour colour = context.controls.get(kStopButton).textColour;
+  if (colour == toolkit::kGrey || colour == toolkit::kDefaultColour) return;
+  if (context.input.fileTable.fileRowCount() < 1 &&
+      context.input.sourceKind != input::TSourceKind::ExcelSheet)
+    return;
+  if (platform::askOuiNon(context.ports.questions, "Stopper le traitement  ?\n") != Answer::Oui)
+    return;
+  context.controls.busyCursor = true;
+  context.input.stopRequested = true;
+}
+
+void SavePartialResults(EngineContext& context) {
+  if (context.input.fileTable.fileRowCount() < 1) {
+    platform::showMessage(context.ports.questions, fromUtf8(" pas de données à enregistrer..."));
+    return;
+  }
+  WriteResults(context);
+  platform::showMessage(context.ports.questions,
+                        fromUtf8(" Données extraites enregistrées dans \n") +
+                            context.results.resultPath);
+}
+
+void ShowRemainingTime(EngineContext& context) {
+  const TProcessingRun& run = context.run;
+  const double t = now(context);
+  const double elapsed = t - run.runStartTime;
+  const std::string size =
+      toolkit::FormatPicture(static_cast<double>(run.totalSizeKB - run.processedSizeKB) / 1000.0,
+                             "#0.##", context.ports.decimalSeparator) +
+      " Mo";
+  if (run.processedSizeKB == 0) {
+    context.controls.setCaption(kRemainingTimeLabel, "reste " + size);
+    return;
+  }
+  const double remaining = elapsed * static_cast<double>(run.totalSizeKB) /
+                               static_cast<double>(run.processedSizeKB) -
+                           elapsed;
+  context.controls.setCaption(kRemainingTimeLabel,
+                              hhmmss(remaining) + " >> " + hhmmss(t + remaining) + "    " + size);
+}
+
+bool RunShutdownCountdown(EngineContext& context) {
+  TProcessingRun& run = context.run;
+  toolkit::ControlStates& controls = context.controls;
+  controls.show(kShutdownPanel, true);
+  controls.setCaption(kShutdownPanel,
+                      "5 mn, pour annuler la mise en veille du PC en appuyant sur une touche...");
+  run.runStartTime = now(context);
+  Wait(context, 500);
+  run.keyPressed = false;
+  while (now(context) - run.runStartTime < kCountdownMinutes * kMinute) {
+    const double minutesLeft = kCountdownMinutes - (now(context) - run.runStartTime) / kMinute;
+    controls.setCaption(kShutdownLabel,
+                        MinutesLeftText(minutesLeft, context.ports.decimalSeparator));
+    Wait(context, 200);
+    context.ports.pump.pump();
+    if (run.keyPressed) break;
+  }
+  controls.show(kShutdownPanel, false);
+  if (run.keyPressed) return false;
+  context.ports.shutdown.shutDown(fromUtf8("L'ordinateur va s'arrêter dans une minute..."));
+  return true;
+}
+
+}  // namespace varek::engine

@@ -1,1 +1,531 @@
 #include "engine/record_reader.h"
+
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "description/data_description.h"
+#include "engine/processing_run.h"
+#include "engine/result_columns.h"
+#include "input/pre_read.h"
+#include "input/progress.h"
+#include "platform/question_box.h"
+#include "toolkit/control_states.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
+#include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
+
+namespace varek::engine {
+namespace {
+
+using input::TFileLayout;
+using platform::Answer;
+using toolkit::fromUtf8;
+
+constexpr std::string_view kCountPicture = "### ### ### ##0";
+constexpr std::string_view kUnreadDate = "    ????";
+constexpr int kLoggedProblems = 2;
+constexpr int kUnreadablePrefix = 30;
+constexpr size_t kLongestPlainNumber = 64;
+constexpr int kSeparatorSpace = 1;
+
+std::string hhmmss(double days) { return description::timeFieldText(days); }
+
+// Item n (from 1) of a split line, "" beyond its last item.
+std::string_view item(const std::vector<std::string_view>& fields, int n) {
+  return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(n) - 1]
+                                                        : std::string_view();
+}
+
+// With "CheckBox_car_null.Checked" a control character other than tab, line
+// feed and carriage return makes a line unreadable; a NUL of the file (the
+// byte 1 in the buffer) always does.
+bool isUnreadable(std::string_view line, bool controlCharacters) {
+  if (!controlCharacters) return line.find(input::kNulStandIn) != std::string_view::npos;
+  for (const char c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 && code != 9 && code != 10 && code != 13) return true;
+  }
+  return false;
+}
+
+// A plain decimal ("<" and sign optional, "." or "," between digits): a
+// number for IsNumber, found without converting. Anything else is left to
+// IsNumber itself.
+bool isPlainDecimal(std::string_view text) {
+  if (text.size() > kLongestPlainNumber) return false;
+  size_t i = 0;
+  if (i < text.size() && text[i] == '<') ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  bool mark = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if ((c == '.' || c == ',') && !mark) {
+      mark = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
+// The separators of a line plus one; with the space separator runs of
+// spaces count once.
+int ColumnCount(std::string_view line, char separator) {
+  int count = 1;
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == separator && (separator != ' ' || i == 0 || line[i - 1] != ' ')) ++count;
+  return count;
+}
+
+class FileReader {
+ public:
+  FileReader(EngineContext& context, int row, bool firstProcessedRow,
+             const ValueSettings& settings, ReadingSession& session)
+      : c_(context),
+        desc_(context.description),
+        table_(context.input.fileTable),
+        layout_(context.input.layout),
+        buffer_(context.input.preReadBuffer),
+        results_(context.results.table),
+        run_(context.run),
+        settings_(settings),
+        session_(session),
+        stats_(session.lastFile),
+        row_(row),
+        rowText_(std::to_string(row)),
+        first_(firstProcessedRow),
+        decimal_(context.ports.decimalSeparator) {}
+
+  ReadOutcome read();
+
+ private:
+  void start();
+  std::string filePath() const;
+  void readDateSettings();
+  bool findDataLines();
+  bool dataLinesOutsideFile(std::string_view why);
+  ReadOutcome askHeadingQuestion();
+  ReadOutcome readFirstAndLastTimes();
+  void setUpResultColumns(bool dataFound);
+  ReadOutcome readRecords();
+  void countUnreadable(int lineNumber, std::string_view line);
+  std::string_view timeText(std::string_view line);
+  double recordTime(std::string_view text) const;
+  void correctTime(double& time, int lineNumber, std::string_view text);
+  bool checkValues(int lineNumber);
+  ReadOutcome summarise(bool dataFound);
+  std::string meanStepText() const;
+
+  double now() const { return c_.ports.clock.now(); }
+  void log(std::string_view line) { c_.log.AddTrackingLine(line); }
+  void showProgress(std::string_view message) {
+    input::ShowProgress(c_.input.progress, c_.controls, message, input::DurationKind::Processing,
+                        now());
+  }
+  std::string count(double value) const {
+    return toolkit::FormatPicture(value, kCountPicture, decimal_);
+  }
+
+  EngineContext& c_;
+  description::TDataDescription& desc_;
+  input::TFileTable& table_;
+  TFileLayout& layout_;
+  const std::vector<std::string>& buffer_;
+  TResultTable& results_;
+  TProcessingRun& run_;
+  const ValueSettings& settings_;
+  ReadingSession& session_;
+  TFileReadStats& stats_;
+  const int row_;
+  const std::string rowText_;
+  const bool first_;
+  const char decimal_;
+
+  std::string path_;
+  std::string station_;
+  bool twoDateColumns_ = false;
+  int dateTimeColumn_ = 1, dateColumn_ = 1, timeColumn_ = 1;
+  std::string pattern_;
+  bool correctBackward_ = false, correctStill_ = false;
+};
+
+ReadOutcome FileReader::read() {
+  start();
+  input::InputContext inputContext = c_.inputContext();
+  if (!input::PreReadFile(inputContext, path_,
+                          std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) *
+                                       1000.0 * 1024.0)))
+    return ReadOutcome::Abandon;
+  table_.setCell(row_, input::kColHeadingLine,
+                 layout_.headingLine < 1 ? " -" : " " + std::to_string(layout_.headingLine + 1));
+  readDateSettings();
+
+  const bool dataFound = findDataLines();
+  if (dataFound) {
+    if (askHeadingQuestion() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
+    if (readFirstAndLastTimes() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
+    const int lineCount = static_cast<int>(buffer_.size());
+    c_.controls.setCaption(kMeasureCountLabel,
+                           count(lineCount - layout_.firstDataLine - layout_.startTagLine));
+    table_.setCell(row_, input::kColColumnCount,
+                   " " + std::to_string(ColumnCount(
+                             buffer_[static_cast<size_t>(layout_.firstDataLine)],
+                             layout_.effectiveSeparator)));
+  }
+  if (first_) setUpResultColumns(dataFound);
+  if (dataFound && readRecords() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
+  return summarise(dataFound);
+}
+
+// Steps 1 to 3: the file's statistics, its row and its path.
+void FileReader::start() {
+  results_.searchCursor = 1;
+  stats_ = TFileReadStats{};
+  stats_.fileStartTime = now();
+  const std::string& name = table_.cell(row_, input::kColFile);
+  station_ = table_.cell(row_, input::kColStation);
+  run_.lastStation = station_;
+  log("");
+  log("  " + rowText_ + " <---------------" + name + "  " + station_);
+
+  table_.currentRow = row_;
+  c_.controls.setCaption(kCurrentFileLabel, rowText_ + "  " + name);
+  run_.processedSizeKB +=
+      std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) * 1000.0);
+  path_ = filePath();
+}
+
+std::string FileReader::filePath() const {
+  switch (c_.input.sourceKind) {
+    case input::TSourceKind::ExcelSheet:
+      return input::WorkingFilePath(c_.ports, "~tmp_xls.csv");
+    case input::TSourceKind::Clipboard:
+      return input::WorkingFilePath(c_.ports, "~presse-papier.ppp");
+    case input::TSourceKind::DirectoryFiles:
+      break;
+  }
+  return desc_.value("dossier_choisi") +
+         toolkit::TrimSpaces(table_.cell(row_, input::kColSubDirectory)) +
+         table_.cell(row_, input::kColFile);
+}
+
+void FileReader::readDateSettings() {
+  twoDateColumns_ = desc_.index("RadioGroup_datetime_nb_col_ItemIndex") == 1;
+  if (twoDateColumns_) {
+    dateColumn_ = input::DescriptionNumber(desc_, "Edit_num_col_date.text");
+    timeColumn_ = input::DescriptionNumber(desc_, "Edit_num_col_time.text");
+    pattern_ = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) + " " +
+               toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
+  } else {
+    dateTimeColumn_ = input::DescriptionNumber(desc_, "Edit_num_col_datetime.text");
+    pattern_ = toolkit::TrimSpaces(desc_.value("Edit_format_datetime_mesure.text"));
+  }
+}
+
+// Step 6. False, with the reason in the tracking log, when the data lines
+// lie outside the file: nothing is then read from it.
+bool FileReader::findDataLines() {
+  const int lineCount = static_cast<int>(buffer_.size());
+  const int dataNumber = input::DescriptionNumber(desc_, "Edit_num_ligne_donnee.text");
+  const auto lastNonEmpty = [&](int lowest) {
+    for (int i = lineCount - 1; i >= lowest; --i)
+      if (!toolkit::TrimSpacesView(buffer_[static_cast<size_t>(i)]).empty()) return i;
+    return lowest;
+  };
+
+  if (desc_.index("RadioGroup_numlig_balise_ItemIndex") == 1) {
+    const std::string& startTag = desc_.value("Edit_balise_deb.text");
+    const std::string& endTag = desc_.value("Edit_balise_fin.text");
+    int startTagLine = -1;
+    for (int i = 0; i < lineCount && startTagLine < 0; ++i)
+      if (buffer_[static_cast<size_t>(i)].find(startTag) != std::string::npos) startTagLine = i;
+    if (startTagLine < 0)
+      return dataLinesOutsideFile(fromUtf8("balise de début <") + startTag + "> absente");
+    layout_.startTagLine = startTagLine;
+    layout_.firstDataLine = dataNumber - 1 + startTagLine;
+    int endTagLine = -1;
+    for (int i = lineCount - 1; i >= 1 && endTagLine < 0; --i)
+      if (buffer_[static_cast<size_t>(i)].find(endTag) != std::string::npos) endTagLine = i;
+    layout_.lastDataLine = endTagLine >= 1 ? endTagLine - 1 : lastNonEmpty(0);
+  } else {
+    layout_.startTagLine = 0;
+    layout_.firstDataLine = dataNumber - 1;
+    layout_.lastDataLine = lastNonEmpty(0);
+  }
+
+  if (layout_.firstDataLine < 0 || layout_.firstDataLine >= lineCount)
+    return dataLinesOutsideFile(fromUtf8("la ligne de 1ère donnée (") +
+                                std::to_string(layout_.firstDataLine + 1) +
+                                fromUtf8(") est hors du fichier (") + std::to_string(lineCount) +
+                                " lignes)");
+  return true;
+}
+
+bool FileReader::dataLinesOutsideFile(std::string_view why) {
+  log(fromUtf8("??? fichier ") + path_ + " : " + std::string(why) +
+      fromUtf8(" => aucune donnée lue"));
+  return false;
+}
+
+// Step 7: a first data line with more letters than number characters is
+// probably a heading line.
+ReadOutcome FileReader::askHeadingQuestion() {
+  const std::string& line = buffer_[static_cast<size_t>(layout_.firstDataLine)];
+  const int letters = toolkit::CountLetters(line);
+  const int digits = toolkit::CountDigitLike(line);
+  if (letters <= digits) return ReadOutcome::GoOn;
+  const std::string text =
+      "fichier " + rowText_ + "\n" + path_ + "\n\n" +
+      fromUtf8(" il semble que la 1ère ligne de données soit une description de colonnes ") +
+      "\n" + "<" + line + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
+      " nb de lettrres = " + std::to_string(letters) + "\n\n" + " Annuler ce traitement ?";
+  if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) ==
+      Answer::Oui)
+    return ReadOutcome::Abandon;
+  table_.setCell(row_, input::kColHeadingLine, " ? ");
+  return ReadOutcome::GoOn;
+}
+
+// Steps 8 to 11.
+ReadOutcome FileReader::readFirstAndLastTimes() {
+  stats_.firstTimeText = timeText(buffer_[static_cast<size_t>(layout_.firstDataLine)]);
+  stats_.firstTime = toolkit::DateTextToValue(stats_.firstTimeText, c_.log).value;
+  if (stats_.firstTimeText.find("//") != std::string::npos &&
+      platform::askOuiNon(
+          c_.ports.questions,
+          fromUtf8("Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce "
+                   "traitement ?"),
+          platform::QuestionKind::Warning) == Answer::Oui)
+    return ReadOutcome::Abandon;
+  stats_.lastTimeText = timeText(buffer_[static_cast<size_t>(layout_.lastDataLine)]);
+  stats_.lastTime = toolkit::DateTextToValue(stats_.lastTimeText, c_.log).value;
+
+  if (stats_.lastTime <= stats_.firstTime)
+    table_.setCell(row_, input::kColCorrection, fromUtf8("à faire"));
+  table_.setCell(row_, input::kColFirstDate,
+                 stats_.firstTimeText.empty() ? kUnreadDate : stats_.firstTimeText);
+  table_.setCell(row_, input::kColLastDate,
+                 stats_.lastTimeText.empty() ? kUnreadDate : stats_.lastTimeText);
+
+  for (const double time : {stats_.firstTime, stats_.lastTime}) {
+    if (time < run_.earliestDate) run_.earliestDate = time;
+    if (time > run_.latestDate) run_.latestDate = time;
+  }
+  return ReadOutcome::GoOn;
+}
+
+// Step 14, for the first processed row.
+void FileReader::setUpResultColumns(bool dataFound) {
+  SetUpResultColumns(c_);
+  BuildResultHeadings(c_, station_);
+  log("");
+  log(fromUtf8(" colonnes à extraire :"));
+  for (int i = 1; i <= results_.columnCount(); ++i)
+    log(std::to_string(i) + "=>" + results_.resultHeadings[static_cast<size_t>(i)]);
+  if (!dataFound) return;
+  run_.earliestDate = stats_.firstTime;
+  run_.latestDate = stats_.lastTime;
+}
+
+// The record's time text, in the session's buffer (valid until the next call).
+std::string_view FileReader::timeText(std::string_view line) {
+  std::vector<std::string_view>& fields = session_.fields;
+  toolkit::SplitItems(line, layout_.effectiveSeparator, fields);
+  std::string_view stamp;
+  if (twoDateColumns_) {
+    session_.stamp.assign(item(fields, dateColumn_));
+    session_.stamp.push_back(' ');
+    session_.stamp.append(item(fields, timeColumn_));
+    stamp = session_.stamp;
+  } else {
+    stamp = item(fields, dateTimeColumn_);
+  }
+  c_.dateParser.ParseMeasurementDateTo(stamp, pattern_, session_.timeText);
+  return session_.timeText.view();
+}
+
+double FileReader::recordTime(std::string_view text) const {
+  double time = 0;
+  return toolkit::NormalisedDateToValue(text, time) ? time : 0.0;
+}
+
+// Step 15, for every line from the first data line to the file's end.
+ReadOutcome FileReader::readRecords() {
+  const bool controlCharacters = desc_.flag("CheckBox_car_null.Checked");
+  correctBackward_ = desc_.flag("CheckBox_correction_si_t1supt2.Checked");
+  correctStill_ = desc_.flag("CheckBox_correction_si_t1egalt2.Checked");
+  const double step = grid::StepInDays(c_.grid.period);
+  const int strictTest = c_.grid.period.strictDateTest;
+  const int stepUnit = c_.grid.period.stepUnit;
+  const bool drift = desc_.flag("CheckBox_derive_active.Checked") &&
+                     run_.driftFindingDate != run_.driftStartDate;
+  const double driftRate =
+      drift ? run_.clockDrift / (run_.driftFindingDate - run_.driftStartDate) : 0.0;
+  const int progressEvery = layout_.lastDataLine / 20;
+  const double dataCount = layout_.lastDataLine - layout_.firstDataLine + 1;
+  const int lineCount = static_cast<int>(buffer_.size());
+
+  for (int index = layout_.firstDataLine; index < lineCount; ++index) {
+    const std::string& line = buffer_[static_cast<size_t>(index)];
+    const int lineNumber = index + 1;
+    if (isUnreadable(line, controlCharacters)) {
+      countUnreadable(lineNumber, line);
+      continue;
+    }
+    if (toolkit::TrimSpacesView(line).empty()) continue;
+
+    const std::string_view text = timeText(line);
+    double time = recordTime(text);
+    const double s = time - stats_.previousTime;
+    if (s > 0 && s < 6 * step) {
+      stats_.stepSum += s;
+      ++stats_.stepCount;
+      if (s < stats_.smallestStep) stats_.smallestStep = s;
+    }
+    correctTime(time, lineNumber, text);
+    stats_.previousTime = time;
+
+    ++stats_.linesRead;
+    if (progressEvery > 0 && stats_.linesRead % progressEvery == 0)
+      showProgress("3- patienter ... fic-" + rowText_ + "  " +
+                   toolkit::FormatPicture(dataCount > 0 ? stats_.linesRead / dataCount * 100 : 100,
+                                          "##0", decimal_) +
+                   "%     ");
+
+    const double d = drift ? driftRate * (time - run_.driftStartDate) : 0.0;
+    const std::optional<int> gridLine =
+        FindRecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
+    if (gridLine) {
+      if (!checkValues(lineNumber)) return ReadOutcome::Abandon;
+      ++stats_.extractedRecords;
+      ++run_.extractedLineCount;
+      AddMeasurement(results_, *gridLine, session_.fields, settings_);
+    }
+
+    c_.ports.pump.pump();
+    if (c_.input.stopRequested) break;
+  }
+  return ReadOutcome::GoOn;
+}
+
+void FileReader::countUnreadable(int lineNumber, std::string_view line) {
+  const int n = ++stats_.unreadableLines;
+  if (n <= kLoggedProblems)
+    log("ligne " + std::to_string(lineNumber) + " pb " +
+        std::string(line.substr(0, kUnreadablePrefix)));
+  else if (n == kLoggedProblems + 1)
+    log("ligne " + std::to_string(lineNumber) + " pb etc ......... ");
+}
+
+// A clock that went back is moved one day on, one that stood still one
+// second on; the corrected time is what the next record is compared with.
+void FileReader::correctTime(double& time, int lineNumber, std::string_view text) {
+  if (time < stats_.previousTime) {
+    if (!correctBackward_) return;
+    time += 1.0;
+    if (++stats_.dayCorrections <= kLoggedProblems)
+      log(std::to_string(lineNumber) + fromUtf8(" : + 1j à ") + std::string(text));
+  } else if (time == stats_.previousTime) {
+    if (!correctStill_) return;
+    time += toolkit::kSecondInDays;
+    if (++stats_.secondCorrections <= kLoggedProblems)
+      log(std::to_string(lineNumber) + fromUtf8(" : + 1s à ") + std::string(text));
+  }
+}
+
+// Values that are not numbers, before AddMeasurement's number test empties
+// them: counted, the first two of the file logged, and a date or time in a
+// value column asks once per run whether the columns are wrong. False on
+// Oui to that question.
+bool FileReader::checkValues(int lineNumber) {
+  const int lastData = results_.columnCount() - 1;
+  for (int column = 2; column <= lastData; ++column) {
+    const std::string_view field = toolkit::TrimSpacesView(
+        item(session_.fields, results_.sourceColumns[static_cast<size_t>(column)]));
+    if (field.empty() || isPlainDecimal(field) || toolkit::IsNumber(field)) continue;
+    // The limits read a text that is not a number as 0.
+    if ((settings_.minimumTest && 0.0 < settings_.minimum) ||
+        (settings_.maximumTest && 0.0 > settings_.maximum))
+      continue;
+    bool missingText = false;
+    for (const std::string& equivalence : settings_.naEquivalences)
+      missingText = missingText || field == equivalence;
+    if (missingText) continue;
+
+    if (++stats_.conversionProblems <= kLoggedProblems)
+      log("pb conversion <" + std::string(field) + "> ligne " + std::to_string(lineNumber));
+    if (session_.columnQuestionAsked || field.find_first_of("/:") == std::string_view::npos)
+      continue;
+    session_.columnQuestionAsked = true;
+    const std::string text =
+        fromUtf8("Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
+                 "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
+        std::string(field);
+    if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) ==
+        Answer::Oui)
+      return false;
+  }
+  return true;
+}
+
+// Step 16: the file's facts in its row and the tracking log.
+ReadOutcome FileReader::summarise(bool dataFound) {
+  showProgress("3- patienter ... fic-" + rowText_ + "  100%      ");
+  c_.controls.setCaption(kPlacedRecordsLabel,
+                         count(static_cast<double>(run_.extractedLineCount)) +
+                             " lignes extraites");
+  table_.setCell(row_, input::kColDataCount,
+                 count(dataFound ? layout_.lastDataLine - layout_.firstDataLine + 1 : 0));
+  const int corrections = stats_.dayCorrections + stats_.secondCorrections;
+  table_.setCell(row_, input::kColCorrection,
+                 corrections == 0 ? "---"
+                                  : "+1jour,s " + std::to_string(stats_.dayCorrections) + "/" +
+                                        std::to_string(stats_.secondCorrections) + "x");
+  table_.setCell(row_, input::kColDuration, hhmmss(now() - stats_.fileStartTime));
+  table_.setCell(row_, input::kColExtracted, std::to_string(stats_.extractedRecords));
+  table_.setCell(row_, input::kColMeanStep, meanStepText());
+
+  showProgress("3- traitement...  ");
+  ShowRemainingTime(c_);
+  c_.ports.pump.pump();
+  if (c_.input.stopRequested) return ReadOutcome::Stopped;
+
+  showProgress("3c- patienter ... fic-" + rowText_ + "         ");
+  const auto logCount = [&](const char* label, int n) {
+    if (n != 0) log(label + std::to_string(n));
+  };
+  logCount("nb_pb = ", stats_.unreadableLines);
+  logCount("nb_pb conversion = ", stats_.conversionProblems);
+  logCount("nb (+ 1j) = ", stats_.dayCorrections);
+  logCount("nb (+ 1s) = ", stats_.secondCorrections);
+  return ReadOutcome::GoOn;
+}
+
+// " <mean> /<smallest>", the mean as hh:mm:ss above 15 minutes.
+std::string FileReader::meanStepText() const {
+  if (stats_.stepCount == 0) return " ---";
+  const double mean = stats_.stepSum / static_cast<double>(stats_.stepCount) * 86400.0;
+  const double smallest = stats_.smallestStep * 86400.0;
+  const std::string smallestText =
+      stats_.smallestStep != 9999 && stats_.smallestStep > 0
+          ? toolkit::FormatPicture(smallest, " #0.# s", decimal_)
+          : " ---";
+  const std::string meanText = mean > 900 ? hhmmss((mean + 0.5) / 86400.0)
+                                          : toolkit::FormatPicture(mean, "  #0.# s", decimal_);
+  return " " + meanText + " /" + smallestText;
+}
+
+}  // namespace
+
+ReadOutcome ReadDataFile(EngineContext& context, int row, bool firstProcessedRow,
+                         const ValueSettings& settings, ReadingSession& session) {
+  return FileReader(context, row, firstProcessedRow, settings, session).read();
+}
+
+}  // namespace varek::engine

@@ -4,14 +4,70 @@
 // and corrected (+1 day, +1 second), moved by the offset and the drift, and
 // its values added to its grid line. The file's facts go into the file table
 // and the tracking log.
+//
+// The record loop allocates nothing per record: a line is split once into
+// views, its time stamp is read into a fixed buffer, the grid line is found
+// from the table's cursor. Texts are built only for the log lines of the
+// first problems of a file and for the progress shown every twentieth.
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/engine_context.h"
+#include "toolkit/date_parser.h"
 
 namespace varek::engine {
 
 enum class ReadOutcome { GoOn, Stopped, Abandon };
 
+// The labels the reading writes besides the file table and the progress line.
+inline constexpr std::string_view kCurrentFileLabel = "Label_fic";      // "fichier courant"
+inline constexpr std::string_view kMeasureCountLabel = "Label26";      // "n mesures"
+inline constexpr std::string_view kPlacedRecordsLabel = "Label_lignes_extraites";
+
+// What one call of ReadDataFile gathers about its file. Times in days.
+struct TFileReadStats {
+  int unreadableLines = 0;
+  int conversionProblems = 0;
+  int dayCorrections = 0;
+  int secondCorrections = 0;
+  long long linesRead = 0;
+  long long extractedRecords = 0;
+  double stepSum = 0;
+  long long stepCount = 0;
+  double smallestStep = 9999;
+  double previousTime = 0;
+  std::string firstTimeText, lastTimeText;
+  double firstTime = 0, lastTime = 0;
+  double fileStartTime = 0;
+};
+
+// What the reading keeps from one file to the next within a run: whether
+// the column-index question was asked (it is asked once per run), the
+// scratch storage reused record after record, and the facts of the file
+// read last.
+struct ReadingSession {
+  bool columnQuestionAsked = false;
+  std::vector<std::string_view> fields;
+  std::string stamp;
+  toolkit::DateTextBuffer timeText;
+  TFileReadStats lastFile;
+};
+
+// Reads the file of file-table row `row` into the result table. The first
+// processed row also sets up the result columns and their headings.
+//
+// Line-number mode reads from line "Edit_num_ligne_donnee.text"; marker mode
+// from that line counted from the begin marker's line. A begin marker that
+// no line holds, or a first data line beyond the file, reads nothing: the
+// tracking log names the file and why, and the outcome is GoOn. An end
+// marker that no line holds ends the data at the last non-empty line.
+//
+// Abandon when the file cannot be loaded, or on Oui to the heading question,
+// the date question or the column-index question; Stopped when the stop
+// flag was seen.
 ReadOutcome ReadDataFile(EngineContext& context, int row, bool firstProcessedRow,
-                         const ValueSettings& settings);
+                         const ValueSettings& settings, ReadingSession& session);
 
 }  // namespace varek::engine

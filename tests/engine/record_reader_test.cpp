@@ -1,1 +1,555 @@
 #include "engine/record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/result_columns.h"
+#include "support/engine_world.h"
+#include "toolkit/date_value.h"
+
+namespace varek::engine {
+namespace {
+
+using platform::Answer;
+using testing::EngineWorld;
+using toolkit::fromUtf8;
+using toolkit::toUtf8;
+
+constexpr double kMinute = 1.0 / 1440.0;
+constexpr double kSecond = 1.0 / 86400.0;
+
+double At(int day, int month, int year, int hour = 0, int minute = 0, int second = 0) {
+  toolkit::DateParts parts;
+  parts.day = day;
+  parts.month = month;
+  parts.year = year;
+  parts.hour = hour;
+  parts.minute = minute;
+  parts.second = second;
+  parts.millisecond = 0;
+  double value = 0;
+  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
+  return value;
+}
+
+// A semicolon file "dd/mm/yyyy hh:mm:ss";v1;v2 described with its heading on
+// line 1 and its data from line 2; the run state as RunProcessing leaves it
+// before the first file.
+class RecordReaderTest : public ::testing::Test {
+ protected:
+  EngineWorld world;
+  EngineContext& context = world.engine;
+  ReadingSession session;
+
+  RecordReaderTest() {
+    world.useDataDirectory();
+    set("RadioGroup_separateur_colonne_ItemIndex", "2");
+    set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
+    set("Edit_num_col_datetime.text", "1");
+    set("Edit_num_ligne_donnee.text", "2");
+    set("Edit_equiv_na.text", "NA;-1");
+    input::TFileLayout& layout = world.input.layout;
+    layout.effectiveSeparator = ';';
+    layout.measureColumnCount = 2;
+    layout.dateColumnCount = 1;
+    layout.columnHeadings = "Date\tT\tH";
+    layout.headingLine = 0;
+    world.run.earliestDate = world.fakes.clock.now();
+    world.run.latestDate = 0;
+  }
+
+  void set(const char* key, const std::string& utf8) {
+    world.description.setValue(key, fromUtf8(utf8));
+  }
+  // A file row for a file written into the data directory.
+  int addFile(const std::string& name, const std::string& bytes,
+              const std::string& station = "S1") {
+    world.writeDataFile(name, bytes);
+    input::TFileTable& table = world.input.fileTable;
+    const int row = table.rowCount();
+    table.resizeRows(row + 1);
+    table.setCell(row, input::kColFile, name);
+    table.setCell(row, input::kColStation, station);
+    table.setCell(row, input::kColSize, " 0,25");
+    return row;
+  }
+  // A grid of n lines from `start`, one every `step` days.
+  void useGrid(double start, double step, int n) {
+    world.grid.grid.clear();
+    for (int i = 0; i < n; ++i) world.grid.grid.addStamp(toolkit::DateTimeText(start + i * step));
+    world.results.table.prepare(n, 0);
+    world.results.table.loadGridTimes(world.grid.grid.lines());
+  }
+  ReadOutcome read(int row, bool first = true) {
+    const ValueSettings settings = ReadValueSettings(context);
+    return ReadDataFile(context, row, first, settings, session);
+  }
+  std::string cell(int row, int column) const {
+    return toUtf8(world.input.fileTable.cell(row, column));
+  }
+  // The value of data column `column` on grid line `line` as the reading
+  // leaves it (a sum for the mean), "-" when missing.
+  std::string value(int line, int column) const {
+    const TResultCell& c = world.results.table.cell(line, column);
+    return c.missing ? "-" : std::to_string(static_cast<double>(c.value));
+  }
+  double lineCount(int line) const { return world.results.table.lineCount(line); }
+  bool logHas(const std::string& utf8) const {
+    for (const std::string& line : world.logLines())
+      if (line == utf8) return true;
+    return false;
+  }
+};
+
+// Ten-minute records from 01/01/2022 10:00 (three of them), a heading line.
+const char kThreeRecords[] =
+    "Date;T;H\r\n"
+    "01/01/2022 10:00:00;1;10\r\n"
+    "01/01/2022 10:10:00;2;20\r\n"
+    "01/01/2022 10:20:00;3,5;30\r\n";
+
+TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("a.csv", kThreeRecords);
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  EXPECT_EQ(world.input.layout.firstDataLine, 1);
+  EXPECT_EQ(world.input.layout.lastDataLine, 3);
+  EXPECT_EQ(cell(row, input::kColFirstDate), "01/01/2022 10:00:00");
+  EXPECT_EQ(cell(row, input::kColLastDate), "01/01/2022 10:20:00");
+  EXPECT_EQ(cell(row, input::kColDataCount), "3");
+  EXPECT_EQ(cell(row, input::kColExtracted), "3");
+  EXPECT_EQ(cell(row, input::kColCorrection), "---");
+  EXPECT_EQ(cell(row, input::kColColumnCount), " 3");
+  EXPECT_EQ(cell(row, input::kColHeadingLine), " -");
+  EXPECT_EQ(cell(row, input::kColMeanStep), "   600 s / 600 s");
+  EXPECT_EQ(toUtf8(world.controls.caption(kMeasureCountLabel)), "3");
+  EXPECT_EQ(toUtf8(world.controls.caption(kPlacedRecordsLabel)), "3 lignes extraites");
+  EXPECT_EQ(toUtf8(world.controls.caption(kCurrentFileLabel)), "1  a.csv");
+  EXPECT_EQ(world.run.processedSizeKB, 250);
+  EXPECT_EQ(world.run.extractedLineCount, 3);
+  EXPECT_EQ(world.run.lastStation, "S1");
+  EXPECT_DOUBLE_EQ(world.run.earliestDate, At(1, 1, 2022, 10));
+  EXPECT_DOUBLE_EQ(world.run.latestDate, At(1, 1, 2022, 10, 20));
+
+  // "(inf ou =)": each record on the line of its own time.
+  EXPECT_EQ(value(2, 2), std::to_string(1.0));
+  EXPECT_EQ(value(3, 3), std::to_string(20.0));
+  EXPECT_EQ(value(4, 2), std::to_string(3.5));
+  EXPECT_EQ(lineCount(1), 0);
+  EXPECT_EQ(lineCount(5), 0);
+
+  EXPECT_TRUE(logHas("  1 <---------------a.csv  S1"));
+  EXPECT_TRUE(logHas(" colonnes à extraire :"));
+  EXPECT_TRUE(logHas("2=>T"));
+}
+
+TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("a.csv", kThreeRecords);
+  world.input.layout.headingLine = 2;
+  read(row);
+  EXPECT_EQ(cell(row, input::kColHeadingLine), " 3");
+}
+
+// 102 lines: a preamble, the begin marker "DATA" on index 4, a heading on
+// index 5, records on indices 6 to 99 and the end marker on index 100.
+std::string MarkedFile(bool endMarker) {
+  std::string text = "logger\r\nsite\r\n\r\nx\r\nDATA\r\nDate;T;H\r\n";
+  for (int i = 6; i <= 99; ++i)
+    text += toUtf8(toolkit::DateTimeText(At(1, 1, 2022, 10) + (i - 6) * kMinute)) + ";" +
+            std::to_string(i) + ";0\r\n";
+  if (endMarker) text += "END\r\n";
+  text += "\r\n";
+  return text;
+}
+
+TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
+  set("RadioGroup_numlig_balise_ItemIndex", "1");
+  set("Edit_num_ligne_donnee.text", "3");
+  useGrid(At(1, 1, 2022, 9, 59), kMinute, 100);
+  const int row = addFile("m.csv", MarkedFile(true));
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  EXPECT_EQ(world.input.layout.startTagLine, 4);
+  EXPECT_EQ(world.input.layout.firstDataLine, 6);
+  EXPECT_EQ(world.input.layout.lastDataLine, 99);
+  EXPECT_EQ(cell(row, input::kColDataCount), "94");
+  EXPECT_EQ(cell(row, input::kColExtracted), "94");
+  EXPECT_EQ(cell(row, input::kColFirstDate), "01/01/2022 10:00:00");
+  // The buffer's lines less the first data line less the marker line.
+  EXPECT_EQ(toUtf8(world.controls.caption(kMeasureCountLabel)), "92");
+}
+
+TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
+  set("RadioGroup_numlig_balise_ItemIndex", "1");
+  set("Edit_num_ligne_donnee.text", "2");
+  useGrid(At(1, 1, 2022, 9, 59), kMinute, 100);
+  const int row = addFile("m.csv", MarkedFile(true));
+  // The heading line (index 5) is the first data line: it is asked about.
+  world.fakes.questions.queue(Answer::Non);
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(world.input.layout.firstDataLine, 5);
+  EXPECT_EQ(world.input.layout.lastDataLine, 99);
+  EXPECT_EQ(cell(row, input::kColDataCount), "95");
+  EXPECT_EQ(cell(row, input::kColHeadingLine), " ? ");
+}
+
+TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
+  set("RadioGroup_numlig_balise_ItemIndex", "1");
+  set("Edit_num_ligne_donnee.text", "3");
+  useGrid(At(1, 1, 2022, 9, 59), kMinute, 100);
+  const int row = addFile("m.csv", MarkedFile(false));
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(world.input.layout.lastDataLine, 99);
+  EXPECT_EQ(cell(row, input::kColDataCount), "94");
+}
+
+struct NothingReadCase {
+  const char* name;
+  const char* markerMode;
+  const char* dataLine;
+  const char* logLine;  // after "??? fichier <path> : "
+};
+
+class NothingRead : public RecordReaderTest,
+                    public ::testing::WithParamInterface<NothingReadCase> {};
+
+TEST_P(NothingRead, ReportsTheFileAndReadsNothing) {
+  const NothingReadCase& c = GetParam();
+  set("RadioGroup_numlig_balise_ItemIndex", c.markerMode);
+  set("Edit_num_ligne_donnee.text", c.dataLine);
+  set("Edit_balise_deb.text", "NOWHERE");
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("a.csv", kThreeRecords);
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  const std::string path = toUtf8(world.description.value("dossier_choisi")) + "a.csv";
+  EXPECT_TRUE(logHas("??? fichier " + path + " : " + c.logLine + " => aucune donnée lue"));
+  EXPECT_EQ(cell(row, input::kColDataCount), "0");
+  EXPECT_EQ(cell(row, input::kColExtracted), "0");
+  EXPECT_EQ(world.run.extractedLineCount, 0);
+  // The result columns are still set up by the first processed file.
+  EXPECT_EQ(world.results.table.columnCount(), 4);
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, NothingRead,
+    ::testing::Values(
+        NothingReadCase{"begin_marker_absent", "1", "2", "balise de début <NOWHERE> absente"},
+        NothingReadCase{"first_line_beyond_the_file", "0", "9",
+                        "la ligne de 1ère donnée (9) est hors du fichier (4 lignes)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
+  set("CheckBox_correction_si_t1egalt2.Checked", "true");
+  set("CheckBox_correction_si_t1supt2.Checked", "true");
+  // Hourly lines at hh:30, so that a moved record lies inside its interval.
+  useGrid(At(1, 1, 2022, 9, 30), 60 * kMinute, 30);
+  const int row = addFile("c.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;1\r\n"
+                          "01/01/2022 10:00:00;2;2\r\n"
+                          "01/01/2022 10:00:00;3;3\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  // The third is compared with the second as moved (10:00:01): it is earlier.
+  EXPECT_TRUE(logHas("3 : + 1s à 01/01/2022 10:00:00"));
+  EXPECT_TRUE(logHas("4 : + 1j à 01/01/2022 10:00:00"));
+  EXPECT_TRUE(logHas("nb (+ 1j) = 1"));
+  EXPECT_TRUE(logHas("nb (+ 1s) = 1"));
+  EXPECT_EQ(cell(row, input::kColCorrection), "+1jour,s 1/1x");
+  EXPECT_EQ(value(2, 2), std::to_string(1.0 + 2.0));
+  EXPECT_EQ(lineCount(2), 2);
+  EXPECT_EQ(value(26, 2), std::to_string(3.0));
+  // The file's dates are read from its lines, before any correction.
+  EXPECT_EQ(cell(row, input::kColLastDate), "01/01/2022 10:00:00");
+}
+
+TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
+  set("CheckBox_correction_si_t1supt2.Checked", "true");
+  useGrid(At(1, 1, 2022, 9, 30), 60 * kMinute, 30);
+  const int row = addFile("c.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 12:00:00;1;1\r\n"
+                          "01/01/2022 11:00:00;1;1\r\n"
+                          "01/01/2022 10:00:00;1;1\r\n"
+                          "01/01/2022 09:00:00;1;1\r\n");
+  read(row);
+  EXPECT_TRUE(logHas("3 : + 1j à 01/01/2022 11:00:00"));
+  EXPECT_TRUE(logHas("4 : + 1j à 01/01/2022 10:00:00"));
+  EXPECT_FALSE(logHas("5 : + 1j à 01/01/2022 09:00:00"));
+  EXPECT_TRUE(logHas("nb (+ 1j) = 3"));
+}
+
+TEST_F(RecordReaderTest, ARecordAnHourBackIsMovedTwentyFourHoursOn) {
+  set("CheckBox_correction_si_t1supt2.Checked", "true");
+  useGrid(At(1, 1, 2022, 0, 30), 60 * kMinute, 49);
+  const int row = addFile("c.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;1\r\n"
+                          "01/01/2022 09:00:00;2;2\r\n");
+  read(row);
+  EXPECT_EQ(value(11, 2), std::to_string(1.0));
+  EXPECT_EQ(value(24 + 10, 2), std::to_string(2.0));
+  EXPECT_EQ(lineCount(10), 0);
+  EXPECT_EQ(cell(row, input::kColCorrection), "+1jour,s 1/0x");
+}
+
+TEST_F(RecordReaderTest, WithoutTheCorrectionsTheClocksFaultsStay) {
+  useGrid(At(1, 1, 2022, 0, 30), 60 * kMinute, 49);
+  const int row = addFile("c.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;1\r\n"
+                          "01/01/2022 10:00:00;2;2\r\n"
+                          "01/01/2022 09:00:00;4;4\r\n");
+  read(row);
+  EXPECT_EQ(value(11, 2), std::to_string(1.0 + 2.0));
+  EXPECT_EQ(lineCount(11), 2);
+  EXPECT_EQ(value(10, 2), std::to_string(4.0));
+  EXPECT_EQ(cell(row, input::kColCorrection), "---");
+}
+
+TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
+  set("CheckBox_car_null.Checked", "true");
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("u.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;10;\tnote\r\n"
+                          "01/01/2022 10:10:00;2;2\a0\r\n"
+                          "01/01/2022 10:20:00;\a;30\r\n"
+                          "01/01/2022 10:30:00;\x1b;30\r\n"
+                          "01/01/2022 10:30:00;4;\x1f\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(cell(row, input::kColExtracted), "1");
+  EXPECT_TRUE(logHas("ligne 3 pb 01/01/2022 10:10:00;2;2\a0"));
+  EXPECT_TRUE(logHas("ligne 4 pb 01/01/2022 10:20:00;\a;30"));
+  EXPECT_TRUE(logHas("ligne 5 pb etc ......... "));
+  EXPECT_FALSE(logHas("ligne 6 pb etc ......... "));
+  EXPECT_TRUE(logHas("nb_pb = 4"));
+  EXPECT_EQ(value(2, 2), std::to_string(1.0));
+}
+
+TEST_F(RecordReaderTest, ANulOfTheFileRejectsItsLineWhateverTheBox) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  std::string bytes = "Date;T;H\r\n01/01/2022 10:00:00;1;10\r\n01/01/2022 10:10:00;2;";
+  bytes += '\0';
+  bytes += "\r\n01/01/2022 10:20:00;3;30\r\n";
+  const int row = addFile("n.csv", bytes);
+  read(row);
+  EXPECT_EQ(cell(row, input::kColExtracted), "2");
+  EXPECT_TRUE(logHas("nb_pb = 1"));
+  EXPECT_EQ(lineCount(3), 0);
+}
+
+struct DriftCase {
+  const char* name;
+  int day;             // the record's day of January, 00:00:00
+  int shiftSeconds;    // where the drift puts it
+};
+
+class Drift : public RecordReaderTest, public ::testing::WithParamInterface<DriftCase> {};
+
+// 00:01:00 gained from 1 January (no drift) to 11 January (the whole minute).
+TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
+  const DriftCase& c = GetParam();
+  set("CheckBox_derive_active.Checked", "true");
+  world.run.clockDrift = kMinute;
+  world.run.driftStartDate = At(1, 1, 2022);
+  world.run.driftFindingDate = At(11, 1, 2022);
+  // Ten-second lines at 5 s past, "(inf ou =)": a record shifted by s
+  // seconds lies inside the interval that ends on line 8 + s / 10.
+  useGrid(At(c.day, 1, 2022) - 65 * kSecond, 10 * kSecond, 40);
+  const std::string stamp = toUtf8(toolkit::DateTimeText(At(c.day, 1, 2022)));
+  const int row = addFile("d.csv", "Date;T;H\r\n" + stamp + ";7;7\r\n");
+  read(row);
+  const int line = 8 + c.shiftSeconds / 10;
+  EXPECT_EQ(value(line, 2), std::to_string(7.0));
+  EXPECT_EQ(lineCount(line), 1);
+  // The file's dates keep the record's own time.
+  EXPECT_EQ(cell(row, input::kColFirstDate), stamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, Drift,
+                         ::testing::Values(DriftCase{"halfway_30_s", 6, 30},
+                                           DriftCase{"beyond_the_finding_date_2_mn", 21, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordReaderTest, TheOffsetMovesOnlyTheGridLine) {
+  world.run.measurementOffset = 5 * kMinute;
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  const int row = addFile("a.csv", kThreeRecords);
+  read(row);
+  EXPECT_EQ(lineCount(2), 0);
+  EXPECT_EQ(value(3, 2), std::to_string(1.0));
+  EXPECT_EQ(value(5, 2), std::to_string(3.5));
+  EXPECT_EQ(cell(row, input::kColFirstDate), "01/01/2022 10:00:00");
+}
+
+TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
+  set("RadioGroup_datetime_nb_col_ItemIndex", "1");
+  set("Edit_num_col_date.text", "1");
+  set("Edit_num_col_time.text", "2");
+  set("Edit_format_date_mesure_seule.text", "jj_mm_aaaa");
+  set("Edit_format_time_mesure_seul.text", "hh_mn_ss");
+  world.input.layout.dateColumnCount = 2;
+  world.input.layout.columnHeadings = "Date\tHeure\tT";
+  world.input.layout.measureColumnCount = 1;
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("t.csv",
+                          "Date;Heure;T\r\n"
+                          "01/01/2022;10:00:00;1\r\n"
+                          "01/01/2022;10:10:00;2\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(cell(row, input::kColLastDate), "01/01/2022 10:10:00");
+  EXPECT_EQ(world.results.table.columnCount(), 3);
+  EXPECT_EQ(world.results.table.sourceColumns[2], 3);
+  EXPECT_EQ(value(3, 2), std::to_string(2.0));
+}
+
+TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  world.description.setValue("Edit_num_ligne_donnee.text", "1");
+  const int row = addFile("h.csv", kThreeRecords);
+  world.fakes.questions.queue(Answer::Oui);
+  EXPECT_EQ(read(row), ReadOutcome::Abandon);
+  const std::string path = toUtf8(world.description.value("dossier_choisi")) + "h.csv";
+  ASSERT_EQ(world.fakes.questions.askedTexts().size(), 1u);
+  EXPECT_EQ(world.fakes.questions.askedTexts()[0],
+            "fichier 1\n" + path +
+                "\n\n il semble que la 1ère ligne de données soit une description de colonnes "
+                "\n<Date;T;H>\n nb chiffres    = 0\n nb de lettrres = 6\n\n Annuler ce "
+                "traitement ?");
+  EXPECT_EQ(world.fakes.questions.asked()[0].kind, platform::QuestionKind::Warning);
+}
+
+TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("h.csv", "x\r\nDate;Temp;Hum\r\n01/01/2022 10:00:00;1;1\r\n");
+  world.fakes.questions.queue(Answer::Non);
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  const std::string asked = world.fakes.questions.askedTexts().at(0);
+  EXPECT_NE(asked.find("\n nb chiffres    = 0\n nb de lettrres = 11\n"), std::string::npos);
+  EXPECT_EQ(cell(row, input::kColHeadingLine), " ? ");
+  EXPECT_EQ(cell(row, input::kColExtracted), "1");
+}
+
+TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
+  set("Edit_format_datetime_mesure.text", "jj/mm/aaaa OU aaaa/mm/jj");
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("d.csv", "Date;T;H\r\n2022;1;1\r\n2022;2;2\r\n");
+  world.fakes.questions.queue(Answer::Oui);
+  EXPECT_EQ(read(row), ReadOutcome::Abandon);
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            std::vector<std::string>{
+                "Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce traitement ?"});
+}
+
+TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  const int row = addFile("v.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;abc;NA\r\n"
+                          "01/01/2022 10:10:00;;x1\r\n"
+                          "01/01/2022 10:20:00;-1;<0,5\r\n"
+                          "01/01/2022 10:30:00;1.2.3;2\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_TRUE(logHas("pb conversion <abc> ligne 2"));
+  EXPECT_TRUE(logHas("pb conversion <x1> ligne 3"));
+  EXPECT_FALSE(logHas("pb conversion <1.2.3> ligne 5"));
+  EXPECT_TRUE(logHas("nb_pb conversion = 3"));
+  EXPECT_EQ(value(4, 3), std::to_string(0.5));
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
+
+TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  const std::string bytes =
+      "Date;T;H\r\n"
+      "01/01/2022 10:00:00;10:00:00;1\r\n"
+      "01/01/2022 10:10:00;01/01/2022;2\r\n";
+  const int first = addFile("a.csv", bytes);
+  const int second = addFile("b.csv", bytes);
+  world.fakes.questions.queue(Answer::Non);
+  ASSERT_EQ(read(first), ReadOutcome::GoOn);
+  ASSERT_EQ(read(second, false), ReadOutcome::GoOn);
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            std::vector<std::string>{
+                "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
+                "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n10:00:00"});
+  EXPECT_EQ(value(3, 3), std::to_string(2.0 + 2.0));
+}
+
+TEST_F(RecordReaderTest, OuiToTheColumnQuestionAbandons) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  const int row = addFile("a.csv", "Date;T;H\r\n01/01/2022 10:00:00;01/01/2022;1\r\n");
+  world.fakes.questions.queue(Answer::Oui);
+  EXPECT_EQ(read(row), ReadOutcome::Abandon);
+}
+
+TEST_F(RecordReaderTest, AStopEndsTheReadingAfterTheRecordBeingRead) {
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("a.csv", kThreeRecords);
+  int pumps = 0;
+  world.fakes.pump.onPump = [&] {
+    if (++pumps == 2) world.input.stopRequested = true;
+  };
+  EXPECT_EQ(read(row), ReadOutcome::Stopped);
+  EXPECT_EQ(cell(row, input::kColExtracted), "2");
+  EXPECT_EQ(lineCount(4), 0);
+}
+
+TEST_F(RecordReaderTest, TheMeanStepAboveAQuarterOfAnHourIsATime) {
+  useGrid(At(1, 1, 2022, 9, 0), 60 * kMinute, 5);
+  const int row = addFile("h.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;1\r\n"
+                          "01/01/2022 11:00:00;1;1\r\n"
+                          "01/01/2022 11:30:00;1;1\r\n");
+  read(row);
+  EXPECT_EQ(cell(row, input::kColMeanStep), " 00:45:00 / 1800 s");
+}
+
+// The record loop's own readings give what the general ones give.
+TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {
+  toolkit::TTrackingLog log;
+  testing::FakeClock clock;
+  toolkit::TDateParser a(log, clock), b(log, clock);
+  toolkit::DateTextBuffer buffer;
+  const std::vector<std::pair<const char*, const char*>> stamps = {
+      {"2022-03-12T01:15:30", "aaaa_mm_jj_hh_mn_ss"}, {"12/03/22 01:15", "jj_mm_20aa_hh_mn"},
+      {"", "aaaa_mm_jj_hh_mn_ss"},                    {"2022-13-12 01:15:30", "aaaa_mm_jj_hh_mn_ss"},
+      {"1/2", "aaaa_mm_jj_hh_mn_ss"},                 {"03/04/2022 10:00", "mm/dd/yyyy OU yyyy/dd/mm"},
+      {"2022", "jj/mm/aaaa OU aaaa/mm/jj"}};
+  for (const auto& [stamp, pattern] : stamps) {
+    SCOPED_TRACE(stamp);
+    a.BeginDateListing();
+    b.BeginDateListing();
+    a.ParseMeasurementDateTo(stamp, pattern, buffer);
+    EXPECT_EQ(std::string(buffer.view()), b.ParseMeasurementDate(stamp, pattern));
+  }
+}
+
+TEST(RecordTime, TheNormalisedTextReadsAsDateTextToValueReadsIt) {
+  toolkit::TTrackingLog log;
+  for (const char* text : {"01/01/2022 10:00:00", "29/02/2024 23:59:59", "31/12/1899 00:00:00",
+                           "29/02/2023 10:00:00", "01/13/2022 10:00:00", "01/01/2022 24:00:00",
+                           "01/01/2022 10:60:00", "1/01/2022 10:00:00 ", "01/01/2022  10:00:0",
+                           "aa/01/2022 10:00:00", "01-01-2022 10:00:00"}) {
+    SCOPED_TRACE(text);
+    double value = -1;
+    const bool read = toolkit::NormalisedDateToValue(text, value);
+    const bool dashes = std::string(text).find('-') != std::string::npos;
+    const toolkit::DateReading reading = toolkit::DateTextToValue(text, log);
+    EXPECT_EQ(read, !dashes && reading.value != 0);
+    if (read) {
+      EXPECT_DOUBLE_EQ(value, reading.value);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varek::engine
