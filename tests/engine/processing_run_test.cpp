@@ -1,1 +1,516 @@
 #include "engine/processing_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/results_output.h"
+#include "input/listing.h"
+#include "support/engine_world.h"
+#include "toolkit/date_value.h"
+
+namespace varek::engine {
+namespace {
+
+using platform::Answer;
+using testing::EngineWorld;
+using toolkit::fromUtf8;
+using toolkit::toUtf8;
+
+constexpr double kMinute = 1.0 / 1440.0;
+constexpr double kSecond = 1.0 / 86400.0;
+
+double At(int day, int month, int year, int hour = 0, int minute = 0, int second = 0) {
+  toolkit::DateParts parts;
+  parts.day = day;
+  parts.month = month;
+  parts.year = year;
+  parts.hour = hour;
+  parts.minute = minute;
+  parts.second = second;
+  parts.millisecond = 0;
+  double value = 0;
+  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
+  return value;
+}
+
+// Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
+std::string Records(double start, int count, int base = 0, const std::string& heading = "Date;T;H") {
+  std::string text = heading + "\r\n";
+  for (int i = 0; i < count; ++i)
+    text += toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
+            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
+  return text;
+}
+
+// Semicolon files in the data directory, listed as the first button does;
+// results written to an output directory below the home.
+class ProcessingRunTest : public ::testing::Test {
+ protected:
+  EngineWorld world;
+  EngineContext& context = world.engine;
+  testing::ScriptedQuestionBox& questions = world.fakes.questions;
+
+  ProcessingRunTest() {
+    world.useDataDirectory();
+    world.useOutputDirectory();
+    set("Edit_masque.text", "csv");
+    set("RadioGroup_separateur_colonne_ItemIndex", "2");
+    set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
+    set("RadioGroup_separateur_sortie_ItemIndex", "3");
+    set("Edit_nb_decimale.text", "1");
+    set("Edit_NA.text", "V");
+  }
+
+  void set(const char* key, const std::string& utf8) {
+    world.description.setValue(key, fromUtf8(utf8));
+  }
+  void list(const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [name, bytes] : files) world.writeDataFile(name, bytes);
+    input::RunListing(world.context);
+    ASSERT_EQ(world.input.fileTable.fileRowCount(), static_cast<int>(files.size()));
+    world.log.ClearTrackingLog();
+    questions.clear();
+  }
+  // A grid of n lines from `start`, one every `step` days.
+  void useGrid(double start, double step, int n) {
+    world.grid.grid.clear();
+    for (int i = 0; i < n; ++i) world.grid.grid.addStamp(toolkit::DateTimeText(start + i * step));
+  }
+  std::vector<std::string> resultLines() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : world.results.resultLines) lines.push_back(toUtf8(line));
+    return lines;
+  }
+  bool logHas(const std::string& utf8) const {
+    for (const std::string& line : world.logLines())
+      if (line == utf8) return true;
+    return false;
+  }
+  int logCount(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& line : world.logLines()) n += line.rfind(prefix, 0) == 0;
+    return n;
+  }
+  // The questions asked, without the final message of the results writer.
+  std::vector<std::string> runQuestions() const {
+    std::vector<std::string> texts;
+    for (const std::string& text : questions.askedTexts())
+      if (text.rfind("3- TRAITEMENT", 0) != 0) texts.push_back(text);
+    return texts;
+  }
+  bool resultWritten() const {
+    return !world.results.resultPath.empty() &&
+           std::filesystem::exists(toolkit::NativePath(world.results.resultPath));
+  }
+  toolkit::Colour colour(std::string_view control) const {
+    return world.controls.get(control).textColour;
+  }
+};
+
+TEST_F(ProcessingRunTest, WithoutAFileRowItOnlySaysSo) {
+  StartProcessing(context);
+  EXPECT_EQ(questions.askedTexts(),
+            std::vector<std::string>{" Il faut d'abord Lister des fichiers de données..."});
+  EXPECT_TRUE(world.log.lines().empty());
+  EXPECT_FALSE(world.run.processingActive);
+}
+
+TEST_F(ProcessingRunTest, ABadDecimalsSettingStopsBeforeAnyQuestion) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3)}});
+  set("Edit_nb_decimale.text", "x");
+  set("CheckBox_decalage_actif.Checked", "true");
+  set("TimePicker_decalage", "01:00:00");
+  StartProcessing(context);
+  ASSERT_EQ(questions.asked().size(), 1u);
+  EXPECT_EQ(questions.asked()[0].buttons, std::vector<Answer>{Answer::OK});
+  EXPECT_TRUE(world.log.lines().empty());
+}
+
+TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", Records(At(1, 1, 2022, 10, 30), 2, 4)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  StartProcessing(context);
+
+  EXPECT_EQ(runQuestions(), std::vector<std::string>{});
+  EXPECT_EQ(resultLines(), (std::vector<std::string>{
+                               "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n "
+                               "mesures OK)",
+                               "01/01/2022 10:00:00;  1,0; 10,0;1",
+                               "01/01/2022 10:10:00;  2,0; 20,0;1",
+                               "01/01/2022 10:20:00;  3,0; 30,0;1",
+                               "01/01/2022 10:30:00;  4,0; 40,0;1",
+                               "01/01/2022 10:40:00;  5,0; 50,0;1",
+                               "01/01/2022 10:50:00;;;0"}));
+  EXPECT_TRUE(resultWritten());
+  EXPECT_EQ(world.run.extractedLineCount, 5);
+  EXPECT_FALSE(world.run.processingActive);
+  EXPECT_TRUE(logHas("       --> TRAITEMENT des 2 fichiers"));
+  EXPECT_EQ(logCount(std::string(50, '=')), 2);
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_min")), "01/01/2022 10:00:00");
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_max")), "01/01/2022 10:40:00");
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_nb_fic")), "2  fichiers");
+  // The end state.
+  EXPECT_EQ(colour(kProcessButton), kPurple);
+  EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
+  EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
+  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_EQ(toUtf8(world.controls.caption(kRemainingTimeLabel)), "reste 00:00:00    0 Mo");
+  EXPECT_TRUE(world.fakes.sound.played.empty());
+}
+
+TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
+  set("RadioGroup_datetime_nb_col_ItemIndex", "1");
+  set("Edit_num_col_date.text", "1");
+  set("Edit_num_col_time.text", "2");
+  set("Edit_format_date_mesure_seule.text", "jj_mm_aaaa");
+  set("Edit_format_time_mesure_seul.text", "hh_mn_ss");
+  list({{"a.csv",
+         "Jour;Heure;T\r\n01/01/2022;10:00:00;1\r\n01/01/2022;10:05:00;2\r\n"
+         "01/01/2022;10:10:00;4\r\n"}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 3);
+  StartProcessing(context);
+  EXPECT_EQ(resultLines(),
+            (std::vector<std::string>{"Jour;T;nb_mesures_methode_(moyenne des n mesures OK)",
+                                      "01/01/2022 10:00:00;  1,0;1",
+                                      "01/01/2022 10:10:00;  3,0;2"}));
+}
+
+TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  set("CheckBox_decalage_actif.Checked", "true");
+  set("TimePicker_decalage", "00:10:00");
+  set("CheckBox_derive_active.Checked", "true");
+  set("TimePicker_derive_reelle", "10:05:00");
+  set("TimePicker_derive_erronee", "10:00:00");
+  set("DateTimePicker_debut_derive", "01/01/2022 10:00:00");
+  set("DateTimePicker_constat_derive", "01/01/2022 10:20:00");
+  questions.queue(Answer::Oui).queue(Answer::Oui);
+  StartProcessing(context);
+
+  EXPECT_EQ(runQuestions(),
+            (std::vector<std::string>{
+                "Le décalage des dates de mesure n'est pas nul\n\n   + 0 j 00:10:00\n\n   "
+                "continuer ? ",
+                "La dérive des dates de mesure n'est pas nulle\n\n   10:00:00 => 10:05:00 "
+                "dérive = +00:05:00\n\n   continuer ? "}));
+  EXPECT_DOUBLE_EQ(world.run.measurementOffset, 10 * kMinute);
+  // 10:00 + 10 mn; 10:10 + 10 mn + 2 mn 30 s; 10:20 + 10 mn + 5 mn.
+  const std::vector<std::string> lines = resultLines();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[2], "01/01/2022 10:10:00;  1,0; 10,0;1");
+  EXPECT_EQ(lines[3], "01/01/2022 10:20:00;;;0");
+  EXPECT_EQ(lines[4], "01/01/2022 10:30:00;  2,0; 20,0;1");
+  EXPECT_EQ(lines[5], "01/01/2022 10:40:00;  3,0; 30,0;1");
+}
+
+struct QuestionCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> settings;
+  int offsetDays;
+  std::vector<std::string> asked;  // answered Non
+};
+
+class RunQuestions : public ProcessingRunTest,
+                     public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(RunQuestions, AreAskedWordForWordAndNonChangesNothing) {
+  const QuestionCase& c = GetParam();
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  for (const auto& [key, value] : c.settings) set(key, value);
+  world.run.offsetDays = c.offsetDays;
+  for (size_t i = 0; i < c.asked.size(); ++i) questions.queue(Answer::Non);
+  StartProcessing(context);
+  EXPECT_EQ(runQuestions(), c.asked);
+  if (c.asked.empty()) {
+    EXPECT_TRUE(resultWritten());
+    return;
+  }
+  EXPECT_EQ(questions.asked().back().kind, platform::QuestionKind::Warning);
+  EXPECT_FALSE(world.run.processingActive);
+  EXPECT_TRUE(world.log.lines().empty());
+  EXPECT_DOUBLE_EQ(world.run.measurementOffset, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, RunQuestions,
+    ::testing::Values(
+        QuestionCase{"negative_offset",
+                     {{"CheckBox_decalage_actif.Checked", "true"},
+                      {"TimePicker_decalage", "01:30:00"},
+                      {"RadioButton_decalage_negatif.Checked", "true"},
+                      {"RadioButton_decalage_positif.Checked", "false"}},
+                     2,
+                     {"Le décalage des dates de mesure n'est pas nul\n\n   - 2 j 01:30:00\n\n   "
+                      "continuer ? "}},
+        QuestionCase{"zero_offset_asks_nothing",
+                     {{"CheckBox_decalage_actif.Checked", "true"}},
+                     0,
+                     {}},
+        QuestionCase{"inactive_offset_asks_nothing",
+                     {{"TimePicker_decalage", "01:30:00"}},
+                     2,
+                     {}},
+        QuestionCase{"negative_drift",
+                     {{"CheckBox_derive_active.Checked", "true"},
+                      {"TimePicker_derive_reelle", "09:00:00"},
+                      {"TimePicker_derive_erronee", "09:00:30"}},
+                     0,
+                     {"La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
+                      "dérive = -00:00:30\n\n   continuer ? "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProcessingRunTest, AnInactiveOffsetDoesNotMoveTheRecords) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 1, 1)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 3);
+  set("TimePicker_decalage", "00:10:00");
+  StartProcessing(context);
+  EXPECT_DOUBLE_EQ(world.run.measurementOffset, 0);
+  EXPECT_EQ(resultLines().at(1), "01/01/2022 10:00:00;  1,0; 10,0;1");
+}
+
+struct GridSizeCase {
+  const char* name;
+  int lines;
+  bool asked;
+};
+
+class GridSize : public ProcessingRunTest, public ::testing::WithParamInterface<GridSizeCase> {};
+
+TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
+  const GridSizeCase& c = GetParam();
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, c.lines);
+  if (c.asked) questions.queue(Answer::Non);
+  StartProcessing(context);
+  if (c.asked) {
+    EXPECT_EQ(runQuestions(),
+              std::vector<std::string>{"\n\nLe nombre de lignes à générer est supérieur à 32000  "
+                                       "   .\n\n   continuer ? "});
+    EXPECT_TRUE(world.log.lines().empty());
+  } else {
+    EXPECT_EQ(runQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(world.results.resultLines.size(), static_cast<size_t>(c.lines));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, GridSize,
+                         ::testing::Values(GridSizeCase{"exactly_32000", 32000, false},
+                                           GridSizeCase{"32001", 32001, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CountCase {
+  const char* name;
+  int files;
+  std::vector<int> marked;
+  const char* header;
+};
+
+class CountText : public ProcessingRunTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountText, NamesTheFilesToProcess) {
+  const CountCase& c = GetParam();
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int i = 0; i < c.files; ++i)
+    files.emplace_back(std::string(1, static_cast<char>('a' + i)) + ".csv",
+                       Records(At(1, 1, 2022, 10), 2, i));
+  list(files);
+  for (int row : c.marked) {
+    world.input.fileTable.setCell(row, input::kColMark, "x");
+    world.input.markedFiles.push_back(world.input.fileTable.cell(row, input::kColFile));
+  }
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  StartProcessing(context);
+  EXPECT_TRUE(logHas(std::string("       --> TRAITEMENT ") + c.header));
+  EXPECT_EQ(logCount("  Liste partielle"), c.marked.empty() ? 0 : 1);
+  // Only the marked rows are read, when some are.
+  const int read = static_cast<int>(c.marked.empty() ? c.files : c.marked.size());
+  EXPECT_EQ(world.run.extractedLineCount, 2 * read);
+  for (int row : c.marked)
+    EXPECT_EQ(logCount("  " + std::to_string(row) + " <---------------"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, CountText,
+    ::testing::Values(CountCase{"one_checked_among_several", 3, {2}, "du seul fichier coché"},
+                      CountCase{"three_checked", 4, {1, 2, 4}, "des 3 fichiers cochés"},
+                      CountCase{"none_checked", 4, {}, "des 4 fichiers"},
+                      CountCase{"one_file", 1, {}, "du seul fichier"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", Records(At(1, 1, 2022, 10, 30), 3, 4)},
+        {"c.csv", Records(At(1, 1, 2022, 11), 3, 7)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 11);
+  // One pump per record, one after each file: the fifth pump follows the
+  // first record of the second file.
+  int pumps = 0;
+  world.fakes.pump.onPump = [&] {
+    if (++pumps == 5) world.input.stopRequested = true;
+  };
+  StartProcessing(context);
+
+  const std::vector<std::string> lines = resultLines();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[3], "01/01/2022 10:20:00;  3,0; 30,0;1");
+  EXPECT_EQ(lines[4], "01/01/2022 10:30:00;  4,0; 40,0;1");
+  EXPECT_EQ(lines[5], "01/01/2022 10:40:00;;;0");
+  EXPECT_EQ(lines[10], "01/01/2022 11:30:00;;;0");
+  EXPECT_EQ(logCount("  3 <---------------"), 0);
+  EXPECT_TRUE(resultWritten());
+  EXPECT_FALSE(world.input.stopRequested);
+}
+
+TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", "x\r\nDate;Temp;Hum\r\n01/01/2022 10:40:00;1;1\r\n"}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  questions.queue(Answer::Oui);
+  StartProcessing(context);
+
+  ASSERT_EQ(runQuestions().size(), 1u);
+  EXPECT_NE(runQuestions()[0].find(" Annuler ce traitement ?"), std::string::npos);
+  EXPECT_FALSE(resultWritten());
+  EXPECT_TRUE(world.results.resultLines.empty());
+  EXPECT_FALSE(world.run.processingActive);
+  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_FALSE(world.controls.visible("Label10"));
+  EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
+  EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
+  EXPECT_EQ(colour(kProcessButton), kPurple);
+}
+
+struct ToneCase {
+  const char* name;
+  double runLength;  // days the clock moves during the reading
+  bool shutDown;
+  bool played;
+};
+
+class EndTone : public ProcessingRunTest, public ::testing::WithParamInterface<ToneCase> {};
+
+TEST_P(EndTone, PlaysAfterARunOfMoreThanAMinuteUnlessTheComputerShutsDown) {
+  const ToneCase& c = GetParam();
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 2, 1)}});
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  world.run.shutDownAtEnd = c.shutDown;
+  bool moved = false;
+  world.fakes.pump.onPump = [&] {
+    // The first pump of the reading moves the run on; the countdown's
+    // pumps move the clock a second each and a key ends it.
+    if (!moved) {
+      world.fakes.clock.set(world.fakes.clock.now() + c.runLength);
+      moved = true;
+    } else if (world.run.shutDownAtEnd) {
+      world.fakes.clock.set(world.fakes.clock.now() + kSecond);
+      world.run.keyPressed = true;
+    }
+  };
+  StartProcessing(context);
+  EXPECT_EQ(!world.fakes.sound.played.empty(), c.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, EndTone,
+    ::testing::Values(ToneCase{"one_minute_and_a_second", kMinute + kSecond, false, true},
+                      ToneCase{"just_under_a_minute", kMinute - kSecond, false, false},
+                      ToneCase{"long_run_with_shutdown", 10 * kMinute, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The countdown's clock moves a second at every pump.
+class ShutdownCountdown : public ProcessingRunTest {
+ protected:
+  std::vector<std::string> labels;
+  double keyAt = -1;  // seconds into the countdown, or never
+
+  void SetUp() override {
+    const double start = world.fakes.clock.now();
+    world.fakes.pump.onPump = [this, start] {
+      world.fakes.clock.set(world.fakes.clock.now() + kSecond);
+      if (keyAt >= 0 && world.fakes.clock.now() - start >= keyAt * kSecond)
+        world.run.keyPressed = true;
+      const std::string label = toUtf8(world.controls.caption(kShutdownLabel));
+      if (labels.empty() || labels.back() != label) labels.push_back(label);
+    };
+  }
+};
+
+TEST_F(ShutdownCountdown, AKeyTenSecondsInLeavesTheComputerOn) {
+  keyAt = 10;
+  EXPECT_FALSE(RunShutdownCountdown(context));
+  EXPECT_TRUE(world.fakes.shutdown.requests.empty());
+  EXPECT_FALSE(world.controls.visible(kShutdownPanel));
+  EXPECT_EQ(toUtf8(world.controls.caption(kShutdownPanel)),
+            "5 mn, pour annuler la mise en veille du PC en appuyant sur une touche...");
+}
+
+TEST_F(ShutdownCountdown, WithoutAKeyTheComputerIsShutDownAfterFiveMinutes) {
+  const double start = world.fakes.clock.now();
+  EXPECT_TRUE(RunShutdownCountdown(context));
+  EXPECT_EQ(world.fakes.shutdown.requests,
+            std::vector<std::string>{fromUtf8("L'ordinateur va s'arrêter dans une minute...")});
+  EXPECT_GE(world.fakes.clock.now() - start, 5 * kMinute);
+  EXPECT_LT(world.fakes.clock.now() - start, 5 * kMinute + 5 * kSecond);
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(labels[1], "    4,98 mn");
+  EXPECT_FALSE(world.controls.visible(kShutdownPanel));
+}
+
+TEST_F(ProcessingRunTest, TheStopButtonAsksOnlyWhileItIsActive) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 2)}});
+  world.controls[kStopButton].textColour = toolkit::kGrey;
+  RequestStop(context);
+  EXPECT_TRUE(questions.asked().empty());
+
+  world.controls[kStopButton].textColour = toolkit::kBlack;
+  questions.queue(Answer::Non);
+  RequestStop(context);
+  EXPECT_FALSE(world.input.stopRequested);
+  questions.queue(Answer::Oui);
+  RequestStop(context);
+  EXPECT_EQ(questions.askedTexts(), (std::vector<std::string>{"Stopper le traitement  ?\n",
+                                                              "Stopper le traitement  ?\n"}));
+  EXPECT_TRUE(world.input.stopRequested);
+  EXPECT_TRUE(world.controls.busyCursor);
+}
+
+TEST_F(ProcessingRunTest, SavingWithoutAFileRowSaysThereIsNothingToSave) {
+  SavePartialResults(context);
+  EXPECT_EQ(questions.askedTexts(), std::vector<std::string>{" pas de données à enregistrer..."});
+}
+
+TEST_F(ProcessingRunTest, SavingAfterARunNamesTheResultFile) {
+  list({{"a.csv", Records(At(1, 1, 2022, 10), 2)}});
+  world.results.resultPath = "/tmp/x/A.txt";
+  SavePartialResults(context);
+  EXPECT_EQ(questions.askedTexts().back(), " Données extraites enregistrées dans \n/tmp/x/A.txt");
+  EXPECT_EQ(world.engineHooks.descriptionSaves, 1);
+}
+
+TEST_F(ProcessingRunTest, TheRemainingTimeScalesTheElapsedTimeByTheVolumeLeft) {
+  world.run.runStartTime = world.fakes.clock.now() - kMinute;
+  world.run.totalSizeKB = 3000;
+  world.run.processedSizeKB = 0;
+  ShowRemainingTime(context);
+  EXPECT_EQ(toUtf8(world.controls.caption(kRemainingTimeLabel)), "reste 3 Mo");
+  world.run.processedSizeKB = 1000;
+  ShowRemainingTime(context);
+  // 01/01/2022 12:00:00 now, two more minutes for the 2 Mo left.
+  EXPECT_EQ(toUtf8(world.controls.caption(kRemainingTimeLabel)), "00:02:00 >> 12:02:00    2 Mo");
+}
+
+TEST_F(ProcessingRunTest, AnEmptyGridOnlyLeavesATrackingLine) {
+  world.run.processingActive = true;
+  RunProcessing(context);
+  EXPECT_EQ(world.logLines(), std::vector<std::string>{"!!! : ListBox_date_clean.Items.Count= 0"});
+  EXPECT_FALSE(world.run.processingActive);
+}
+
+}  // namespace
+}  // namespace varek::engine
