@@ -212,8 +212,8 @@ poursuit : Non à « ... Annuler ce traitement ? », Non aux corrections de la
 période et du test des dates, Annuler (continuer) aux contrôles du listage,
 Oui aux confirmations qui poursuivent (« continuer ? »), Non à « => écraser ? »
 (le résultat va alors dans « ~résultats.txt » : rien n'est jamais écrasé).
-Avec oui ou non, toute question Oui/Non reçoit cette réponse ; les autres
-suivent la règle auto.
+Avec oui, toute question qui offre Oui et un refus (Non, ou à défaut Annuler)
+reçoit Oui ; avec non, elle reçoit ce refus ; les autres suivent la règle auto.
 
 varek-batch ne modifie jamais un fichier de données ni les fichiers de réglages
 du programme ; il n'écrit la description que lorsqu'une réponse acceptée l'a

@@ -94,10 +94,12 @@ std::span<const AnswerRule> AutoAnswerRules() { return kAutoRules; }
 
 ChosenAnswer ChooseAnswer(const Question& question, AnswerMode mode) {
   const ChosenAnswer automatic = autoAnswer(question);
-  if (mode == AnswerMode::Auto || !offers(question, Answer::Oui) ||
-      !offers(question, Answer::Non))
-    return automatic;
-  const Answer answer = mode == AnswerMode::Oui ? Answer::Oui : Answer::Non;
+  // A yes/no question: Oui and a refusal, Non or else Annuler.
+  const bool yesNo = offers(question, Answer::Oui) &&
+                     (offers(question, Answer::Non) || offers(question, Answer::Annuler));
+  if (mode == AnswerMode::Auto || !yesNo) return automatic;
+  const Answer refusal = offers(question, Answer::Non) ? Answer::Non : Answer::Annuler;
+  const Answer answer = mode == AnswerMode::Oui ? Answer::Oui : refusal;
   return {answer, mode == AnswerMode::Oui ? "--answer oui" : "--answer non",
           answer == automatic.answer};
 }

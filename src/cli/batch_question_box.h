@@ -7,8 +7,9 @@
 // traitement ?", Non to the grid's correction advice, Annuler ("continuer")
 // to the listing checks, Oui to the confirmations that continue, Non to the
 // overwrite question. A question that no rule knows gets the answer of a box
-// closed without a button, its last button. With --answer oui or non every
-// question offering both Oui and Non is answered so; the others follow the
+// closed without a button, its last button. With --answer oui every yes/no
+// question (Oui and a refusal, Non or else Annuler) is answered Oui, with
+// --answer non by its refusal; the others (messages, Oui / OK) follow the
 // rules.
 
 #include <iosfwd>

@@ -189,9 +189,17 @@ TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
                        fromUtf8("la ligne n°2 ...\n\n     corriger  (Oui)\n\n     continuer "
                                 "(Annuler)"),
                        kOuiAnnuler};
-  EXPECT_EQ(ChooseAnswer(check, AnswerMode::Oui).answer, Answer::Annuler);
+  EXPECT_EQ(ChooseAnswer(check, AnswerMode::Oui).answer, Answer::Oui);
+  EXPECT_EQ(ChooseAnswer(check, AnswerMode::Non).answer, Answer::Annuler) << "its refusal";
+
   const Question message{QuestionKind::Plain, "fin", kOk};
   EXPECT_EQ(ChooseAnswer(message, AnswerMode::Non).answer, Answer::OK);
+  const Question alternative{QuestionKind::Warning,
+                             fromUtf8(" Juste stopper le traitement ===> ( Ok )\n\n Stopper le "
+                                      "traitement et utiliser la ligne corrigée alternative => "
+                                      "(Oui)"),
+                             {Answer::Oui, Answer::OK}};
+  EXPECT_EQ(ChooseAnswer(alternative, AnswerMode::Oui).answer, Answer::OK) << "not yes/no";
 }
 
 TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
@@ -484,6 +492,38 @@ TEST_F(BatchProgram, ARunWritesTheResultAndItsTrackingFileAndTouchesNoInput) {
     EXPECT_NE(extension, ".prm") << "no program-settings file";
     EXPECT_NE(extension, ".2dt") << "no period file";
   }
+}
+
+TEST_F(BatchProgram, OnlyAnAcceptedCorrectionWritesTheDescriptionAndWithItsOwnDirectories) {
+  // "sans" headings on files that have a heading line: the listing's check
+  // proposes to correct it.
+  const std::map<std::string, std::string> withoutHeadings = {
+      {"RadioGroup_avec_sans_intitule_ItemIndex", "1"},
+      {"Edit_num_ligne_intitule_col.text", "0"},
+      {"Edit_num_ligne_donnee.text", "1"}};
+  const fs::path description = writeDescription("sans.dsc", withoutHeadings);
+  writeFamily();
+  const std::string before = readAll(description);
+  const std::vector<std::string> arguments = {"sans.dsc", "--data-dir", "data", "--output-dir",
+                                              "sortie"};
+
+  Outcome result = run(arguments);
+  EXPECT_NE(result.err.find("[règle continuer-sans-corriger]"), std::string::npos) << result.err;
+  EXPECT_EQ(readAll(description), before) << "--answer auto keeps the settings";
+
+  std::vector<std::string> accepting = arguments;
+  accepting.insert(accepting.end(), {"--answer", "oui"});
+  result = run(accepting);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("description écrite : "), std::string::npos) << result.out;
+  const std::vector<std::string> lines = toolkit::SplitLines(readAll(description));
+  ASSERT_EQ(lines.size(), 62u);
+  auto field = [&](std::string_view key) { return description::DescriptionValue(lines, key, "?"); };
+  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
+  EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "1");
+  EXPECT_EQ(field("dossier_choisi"), "./introuvable/") << "not the --data-dir of this run";
+  EXPECT_EQ(field("dossier_choisi_sortie"), "./introuvable/");
+  EXPECT_EQ(field("dossier_description"), toolkit::InternalPath(root) + "/");
 }
 
 TEST_F(BatchProgram, ASecondRunNeverOverwritesTheFirstResult) {
