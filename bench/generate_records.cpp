@@ -158,8 +158,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  const std::string period =
-      dateText(0) + "\n" + dateText(files * records) + "\n";
+  const std::string period = dateText(0) + "\n" + dateText(files * records) + "\n";
   std::FILE* file = std::fopen((folder / "period.txt").c_str(), "wb");
   if (!file || std::fputs(period.c_str(), file) < 0 || std::fclose(file) != 0) {
     std::fprintf(stderr, "generate_records : impossible d'écrire period.txt\n");

@@ -110,8 +110,9 @@ class Parser {
       const auto text = value(name);
       if (!text) return;
       const auto date = periodDate(*text);
-      if (!date) return fail("date invalide pour " + name + " : « " + *text +
-                             " » (attendu jj/mm/aaaa hh:mm:ss)");
+      if (!date)
+        return fail("date invalide pour " + name + " : « " + *text +
+                    " » (attendu jj/mm/aaaa hh:mm:ss)");
       (name == "--start" ? options().start : options().end) = date;
     } else if (name == "--step") {
       stepText = value(name);
@@ -121,7 +122,8 @@ class Parser {
       const auto text = value(name);
       if (!text) return;
       const auto days = wholeNumber(*text, 0, 400);
-      if (!days) return fail("--offset-days attend un nombre entier de 0 à 400 (« " + *text + " »)");
+      if (!days)
+        return fail("--offset-days attend un nombre entier de 0 à 400 (« " + *text + " »)");
       options().offsetDays = *days;
     } else if (name == "--data-dir" || name == "--output-dir") {
       const auto text = value(name);
@@ -131,10 +133,14 @@ class Parser {
     } else if (name == "--answer") {
       const auto text = value(name);
       if (!text) return;
-      if (*text == "auto") options().answers = AnswerMode::Auto;
-      else if (*text == "oui") options().answers = AnswerMode::Oui;
-      else if (*text == "non") options().answers = AnswerMode::Non;
-      else fail("--answer attend auto, oui ou non (« " + *text + " »)");
+      if (*text == "auto")
+        options().answers = AnswerMode::Auto;
+      else if (*text == "oui")
+        options().answers = AnswerMode::Oui;
+      else if (*text == "non")
+        options().answers = AnswerMode::Non;
+      else
+        fail("--answer attend auto, oui ou non (« " + *text + " »)");
     } else {
       fail("option inconnue : " + name);
     }

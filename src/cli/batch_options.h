@@ -15,17 +15,17 @@ namespace varek::cli {
 
 // The step of the time grid asked on the command line.
 struct StepOption {
-  int unit = 0;          // grid::StepUnit: 0 hh:mn:ss, 1 jour, 2 mois, 3 année
-  double time = 0;       // unit 0: the step as a time of day, in days
-  int count = 1;         // units 1 to 3: days, months or years per step, 1 to 400
+  int unit = 0;     // grid::StepUnit: 0 hh:mn:ss, 1 jour, 2 mois, 3 année
+  double time = 0;  // unit 0: the step as a time of day, in days
+  int count = 1;    // units 1 to 3: days, months or years per step, 1 to 400
 };
 
 struct BatchOptions {
-  std::string descriptionPath;  // native (UTF-8), as given
+  std::string descriptionPath;            // native (UTF-8), as given
   std::optional<std::string> start, end;  // normalised dd/mm/yyyy hh:mm:ss
   std::optional<StepOption> step;
-  bool strict = false;          // date test "(inf strict)"
-  int offsetDays = 0;           // 0 to 400
+  bool strict = false;                                        // date test "(inf strict)"
+  int offsetDays = 0;                                         // 0 to 400
   std::optional<std::string> dataDirectory, outputDirectory;  // native
   AnswerMode answers = AnswerMode::Auto;
   bool quiet = false;

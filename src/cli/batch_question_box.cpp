@@ -41,8 +41,7 @@ constexpr std::array<AnswerRule, 10> kAutoRules = {{
     {"ouvrir-et-annuler",
      [](const Question& q) { return contains(q, "Ouvrir le fichier et annuler le traitement ?"); },
      Answer::Non},
-    {"ne-pas-ecraser", [](const Question& q) { return contains(q, " => écraser ?"); },
-     Answer::Non},
+    {"ne-pas-ecraser", [](const Question& q) { return contains(q, " => écraser ?"); }, Answer::Non},
     {"garder-la-periode",
      [](const Question& q) {
        return contains(q, "--- PAR JOUR") || contains(q, "--- PAR MOIS") ||
@@ -90,7 +89,9 @@ std::string printable(std::string_view cp1252) {
 
 }  // namespace
 
-std::span<const AnswerRule> AutoAnswerRules() { return kAutoRules; }
+std::span<const AnswerRule> AutoAnswerRules() {
+  return kAutoRules;
+}
 
 ChosenAnswer ChooseAnswer(const Question& question, AnswerMode mode) {
   const ChosenAnswer automatic = autoAnswer(question);

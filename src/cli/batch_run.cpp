@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -34,6 +35,11 @@ struct Stop {
   int status;
   std::string message;  // UTF-8
 };
+using Outcome = std::optional<Stop>;
+
+Stop usageStop(std::string message) {
+  return Stop{kUsageError, std::move(message)};
+}
 
 // The main window's model as the batch needs it: the description is
 // written only when an accepted answer changed it, and then with the
@@ -68,7 +74,9 @@ class BatchModel final : public app::MainWindowModel {
   BatchQuestionBox& questions_;
 };
 
-std::string utf8(std::string_view cp1252) { return toolkit::toUtf8(cp1252); }
+std::string utf8(std::string_view cp1252) {
+  return toolkit::toUtf8(cp1252);
+}
 
 // A native directory as the description holds it: absolute, ending with "/".
 std::string internalDirectory(const fs::path& native) {
@@ -89,20 +97,19 @@ bool holdsDescriptionFields(const fs::path& file) {
   if (!toolkit::ReadWholeFile(toolkit::InternalPath(file), bytes)) return false;
   for (const std::string& line : toolkit::SplitLines(bytes)) {
     const size_t equals = line.find('=');
-    if (equals != std::string::npos && description::findField(line.substr(0, equals)))
-      return true;
+    if (equals != std::string::npos && description::findField(line.substr(0, equals))) return true;
   }
   return false;
 }
 
-void readDescription(BatchModel& model, const fs::path& given) {
+Outcome readDescription(BatchModel& model, const fs::path& given) {
   std::error_code error;
   const fs::path file = fs::absolute(given, error).lexically_normal();
   if (!fs::is_regular_file(file, error))
-    throw Stop{kUsageError, "fichier de description introuvable : " + given.string()};
+    return usageStop("fichier de description introuvable : " + given.string());
   if (!holdsDescriptionFields(file))
-    throw Stop{kUsageError, "le fichier " + given.string() +
-                                " n'est pas une description de données lisible (aucun champ)"};
+    return usageStop("le fichier " + given.string() +
+                     " n'est pas une description de données lisible (aucun champ)");
   // The identity first: the reader finds the file by name and directory.
   const std::string directory = internalDirectory(file.parent_path());
   model.description.setDescriptionName(toolkit::InternalPath(file.filename()));
@@ -111,27 +118,27 @@ void readDescription(BatchModel& model, const fs::path& given) {
   try {
     outcome = description::ReadDescriptionFile(model.description, model.ports, model.log, model);
   } catch (const toolkit::VarekError& failure) {
-    throw Stop{kUsageError, "description illisible : " + utf8(failure.what())};
+    return usageStop("description illisible : " + utf8(failure.what()));
   }
   if (outcome != description::DescriptionFileOutcome::Done)
-    throw Stop{kUsageError, "description illisible : " + given.string()};
+    return usageStop("description illisible : " + given.string());
   // The file names the folder it was written in; it is read from here.
   model.description.setValue(kDescriptionDirectoryField, directory);
   model.storedDataDirectory = model.description.value(kDataDirectoryField);
   model.storedOutputDirectory = model.description.value(kOutputDirectoryField);
+  return std::nullopt;
 }
 
-void applyDirectories(BatchModel& model, const BatchOptions& options) {
+Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
   auto& description = model.description;
   if (model.input.sourceKind == input::TSourceKind::Clipboard)
-    throw Stop{kUsageError,
-               "la description lit le presse-papier (extension ppp) : sans fenêtre, "
-               "varek-batch ne peut pas la traiter"};
+    return usageStop(
+        "la description lit le presse-papier (extension ppp) : sans fenêtre, "
+        "varek-batch ne peut pas la traiter");
   if (options.dataDirectory)
     description.setValue(kDataDirectoryField, internalDirectory(*options.dataDirectory));
   const std::string& data = description.value(kDataDirectoryField);
-  if (!isDirectory(data))
-    throw Stop{kUsageError, "répertoire de données introuvable : " + utf8(data)};
+  if (!isDirectory(data)) return usageStop("répertoire de données introuvable : " + utf8(data));
 
   if (options.outputDirectory) {
     std::error_code error;
@@ -139,32 +146,40 @@ void applyDirectories(BatchModel& model, const BatchOptions& options) {
     description.setValue(kOutputDirectoryField, internalDirectory(*options.outputDirectory));
   }
   const std::string& output = description.value(kOutputDirectoryField);
-  if (!isDirectory(output))
-    throw Stop{kUsageError, "répertoire de sortie introuvable : " + utf8(output)};
+  if (!isDirectory(output)) return usageStop("répertoire de sortie introuvable : " + utf8(output));
   // The file count of the data directory, as choosing the directory shows it.
   model.refreshSource(description);
+  return std::nullopt;
 }
 
-// A date of the period from the description's label of the last run.
-std::string labelDate(const BatchModel& model, int field, const char* option) {
+// A date of the period from the description's label of the last run;
+// empty when the label is not a date.
+std::optional<std::string> labelDate(const BatchModel& model, int field) {
   toolkit::TTrackingLog scratch;
-  const std::string& text = model.description.value(field);
-  const toolkit::DateReading reading = toolkit::DateTextToValue(text, scratch);
-  if (reading.checkedText.empty())
-    throw Stop{kUsageError, "la description ne donne pas de période lisible (« " + utf8(text) +
-                                " ») : donnez " + option};
+  const toolkit::DateReading reading =
+      toolkit::DateTextToValue(model.description.value(field), scratch);
+  if (reading.checkedText.empty()) return std::nullopt;
   return reading.checkedText;
 }
 
-void applyPeriod(BatchModel& model, const BatchOptions& options) {
+Stop unreadableLabel(const BatchModel& model, int field, const char* option) {
+  return usageStop("la description ne donne pas de période lisible (« " +
+                   utf8(model.description.value(field)) + " ») : donnez " + option);
+}
+
+Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
   grid::TPeriodSettings& period = model.grid.period;
-  period.startText = options.start ? *options.start : labelDate(model, kPeriodStartField, "--start");
-  period.endText = options.end ? *options.end : labelDate(model, kPeriodEndField, "--end");
+  const auto start = options.start ? options.start : labelDate(model, kPeriodStartField);
+  if (!start) return unreadableLabel(model, kPeriodStartField, "--start");
+  const auto end = options.end ? options.end : labelDate(model, kPeriodEndField);
+  if (!end) return unreadableLabel(model, kPeriodEndField, "--end");
+  period.startText = *start;
+  period.endText = *end;
   toolkit::TTrackingLog scratch;
   if (toolkit::DateTextToValue(period.endText, scratch).value <=
       toolkit::DateTextToValue(period.startText, scratch).value)
-    throw Stop{kUsageError, "période vide : la fin (" + period.endText +
-                                ") ne suit pas le début (" + period.startText + ")"};
+    return usageStop("période vide : la fin (" + period.endText + ") ne suit pas le début (" +
+                     period.startText + ")");
   if (options.step) {
     period.stepUnit = options.step->unit;
     period.stepTime = options.step->unit == grid::kUnitTime ? options.step->time : 0;
@@ -173,8 +188,8 @@ void applyPeriod(BatchModel& model, const BatchOptions& options) {
     const std::string& label = model.description.value(kPeriodStepField);
     const auto step = ParseStepTime(toolkit::TrimSpaces(label));
     if (!step || *step <= 0)
-      throw Stop{kUsageError, "la description ne donne pas de pas lisible (« " + utf8(label) +
-                                  " ») : donnez --step"};
+      return usageStop("la description ne donne pas de pas lisible (« " + utf8(label) +
+                       " ») : donnez --step");
     period.stepUnit = grid::kUnitTime;
     period.stepTime = *step;
     period.stepCount = 1;
@@ -183,6 +198,7 @@ void applyPeriod(BatchModel& model, const BatchOptions& options) {
   // Not the program's first grid: the tracking log records its period.
   model.grid.startUpPending = false;
   model.run.offsetDays = options.offsetDays;
+  return std::nullopt;
 }
 
 bool resultWritten(const BatchModel& model) {
@@ -207,15 +223,15 @@ void printSummary(const BatchModel& model, std::ostream& out) {
   const auto& period = model.grid.period;
   const int resultLines = static_cast<int>(model.results.resultLines.size()) - 1;
   out << "Traitement effectué : " << utf8(model.description.descriptionName()) << "\n"
-      << "  période            : du " << period.startText << " au " << period.endText
-      << ", pas " << stepText(period) << "\n"
+      << "  période            : du " << period.startText << " au " << period.endText << ", pas "
+      << stepText(period) << "\n"
       << "  fichiers listés    : " << model.input.fileTable.fileRowCount() << "\n"
       << "  lignes extraites   : " << model.run.extractedLineCount << "\n"
       << "  lignes de résultat : " << (resultLines > 0 ? resultLines : 0) << "\n"
       << "  fichier de suivi   : " << utf8(model.results.trackingPath) << "\n";
   if (model.descriptionWritten)
-    out << "  description écrite : "
-        << utf8(description::DescriptionFilePath(model.description)) << "\n";
+    out << "  description écrite : " << utf8(description::DescriptionFilePath(model.description))
+        << "\n";
 }
 
 int runButtons(BatchModel& model, const BatchQuestionBox& questions, const BatchOptions& options,
@@ -248,13 +264,12 @@ int RunBatch(const BatchOptions& options, const std::string& programPath, std::o
   BatchPorts ports(options.answers, err, options.quiet);
   BatchModel model(ports, programPath);
   model.StartTrackingLog();
-  try {
-    readDescription(model, options.descriptionPath);
-    applyDirectories(model, options);
-    applyPeriod(model, options);
-  } catch (const Stop& stop) {
-    err << "varek-batch : " << stop.message << "\n";
-    return stop.status;
+  Outcome stop = readDescription(model, options.descriptionPath);
+  if (!stop) stop = applyDirectories(model, options);
+  if (!stop) stop = applyPeriod(model, options);
+  if (stop) {
+    err << "varek-batch : " << stop->message << "\n";
+    return stop->status;
   }
   return runButtons(model, ports.questions(), options, out, err);
 }

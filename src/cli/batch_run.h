@@ -15,8 +15,8 @@ namespace varek::cli {
 
 // Exit statuses of varek-batch.
 inline constexpr int kResultWritten = 0;
-inline constexpr int kNoResult = 1;     // the run was abandoned or produced nothing
-inline constexpr int kUsageError = 2;   // usage, description or data directory
+inline constexpr int kNoResult = 1;    // the run was abandoned or produced nothing
+inline constexpr int kUsageError = 2;  // usage, description or data directory
 
 // Runs the description as `options` say. The summary and the result path go
 // to `out`; questions, messages and errors to `err`, all in UTF-8. Returns

@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
   }
   if (!parsed.ok) {
     std::cerr << "varek-batch : " << parsed.error << "\n"
-              << "Essayez « varek-batch --help »." << "\n";
+              << "Essayez « varek-batch --help »."
+              << "\n";
     return kUsageError;
   }
   return RunBatch(parsed.options, argv[0], std::cout, std::cerr);

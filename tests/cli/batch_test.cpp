@@ -40,7 +40,9 @@ struct RuleCase {
   std::string rule;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Question questionOf(const RuleCase& c) {
   return Question{QuestionKind::Confirmation, fromUtf8(c.textUtf8), c.buttons};
@@ -78,9 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "vérifier les paramètres de la colonne Date/Heure et son format \n\n1ères "
                  "données en ligne 2 ? : x;y\n\n Ouvrir le fichier et annuler le traitement ?",
                  kOuiNon, Answer::Non, "ouvrir-et-annuler"},
-        RuleCase{"overwrite",
-                 "/sortie/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?", kOuiNon,
-                 Answer::Non, "ne-pas-ecraser"},
+        RuleCase{"overwrite", "/sortie/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?",
+                 kOuiNon, Answer::Non, "ne-pas-ecraser"},
         RuleCase{"par_jour",
                  "--- PAR JOUR ------------\n\n07/11/2021 10:00:00  10:00:00\n08/11/2021 "
                  "00:00:00  00:00:00\n\n les heures des dates de début ou de fin ne sont pas à "
@@ -163,7 +164,8 @@ TEST(CliRules, EveryRuleIsNamedOnceAndAnswersWithOneOfItsButtons) {
   for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
   EXPECT_EQ(names.count(kFallbackRule), 0u);
   // A rule whose answer is not offered gives way to the next one.
-  const Question noNon{QuestionKind::Warning, fromUtf8("x\n\n Annuler ce traitement ?"),
+  const Question noNon{QuestionKind::Warning,
+                       fromUtf8("x\n\n Annuler ce traitement ?"),
                        {Answer::Oui, Answer::Annuler}};
   EXPECT_EQ(ChooseAnswer(noNon, AnswerMode::Auto).answer, Answer::Annuler);
 }
@@ -228,10 +230,10 @@ TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
 // ---------------------------------------------------------------- arguments
 
 TEST(CliArguments, ReadEveryOptionInBothForms) {
-  const ParsedArguments parsed = ParseBatchArguments(
-      {"s.dsc", "--start", "01/03/2024 00:00:00", "--end=02/03/2024 12:00:00", "--step",
-       "00:10:00", "--strict", "--offset-days", "3", "--data-dir", "d", "--output-dir=o",
-       "--answer", "non", "--quiet"});
+  const ParsedArguments parsed =
+      ParseBatchArguments({"s.dsc", "--start", "01/03/2024 00:00:00", "--end=02/03/2024 12:00:00",
+                           "--step", "00:10:00", "--strict", "--offset-days", "3", "--data-dir",
+                           "d", "--output-dir=o", "--answer", "non", "--quiet"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const BatchOptions& o = parsed.options;
   EXPECT_EQ(o.descriptionPath, "s.dsc");
@@ -263,7 +265,9 @@ struct UsageErrorCase {
   std::string error;  // a part of the message
 };
 
-void PrintTo(const UsageErrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageErrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UsageErrors : public ::testing::TestWithParam<UsageErrorCase> {};
 
@@ -280,18 +284,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"two_descriptions", {"a.dsc", "b.dsc"}, "un seul fichier de description"},
         UsageErrorCase{"unknown_option", {"a.dsc", "--vite"}, "option inconnue : --vite"},
         UsageErrorCase{"missing_value", {"a.dsc", "--start"}, "--start demande une valeur"},
-        UsageErrorCase{"bad_date", {"a.dsc", "--start", "31/02/2024 00:00:00"},
-                       "date invalide pour --start"},
+        UsageErrorCase{
+            "bad_date", {"a.dsc", "--start", "31/02/2024 00:00:00"}, "date invalide pour --start"},
         UsageErrorCase{"end_before_start",
                        {"a.dsc", "--start", "02/03/2024 00:00:00", "--end", "01/03/2024 00:00:00"},
                        "doit suivre la date de début"},
         UsageErrorCase{"zero_step", {"a.dsc", "--step", "00:00:00"}, "pas invalide"},
         UsageErrorCase{"step_of_a_day", {"a.dsc", "--step", "24:00:00"}, "pas invalide"},
         UsageErrorCase{"unit_without_step", {"a.dsc", "--unit", "jour"}, "--unit demande --step"},
-        UsageErrorCase{"unknown_unit", {"a.dsc", "--step", "1", "--unit", "semaine"},
+        UsageErrorCase{"unknown_unit",
+                       {"a.dsc", "--step", "1", "--unit", "semaine"},
                        "--unit attend jour, mois ou annee"},
-        UsageErrorCase{"count_out_of_range", {"a.dsc", "--step", "401", "--unit", "jour"},
-                       "de 1 à 400"},
+        UsageErrorCase{
+            "count_out_of_range", {"a.dsc", "--step", "401", "--unit", "jour"}, "de 1 à 400"},
         UsageErrorCase{"offset_out_of_range", {"a.dsc", "--offset-days", "-1"}, "0 à 400"},
         UsageErrorCase{"bad_answer", {"a.dsc", "--answer", "peut-etre"}, "auto, oui ou non"},
         UsageErrorCase{"flag_with_value", {"a.dsc", "--quiet=1"}, "ne prend pas de valeur"},
@@ -369,8 +374,8 @@ class BatchProgram : public ::testing::Test {
     for (const auto& [key, value] : fields) d.setValue(key, value);
     for (const auto& [key, value] : changes) d.setValue(key, value);
     const fs::path file = root / name;
-    EXPECT_TRUE(toolkit::WriteWholeFile(toolkit::InternalPath(file),
-                                        toolkit::JoinLinesCrLf(description::DescriptionFileLines(d))));
+    EXPECT_TRUE(toolkit::WriteWholeFile(
+        toolkit::InternalPath(file), toolkit::JoinLinesCrLf(description::DescriptionFileLines(d))));
     return file;
   }
 
@@ -417,8 +422,7 @@ TEST_F(BatchProgram, AUsageErrorEndsWithStatus2AndAHint) {
 TEST_F(BatchProgram, AMissingOrUnreadableDescriptionEndsWithStatus2) {
   Outcome result = run({"absente.dsc"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find("fichier de description introuvable : absente.dsc"),
-            std::string::npos)
+  EXPECT_NE(result.err.find("fichier de description introuvable : absente.dsc"), std::string::npos)
       << result.err;
 
   std::ofstream(root / "donnees.dsc", std::ios::binary) << "01/03/2024;00:00:00;1,0\r\n";
@@ -469,15 +473,15 @@ TEST_F(BatchProgram, ARunWritesTheResultAndItsTrackingFileAndTouchesNoInput) {
   EXPECT_EQ(toolkit::SplitLines(result.out).back(), written.lexically_normal().string());
   EXPECT_NE(result.out.find("Traitement effectué : s.dsc"), std::string::npos) << result.out;
   EXPECT_TRUE(fs::exists(root / "sortie" / "R.txt.TXT"));
-  EXPECT_NE(result.err.find("[règle creer-la-liste-horodatee]"), std::string::npos)
-      << result.err;
+  EXPECT_NE(result.err.find("[règle creer-la-liste-horodatee]"), std::string::npos) << result.err;
 
   // The grid's first line is never written: 00:00, 01:00 and 02:00 follow
   // the heading, each with the mean of (g(k-1), g(k)] and its count.
   const std::vector<std::string> lines = toolkit::SplitLines(readAll(written));
   ASSERT_EQ(lines.size(), 4u) << readAll(written);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"01/03/2024 00:00:00", "1,0"}, {"01/03/2024 01:00:00", "3,0"},
+      {"01/03/2024 00:00:00", "1,0"},
+      {"01/03/2024 01:00:00", "3,0"},
       {"01/03/2024 02:00:00", "8,7"}};
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(lines[i + 1]);
