@@ -33,6 +33,13 @@ bool firstCharBetween(std::string_view text, char low, char high) {
   return !text.empty() && text[0] >= low && text[0] <= high;
 }
 
+// Four digits are a number; the test skips the number reader for them.
+bool isFourDigits(std::string_view text) {
+  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) {
+           return c >= '0' && c <= '9';
+         });
+}
+
 bool isTwoReadingOption(std::string_view pattern) {
   return Position("multiformat", pattern) > 0 || Position("OU", pattern) > 0;
 }
@@ -290,6 +297,14 @@ void TDateParser::normaliseFormat(std::string_view pattern) {
   inverted_ = makeWorkingPattern(std::move(swapped));
 }
 
+bool TDateParser::isTwoReadingPattern(std::string_view pattern) {
+  if (pattern != optionPattern_) {
+    optionPattern_.assign(pattern);
+    optionPatternTwoReadings_ = isTwoReadingOption(pattern);
+  }
+  return optionPatternTwoReadings_;
+}
+
 const std::string& TDateParser::todayText() {
   const double today = std::floor(clock_.now());
   if (today != todayNumber_) {
@@ -321,7 +336,7 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
                                          DateTextBuffer& out) {
   out.clear();
   if (timeStamp.empty()) return out.append("??");
-  if (isTwoReadingOption(pattern)) return ParseBiformatDateTo(timeStamp, pattern, out);
+  if (isTwoReadingPattern(pattern)) return ParseBiformatDateTo(timeStamp, pattern, out);
   if (normalisedFormat_.empty()) normaliseFormat(pattern);
 
   std::string& t = stamp_;
@@ -351,7 +366,7 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
   };
   if (f->at.year4 > 0) {
     std::string_view yearText = Substring(t, f->at.year4, 4);
-    if (IsNumber(yearText)) {
+    if (isFourDigits(yearText) || IsNumber(yearText)) {
       invertedRun_ = 0;
     } else {
       f = &inverted_;

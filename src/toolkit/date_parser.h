@@ -105,6 +105,7 @@ class TDateParser {
   };
 
   void normaliseFormat(std::string_view pattern);
+  bool isTwoReadingPattern(std::string_view pattern);
   static WorkingPattern makeWorkingPattern(std::string text);
   const std::string& todayText();
 
@@ -124,6 +125,10 @@ class TDateParser {
   bool timeOnly_ = false;
   WorkingPattern working_;
   WorkingPattern inverted_;
+  // Whether the pattern last given names a two-reading option: the record
+  // loop gives the same pattern record after record.
+  std::string optionPattern_;
+  bool optionPatternTwoReadings_ = false;
   // Scratch texts reused record after record.
   std::string stamp_;
   std::string shape_;
