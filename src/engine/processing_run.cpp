@@ -41,15 +41,18 @@ constexpr std::string_view kProgressLabel = "Label10";
 constexpr std::string_view kGridButton = "SpeedButton_creer_listes_date_clean";
 constexpr std::string_view kFileCountLabel = "Label_nb_fic";
 // The data columns that a run writes " ---" into before reading.
-constexpr int kResetColumns[] = {input::kColFirstDate,   input::kColLastDate,
-                                 input::kColDataCount,   input::kColExtracted,
-                                 input::kColMeanStep,    input::kColDuration,
-                                 input::kColCorrection,  input::kColColumnCount,
-                                 input::kColHeadingLine};
+constexpr int kResetColumns[] = {
+    input::kColFirstDate,  input::kColLastDate,    input::kColDataCount,
+    input::kColExtracted,  input::kColMeanStep,    input::kColDuration,
+    input::kColCorrection, input::kColColumnCount, input::kColHeadingLine};
 
-std::string hhmmss(double days) { return description::timeFieldText(days); }
+std::string hhmmss(double days) {
+  return description::timeFieldText(days);
+}
 
-double now(const EngineContext& context) { return context.ports.clock.now(); }
+double now(const EngineContext& context) {
+  return context.ports.clock.now();
+}
 
 void showProgress(EngineContext& context, std::string_view message,
                   input::DurationKind kind = input::DurationKind::Processing) {
@@ -116,8 +119,8 @@ bool Confirmed(EngineContext& context, const std::string& question) {
 // "du seul fichier", "des 3 fichiers cochés" ...
 std::string FileCountText(const input::InputState& input) {
   const bool checked = !input.markedFiles.empty();
-  const int n = checked ? static_cast<int>(input.markedFiles.size())
-                        : input.fileTable.fileRowCount();
+  const int n =
+      checked ? static_cast<int>(input.markedFiles.size()) : input.fileTable.fileRowCount();
   std::string text = n == 1 ? "du seul fichier" : "des " + std::to_string(n) + " fichiers";
   if (checked) text += fromUtf8(" coché") + (n > 1 ? "s" : "");
   return text;
@@ -334,7 +337,8 @@ void RunProcessing(EngineContext& context) {
 
   // The result table: its grid lines now, its columns at the first file.
   table.prepare(context.grid.grid.gridLineCount(), 0);
-  for (int p = 1; p <= 6; ++p) showProgress(context, "3- patienter ... " + std::to_string(p) + "%   ");
+  for (int p = 1; p <= 6; ++p)
+    showProgress(context, "3- patienter ... " + std::to_string(p) + "%   ");
 
   const int firstMarked = ResetRowsAndFindFirstMarked(context);
   const bool partialRun = firstMarked > 0;
@@ -413,9 +417,9 @@ void SavePartialResults(EngineContext& context) {
     return;
   }
   WriteResults(context);
-  platform::showMessage(context.ports.questions,
-                        fromUtf8(" Données extraites enregistrées dans \n") +
-                            context.results.resultPath);
+  platform::showMessage(
+      context.ports.questions,
+      fromUtf8(" Données extraites enregistrées dans \n") + context.results.resultPath);
 }
 
 void ShowRemainingTime(EngineContext& context) {
@@ -430,9 +434,9 @@ void ShowRemainingTime(EngineContext& context) {
     context.controls.setCaption(kRemainingTimeLabel, "reste " + size);
     return;
   }
-  const double remaining = elapsed * static_cast<double>(run.totalSizeKB) /
-                               static_cast<double>(run.processedSizeKB) -
-                           elapsed;
+  const double remaining =
+      elapsed * static_cast<double>(run.totalSizeKB) / static_cast<double>(run.processedSizeKB) -
+      elapsed;
   context.controls.setCaption(kRemainingTimeLabel,
                               hhmmss(remaining) + " >> " + hhmmss(t + remaining) + "    " + size);
 }

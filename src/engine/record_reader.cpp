@@ -31,7 +31,9 @@ constexpr int kUnreadablePrefix = 30;
 constexpr size_t kLongestPlainNumber = 64;
 constexpr int kSeparatorSpace = 1;
 
-std::string hhmmss(double days) { return description::timeFieldText(days); }
+std::string hhmmss(double days) {
+  return description::timeFieldText(days);
+}
 
 // Item n (from 1) of a split line, "" beyond its last item.
 std::string_view item(const std::vector<std::string_view>& fields, int n) {
@@ -85,8 +87,8 @@ int ColumnCount(std::string_view line, char separator) {
 
 class FileReader {
  public:
-  FileReader(EngineContext& context, int row, bool firstProcessedRow,
-             const ValueSettings& settings, ReadingSession& session)
+  FileReader(EngineContext& context, int row, bool firstProcessedRow, const ValueSettings& settings,
+             ReadingSession& session)
       : c_(context),
         desc_(context.description),
         table_(context.input.fileTable),
@@ -158,9 +160,9 @@ class FileReader {
 ReadOutcome FileReader::read() {
   start();
   input::InputContext inputContext = c_.inputContext();
-  if (!input::PreReadFile(inputContext, path_,
-                          std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) *
-                                       1000.0 * 1024.0)))
+  if (!input::PreReadFile(
+          inputContext, path_,
+          std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) * 1000.0 * 1024.0)))
     return ReadOutcome::Abandon;
   table_.setCell(row_, input::kColHeadingLine,
                  layout_.headingLine < 1 ? " -" : " " + std::to_string(layout_.headingLine + 1));
@@ -173,10 +175,10 @@ ReadOutcome FileReader::read() {
     const int lineCount = static_cast<int>(buffer_.size());
     c_.controls.setCaption(kMeasureCountLabel,
                            count(lineCount - layout_.firstDataLine - layout_.startTagLine));
-    table_.setCell(row_, input::kColColumnCount,
-                   " " + std::to_string(ColumnCount(
-                             buffer_[static_cast<size_t>(layout_.firstDataLine)],
-                             layout_.effectiveSeparator)));
+    table_.setCell(
+        row_, input::kColColumnCount,
+        " " + std::to_string(ColumnCount(buffer_[static_cast<size_t>(layout_.firstDataLine)],
+                                         layout_.effectiveSeparator)));
   }
   if (first_) setUpResultColumns(dataFound);
   if (dataFound && readRecords() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
@@ -260,10 +262,9 @@ bool FileReader::findDataLines() {
   }
 
   if (layout_.firstDataLine < 0 || layout_.firstDataLine >= lineCount)
-    return dataLinesOutsideFile(fromUtf8("la ligne de 1ère donnée (") +
-                                std::to_string(layout_.firstDataLine + 1) +
-                                fromUtf8(") est hors du fichier (") + std::to_string(lineCount) +
-                                " lignes)");
+    return dataLinesOutsideFile(
+        fromUtf8("la ligne de 1ère donnée (") + std::to_string(layout_.firstDataLine + 1) +
+        fromUtf8(") est hors du fichier (") + std::to_string(lineCount) + " lignes)");
   return true;
 }
 
@@ -282,11 +283,10 @@ ReadOutcome FileReader::askHeadingQuestion() {
   if (letters <= digits) return ReadOutcome::GoOn;
   const std::string text =
       "fichier " + rowText_ + "\n" + path_ + "\n\n" +
-      fromUtf8(" il semble que la 1ère ligne de données soit une description de colonnes ") +
-      "\n" + "<" + line + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
+      fromUtf8(" il semble que la 1ère ligne de données soit une description de colonnes ") + "\n" +
+      "<" + line + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
       " nb de lettrres = " + std::to_string(letters) + "\n\n" + " Annuler ce traitement ?";
-  if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) ==
-      Answer::Oui)
+  if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
   table_.setCell(row_, input::kColHeadingLine, " ? ");
   return ReadOutcome::GoOn;
@@ -363,8 +363,8 @@ ReadOutcome FileReader::readRecords() {
   const double step = grid::StepInDays(c_.grid.period);
   const int strictTest = c_.grid.period.strictDateTest;
   const int stepUnit = c_.grid.period.stepUnit;
-  const bool drift = desc_.flag("CheckBox_derive_active.Checked") &&
-                     run_.driftFindingDate != run_.driftStartDate;
+  const bool drift =
+      desc_.flag("CheckBox_derive_active.Checked") && run_.driftFindingDate != run_.driftStartDate;
   const double driftRate =
       drift ? run_.clockDrift / (run_.driftFindingDate - run_.driftStartDate) : 0.0;
   const int progressEvery = layout_.lastDataLine / 20;
@@ -464,8 +464,9 @@ bool FileReader::checkValues(int lineNumber) {
       continue;
     session_.columnQuestionAsked = true;
     const std::string text =
-        fromUtf8("Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
-                 "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
+        fromUtf8(
+            "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
+            "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
         std::string(field);
     if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) ==
         Answer::Oui)
@@ -478,8 +479,7 @@ bool FileReader::checkValues(int lineNumber) {
 ReadOutcome FileReader::summarise(bool dataFound) {
   showProgress("3- patienter ... fic-" + rowText_ + "  100%      ");
   c_.controls.setCaption(kPlacedRecordsLabel,
-                         count(static_cast<double>(run_.extractedLineCount)) +
-                             " lignes extraites");
+                         count(static_cast<double>(run_.extractedLineCount)) + " lignes extraites");
   table_.setCell(row_, input::kColDataCount,
                  count(dataFound ? layout_.lastDataLine - layout_.firstDataLine + 1 : 0));
   const int corrections = stats_.dayCorrections + stats_.secondCorrections;
@@ -512,10 +512,9 @@ std::string FileReader::meanStepText() const {
   if (stats_.stepCount == 0) return " ---";
   const double mean = stats_.stepSum / static_cast<double>(stats_.stepCount) * 86400.0;
   const double smallest = stats_.smallestStep * 86400.0;
-  const std::string smallestText =
-      stats_.smallestStep != 9999 && stats_.smallestStep > 0
-          ? toolkit::FormatPicture(smallest, " #0.# s", decimal_)
-          : " ---";
+  const std::string smallestText = stats_.smallestStep != 9999 && stats_.smallestStep > 0
+                                       ? toolkit::FormatPicture(smallest, " #0.# s", decimal_)
+                                       : " ---";
   const std::string meanText = mean > 900 ? hhmmss((mean + 0.5) / 86400.0)
                                           : toolkit::FormatPicture(mean, "  #0.# s", decimal_);
   return " " + meanText + " /" + smallestText;

@@ -26,7 +26,9 @@ double CalendarDay(int year, int month, int day) {
 }
 
 // hh:mm:ss of a duration in days.
-std::string ClockText(double days) { return toolkit::DateTimeText(days).substr(11); }
+std::string ClockText(double days) {
+  return toolkit::DateTimeText(days).substr(11);
+}
 
 }  // namespace
 
@@ -53,23 +55,23 @@ void RefreshTableTotals(InputContext& context) {
                                                std::to_string(table.rowCount()));
     totals.volumeKb += std::llround(toolkit::TextToFloat(table.cell(row, kColSize)) * 1000.0);
     if (!rule.empty()) {
-      const toolkit::FileDate date = toolkit::FileDateFromName(
-          table.cell(row, kColFile), rule, context.ports.clock, context.log);
+      const toolkit::FileDate date = toolkit::FileDateFromName(table.cell(row, kColFile), rule,
+                                                               context.ports.clock, context.log);
       table.setCell(row, kColFileNameDate, date.text);
       if (date.valueWritten) {
         totals.smallestFileNameDate = std::min(totals.smallestFileNameDate, date.value);
         totals.largestFileNameDate = std::max(totals.largestFileNameDate, date.value);
       }
     }
-    controls.setCaption("Label6", toolkit::fromUtf8("durée ") +
-                                      ClockText(context.ports.clock.now() - since));
+    controls.setCaption("Label6",
+                        toolkit::fromUtf8("durée ") + ClockText(context.ports.clock.now() - since));
   }
 
-  controls.setCaption("Label8", "taille totale " +
-                                    toolkit::FormatPicture(static_cast<double>(totals.volumeKb) /
-                                                               1000.0,
-                                                           "#0.##", context.ports.decimalSeparator) +
-                                    " Mo");
+  controls.setCaption(
+      "Label8", "taille totale " +
+                    toolkit::FormatPicture(static_cast<double>(totals.volumeKb) / 1000.0, "#0.##",
+                                           context.ports.decimalSeparator) +
+                    " Mo");
   const double smallest = totals.smallestFileNameDate;
   const double largest = totals.largestFileNameDate;
   controls["Label_date_min"].textColour = smallest >= largest ? toolkit::kRed : toolkit::kBlue;

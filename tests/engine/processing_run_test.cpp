@@ -37,7 +37,8 @@ double At(int day, int month, int year, int hour = 0, int minute = 0, int second
 }
 
 // Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
-std::string Records(double start, int count, int base = 0, const std::string& heading = "Date;T;H") {
+std::string Records(double start, int count, int base = 0,
+                    const std::string& heading = "Date;T;H") {
   std::string text = heading + "\r\n";
   for (int i = 0; i < count; ++i)
     text += toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
@@ -136,15 +137,13 @@ TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
   StartProcessing(context);
 
   EXPECT_EQ(runQuestions(), std::vector<std::string>{});
-  EXPECT_EQ(resultLines(), (std::vector<std::string>{
-                               "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n "
-                               "mesures OK)",
-                               "01/01/2022 10:00:00;  1,0; 10,0;1",
-                               "01/01/2022 10:10:00;  2,0; 20,0;1",
-                               "01/01/2022 10:20:00;  3,0; 30,0;1",
-                               "01/01/2022 10:30:00;  4,0; 40,0;1",
-                               "01/01/2022 10:40:00;  5,0; 50,0;1",
-                               "01/01/2022 10:50:00;;;0"}));
+  EXPECT_EQ(resultLines(),
+            (std::vector<std::string>{
+                "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n "
+                "mesures OK)",
+                "01/01/2022 10:00:00;  1,0; 10,0;1", "01/01/2022 10:10:00;  2,0; 20,0;1",
+                "01/01/2022 10:20:00;  3,0; 30,0;1", "01/01/2022 10:30:00;  4,0; 40,0;1",
+                "01/01/2022 10:40:00;  5,0; 50,0;1", "01/01/2022 10:50:00;;;0"}));
   EXPECT_TRUE(resultWritten());
   EXPECT_EQ(world.run.extractedLineCount, 5);
   EXPECT_FALSE(world.run.processingActive);
@@ -173,10 +172,9 @@ TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
          "01/01/2022;10:10:00;4\r\n"}});
   useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 3);
   StartProcessing(context);
-  EXPECT_EQ(resultLines(),
-            (std::vector<std::string>{"Jour;T;nb_mesures_methode_(moyenne des n mesures OK)",
-                                      "01/01/2022 10:00:00;  1,0;1",
-                                      "01/01/2022 10:10:00;  3,0;2"}));
+  EXPECT_EQ(resultLines(), (std::vector<std::string>{
+                               "Jour;T;nb_mesures_methode_(moyenne des n mesures OK)",
+                               "01/01/2022 10:00:00;  1,0;1", "01/01/2022 10:10:00;  3,0;2"}));
 }
 
 TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
@@ -248,14 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      {"Le décalage des dates de mesure n'est pas nul\n\n   - 2 j 01:30:00\n\n   "
                       "continuer ? "}},
-        QuestionCase{"zero_offset_asks_nothing",
-                     {{"CheckBox_decalage_actif.Checked", "true"}},
-                     0,
-                     {}},
-        QuestionCase{"inactive_offset_asks_nothing",
-                     {{"TimePicker_decalage", "01:30:00"}},
-                     2,
-                     {}},
+        QuestionCase{
+            "zero_offset_asks_nothing", {{"CheckBox_decalage_actif.Checked", "true"}}, 0, {}},
+        QuestionCase{"inactive_offset_asks_nothing", {{"TimePicker_decalage", "01:30:00"}}, 2, {}},
         QuestionCase{"negative_drift",
                      {{"CheckBox_derive_active.Checked", "true"},
                       {"TimePicker_derive_reelle", "09:00:00"},
@@ -331,8 +324,7 @@ TEST_P(CountText, NamesTheFilesToProcess) {
   // Only the marked rows are read, when some are.
   const int read = static_cast<int>(c.marked.empty() ? c.files : c.marked.size());
   EXPECT_EQ(world.run.extractedLineCount, 2 * read);
-  for (int row : c.marked)
-    EXPECT_EQ(logCount("  " + std::to_string(row) + " <---------------"), 1);
+  for (int row : c.marked) EXPECT_EQ(logCount("  " + std::to_string(row) + " <---------------"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -474,8 +466,8 @@ TEST_F(ProcessingRunTest, TheStopButtonAsksOnlyWhileItIsActive) {
   EXPECT_FALSE(world.input.stopRequested);
   questions.queue(Answer::Oui);
   RequestStop(context);
-  EXPECT_EQ(questions.askedTexts(), (std::vector<std::string>{"Stopper le traitement  ?\n",
-                                                              "Stopper le traitement  ?\n"}));
+  EXPECT_EQ(questions.askedTexts(),
+            (std::vector<std::string>{"Stopper le traitement  ?\n", "Stopper le traitement  ?\n"}));
   EXPECT_TRUE(world.input.stopRequested);
   EXPECT_TRUE(world.controls.busyCursor);
 }

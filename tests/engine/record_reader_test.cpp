@@ -347,8 +347,8 @@ TEST_F(RecordReaderTest, ANulOfTheFileRejectsItsLineWhateverTheBox) {
 
 struct DriftCase {
   const char* name;
-  int day;             // the record's day of January, 00:00:00
-  int shiftSeconds;    // where the drift puts it
+  int day;           // the record's day of January, 00:00:00
+  int shiftSeconds;  // where the drift puts it
 };
 
 class Drift : public RecordReaderTest, public ::testing::WithParamInterface<DriftCase> {};
@@ -443,9 +443,10 @@ TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
   const int row = addFile("d.csv", "Date;T;H\r\n2022;1;1\r\n2022;2;2\r\n");
   world.fakes.questions.queue(Answer::Oui);
   EXPECT_EQ(read(row), ReadOutcome::Abandon);
-  EXPECT_EQ(world.fakes.questions.askedTexts(),
-            std::vector<std::string>{
-                "Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce traitement ?"});
+  EXPECT_EQ(
+      world.fakes.questions.askedTexts(),
+      std::vector<std::string>{
+          "Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce traitement ?"});
 }
 
 TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) {
@@ -520,9 +521,12 @@ TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {
   toolkit::TDateParser a(log, clock), b(log, clock);
   toolkit::DateTextBuffer buffer;
   const std::vector<std::pair<const char*, const char*>> stamps = {
-      {"2022-03-12T01:15:30", "aaaa_mm_jj_hh_mn_ss"}, {"12/03/22 01:15", "jj_mm_20aa_hh_mn"},
-      {"", "aaaa_mm_jj_hh_mn_ss"},                    {"2022-13-12 01:15:30", "aaaa_mm_jj_hh_mn_ss"},
-      {"1/2", "aaaa_mm_jj_hh_mn_ss"},                 {"03/04/2022 10:00", "mm/dd/yyyy OU yyyy/dd/mm"},
+      {"2022-03-12T01:15:30", "aaaa_mm_jj_hh_mn_ss"},
+      {"12/03/22 01:15", "jj_mm_20aa_hh_mn"},
+      {"", "aaaa_mm_jj_hh_mn_ss"},
+      {"2022-13-12 01:15:30", "aaaa_mm_jj_hh_mn_ss"},
+      {"1/2", "aaaa_mm_jj_hh_mn_ss"},
+      {"03/04/2022 10:00", "mm/dd/yyyy OU yyyy/dd/mm"},
       {"2022", "jj/mm/aaaa OU aaaa/mm/jj"}};
   for (const auto& [stamp, pattern] : stamps) {
     SCOPED_TRACE(stamp);
@@ -535,10 +539,10 @@ TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {
 
 TEST(RecordTime, TheNormalisedTextReadsAsDateTextToValueReadsIt) {
   toolkit::TTrackingLog log;
-  for (const char* text : {"01/01/2022 10:00:00", "29/02/2024 23:59:59", "31/12/1899 00:00:00",
-                           "29/02/2023 10:00:00", "01/13/2022 10:00:00", "01/01/2022 24:00:00",
-                           "01/01/2022 10:60:00", "1/01/2022 10:00:00 ", "01/01/2022  10:00:0",
-                           "aa/01/2022 10:00:00", "01-01-2022 10:00:00"}) {
+  for (const char* text :
+       {"01/01/2022 10:00:00", "29/02/2024 23:59:59", "31/12/1899 00:00:00", "29/02/2023 10:00:00",
+        "01/13/2022 10:00:00", "01/01/2022 24:00:00", "01/01/2022 10:60:00", "1/01/2022 10:00:00 ",
+        "01/01/2022  10:00:0", "aa/01/2022 10:00:00", "01-01-2022 10:00:00"}) {
     SCOPED_TRACE(text);
     double value = -1;
     const bool read = toolkit::NormalisedDateToValue(text, value);

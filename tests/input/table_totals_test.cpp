@@ -44,7 +44,8 @@ TEST_F(TableTotalsTest, ARowOrNoneOnlyCountsTheFiles) {
 
 TEST_F(TableTotalsTest, SumsTheSizesAndRedecodesTheFileNameDates) {
   world.description.setValue("Edit_f_date_fichier.text", "aaaammjj,3");
-  addRows({{"st_x_20211110.csv", " 1,25"}, {"st_x_20211103.csv", " 0,5"},
+  addRows({{"st_x_20211110.csv", " 1,25"},
+           {"st_x_20211103.csv", " 0,5"},
            {"st_x_20211120.csv", " 0,001"}});
   table.setCell(2, kColFileNameDate, "old");
   table.currentRow = 3;
