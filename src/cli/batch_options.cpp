@@ -219,7 +219,8 @@ période et du test des dates, Annuler (continuer) aux contrôles du listage,
 Oui aux confirmations qui poursuivent (« continuer ? »), Non à « => écraser ? »
 (le résultat va alors dans « ~résultats.txt » : rien n'est jamais écrasé).
 Avec oui, toute question qui offre Oui et un refus (Non, ou à défaut Annuler)
-reçoit Oui ; avec non, elle reçoit ce refus ; les autres suivent la règle auto.
+reçoit Oui ; avec non, elle reçoit ce refus ; les autres suivent la règle auto,
+et « => écraser ? » reçoit toujours Non.
 
 varek-batch ne modifie jamais un fichier de données ni les fichiers de réglages
 du programme ; il n'écrit la description que lorsqu'une réponse acceptée l'a

@@ -41,7 +41,8 @@ constexpr std::array<AnswerRule, 10> kAutoRules = {{
     {"ouvrir-et-annuler",
      [](const Question& q) { return contains(q, "Ouvrir le fichier et annuler le traitement ?"); },
      Answer::Non},
-    {"ne-pas-ecraser", [](const Question& q) { return contains(q, " => écraser ?"); }, Answer::Non},
+    {"ne-pas-ecraser", [](const Question& q) { return contains(q, " => écraser ?"); }, Answer::Non,
+     true},
     {"garder-la-periode",
      [](const Question& q) {
        return contains(q, "--- PAR JOUR") || contains(q, "--- PAR MOIS") ||
@@ -63,12 +64,17 @@ constexpr std::array<AnswerRule, 10> kAutoRules = {{
     {"continuer", endsWithContinuer, Answer::Oui},
 }};
 
-ChosenAnswer autoAnswer(const Question& question) {
+struct RuleAnswer {
+  ChosenAnswer chosen;
+  bool inEveryMode = false;
+};
+
+RuleAnswer autoAnswer(const Question& question) {
   for (const AnswerRule& rule : kAutoRules)
     if (offers(question, rule.answer) && rule.matches(question))
-      return {rule.answer, rule.name, true};
+      return {{rule.answer, rule.name, true}, rule.inEveryMode};
   const Answer closed = question.buttons.empty() ? Answer::OK : question.buttons.back();
-  return {closed, kFallbackRule, true};
+  return {{closed, kFallbackRule, true}};
 }
 
 std::string buttonsText(const Question& question) {
@@ -94,11 +100,12 @@ std::span<const AnswerRule> AutoAnswerRules() {
 }
 
 ChosenAnswer ChooseAnswer(const Question& question, AnswerMode mode) {
-  const ChosenAnswer automatic = autoAnswer(question);
+  const RuleAnswer rule = autoAnswer(question);
+  const ChosenAnswer& automatic = rule.chosen;
   // A yes/no question: Oui and a refusal, Non or else Annuler.
   const bool yesNo = offers(question, Answer::Oui) &&
                      (offers(question, Answer::Non) || offers(question, Answer::Annuler));
-  if (mode == AnswerMode::Auto || !yesNo) return automatic;
+  if (mode == AnswerMode::Auto || !yesNo || rule.inEveryMode) return automatic;
   const Answer refusal = offers(question, Answer::Non) ? Answer::Non : Answer::Annuler;
   const Answer answer = mode == AnswerMode::Oui ? Answer::Oui : refusal;
   return {answer, mode == AnswerMode::Oui ? "--answer oui" : "--answer non",

@@ -10,7 +10,7 @@
 // closed without a button, its last button. With --answer oui every yes/no
 // question (Oui and a refusal, Non or else Annuler) is answered Oui, with
 // --answer non by its refusal; the others (messages, Oui / OK) follow the
-// rules.
+// rules, and so does the overwrite question in every mode.
 
 #include <iosfwd>
 #include <span>
@@ -29,6 +29,8 @@ struct AnswerRule {
   std::string_view name;
   bool (*matches)(const platform::Question& question);
   platform::Answer answer;
+  // Taken whatever --answer says: a result file is never overwritten.
+  bool inEveryMode = false;
 };
 
 // The rules of --answer auto, in the order they are tried.

@@ -181,6 +181,11 @@ TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
   EXPECT_FALSE(oui.keepsSettings);
   EXPECT_TRUE(ChooseAnswer(abandon, AnswerMode::Non).keepsSettings);
 
+  const Question overwrite{QuestionKind::Confirmation,
+                           fromUtf8("/s/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?"),
+                           kOuiNon};
+  EXPECT_EQ(ChooseAnswer(overwrite, AnswerMode::Oui).answer, Answer::Non) << "never overwrites";
+
   const Question grid{QuestionKind::Confirmation,
                       fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n"),
                       kOuiNonAnnuler};
