@@ -72,5 +72,5 @@ echo "résultat : $(tail -n 1 "$work/out.txt") ($(wc -l <"$(tail -n 1 "$work/out
 awk -v f="$files" -v n="$records" -v t0="$t0" -v t1="$t1" 'BEGIN {
   elapsed = t1 - t0
   printf "durée : %.2f s\n", elapsed
-  printf "enregistrements par seconde : %.0f\n", f * n / elapsed
+  printf "enregistrements par seconde : %.0f (cible : au moins 8 000 000, un cœur)\n", f * n / elapsed
 }'
