@@ -138,7 +138,7 @@ class FileReader {
   description::TDataDescription& desc_;
   input::TFileTable& table_;
   TFileLayout& layout_;
-  const std::vector<std::string>& buffer_;
+  const toolkit::TextLines& buffer_;
   TResultTable& results_;
   TProcessingRun& run_;
   const ValueSettings& settings_;
@@ -277,14 +277,14 @@ bool FileReader::dataLinesOutsideFile(std::string_view why) {
 // Step 7: a first data line with more letters than number characters is
 // probably a heading line.
 ReadOutcome FileReader::askHeadingQuestion() {
-  const std::string& line = buffer_[static_cast<size_t>(layout_.firstDataLine)];
+  const std::string_view line = buffer_[static_cast<size_t>(layout_.firstDataLine)];
   const int letters = toolkit::CountLetters(line);
   const int digits = toolkit::CountDigitLike(line);
   if (letters <= digits) return ReadOutcome::GoOn;
   const std::string text =
       "fichier " + rowText_ + "\n" + path_ + "\n\n" +
       fromUtf8(" il semble que la 1ère ligne de données soit une description de colonnes ") + "\n" +
-      "<" + line + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
+      "<" + std::string(line) + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
       " nb de lettrres = " + std::to_string(letters) + "\n\n" + " Annuler ce traitement ?";
   if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
@@ -372,7 +372,7 @@ ReadOutcome FileReader::readRecords() {
   const int lineCount = static_cast<int>(buffer_.size());
 
   for (int index = layout_.firstDataLine; index < lineCount; ++index) {
-    const std::string& line = buffer_[static_cast<size_t>(index)];
+    const std::string_view line = buffer_[static_cast<size_t>(index)];
     const int lineNumber = index + 1;
     if (isUnreadable(line, controlCharacters)) {
       countUnreadable(lineNumber, line);

@@ -10,6 +10,7 @@
 #include "input/file_table.h"
 #include "input/progress.h"
 #include "platform/ports.h"
+#include "toolkit/text_lines.h"
 
 namespace varek::description {
 class TDataDescription;
@@ -64,7 +65,7 @@ struct InputState {
   bool partialList = false;
   bool sortAscending = false;
 
-  std::vector<std::string> preReadBuffer;  // the buffer box
+  toolkit::TextLines preReadBuffer;  // the buffer box: the lines of the file pre-read last
   std::vector<std::string> previewLines;   // the preview box over it
   bool previewVisible = true;
 

@@ -331,8 +331,8 @@ std::string ListingRun::stationOf(const ListedFile& file) {
   // A file missing or empty by the time it is read leaves nothing to read
   // the station from.
   if (!PreReadFile(c_, file.path, file.size) || in_.preReadBuffer.empty())
-    return toolkit::StationFromContent(std::nullopt, rule);
-  return toolkit::StationFromContent(std::span<const std::string>(in_.preReadBuffer), rule);
+    return toolkit::StationFromContent(nullptr, rule);
+  return toolkit::StationFromContent(&in_.preReadBuffer, rule);
 }
 
 void ListingRun::writeIdentityCells(const ListedFile& file, const std::string& station) {
@@ -437,7 +437,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
 // layout lies outside its lines is reported and stops the listing, so that
 // no later step reads beyond the buffer.
 bool ListingRun::findDataLines(const ListedFile& file) {
-  const std::vector<std::string>& buffer = in_.preReadBuffer;
+  const toolkit::TextLines& buffer = in_.preReadBuffer;
   const int lineCount = static_cast<int>(buffer.size());
   TFileLayout& layout = in_.layout;
   const std::string where = fromUtf8("??? fichier ") + file.path + " : ";

@@ -26,7 +26,7 @@ void LoadBuffer(InputContext& context, std::string_view path) {
   std::string bytes;
   if (!toolkit::ReadWholeFile(path, bytes))
     throw toolkit::FileError(fromUtf8("impossible de lire le fichier ") + std::string(path));
-  context.input.preReadBuffer = toolkit::SplitLines(bytes);
+  context.input.preReadBuffer = toolkit::TextLines(std::move(bytes));
 }
 
 // The tab setting: NUL to byte 1 into `intermediate`, then every tab to ";".
@@ -60,7 +60,8 @@ void WarnShortClipboard(InputContext& context) {
   std::string text = fromUtf8(" le presse papier ne contient que ") +
                      std::to_string(context.input.clipboardSize) + " octets\n\n" +
                      fromUtf8(" 3 premières lignes :\n") + rule;
-  for (size_t i = 0; i < std::min<size_t>(3, buffer.size()); ++i) text += buffer[i] + "\n";
+  for (size_t i = 0; i < std::min<size_t>(3, buffer.size()); ++i)
+    text += std::string(buffer[i]) + "\n";
   text += rule + "\n" + fromUtf8(" => Annuler pour   Recopier les données du fichier Excel");
   context.ports.questions.ask({platform::QuestionKind::Warning, text, {platform::Answer::Annuler}});
 }

@@ -125,10 +125,10 @@ long long FileSize(const std::string& path) {
 
 // Writes the lines to the scratch file, then copies it to `destination`
 // with every tab turned into ";".
-void WriteSemicolonCopy(InputContext& context, const std::vector<std::string>& lines,
+void WriteSemicolonCopy(InputContext& context, const toolkit::TextLines& lines,
                         const std::string& destination) {
   const std::string scratch = WorkingFilePath(context.ports, kScratchFile);
-  if (!toolkit::WriteWholeFile(scratch, toolkit::JoinLinesCrLf(lines)))
+  if (!toolkit::WriteWholeFile(scratch, toolkit::JoinLinesCrLf(lines.toVector())))
     throw toolkit::FileError(fromUtf8("Impossible d'écrire le fichier ") + scratch);
   CopyWithByteSubstitution(context, scratch, '\t', destination, ';');
 }
@@ -332,7 +332,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
     platform::showMessage(context.ports.questions, reading.error, QuestionKind::Error);
     return EndFailedSheetReading(context);
   }
-  input.preReadBuffer = toolkit::SplitLines(reading.text);
+  input.preReadBuffer = toolkit::TextLines(reading.text);
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
   controls.setCaption("Label10",
@@ -345,7 +345,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   WriteSemicolonCopy(context, input.preReadBuffer, input.workbookCsvPath);
   std::string bytes;
   toolkit::ReadWholeFile(input.workbookCsvPath, bytes);
-  input.preReadBuffer = toolkit::SplitLines(bytes);
+  input.preReadBuffer = toolkit::TextLines(std::move(bytes));
   if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
 
   EndSheetReading(context);
@@ -359,7 +359,7 @@ void ImportClipboard(InputContext& context) {
   context.controls.setCaption("Label10", "patience lecture presse-papier...");
   const double start = context.ports.clock.now();
 
-  input.preReadBuffer = toolkit::SplitLines(context.ports.clipboard.text());
+  input.preReadBuffer = toolkit::TextLines(context.ports.clipboard.text());
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, "le presse-papier est vide! ...");
     return;
@@ -400,7 +400,7 @@ void SpeedButton_presse_papierClick(InputContext& context) {
   std::string firstLines;
   const int lineCount = static_cast<int>(input.preReadBuffer.size());
   for (int i = 0; i < 3; ++i)
-    if (i < lineCount - 1) firstLines += "\n" + input.preReadBuffer[i];
+    if (i < lineCount - 1) firstLines += "\n" + std::string(input.preReadBuffer[i]);
 
   const std::string summary = " le presse papier contient " + std::to_string(input.clipboardSize) +
                               " octets\n\n" +

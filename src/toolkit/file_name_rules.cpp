@@ -341,8 +341,7 @@ std::string StationFromFileName(std::string_view fileName, std::string_view rule
   return station;
 }
 
-std::string StationFromContent(std::optional<std::span<const std::string>> lines,
-                               std::string_view rule) {
+std::string StationFromContent(const TextLines* lines, std::string_view rule) {
   if (!lines) return std::string(kUnreadStation);
   const int line = std::max(1, NumberAfterWord(rule, "LIGNE", 0));
   const int column = NumberAfterWord(rule, "COLONNE", 0);
@@ -352,8 +351,8 @@ std::string StationFromContent(std::optional<std::span<const std::string>> lines
   if (Holds(upper, "VIRGULE")) separator = ',';
   if (Holds(upper, "POINT-VIRGULE")) separator = ';';
   if (static_cast<std::size_t>(line) > lines->size()) return {};
-  const std::string& text = (*lines)[static_cast<std::size_t>(line) - 1];
-  return RepairAccents(column < 1 ? text : ListItem(text, column, separator));
+  const std::string_view text = (*lines)[static_cast<std::size_t>(line) - 1];
+  return RepairAccents(column < 1 ? std::string(text) : ListItem(text, column, separator));
 }
 
 std::string NameToSyllables(std::string_view fileName) {

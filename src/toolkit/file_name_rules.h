@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/text_lines.h"
+
 namespace varek::platform {
 class Clock;
 }
@@ -54,10 +56,9 @@ inline constexpr std::string_view kUnreadStation = "a";
 // (a space by default, "TABULATION" a tab, "VIRGULE" ",", "POINT-VIRGULE" ";");
 // then RepairAccents. The lines are those the pre-read holds (tabs already
 // turned into ";" there when the description's separator is the tab).
-// `lines` is std::nullopt when the file could not be loaded: the station is
-// then kUnreadStation. A line L beyond the loaded lines gives the empty text.
-std::string StationFromContent(std::optional<std::span<const std::string>> lines,
-                               std::string_view rule);
+// `lines` is null when the file could not be loaded: the station is then
+// kUnreadStation. A line L beyond the loaded lines gives the empty text.
+std::string StationFromContent(const TextLines* lines, std::string_view rule);
 
 // --- File date ---------------------------------------------------------------
 

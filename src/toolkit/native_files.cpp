@@ -5,6 +5,7 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
+#include "toolkit/text_lines.h"
 
 namespace varek::toolkit {
 
@@ -40,19 +41,7 @@ bool WriteWholeFile(std::string_view internalPath, std::string_view bytes) {
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    const size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(bytes.substr(start));
-      break;
-    }
-    lines.emplace_back(bytes.substr(start, end - start));
-    start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
-  }
-  return lines;
+  return TextLines(std::string(bytes)).toVector();
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

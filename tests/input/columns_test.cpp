@@ -149,7 +149,7 @@ TEST_F(ColumnsTest, TheHeadingLineCountsFromTheStartTag) {
 TEST_F(ColumnsTest, SeparatedHeadingsAreShownRepairedAndKeptTabSeparated) {
   // "Daté" as a UTF-8 file holds it; the field shows it repaired.
   prepare(0, 2, {"", "2021-03-04 10:00:00;1;2"});
-  world.input.preReadBuffer[0] = "Dat\xC3\xA9;Temp;HR";
+  world.input.preReadBuffer = toolkit::TextLines{"Dat\xC3\xA9;Temp;HR", "2021-03-04 10:00:00;1;2"};
 
   EXPECT_EQ(determine(), ListingVerdict::GoOn);
   EXPECT_EQ(world.input.layout.headingLine, 0);

@@ -76,7 +76,8 @@ class StationFromContentTest : public ::testing::TestWithParam<ContentRow> {};
 TEST_P(StationFromContentTest, Reads) {
   const ContentRow& row = GetParam();
   EXPECT_TRUE(IsContentRule(row.rule));
-  EXPECT_EQ(toUtf8(StationFromContent(row.lines, row.rule)), row.stationUtf8);
+  const TextLines lines(row.lines);
+  EXPECT_EQ(toUtf8(StationFromContent(&lines, row.rule)), row.stationUtf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<ContentRow>);
 
 TEST(StationFromContent, FileNotLoadedGivesA) {
-  EXPECT_EQ(StationFromContent(std::nullopt, "ligne 2, colonne 3"), "a");
+  EXPECT_EQ(StationFromContent(nullptr, "ligne 2, colonne 3"), "a");
 }
 
 TEST(IsContentRule, OnlyLineOrColumnRules) {

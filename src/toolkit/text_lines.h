@@ -1,0 +1,68 @@
+#pragma once
+// The lines of a loaded text file, kept as one block of bytes and the
+// places of its lines: loading a file of 86 400 records makes two
+// allocations, not 86 400. Lines end with CR LF, LF or CR; the text stops at
+// a NUL character; a last line without its line end is kept.
+
+#include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varek::toolkit {
+
+class TextLines {
+ public:
+  TextLines() = default;
+  // The lines of `bytes`, which the object keeps.
+  explicit TextLines(std::string bytes);
+  // The given lines (small texts, tests).
+  TextLines(std::initializer_list<std::string_view> lines);
+  TextLines(const std::vector<std::string>& lines);  // NOLINT: a list of lines is lines
+
+  size_t size() const { return spans_.size(); }
+  bool empty() const { return spans_.empty(); }
+  // const: assigning to a line is refused at compile time.
+  const std::string_view operator[](size_t i) const {
+    return std::string_view(bytes_).substr(spans_[i].start, spans_[i].length);
+  }
+  std::string_view at(size_t i) const { return i < size() ? (*this)[i] : throw std::out_of_range("TextLines"); }
+  std::string_view front() const { return (*this)[0]; }
+  std::string_view back() const { return (*this)[size() - 1]; }
+  void clear();
+  void push_back(std::string_view line);
+
+  // All lines, copied (for the few callers that need owned texts).
+  std::vector<std::string> toVector() const;
+  friend bool operator==(const TextLines& lines, const std::vector<std::string>& texts) {
+    return lines.toVector() == texts;
+  }
+
+  class Iterator {
+   public:
+    Iterator(const TextLines* lines, size_t i) : lines_(lines), i_(i) {}
+    std::string_view operator*() const { return (*lines_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return i_ != other.i_; }
+
+   private:
+    const TextLines* lines_;
+    size_t i_;
+  };
+  Iterator begin() const { return Iterator(this, 0); }
+  Iterator end() const { return Iterator(this, size()); }
+
+ private:
+  struct Span {
+    size_t start, length;
+  };
+  std::string bytes_;
+  std::vector<Span> spans_;
+};
+
+}  // namespace varek::toolkit
