@@ -29,7 +29,7 @@ start=$(sed -n 1p "$data/period.txt")
 end=$(sed -n 2p "$data/period.txt")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -n "${VAREK_BENCH_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/sortie"
 fields=(
   "CheckBox_aide_flottante.Checked= false" "CheckBox_car_null.Checked= false"

@@ -118,7 +118,7 @@ class FileReader {
   ReadOutcome readRecords();
   void countUnreadable(int lineNumber, std::string_view line);
   std::string_view timeText(std::string_view line);
-  double recordTime(std::string_view text) const;
+  double recordTime(std::string_view text);
   void correctTime(double& time, int lineNumber, std::string_view text);
   bool checkValues(int lineNumber);
   ReadOutcome summarise(bool dataFound);
@@ -155,6 +155,7 @@ class FileReader {
   int dateTimeColumn_ = 1, dateColumn_ = 1, timeColumn_ = 1;
   std::string pattern_;
   bool correctBackward_ = false, correctStill_ = false;
+  toolkit::DayCache dayCache_;
 };
 
 ReadOutcome FileReader::read() {
@@ -162,7 +163,8 @@ ReadOutcome FileReader::read() {
   input::InputContext inputContext = c_.inputContext();
   if (!input::PreReadFile(
           inputContext, path_,
-          std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) * 1000.0 * 1024.0)))
+          std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) * 1000.0 * 1024.0),
+          input::WorkingCopies::InMemory))
     return ReadOutcome::Abandon;
   table_.setCell(row_, input::kColHeadingLine,
                  layout_.headingLine < 1 ? " -" : " " + std::to_string(layout_.headingLine + 1));
@@ -350,9 +352,9 @@ std::string_view FileReader::timeText(std::string_view line) {
   return session_.timeText.view();
 }
 
-double FileReader::recordTime(std::string_view text) const {
+double FileReader::recordTime(std::string_view text) {
   double time = 0;
-  return toolkit::NormalisedDateToValue(text, time) ? time : 0.0;
+  return toolkit::NormalisedDateToValue(text, time, dayCache_) ? time : 0.0;
 }
 
 // Step 15, for every line from the first data line to the file's end.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -76,6 +77,31 @@ bool hasNumberShape(std::string_view text) {
   return i == size;
 }
 
+// A plain decimal ("-12,345", "7", "0.5"), no exponent, at most 15
+// digits: read in one pass, exactly as from_chars reads it, since the digits
+// make an exact integer and one division by an exact power of ten rounds
+// once, correctly. False for anything else, which the full reading takes.
+bool readPlainDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kMostDigits = 15;
+  size_t i = 0;
+  const size_t size = text.size();
+  const bool negative = size > 0 && text[0] == '-';
+  if (size > 0 && (text[0] == '-' || text[0] == '+')) ++i;
+  std::uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  for (; i < size && isDigit(text[i]); ++i, ++digits) mantissa = mantissa * 10 + (text[i] - '0');
+  if (i < size && (text[i] == '.' || text[i] == ',')) {
+    for (++i; i < size && isDigit(text[i]); ++i, ++digits, ++decimals)
+      mantissa = mantissa * 10 + (text[i] - '0');
+  }
+  if (i != size || digits == 0 || digits > kMostDigits) return false;
+  value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
 // The number test and the reading of a field in one pass, as IsNumber then
 // the reading with the computer's separator would do: the field is a number
 // when, without one leading "<", it reads wholly as a decimal number with
@@ -84,6 +110,7 @@ bool hasNumberShape(std::string_view text) {
 bool readField(std::string_view field, double& value, bool& lessThan) {
   lessThan = !field.empty() && field.front() == '<';
   if (lessThan) field.remove_prefix(1);
+  if (readPlainDecimal(field, value)) return true;
   if (field.empty() || !hasNumberShape(field)) return false;
   if (field.front() == '+') field.remove_prefix(1);
   constexpr size_t kBufferSize = 64;

@@ -1,8 +1,10 @@
 #include "input/pre_read.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "description/data_description.h"
 #include "platform/question_box.h"
@@ -29,26 +31,68 @@ void LoadBuffer(InputContext& context, std::string_view path) {
   context.input.preReadBuffer = toolkit::TextLines(std::move(bytes));
 }
 
-// The tab setting: NUL to byte 1 into `intermediate`, then every tab to ";".
-void CopyTabbedFile(InputContext& context, std::string_view path, std::string_view intermediate,
-                    std::string_view workingCopy) {
-  CopyWithByteSubstitution(context, path, '\0', intermediate, kNulStandIn);
-  CopyWithByteSubstitution(context, intermediate, '\t', workingCopy, ';');
+// Every byte `from` of the text becomes `to`. Data files rarely hold the
+// byte looked for (a NUL), so it is searched for, not tested byte by byte.
+void ReplaceByte(std::string& bytes, char from, char to) {
+  char* next = bytes.data();
+  char* const end = bytes.data() + bytes.size();
+  while (next < end) {
+    next = static_cast<char*>(std::memchr(next, from, static_cast<size_t>(end - next)));
+    if (!next) return;
+    *next++ = to;
+  }
+}
+
+// One byte substitution of a loading: every `from` becomes `to`, through the
+// working file `copy` when the copies are written.
+struct Substitution {
+  char from, to;
+  std::string copy;
+};
+
+// Loads a data file through its substitutions: copy after copy, as files or
+// in memory; the buffer gets the last one's lines.
+void LoadSubstituted(InputContext& context, std::string_view path,
+                     const std::vector<Substitution>& substitutions, WorkingCopies copies) {
+  if (copies == WorkingCopies::Write) {
+    std::string source(path);
+    for (const Substitution& step : substitutions) {
+      CopyWithByteSubstitution(context, source, step.from, step.copy, step.to);
+      source = step.copy;
+    }
+    LoadBuffer(context, source);
+    return;
+  }
+  std::string bytes;
+  if (!toolkit::ReadWholeFile(path, bytes)) {
+    platform::showMessage(context.ports.questions, "fichier inexistant\n" + std::string(path));
+    bytes.clear();
+  } else if (bytes.empty()) {
+    context.log.AddTrackingLine("fichier VIDE => " + std::string(path));
+  }
+  for (const Substitution& step : substitutions) ReplaceByte(bytes, step.from, step.to);
+  context.input.preReadBuffer = toolkit::TextLines(std::move(bytes));
+}
+
+// The substitutions of a loading: NUL to `nulTo`, then for the tab setting
+// every tab to ";" (through the intermediate copy `tabbedVia`).
+std::vector<Substitution> SubstitutionsFor(InputContext& context, bool tabSeparator, char nulTo,
+                                           std::string_view tabbedVia) {
+  const std::string workingCopy = WorkingFilePath(context.ports, "~tmp.txt");
+  if (!tabSeparator) return {{'\0', nulTo, workingCopy}};
+  return {{'\0', nulTo, WorkingFilePath(context.ports, tabbedVia)}, {'\t', ';', workingCopy}};
 }
 
 void FirstLoading(InputContext& context, std::string_view path, bool tabSeparator,
-                  std::string_view workingCopy) {
+                  WorkingCopies copies) {
   const TSourceKind kind = context.input.sourceKind;
-  if (tabSeparator) {
-    CopyTabbedFile(context, path, WorkingFilePath(context.ports, "~tmp0.txt"), workingCopy);
-    LoadBuffer(context, workingCopy);
-  } else if (kind == TSourceKind::ExcelSheet) {
+  if (!tabSeparator && kind == TSourceKind::ExcelSheet) {
     LoadBuffer(context, WorkingFilePath(context.ports, "~tmp_xls.csv"));
-  } else if (kind == TSourceKind::Clipboard) {
+  } else if (!tabSeparator && kind == TSourceKind::Clipboard) {
     LoadBuffer(context, WorkingFilePath(context.ports, "~presse-papier.ppp"));
   } else {
-    CopyWithByteSubstitution(context, path, '\0', workingCopy, kNulStandIn);
-    LoadBuffer(context, workingCopy);
+    LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, kNulStandIn, "~tmp0.txt"),
+                    copies);
   }
   ShowFilePreview(context);
 }
@@ -77,7 +121,8 @@ int DescriptionNumber(const description::TDataDescription& description, std::str
   return value;
 }
 
-bool PreReadFile(InputContext& context, std::string_view path, long long /*size*/) {
+bool PreReadFile(InputContext& context, std::string_view path, long long /*size*/,
+                 WorkingCopies copies) {
   InputState& input = context.input;
   const description::TDataDescription& description = context.description;
   const bool clipboard = input.sourceKind == TSourceKind::Clipboard;
@@ -91,8 +136,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
 
   const bool tabSeparator =
       description.index("RadioGroup_separateur_colonne_ItemIndex") == kTabSeparator;
-  const std::string workingCopy = WorkingFilePath(context.ports, "~tmp.txt");
-  FirstLoading(context, path, tabSeparator, workingCopy);
+  FirstLoading(context, path, tabSeparator, copies);
 
   const long long neededLines =
       static_cast<long long>(DescriptionNumber(description, "Edit_num_ligne_donnee.text")) + 2;
@@ -105,11 +149,9 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
     WarnShortClipboard(context);
     return false;
   }
-  if (tabSeparator)
-    CopyTabbedFile(context, path, WorkingFilePath(context.ports, "~tmp1.txt"), workingCopy);
-  else
-    CopyWithByteSubstitution(context, path, '\0', workingCopy, '_');
-  LoadBuffer(context, workingCopy);
+  const char nulTo = tabSeparator ? kNulStandIn : '_';
+  LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, nulTo, "~tmp1.txt"),
+                  copies);
   ShowFilePreview(context);
   return true;
 }
@@ -123,7 +165,7 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
   } else if (bytes.empty()) {
     context.log.AddTrackingLine("fichier VIDE => " + std::string(source));
   } else {
-    std::replace(bytes.begin(), bytes.end(), a, b);
+    ReplaceByte(bytes, a, b);
   }
   if (!toolkit::WriteWholeFile(destination, bytes))
     throw toolkit::FileError(fromUtf8("impossible d'écrire le fichier ") +

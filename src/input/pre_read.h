@@ -20,9 +20,16 @@ namespace varek::input {
 // The byte that stands for a NUL of the data in the pre-read buffer.
 inline constexpr char kNulStandIn = '\x01';
 
+// Whether the substituted copies are written as working files ("~tmp.txt",
+// "~tmp0.txt", "~tmp1.txt") on their way into the buffer. The listing writes
+// them; the processing run, which loads every file, substitutes in memory:
+// the buffer holds the same lines either way.
+enum class WorkingCopies { Write, InMemory };
+
 // True when the file's lines are in input.preReadBuffer; false when the
 // listing must stop.
-bool PreReadFile(InputContext& context, std::string_view path, long long size);
+bool PreReadFile(InputContext& context, std::string_view path, long long size,
+                 WorkingCopies copies = WorkingCopies::Write);
 // The destination becomes the source's bytes with every byte a replaced by b.
 // A missing source shows "fichier inexistant", an empty one writes a tracking
 // line; the destination is then created empty. Throws toolkit::FileError when

@@ -1,6 +1,7 @@
 #include "toolkit/date_parser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -24,8 +25,26 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// Text comparison as std::string_view makes it (bytes unsigned, a prefix
+// is the smaller), inline: the fields compared are two characters long.
+int compareText(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 bool between(std::string_view text, std::string_view low, std::string_view high) {
-  return text >= low && text <= high;
+  return compareText(text, low) >= 0 && compareText(text, high) <= 0;
+}
+
+// At least `wanted` digits, "+", "," or "." (CountDigitLike(text) >= wanted).
+bool hasDigitLike(std::string_view text, int wanted) {
+  for (char c : text)
+    if (((c >= '0' && c <= '9') || c == '+' || c == ',' || c == '.') && --wanted <= 0) return true;
+  return wanted <= 0;
 }
 
 // The first character of the text lies in [low, high]; an empty text fails.
@@ -203,6 +222,11 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
 }
 
 bool NormalisedDateToValue(std::string_view text, double& value) {
+  DayCache cache;
+  return NormalisedDateToValue(text, value, cache);
+}
+
+bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache) {
   if (text.size() != 19) return false;
   constexpr std::string_view kShape = "dd/dd/dddd dd:dd:dd";
   for (size_t i = 0; i < kShape.size(); ++i) {
@@ -214,15 +238,24 @@ bool NormalisedDateToValue(std::string_view text, double& value) {
     for (size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
     return n;
   };
-  DateParts parts;
-  parts.day = number(0, 2);
-  parts.month = number(3, 2);
-  parts.year = number(6, 4);
-  parts.hour = number(11, 2);
-  parts.minute = number(14, 2);
-  parts.second = number(17, 2);
-  parts.millisecond = 0;
-  return EncodeDateTime(parts, value);
+  if (!cache.known || std::memcmp(cache.date, text.data(), sizeof cache.date) != 0) {
+    DateParts midnight;
+    midnight.day = number(0, 2);
+    midnight.month = number(3, 2);
+    midnight.year = number(6, 4);
+    double day = 0;
+    if (!EncodeDateTime(midnight, day)) return false;
+    std::memcpy(cache.date, text.data(), sizeof cache.date);
+    cache.dayNumber = day;
+    cache.known = true;
+  }
+  const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+  if (hour > 23 || minute > 59 || second > 59) return false;
+  // As EncodeDateTime counts: before day 0 the fraction runs forward from
+  // the day's midnight.
+  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
+  value = cache.dayNumber < 0 ? cache.dayNumber - timeOfDay : cache.dayNumber + timeOfDay;
+  return true;
 }
 
 // --- TDateParser --------------------------------------------------------------
@@ -354,7 +387,7 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
   }
   if (t.size() == 8 && !fixedDatePrefix_.empty()) t.insert(0, fixedDatePrefix_);
 
-  if (CountDigitLike(t) < 10) return;
+  if (!hasDigitLike(t, 10)) return;
   const WorkingPattern* f = &working_;
   if (f->at.year2 == 0) return out.append("01/01/1900 00:00:00");
 

@@ -6,6 +6,8 @@
 // that text and converts it to a date-time value (days since 30/12/1899).
 // Usual chain: ListItem -> ParseMeasurementDate -> DateTextToValue.
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,16 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log);
 // date and time of day. On such texts it gives what DateTextToValue gives.
 bool NormalisedDateToValue(std::string_view text, double& value);
 
+// The day of the last date read, kept by the caller (one per file being
+// read): the records of a file share their date by the thousand, and the
+// calendar is then worked out once per day.
+struct DayCache {
+  char date[10] = {};
+  bool known = false;
+  double dayNumber = 0;
+};
+bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache);
+
 // A date text in the caller's fixed storage: what ParseMeasurementDate
 // returns, at most 19 characters, written without allocating.
 class DateTextBuffer {
@@ -42,8 +54,9 @@ class DateTextBuffer {
   std::string_view view() const { return {text_, length_}; }
   void clear() { length_ = 0; }
   void append(std::string_view part) {
-    for (char c : part)
-      if (length_ < kCapacity) text_[length_++] = c;
+    const size_t n = std::min(part.size(), kCapacity - length_);
+    if (n > 0) std::memcpy(text_ + length_, part.data(), n);
+    length_ += n;
   }
   void append(char c) { append(std::string_view(&c, 1)); }
 

@@ -170,9 +170,25 @@ std::string ListItem(std::string_view list, int n, char sep) {
 
 void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& items) {
   items.clear();
-  ItemCursor cursor(list, sep);
-  std::string_view item;
-  while (cursor.next(item)) items.push_back(item);
+  if (sep == ' ') {
+    ItemCursor cursor(list, sep);
+    std::string_view item;
+    while (cursor.next(item)) items.push_back(item);
+    return;
+  }
+  // One pass over the line, as ItemCursor reads it: one separator at each
+  // end is not an empty item; a list of one separator holds none.
+  if (list.empty()) return;
+  const size_t begin = list.front() == sep ? 1 : 0;
+  const size_t end = list.back() == sep && list.size() > begin ? list.size() - 1 : list.size();
+  if (begin > end || (begin == 1 && list.size() == 1)) return;
+  size_t start = begin;
+  for (size_t i = begin; i < end; ++i) {
+    if (list[i] != sep) continue;
+    items.push_back(TrimSpacesView(list.substr(start, i - start)));
+    start = i + 1;
+  }
+  items.push_back(TrimSpacesView(list.substr(start, end - start)));
 }
 
 int CountChar(char c, std::string_view text) {
@@ -293,12 +309,6 @@ bool TextToBool(std::string_view text) {
 }
 
 // --- Rewriting ----------------------------------------------------------------
-
-std::string_view TrimSpacesView(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string TrimSpaces(std::string_view text) {
   return std::string(TrimSpacesView(text));

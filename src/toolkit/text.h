@@ -77,7 +77,12 @@ std::string TrimSpaces(std::string_view text);
 std::string TrimRightSpaces(std::string_view text);
 std::string TrimLeftSpaces(std::string_view text);
 // Views instead of copies, for the hot paths.
-std::string_view TrimSpacesView(std::string_view text);
+inline std::string_view TrimSpacesView(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
 std::string RemoveChar(std::string_view text, char c);
 std::string ReplaceChar(std::string_view text, char from, char to);
 std::string DigitsTo(std::string_view text, char c);

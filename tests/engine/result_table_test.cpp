@@ -243,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(AddMeasurement, FieldRules, ::testing::ValuesIn(kFieldC
 TEST(AddMeasurement, AcceptsWhatIsNumberAccepts) {
   const std::string_view fields[] = {"0",   "-0",  "12,5", "-3.2E4", "<0.5", "1.2.3", "12/0", "NA",
                                      "E5",  ".",   "+",    "-.5",    "5e",   "5e+",   "1,5,", "<-2",
-                                     "0x1", "1 2", "\xB2", "\t3",    "3e-2", "+-1",   "00012"};
+                                     "0x1", "1 2", "\xB2", "\t3",    "3e-2", "+-1",   "00012",
+                                     // the plain decimals read in one pass, at their limits
+                                     "0,1", "3,14159", "1.", "-99999,125", "123456789012345",
+                                     "1234567890123456", "0,00000000000001", "9007199254740993"};
   for (std::string_view field : fields) {
     SCOPED_TRACE(std::string(field));
     testing::EngineWorld world;

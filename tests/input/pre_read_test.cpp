@@ -112,6 +112,20 @@ TEST_P(PreReadNul, StandsInForTheNulAndTurnsTabsIntoSemicolons) {
   EXPECT_TRUE(world.fakes.questions.asked().empty());
 }
 
+TEST_P(PreReadNul, InMemoryGivesTheSameBufferWithoutWorkingFiles) {
+  const NulRow& param = GetParam();
+  const std::string path = world.writeDataFile("Nul.csv", FixtureFile(param.fixture));
+  set("RadioGroup_separateur_colonne_ItemIndex", std::to_string(param.separator));
+  set("CheckBox_car_null.Checked", param.unreadableCharacters ? "true" : "false");
+
+  ASSERT_TRUE(PreReadFile(world.context, path, 0, WorkingCopies::InMemory));
+
+  ASSERT_EQ(world.input.preReadBuffer.size(), 4u);
+  EXPECT_EQ(world.input.preReadBuffer[1], param.bufferLine);
+  EXPECT_EQ(world.input.previewLines.at(1), param.previewLine);
+  for (const char* name : param.workingFiles) EXPECT_FALSE(exists(working(name))) << name;
+}
+
 const NulRow kNulRows[] = {
     {"semicolon_nul_as_byte_1",
      "nul/Nul.csv",

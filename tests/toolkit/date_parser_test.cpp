@@ -475,3 +475,27 @@ TEST(CleanFormatField, TheWarningIsEightyCharactersBeginningWithASpace) {
 
 }  // namespace
 }  // namespace varek::toolkit
+
+namespace varek::toolkit {
+namespace {
+
+TEST(NormalisedDateToValue, TheDayCacheGivesTheSameValuesAsReadingEachTextAlone) {
+  const char* texts[] = {"12/03/2022 01:15:30", "12/03/2022 23:59:59", "13/03/2022 00:00:00",
+                         "31/02/2022 10:00:00", "13/03/2022 24:00:00", "29/12/1899 06:00:00",
+                         "29/12/1899 18:00:00", "12/03/2022 01:15:30", "12/03/2022 1:15:30"};
+  DayCache cache;
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    double alone = -1, cached = -1;
+    const bool read = NormalisedDateToValue(text, alone);
+    EXPECT_EQ(NormalisedDateToValue(text, cached, cache), read);
+    if (read) {
+      EXPECT_EQ(cached, alone);
+    }
+    TTrackingLog log;
+    EXPECT_EQ(read, DateTextToValue(text, log).value != 0);
+  }
+}
+
+}  // namespace
+}  // namespace varek::toolkit
