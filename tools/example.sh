@@ -5,7 +5,7 @@
 # a new run never overwrites them (stations(1).txt, stations(2).txt ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh core
 cmake --preset core >/dev/null
 cmake --build --preset core --target varek-batch
 mkdir -p build/example-output

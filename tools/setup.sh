@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building and testing Varek needs on Debian 12, when missing.
 # Runs apt-get as root (or through sudo).
+#
+#   bash tools/setup.sh        everything: the core, the Qt window, the tests
+#   bash tools/setup.sh core   only what the core and varek-batch need
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libgtest-dev locales
-          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
-          xvfb xauth libreoffice-calc-nogui)
+packages=(cmake ninja-build g++ googletest libgtest-dev)
+if [ "${1:-}" != core ]; then
+  packages+=(locales qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
+             xvfb xauth libreoffice-calc-nogui)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -19,6 +24,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update -q
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" = core ] && exit 0
 
 # A comma-decimal locale for the tests (they prove the core ignores it).
 if ! locale -a 2>/dev/null | grep -q '^fr_FR\.utf8$'; then
