@@ -23,7 +23,9 @@ TEST(QtSoundOutput, TheDefaultOutputReturnsAndSkipsWithoutADevice) {
   testing::ensureQApplication();
   QtSoundOutput output;
   const bool played = output.play(kSilence, 44100);
-  if (QMediaDevices::audioOutputs().isEmpty()) EXPECT_FALSE(played);
+  if (QMediaDevices::audioOutputs().isEmpty()) {
+    EXPECT_FALSE(played);
+  }
 }
 
 TEST(QtSoundOutput, AnEmptyBlockIsNotPlayed) {
