@@ -1,6 +1,5 @@
 #include "description/data_description.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "platform/clock.h"
@@ -195,10 +194,7 @@ std::string startUpValue(const FieldSpec& field, const DefaultContext& context) 
 }
 
 std::string timeFieldText(double value) {
-  const toolkit::DateParts parts = toolkit::DecodeDateTime(value);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", parts.hour, parts.minute, parts.second);
-  return text;
+  return toolkit::TimeOfDayText(value);
 }
 
 std::string dateTimeFieldText(double value) {

@@ -52,11 +52,6 @@ void writePeriod(GridContext& context, double start, double end) {
   context.state.periodModified = true;
 }
 
-// hh:mm:ss of a value's time of day; whole days do not show.
-std::string timeOfDayText(double value) {
-  return toolkit::DateTimeText(value).substr(11);
-}
-
 bool atMidnight(double value) {
   const DateParts parts = toolkit::DecodeDateTime(value);
   return parts.hour == 0 && parts.minute == 0 && parts.second == 0 && parts.millisecond == 0;
@@ -154,8 +149,8 @@ bool correctDayGrid(GridContext& context) {
   const bool startConcerned = !atMidnight(p.start);
   const bool endConcerned = !atMidnight(p.end);
   if (!startConcerned && !endConcerned) return true;
-  const std::string startTime = timeOfDayText(p.start);
-  const std::string endTime = timeOfDayText(p.end);
+  const std::string startTime = toolkit::TimeOfDayText(p.start);
+  const std::string endTime = toolkit::TimeOfDayText(p.end);
   std::string offending;
   if (startConcerned) offending = startTime + " -> 00:00:00";
   if (endConcerned) offending += (startConcerned ? "  et  \n" : "    ") + endTime + " -> 00:00:00";
@@ -265,7 +260,7 @@ void logPeriod(GridContext& context, double gridStart, double end, long long exp
   log.AddTrackingLine(fromUtf8("à  ") + period.endText + "  " + std::to_string(days) + " jour" +
                       (days > 1 ? "s" : ""));
   log.AddTrackingLine("nb dates = " + std::to_string(expected));
-  log.AddTrackingLine("pas = " + timeOfDayText(period.stepTime));
+  log.AddTrackingLine("pas = " + toolkit::TimeOfDayText(period.stepTime));
 }
 
 // Fills the grid with its stamps, stamp by stamp, while each is not later
@@ -390,7 +385,7 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   platform::QuestionBox& questions = context.ports.questions;
   if (step == 0) {
     platform::showMessage(questions,
-                          fromUtf8(" le pas est à zéro\n\n   <") + timeOfDayText(step) + ">  \n\n" +
+                          fromUtf8(" le pas est à zéro\n\n   <") + toolkit::TimeOfDayText(step) + ">  \n\n" +
                               "   corriger cette valeur et relancer ...",
                           QuestionKind::Error);
     return;
@@ -409,7 +404,7 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   const std::string question =
       fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n\n du ") +
       toolkit::DateTimeText(p.start) + "\n\n" + " au " + toolkit::DateTimeText(p.end) + "\n\n" +
-      " au pas de " + timeOfDayText(step) + "\n\n" + " => " + std::to_string(count) + " dates" +
+      " au pas de " + toolkit::TimeOfDayText(step) + "\n\n" + " => " + std::to_string(count) + " dates" +
       daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
   if (platform::askOuiNonAnnuler(questions, question) != Answer::Oui) return;
   context.controls.setCaption("Memo2", "");

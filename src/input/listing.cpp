@@ -37,11 +37,6 @@ constexpr char kMegaBytePicture[] = "#0.##";
 
 enum class ListingEnd { Finished, Stopped, Restart };
 
-// hh:mm:ss of a time of day or of a duration (days); whole days dropped.
-std::string ClockText(double days) {
-  return toolkit::DateTimeText(days).substr(11);
-}
-
 double MegaBytes(long long bytes) {
   return static_cast<double>(bytes) / 1024.0 / 1000.0;
 }
@@ -135,7 +130,7 @@ class ListingRun {
 
 ListingEnd ListingRun::run() {
   const double t0 = now();
-  log("t0 = " + ClockText(t0));
+  log("t0 = " + toolkit::TimeOfDayText(t0));
   in_.progress.resetDurations();
   in_.progress.start(DurationKind::Listing, t0);
   showStatus(kListingStatus);
@@ -307,7 +302,7 @@ ListingVerdict ListingRun::listFile(int i) {
       setCell(file.n, column, kNotPreRead);
   }
 
-  setCell(file.n, kColDuration, ClockText(now() - rowStart));
+  setCell(file.n, kColDuration, toolkit::TimeOfDayText(now() - rowStart));
   showStatus(kListingStatus);
   controls_.setCaption(
       "Label10",

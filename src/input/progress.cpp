@@ -1,28 +1,13 @@
 #include "input/progress.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
 
 namespace varek::input {
-namespace {
-
-// The time of day of a duration as hh:mm:ss; whole days are dropped.
-std::string TimeOfDayText(double days) {
-  long long seconds = std::llround(days * 86400.0) % 86400;
-  if (seconds < 0) seconds += 86400;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text;
-}
-
-}  // namespace
 
 std::string ShortTimeText(double days) {
-  const std::string text = TimeOfDayText(days);
+  const std::string text = toolkit::TimeOfDayText(days);
   return text.rfind("00:", 0) == 0 ? text.substr(3) : text;
 }
 

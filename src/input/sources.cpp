@@ -1,8 +1,6 @@
 #include "input/sources.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/file_name_rules.h"
 #include "toolkit/native_files.h"
@@ -40,16 +39,6 @@ constexpr std::string_view kWorkbookCopy = "~tmp.xls";
 constexpr std::string_view kWorkbookCsv = "~tmp_xls.csv";
 constexpr std::string_view kClipboardFile = "~presse-papier.ppp";
 constexpr std::string_view kScratchFile = "~tmp.txt";
-
-// hh:mm:ss of a duration in days (the time of day; whole days dropped).
-std::string ElapsedText(double days) {
-  long long seconds = std::llround(days * 86400.0) % 86400;
-  if (seconds < 0) seconds += 86400;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
-  return text;
-}
 
 Answer askOuiAnnuler(platform::QuestionBox& box, std::string_view text, QuestionKind kind) {
   return box.ask(Question{kind, std::string(text), {Answer::Oui, Answer::Annuler}});
@@ -336,7 +325,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
   controls.setCaption("Label10",
-                      fromUtf8("durée ") + ElapsedText(context.ports.clock.now() - start));
+                      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
@@ -349,7 +338,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
 
   EndSheetReading(context);
-  const std::string total = fromUtf8("durée ") + ElapsedText(context.ports.clock.now() - start);
+  const std::string total = fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
   controls.setCaption("Label10", total);
   controls.setCaption("Label6", total);
 }
@@ -373,7 +362,7 @@ void ImportClipboard(InputContext& context) {
   DeriveSourceKind(context);
   context.hooks.showDescriptionFields();
 
-  const std::string elapsed = ElapsedText(context.ports.clock.now() - start);
+  const std::string elapsed = toolkit::TimeOfDayText(context.ports.clock.now() - start);
   context.controls.setCaption("Label10", "lecture en " + elapsed);
   context.controls.setCaption("Label6", fromUtf8("Durée ") + elapsed);
 }

@@ -25,11 +25,6 @@ double CalendarDay(int year, int month, int day) {
   return value;
 }
 
-// hh:mm:ss of a duration in days.
-std::string ClockText(double days) {
-  return toolkit::DateTimeText(days).substr(11);
-}
-
 }  // namespace
 
 void RefreshTableTotals(InputContext& context) {
@@ -64,7 +59,7 @@ void RefreshTableTotals(InputContext& context) {
       }
     }
     controls.setCaption("Label6",
-                        toolkit::fromUtf8("durée ") + ClockText(context.ports.clock.now() - since));
+                        toolkit::fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - since));
   }
 
   controls.setCaption(

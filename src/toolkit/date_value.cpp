@@ -70,6 +70,10 @@ std::string DateTimeText(double value) {
   return text;
 }
 
+std::string TimeOfDayText(double value) {
+  return DateTimeText(value).substr(11);
+}
+
 std::string WeekdayName(double value) {
   const DateParts parts = DecodeDateTime(value);
   const year_month_day date{year{parts.year}, month{static_cast<unsigned>(parts.month)},

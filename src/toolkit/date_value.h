@@ -26,6 +26,9 @@ DateParts DecodeDateTime(double value);
 
 // dd/mm/yyyy hh:mm:ss, milliseconds dropped; midnight is written " 00:00:00".
 std::string DateTimeText(double value);
+// hh:mm:ss of the value's time of day: whole days are dropped, so it also
+// writes durations below a day.
+std::string TimeOfDayText(double value);
 // The French name of the day: "dimanche", "lundi" ... "samedi" (day 0,
 // 30/12/1899, is a "samedi").
 std::string WeekdayName(double value);
