@@ -118,8 +118,11 @@ class FileReader {
   ReadOutcome readRecords();
   void countUnreadable(int lineNumber, std::string_view line);
   std::string_view timeText(std::string_view line);
+  std::string_view parseStamp();
   double recordTime(std::string_view text);
-  void correctTime(double& time, int lineNumber, std::string_view text);
+  bool readStampFast(double& time);
+  template <typename StampText>
+  void correctTime(double& time, int lineNumber, const StampText& text);
   bool checkValues(int lineNumber);
   ReadOutcome summarise(bool dataFound);
   std::string meanStepText() const;
@@ -156,6 +159,8 @@ class FileReader {
   std::string pattern_;
   bool correctBackward_ = false, correctStill_ = false;
   toolkit::DayCache dayCache_;
+  toolkit::FixedStampReader stampReader_;
+  bool stampReaderReady_ = false;
 };
 
 ReadOutcome FileReader::read() {
@@ -339,6 +344,12 @@ void FileReader::setUpResultColumns(bool dataFound) {
 std::string_view FileReader::timeText(std::string_view line) {
   std::vector<std::string_view>& fields = session_.fields;
   toolkit::SplitItems(line, layout_.effectiveSeparator, fields);
+  return parseStamp();
+}
+
+// The time text of the line split last, read by the parser.
+std::string_view FileReader::parseStamp() {
+  const std::vector<std::string_view>& fields = session_.fields;
   std::string_view stamp;
   if (twoDateColumns_) {
     session_.stamp.assign(item(fields, dateColumn_));
@@ -350,6 +361,22 @@ std::string_view FileReader::timeText(std::string_view line) {
   }
   c_.dateParser.ParseMeasurementDateTo(stamp, pattern_, session_.timeText);
   return session_.timeText.view();
+}
+
+// The time of the line split last read at the fixed places of its fields,
+// when the pattern and the stamp allow it.
+bool FileReader::readStampFast(double& time) {
+  if (!stampReaderReady_) {
+    if (c_.dateParser.normalisedFormat().empty()) return false;
+    stampReader_.prepare(c_.dateParser, pattern_, twoDateColumns_);
+    stampReaderReady_ = true;
+  }
+  if (!stampReader_.usable()) return false;
+  const std::vector<std::string_view>& fields = session_.fields;
+  return twoDateColumns_
+             ? stampReader_.read(c_.dateParser, item(fields, dateColumn_), item(fields, timeColumn_),
+                                 time)
+             : stampReader_.read(c_.dateParser, item(fields, dateTimeColumn_), {}, time);
 }
 
 double FileReader::recordTime(std::string_view text) {
@@ -382,15 +409,26 @@ ReadOutcome FileReader::readRecords() {
     }
     if (toolkit::TrimSpacesView(line).empty()) continue;
 
-    const std::string_view text = timeText(line);
-    double time = recordTime(text);
+    toolkit::SplitItems(line, layout_.effectiveSeparator, session_.fields);
+    double time = 0;
+    const bool fast = readStampFast(time);
+    std::string_view text;
+    if (!fast) {
+      text = parseStamp();
+      time = recordTime(text);
+    }
+    const auto stampText = [&] {
+      if (!fast) return text;
+      stampReader_.writeText(session_.timeText);
+      return session_.timeText.view();
+    };
     const double s = time - stats_.previousTime;
     if (s > 0 && s < 6 * step) {
       stats_.stepSum += s;
       ++stats_.stepCount;
       if (s < stats_.smallestStep) stats_.smallestStep = s;
     }
-    correctTime(time, lineNumber, text);
+    correctTime(time, lineNumber, stampText);
     stats_.previousTime = time;
 
     ++stats_.linesRead;
@@ -427,17 +465,19 @@ void FileReader::countUnreadable(int lineNumber, std::string_view line) {
 
 // A clock that went back is moved one day on, one that stood still one
 // second on; the corrected time is what the next record is compared with.
-void FileReader::correctTime(double& time, int lineNumber, std::string_view text) {
+// `text` gives the record's time text, worked out only for a log line.
+template <typename StampText>
+void FileReader::correctTime(double& time, int lineNumber, const StampText& text) {
   if (time < stats_.previousTime) {
     if (!correctBackward_) return;
     time += 1.0;
     if (++stats_.dayCorrections <= kLoggedProblems)
-      log(std::to_string(lineNumber) + fromUtf8(" : + 1j à ") + std::string(text));
+      log(std::to_string(lineNumber) + fromUtf8(" : + 1j à ") + std::string(text()));
   } else if (time == stats_.previousTime) {
     if (!correctStill_) return;
     time += toolkit::kSecondInDays;
     if (++stats_.secondCorrections <= kLoggedProblems)
-      log(std::to_string(lineNumber) + fromUtf8(" : + 1s à ") + std::string(text));
+      log(std::to_string(lineNumber) + fromUtf8(" : + 1s à ") + std::string(text()));
   }
 }
 

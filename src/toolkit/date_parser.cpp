@@ -258,6 +258,123 @@ bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache
   return true;
 }
 
+// --- FixedStampReader --------------------------------------------------------
+
+namespace {
+
+constexpr int kPartLength[] = {2, 2, 4, 2, 2, 2};
+
+// Two digits, or -1.
+inline int twoDigits(const char* text) {
+  const unsigned tens = static_cast<unsigned char>(text[0]) - static_cast<unsigned>('0');
+  const unsigned units = static_cast<unsigned char>(text[1]) - static_cast<unsigned>('0');
+  return tens > 9 || units > 9 ? -1 : static_cast<int>(tens * 10 + units);
+}
+
+void appendTwoDigits(DateTextBuffer& out, int n) {
+  out.append(static_cast<char>('0' + n / 10));
+  out.append(static_cast<char>('0' + n % 10));
+}
+
+}  // namespace
+
+void FixedStampReader::prepare(const TDateParser& parser, std::string_view pattern,
+                               bool twoItems) {
+  const TDateParser::FixedPlaces places = parser.fixedPlaces(pattern);
+  *this = FixedStampReader();
+  usable_ = places.usable;
+  twoItems_ = twoItems;
+  const int from1[kPartCount] = {places.day,  places.month,  places.year,
+                                 places.hour, places.minute, places.second};
+  for (int part = 0; part < kPartCount; ++part) offset_[part] = from1[part] - 1;
+}
+
+bool FixedStampReader::locate(size_t dateLength) {
+  placesKnown_ = true;
+  placesFit_ = true;
+  dateLength_ = dateLength;
+  shortestTime_ = 0;
+  for (int part = 0; part < kPartCount; ++part) {
+    if (offset_[part] < 0) {  // no seconds: "00"
+      item_[part] = 2;
+      at_[part] = 0;
+      continue;
+    }
+    const size_t offset = static_cast<size_t>(offset_[part]);
+    const size_t length = static_cast<size_t>(kPartLength[part]);
+    if (offset + length <= dateLength) {
+      item_[part] = 0;
+      at_[part] = offset;
+    } else if (twoItems_ && offset > dateLength) {
+      item_[part] = 1;
+      at_[part] = offset - dateLength - 1;
+      shortestTime_ = std::max(shortestTime_, at_[part] + length);
+    } else {
+      placesFit_ = false;
+    }
+  }
+  return placesFit_;
+}
+
+bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::string_view time,
+                            double& value) {
+  if (!usable_) return false;
+  if ((!placesKnown_ || date.size() != dateLength_) && !locate(date.size())) return false;
+  if (!placesFit_ || (twoItems_ && time.size() < shortestTime_)) return false;
+  // The parser takes a leading quote off, which moves every field.
+  if (!date.empty() && date.front() == '"') return false;
+  const char* const items[] = {date.data(), time.data(), "00"};
+  const auto at = [&](int part) { return items[item_[part]] + at_[part]; };
+  const int day = twoDigits(at(kDay)), month = twoDigits(at(kMonth));
+  const int hour = twoDigits(at(kHour)), minute = twoDigits(at(kMinute));
+  const int second = twoDigits(at(kSecond));
+  const char* const yearText = at(kYear);
+  const int century = twoDigits(yearText), yearInCentury = twoDigits(yearText + 2);
+  // A field that is not digits reads as -1 here.
+  if ((day | month | hour | minute | second | century | yearInCentury) < 0 || day < 1 ||
+      day > 31 || month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59)
+    return false;
+  const int year = century * 100 + yearInCentury;
+  const int dayKey = (year * 16 + month) * 32 + day;
+  if (dayKey != dayKey_) {
+    DateParts midnight;
+    midnight.day = day;
+    midnight.month = month;
+    midnight.year = year;
+    double dayNumber = 0;
+    if (!EncodeDateTime(midnight, dayNumber)) return false;
+    dayKey_ = dayKey;
+    dayNumber_ = dayNumber;
+  }
+  // As NormalisedDateToValue counts.
+  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
+  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
+  digits_[kDay] = day;
+  digits_[kMonth] = month;
+  digits_[kYear] = year;
+  digits_[kHour] = hour;
+  digits_[kMinute] = minute;
+  digits_[kSecond] = second;
+  parser.noteFourDigitYear();
+  return true;
+}
+
+void FixedStampReader::writeText(DateTextBuffer& out) const {
+  out.clear();
+  appendTwoDigits(out, digits_[kDay]);
+  out.append('/');
+  appendTwoDigits(out, digits_[kMonth]);
+  out.append('/');
+  appendTwoDigits(out, digits_[kYear] / 100);
+  appendTwoDigits(out, digits_[kYear] % 100);
+  out.append(' ');
+  appendTwoDigits(out, digits_[kHour]);
+  out.append(':');
+  appendTwoDigits(out, digits_[kMinute]);
+  out.append(':');
+  appendTwoDigits(out, digits_[kSecond]);
+}
+
 // --- TDateParser --------------------------------------------------------------
 
 void TDateParser::BeginDateListing() {
@@ -328,6 +445,38 @@ void TDateParser::normaliseFormat(std::string_view pattern) {
   }
   working_ = makeWorkingPattern(std::move(p));
   inverted_ = makeWorkingPattern(std::move(swapped));
+}
+
+// The fixed places of the working pattern, when a stamp read with it has
+// each field at one place whatever the stamp holds: no completion, no fixed
+// date, a four-digit year, fields apart from one another and, but the year,
+// off the 11th character (which the parser reads as a space).
+TDateParser::FixedPlaces TDateParser::fixedPlaces(std::string_view pattern) const {
+  FixedPlaces places;
+  if (normalisedFormat_.empty() || isTwoReadingOption(pattern) || dateOnly_ || timeOnly_ ||
+      !fixedDatePrefix_.empty())
+    return places;
+  const FieldPositions& at = working_.at;
+  if (at.year4 == 0 || at.day == 0 || at.month == 0 || at.hour == 0 || at.minute == 0)
+    return places;
+  const int starts[] = {at.day, at.month, at.year4, at.hour, at.minute, at.second};
+  const int lengths[] = {2, 2, 4, 2, 2, 2};
+  constexpr int kEleventh = 11;
+  for (int i = 0; i < 6; ++i) {
+    if (starts[i] == 0) continue;
+    if (i != 2 && starts[i] <= kEleventh && kEleventh < starts[i] + lengths[i]) return places;
+    for (int j = 0; j < i; ++j)
+      if (starts[j] != 0 && starts[i] < starts[j] + lengths[j] && starts[j] < starts[i] + lengths[i])
+        return places;
+  }
+  places.usable = true;
+  places.day = at.day;
+  places.month = at.month;
+  places.year = at.year4;
+  places.hour = at.hour;
+  places.minute = at.minute;
+  places.second = at.second;
+  return places;
 }
 
 bool TDateParser::isTwoReadingPattern(std::string_view pattern) {

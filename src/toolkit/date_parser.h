@@ -65,6 +65,58 @@ class DateTextBuffer {
   size_t length_ = 0;
 };
 
+class TDateParser;
+
+// A record's time stamp read straight from the fixed places of its fields,
+// for the record loop: one object per file being read. Worked out once from
+// the parser's normalised pattern (a four-digit year, no two-reading option,
+// no date-only or time-only completion, no fixed date, each field at a
+// place of its own and none but the year on the 11th character), it reads a
+// stamp whose fields are digits within the parser's ranges and make a
+// calendar date and time of day; `read` is false for any other stamp (a
+// quote, a short or odd field, a check failing ...), which the caller then
+// reads through ParseMeasurementDate and NormalisedDateToValue. Where both
+// read a stamp they give the same value and the same text, and the parser
+// is left in the same state; no log line is ever written here.
+//
+// With two items the stamp is the date item, one space and the time item,
+// as the parser gets it, but it is never joined.
+class FixedStampReader {
+ public:
+  // Follows the parser's pattern as normalised now: reads nothing (read is
+  // always false) when the parser has not normalised one yet, or when the
+  // pattern cannot be read at fixed places.
+  void prepare(const TDateParser& parser, std::string_view pattern, bool twoItems);
+  bool usable() const { return usable_; }
+
+  // `time` is ignored for a stamp in one item.
+  bool read(TDateParser& parser, std::string_view date, std::string_view time, double& value);
+  // The normalised text (dd/mm/yyyy hh:mm:ss) of the stamp `read` accepted last.
+  void writeText(DateTextBuffer& out) const;
+
+ private:
+  enum Part { kDay, kMonth, kYear, kHour, kMinute, kSecond, kPartCount };
+
+  bool locate(size_t dateLength);
+
+  bool usable_ = false;
+  bool twoItems_ = false;
+  int offset_[kPartCount] = {};  // in the joined stamp, from 0; -1: no seconds
+  // The places resolved for stamps of one date-item length: the item of
+  // each field (0 date, 1 time) and its offset there.
+  bool placesKnown_ = false;
+  bool placesFit_ = false;
+  size_t dateLength_ = 0;
+  size_t shortestTime_ = 0;
+  int item_[kPartCount] = {};  // 0 the date item, 1 the time item, 2 "00"
+  size_t at_[kPartCount] = {};
+  // The digits last accepted, for writeText.
+  int digits_[kPartCount] = {};
+  // The day last read, so that the calendar is worked out once per day.
+  int dayKey_ = -1;
+  double dayNumber_ = 0;
+};
+
 // The one parser state of the program: the pattern normalised by the last
 // listing, the reference date of the nearest-reading modes and the counters
 // of inverted dates.
@@ -105,6 +157,19 @@ class TDateParser {
   bool firstDatePending() const { return firstDatePending_; }
   // Stamps found with an inverted date and corrected since the run began.
   int invertedDateCount() const { return invertedDateCount_; }
+
+  // What FixedStampReader reads by: the working pattern and whether the
+  // pattern can be read at fixed places at all.
+  struct FixedPlaces {
+    bool usable = false;
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;  // from 1, 0 missing
+  };
+  FixedPlaces fixedPlaces(std::string_view pattern) const;
+  // A stamp read by FixedStampReader has a four-digit year, which ends a
+  // run of inverted dates as in ParseMeasurementDate.
+  void noteFourDigitYear() {
+    if (invertedRun_ != 0) invertedRun_ = 0;
+  }
 
  private:
   // Where the fields sit in a time stamp read with one working pattern:
