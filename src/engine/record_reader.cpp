@@ -124,6 +124,8 @@ class FileReader {
   template <typename StampText>
   void correctTime(double& time, int lineNumber, const StampText& text);
   bool checkValues(int lineNumber);
+  bool reportProblems(int lineNumber, const MeasurementProblems& problems);
+  bool reportProblem(int lineNumber, std::string_view field);
   ReadOutcome summarise(bool dataFound);
   std::string meanStepText() const;
 
@@ -442,10 +444,11 @@ ReadOutcome FileReader::readRecords() {
     const std::optional<int> gridLine =
         FindRecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
     if (gridLine) {
-      if (!checkValues(lineNumber)) return ReadOutcome::Abandon;
+      MeasurementProblems problems;
+      AddMeasurement(results_, *gridLine, session_.fields, settings_, problems);
+      if (problems.count > 0 && !reportProblems(lineNumber, problems)) return ReadOutcome::Abandon;
       ++stats_.extractedRecords;
       ++run_.extractedLineCount;
-      AddMeasurement(results_, *gridLine, session_.fields, settings_);
     }
 
     c_.ports.pump.pump();
@@ -499,22 +502,36 @@ bool FileReader::checkValues(int lineNumber) {
     for (const std::string& equivalence : settings_.naEquivalences)
       missingText = missingText || field == equivalence;
     if (missingText) continue;
+    if (!reportProblem(lineNumber, field)) return false;
+  }
+  return true;
+}
 
-    if (++stats_.conversionProblems <= kLoggedProblems)
-      log("pb conversion <" + std::string(field) + "> ligne " + std::to_string(lineNumber));
-    if (session_.columnQuestionAsked || field.find_first_of("/:") == std::string_view::npos)
-      continue;
-    session_.columnQuestionAsked = true;
+// The fields AddMeasurement found not to be numbers, as checkValues reports
+// them; a record with more than the problems kept is checked again in full.
+bool FileReader::reportProblems(int lineNumber, const MeasurementProblems& problems) {
+  if (problems.count > MeasurementProblems::kKept) return checkValues(lineNumber);
+  for (int i = 0; i < problems.count; ++i)
+    if (!reportProblem(lineNumber, problems.fields[static_cast<size_t>(i)])) return false;
+  return true;
+}
+
+// One value that is not a number: counted, logged for the first two of the
+// file; a date or time asks once per run whether the columns are wrong.
+// False on Oui to that question.
+bool FileReader::reportProblem(int lineNumber, std::string_view field) {
+  if (++stats_.conversionProblems <= kLoggedProblems)
+    log("pb conversion <" + std::string(field) + "> ligne " + std::to_string(lineNumber));
+  if (session_.columnQuestionAsked || field.find_first_of("/:") == std::string_view::npos)
+    return true;
+  session_.columnQuestionAsked = true;
     const std::string text =
         fromUtf8(
             "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
             "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
         std::string(field);
-    if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) ==
-        Answer::Oui)
-      return false;
-  }
-  return true;
+  return platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) !=
+         Answer::Oui;
 }
 
 // Step 16: the file's facts in its row and the tracking log.

@@ -131,10 +131,14 @@ bool readField(std::string_view field, double& value, bool& lessThan) {
   return error == std::errc() && end == last;
 }
 
-// The missing-value rules of one field; true with its value when it is valid.
-bool validValue(std::string_view field, const ValueSettings& settings, double& value) {
+enum class FieldReading { Valid, LeftOut, NotNumber };
+
+// The missing-value rules of one field (trimmed on the way): Valid with its
+// value, LeftOut when empty, outside the limits or a missing-value text,
+// NotNumber for any other text.
+FieldReading readValue(std::string_view& field, const ValueSettings& settings, double& value) {
   field = toolkit::TrimSpacesView(field);
-  if (field.empty()) return false;
+  if (field.empty()) return FieldReading::LeftOut;
   bool lessThan = false;
   const bool number = readField(field, value, lessThan);
   if (settings.minimumTest || settings.maximumTest) {
@@ -143,11 +147,11 @@ bool validValue(std::string_view field, const ValueSettings& settings, double& v
     const double x = number && !lessThan ? value : 0.0;
     if ((settings.minimumTest && x < settings.minimum) ||
         (settings.maximumTest && x > settings.maximum))
-      return false;
+      return FieldReading::LeftOut;
   }
   for (const std::string& equivalence : settings.naEquivalences)
-    if (field == equivalence) return false;
-  return number;
+    if (field == equivalence) return FieldReading::LeftOut;
+  return number ? FieldReading::Valid : FieldReading::NotNumber;
 }
 
 void addValue(TResultCell& cell, Method method, double v) {
@@ -274,14 +278,32 @@ std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDa
 
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings) {
+  MeasurementProblems problems;
+  AddMeasurement(table, line, fields, settings, problems);
+}
+
+void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
+                    const ValueSettings& settings, MeasurementProblems& problems) {
+  problems.count = 0;
   const int lastData = table.columnCount() - 1;
   const int fieldCount = static_cast<int>(fields.size());
   for (int column = 2; column <= lastData; ++column) {
     const int source = table.sourceColumns[static_cast<size_t>(column)];
     if (source < 1 || source > fieldCount) continue;
+    std::string_view field = fields[static_cast<size_t>(source) - 1];
     double v = 0;
-    if (!validValue(fields[static_cast<size_t>(source) - 1], settings, v)) continue;
-    addValue(table.cell(line, column), settings.method, v);
+    switch (readValue(field, settings, v)) {
+      case FieldReading::Valid:
+        addValue(table.cell(line, column), settings.method, v);
+        break;
+      case FieldReading::NotNumber:
+        if (problems.count < MeasurementProblems::kKept)
+          problems.fields[static_cast<size_t>(problems.count)] = field;
+        ++problems.count;
+        break;
+      case FieldReading::LeftOut:
+        break;
+    }
   }
   table.lineCount(line) += 1;
 }

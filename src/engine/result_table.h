@@ -9,6 +9,7 @@
 // Every table keeps its own state (the search cursor included): separate
 // tables can be filled side by side.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -108,6 +109,20 @@ std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDa
 // Allocates nothing.
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings);
+
+// The fields of one record that AddMeasurement found not to be numbers, in
+// column order, trimmed: the fields the limits or the NA equivalences leave
+// out are not among them. The first kKept are kept, all are counted.
+struct MeasurementProblems {
+  static constexpr int kKept = 4;
+  int count = 0;
+  std::array<std::string_view, kKept> fields;
+};
+
+// AddMeasurement, telling which fields were not numbers: the record loop
+// reports them without reading the fields a second time.
+void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
+                    const ValueSettings& settings, MeasurementProblems& problems);
 
 // Means, running totals and the single-gap filling of method 4. `keepGoing`
 // is asked after each grid line (it pumps events); false ends the

@@ -484,6 +484,30 @@ TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
   EXPECT_EQ(value(3, 3), std::to_string(2.0 + 2.0));
 }
 
+// A record with more values that are not numbers than AddMeasurement keeps
+// is reported in column order all the same.
+TEST_F(RecordReaderTest, ARecordFullOfTextsIsReportedInColumnOrder) {
+  world.input.layout.measureColumnCount = 6;
+  world.input.layout.columnHeadings = "Date\ta\tb\tc\td\te\tf";
+  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  const int row = addFile("t.csv",
+                          "Date;a;b;c;d;e;f\r\n"
+                          "01/01/2022 10:00:00;x;NA;y;z;w;12:00\r\n"
+                          "01/01/2022 10:10:00;1;2;3;4;5;01/01/2022\r\n");
+  world.fakes.questions.queue(Answer::Non);
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_TRUE(logHas("pb conversion <x> ligne 2"));
+  EXPECT_TRUE(logHas("pb conversion <y> ligne 2"));
+  EXPECT_FALSE(logHas("pb conversion <z> ligne 2"));
+  EXPECT_TRUE(logHas("nb_pb conversion = 6"));
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            std::vector<std::string>{
+                "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
+                "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n12:00"});
+  EXPECT_EQ(value(3, 6), std::to_string(5.0));
+  EXPECT_EQ(lineCount(2), 1);
+}
+
 TEST_F(RecordReaderTest, OuiToTheColumnQuestionAbandons) {
   useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("a.csv", "Date;T;H\r\n01/01/2022 10:00:00;01/01/2022;1\r\n");
