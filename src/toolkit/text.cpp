@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/question_box.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/tracking_log.h"
+
+// The item cut of SplitItems runs in its loops, not as a call per item.
+#if defined(__GNUC__)
+#define VAREK_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define VAREK_ALWAYS_INLINE
+#endif
 
 namespace varek::toolkit {
 namespace {
@@ -182,13 +195,35 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
   const size_t begin = list.front() == sep ? 1 : 0;
   const size_t end = list.back() == sep && list.size() > begin ? list.size() - 1 : list.size();
   if (begin > end || (begin == 1 && list.size() == 1)) return;
-  size_t start = begin;
-  for (size_t i = begin; i < end; ++i) {
-    if (list[i] != sep) continue;
-    items.push_back(TrimSpacesView(list.substr(start, i - start)));
-    start = i + 1;
+  const char* const data = list.data();
+  const char* start = data + begin;
+  // The item up to `stop`, spaces trimmed as TrimSpacesView trims them.
+  const auto cut = [&](const char* stop) VAREK_ALWAYS_INLINE {
+    const char* first = start;
+    const char* end = stop;
+    while (first < end && *first == ' ') ++first;
+    while (end > first && end[-1] == ' ') --end;
+    items.emplace_back(first, static_cast<size_t>(end - first));
+    start = stop + 1;
+  };
+  const char* next = data + begin;
+  const char* const last = data + end;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the separators of a block as the bits of a mask.
+  constexpr ptrdiff_t kBlock = 16;
+  const __m128i separators = _mm_set1_epi8(sep);
+  for (; last - next >= kBlock; next += kBlock) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+    auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separators)));
+    while (mask != 0) {
+      cut(next + __builtin_ctz(mask));
+      mask &= mask - 1;
+    }
   }
-  items.push_back(TrimSpacesView(list.substr(start, end - start)));
+#endif
+  for (; next < last; ++next)
+    if (*next == sep) cut(next);
+  cut(last);
 }
 
 int CountChar(char c, std::string_view text) {

@@ -109,6 +109,26 @@ TEST(SplitItems, ReusesTheVectorStorageLineAfterLine) {
   EXPECT_EQ(items.capacity(), 8u);
 }
 
+// Lines read in blocks of bytes: every length and separator place around
+// the block edges gives the items ListItem gives.
+TEST(SplitItems, LongLinesGiveListItemsItems) {
+  const std::string pieces[] = {"12,5", "", " a ", "-99999", "NA", "  ", "01/01/2024", "x"};
+  std::vector<std::string_view> items;
+  for (int length = 1; length <= 70; ++length) {
+    std::string line;
+    for (int i = 0; line.size() < static_cast<size_t>(length); ++i)
+      line += pieces[static_cast<size_t>(i * 7 + length) % std::size(pieces)] + ";";
+    line.resize(static_cast<size_t>(length));
+    for (const std::string& text : {line, ";" + line, line + ";", " " + line + " "}) {
+      SCOPED_TRACE("<" + text + ">");
+      SplitItems(text, ';', items);
+      for (size_t n = 1; n <= items.size(); ++n)
+        EXPECT_EQ(items[n - 1], ListItem(text, static_cast<int>(n), ';'));
+      EXPECT_EQ(ListItem(text, static_cast<int>(items.size()) + 1, ';'), "");
+    }
+  }
+}
+
 TEST(ListItem, AManyItemLineReadsItsLastItem) {
   std::string line;
   for (int i = 1; i <= 300; ++i) line += std::to_string(i) + ";";
