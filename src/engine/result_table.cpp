@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -84,19 +85,26 @@ bool hasNumberShape(std::string_view text) {
 bool readPlainDecimal(std::string_view text, double& value) {
   static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  constexpr int kMostDigits = 15;
-  size_t i = 0;
-  const size_t size = text.size();
-  const bool negative = size > 0 && text[0] == '-';
-  if (size > 0 && (text[0] == '-' || text[0] == '+')) ++i;
+  constexpr ptrdiff_t kMostDigits = 15;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  // The mantissa may wrap round on a long text, which is then refused.
   std::uint64_t mantissa = 0;
-  int digits = 0, decimals = 0;
-  for (; i < size && isDigit(text[i]); ++i, ++digits) mantissa = mantissa * 10 + (text[i] - '0');
-  if (i < size && (text[i] == '.' || text[i] == ',')) {
-    for (++i; i < size && isDigit(text[i]); ++i, ++digits, ++decimals)
-      mantissa = mantissa * 10 + (text[i] - '0');
+  const auto readDigits = [&] {
+    const char* const first = p;
+    for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - 48u) <= 9; ++p)
+      mantissa = mantissa * 10 + digit;
+    return p - first;
+  };
+  ptrdiff_t digits = readDigits(), decimals = 0;
+  if (p < end && (*p == '.' || *p == ',')) {
+    ++p;
+    decimals = readDigits();
+    digits += decimals;
   }
-  if (i != size || digits == 0 || digits > kMostDigits) return false;
+  if (p != end || digits == 0 || digits > kMostDigits) return false;
   value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
   if (negative) value = -value;
   return true;
@@ -137,7 +145,8 @@ enum class FieldReading { Valid, LeftOut, NotNumber };
 // value, LeftOut when empty, outside the limits or a missing-value text,
 // NotNumber for any other text.
 FieldReading readValue(std::string_view& field, const ValueSettings& settings, double& value) {
-  field = toolkit::TrimSpacesView(field);
+  if (!field.empty() && (field.front() == ' ' || field.back() == ' '))
+    field = toolkit::TrimSpacesView(field);
   if (field.empty()) return FieldReading::LeftOut;
   bool lessThan = false;
   const bool number = readField(field, value, lessThan);
@@ -150,11 +159,14 @@ FieldReading readValue(std::string_view& field, const ValueSettings& settings, d
       return FieldReading::LeftOut;
   }
   for (const std::string& equivalence : settings.naEquivalences)
-    if (field == equivalence) return FieldReading::LeftOut;
+    if (field.size() == equivalence.size() && field.front() == equivalence.front() &&
+        std::memcmp(field.data(), equivalence.data(), field.size()) == 0)
+      return FieldReading::LeftOut;
   return number ? FieldReading::Valid : FieldReading::NotNumber;
 }
 
-void addValue(TResultCell& cell, Method method, double v) {
+template <Method method>
+void addValue(TResultCell& cell, double v) {
   switch (method) {
     case Method::Mean:
     case Method::MeanFillSingle:
@@ -282,8 +294,11 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
   AddMeasurement(table, line, fields, settings, problems);
 }
 
-void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
-                    const ValueSettings& settings, MeasurementProblems& problems) {
+namespace {
+
+template <Method method>
+void addRecord(TResultTable& table, int line, std::span<const std::string_view> fields,
+               const ValueSettings& settings, MeasurementProblems& problems) {
   problems.count = 0;
   const int lastData = table.columnCount() - 1;
   const int fieldCount = static_cast<int>(fields.size());
@@ -294,7 +309,7 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
     double v = 0;
     switch (readValue(field, settings, v)) {
       case FieldReading::Valid:
-        addValue(table.cell(line, column), settings.method, v);
+        addValue<method>(table.cell(line, column), v);
         break;
       case FieldReading::NotNumber:
         if (problems.count < MeasurementProblems::kKept)
@@ -306,6 +321,29 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
     }
   }
   table.lineCount(line) += 1;
+}
+
+}  // namespace
+
+void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
+                    const ValueSettings& settings, MeasurementProblems& problems) {
+  switch (settings.method) {
+    case Method::Mean:
+      return addRecord<Method::Mean>(table, line, fields, settings, problems);
+    case Method::Last:
+      return addRecord<Method::Last>(table, line, fields, settings, problems);
+    case Method::Max:
+      return addRecord<Method::Max>(table, line, fields, settings, problems);
+    case Method::Min:
+      return addRecord<Method::Min>(table, line, fields, settings, problems);
+    case Method::MeanFillSingle:
+      return addRecord<Method::MeanFillSingle>(table, line, fields, settings, problems);
+    case Method::Cumul:
+      return addRecord<Method::Cumul>(table, line, fields, settings, problems);
+  }
+  // A method outside the list adds the line's count only, as before.
+  problems.count = 0;
+  addRecord<static_cast<Method>(-1)>(table, line, fields, settings, problems);
 }
 
 void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {
