@@ -2,34 +2,45 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace varek::toolkit {
 
+namespace {
+
+// The place of the first CR or LF from `from`, or `size`.
+size_t nextLineEnd(const char* data, size_t from, size_t size) {
+  size_t i = from;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: lines run to some fifty bytes.
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const int mask =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)));
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  for (; i < size; ++i)
+    if (data[i] == '\n' || data[i] == '\r') return i;
+  return size;
+}
+
+}  // namespace
+
+// One pass over the bytes: a line ends at LF, at CR, or at CR LF taken as one.
 TextLines::TextLines(std::string bytes) : bytes_(std::move(bytes)) {
   const size_t nul = bytes_.find('\0');
   const size_t size = nul == std::string::npos ? bytes_.size() : nul;
   const char* data = bytes_.data();
   spans_.reserve(size / 32 + 1);
-  // Most files end their lines with LF or CR LF: find the next LF fast
-  // (once: a file of CR-only lines is not searched again for each line),
-  // then look for a CR before it (CR LF, or lines ended by CR alone).
   size_t start = 0;
-  size_t nextLf = 0;
-  bool lfKnown = false;
   while (start < size) {
-    if (!lfKnown || nextLf < start) {
-      lfKnown = true;
-      const void* lf = std::memchr(data + start, '\n', size - start);
-      nextLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-    }
-    const size_t end = nextLf;
-    const void* cr = std::memchr(data + start, '\r', end - start);
-    if (cr) {
-      const size_t crAt = static_cast<size_t>(static_cast<const char*>(cr) - data);
-      spans_.push_back({start, crAt - start});
-      start = crAt + 1 == end && end < size ? end + 1 : crAt + 1;
-      continue;
-    }
+    size_t end = nextLineEnd(data, start, size);
     spans_.push_back({start, end - start});
+    if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ++end;
     start = end + 1;
   }
 }
