@@ -26,6 +26,14 @@ bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
   if (!in) return false;
   // istream::read reports a failing read as badbit instead of throwing.
   bytes.clear();
+  // A file of known size is read straight into the text; the chunks take
+  // whatever follows (a file that grew meanwhile).
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > 0) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+  }
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
     bytes.append(chunk, static_cast<size_t>(in.gcount()));
