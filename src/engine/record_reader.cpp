@@ -376,8 +376,8 @@ bool FileReader::readStampFast(double& time) {
   if (!stampReader_.usable()) return false;
   const std::vector<std::string_view>& fields = session_.fields;
   return twoDateColumns_
-             ? stampReader_.read(c_.dateParser, item(fields, dateColumn_), item(fields, timeColumn_),
-                                 time)
+             ? stampReader_.read(c_.dateParser, item(fields, dateColumn_),
+                                 item(fields, timeColumn_), time)
              : stampReader_.read(c_.dateParser, item(fields, dateTimeColumn_), {}, time);
 }
 
@@ -525,11 +525,11 @@ bool FileReader::reportProblem(int lineNumber, std::string_view field) {
   if (session_.columnQuestionAsked || field.find_first_of("/:") == std::string_view::npos)
     return true;
   session_.columnQuestionAsked = true;
-    const std::string text =
-        fromUtf8(
-            "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
-            "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
-        std::string(field);
+  const std::string text =
+      fromUtf8(
+          "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
+          "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
+      std::string(field);
   return platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) !=
          Answer::Oui;
 }

@@ -278,8 +278,7 @@ void appendTwoDigits(DateTextBuffer& out, int n) {
 
 }  // namespace
 
-void FixedStampReader::prepare(const TDateParser& parser, std::string_view pattern,
-                               bool twoItems) {
+void FixedStampReader::prepare(const TDateParser& parser, std::string_view pattern, bool twoItems) {
   const TDateParser::FixedPlaces places = parser.fixedPlaces(pattern);
   *this = FixedStampReader();
   usable_ = places.usable;
@@ -331,8 +330,8 @@ bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::str
   const char* const yearText = at(kYear);
   const int century = twoDigits(yearText), yearInCentury = twoDigits(yearText + 2);
   // A field that is not digits reads as -1 here.
-  if ((day | month | hour | minute | second | century | yearInCentury) < 0 || day < 1 ||
-      day > 31 || month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59)
+  if ((day | month | hour | minute | second | century | yearInCentury) < 0 || day < 1 || day > 31 ||
+      month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59)
     return false;
   const int year = century * 100 + yearInCentury;
   const int dayKey = (year * 16 + month) * 32 + day;
@@ -466,7 +465,8 @@ TDateParser::FixedPlaces TDateParser::fixedPlaces(std::string_view pattern) cons
     if (starts[i] == 0) continue;
     if (i != 2 && starts[i] <= kEleventh && kEleventh < starts[i] + lengths[i]) return places;
     for (int j = 0; j < i; ++j)
-      if (starts[j] != 0 && starts[i] < starts[j] + lengths[j] && starts[j] < starts[i] + lengths[i])
+      if (starts[j] != 0 && starts[i] < starts[j] + lengths[j] &&
+          starts[j] < starts[i] + lengths[i])
         return places;
   }
   places.usable = true;
