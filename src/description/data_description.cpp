@@ -259,6 +259,11 @@ int TDataDescription::index(std::string_view key) const {
   return indexValue(values_[spec.number - 1], spec.key);
 }
 
+int TDataDescription::number(std::string_view key) const {
+  const FieldSpec& spec = fieldOf(key);
+  return indexValue(toolkit::TrimSpaces(values_[spec.number - 1]), spec.key);
+}
+
 bool TDataDescription::descriptionChosen() const {
   if (toolkit::TrimSpaces(name_).empty()) return false;
   const std::string& placeholder = noDescriptionName();

@@ -109,6 +109,9 @@ class TDataDescription {
   bool flag(std::string_view key) const;
   // A choice field as a whole number (indexValue).
   int index(std::string_view key) const;
+  // A number-text field (line and column numbers ...) as a whole number,
+  // spaces trimmed; a text that is not one throws toolkit::ConversionError.
+  int number(std::string_view key) const;
 
   bool descriptionModified() const { return modified_; }
   void markModified() { modified_ = true; }

@@ -41,10 +41,6 @@ constexpr std::string_view kTrackingPanel = "Panel1";
 
 constexpr int kSpaceSeparator = 1;
 
-int numberField(const description::TDataDescription& description, std::string_view key) {
-  return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
-}
-
 std::string_view bufferLine(const InputState& input, int index) {
   if (index < 0 || index >= static_cast<int>(input.preReadBuffer.size())) return {};
   return input.preReadBuffer[index];
@@ -363,7 +359,7 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
 
 ListingVerdict columnsWithHeadings(InputContext& context, std::string_view filePath) {
   TFileLayout& layout = context.input.layout;
-  layout.headingLine = numberField(context.description, kHeadingLineKey) + layout.startTagLine - 1;
+  layout.headingLine = context.description.number(kHeadingLineKey) + layout.startTagLine - 1;
   if (layout.headingLine < 0) {
     const std::string text = fromUtf8(
         "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => sélectionner "

@@ -21,12 +21,6 @@ constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
 constexpr std::string_view kDataModeKey = "RadioGroup_numlig_balise_ItemIndex";
 constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
 
-// A number field of the description; a text that is not a whole number ends
-// the handler with a conversion error.
-int numberField(const description::TDataDescription& description, std::string_view key) {
-  return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
-}
-
 // Line `index` of the pre-read buffer; a line the buffer does not hold reads empty.
 std::string_view bufferLine(const InputState& input, int index) {
   if (index < 0 || index >= static_cast<int>(input.preReadBuffer.size())) return {};
@@ -50,7 +44,7 @@ void descriptionCorrected(InputContext& context) {
 // Without headings: does the first data line look like headings?
 ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
   auto& description = context.description;
-  const int s = numberField(description, kFirstDataLineKey) + context.input.layout.startTagLine - 1;
+  const int s = description.number(kFirstDataLineKey) + context.input.layout.startTagLine - 1;
   const std::string line(bufferLine(context.input, s));
   if (toolkit::CountDigitLike(line) >= toolkit::CountLetters(line)) return ListingVerdict::GoOn;
 
@@ -76,7 +70,7 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
 // With headings: does the heading line look like data?
 ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
   auto& description = context.description;
-  const int h = numberField(description, kHeadingLineKey) + context.input.layout.startTagLine - 1;
+  const int h = description.number(kHeadingLineKey) + context.input.layout.startTagLine - 1;
   // A negative heading line is reported by the column determination.
   if (h < 0) return ListingVerdict::GoOn;
   const std::string line(bufferLine(context.input, h));
