@@ -132,9 +132,9 @@ bool equalsCaseBlind(std::string_view a, std::string_view b) {
 }
 
 const FieldSpec& fieldOf(std::string_view key) {
-  const FieldSpec* spec = findField(key);
-  if (!spec) throw std::invalid_argument("unknown description key: " + std::string(key));
-  return *spec;
+  const FieldSpec* entry = findField(key);
+  if (!entry) throw std::invalid_argument("unknown description key: " + std::string(key));
+  return *entry;
 }
 
 const FieldSpec& fieldOf(int number) {
@@ -166,8 +166,8 @@ std::span<const FieldSpec, kFieldCount> fieldTable() {
 }
 
 const FieldSpec* findField(std::string_view key) {
-  for (const FieldSpec& spec : kFields)
-    if (equalsCaseBlind(spec.key, key)) return &spec;
+  for (const FieldSpec& entry : kFields)
+    if (equalsCaseBlind(entry.key, key)) return &entry;
   return nullptr;
 }
 
@@ -227,11 +227,11 @@ const std::string& noDataDirectoryLabel() {
 }
 
 TDataDescription::TDataDescription(const DefaultContext& context) : name_(noDescriptionName()) {
-  for (const FieldSpec& spec : kFields) values_[spec.number - 1] = startUpValue(spec, context);
+  for (const FieldSpec& entry : kFields) values_[entry.number - 1] = startUpValue(entry, context);
 }
 
 void TDataDescription::resetToDefaults(const DefaultContext& context) {
-  for (const FieldSpec& spec : kFields) values_[spec.number - 1] = defaultValue(spec, context);
+  for (const FieldSpec& entry : kFields) values_[entry.number - 1] = defaultValue(entry, context);
 }
 
 const std::string& TDataDescription::value(std::string_view key) const {
@@ -255,13 +255,13 @@ bool TDataDescription::flag(std::string_view key) const {
 }
 
 int TDataDescription::index(std::string_view key) const {
-  const FieldSpec& spec = fieldOf(key);
-  return indexValue(values_[spec.number - 1], spec.key);
+  const FieldSpec& entry = fieldOf(key);
+  return indexValue(values_[entry.number - 1], entry.key);
 }
 
 int TDataDescription::number(std::string_view key) const {
-  const FieldSpec& spec = fieldOf(key);
-  return indexValue(toolkit::TrimSpaces(values_[spec.number - 1]), spec.key);
+  const FieldSpec& entry = fieldOf(key);
+  return indexValue(toolkit::TrimSpaces(values_[entry.number - 1]), entry.key);
 }
 
 bool TDataDescription::descriptionChosen() const {
@@ -273,19 +273,19 @@ bool TDataDescription::descriptionChosen() const {
 
 UserChangeEffects applyUserChange(TDataDescription& description, std::string_view key,
                                   std::string text) {
-  const FieldSpec& spec = fieldOf(key);
-  const bool becomesPpp = spec.number == kMask && text == "ppp";
+  const FieldSpec& entry = fieldOf(key);
+  const bool becomesPpp = entry.number == kMask && text == "ppp";
   const bool checksOffsetSign =
-      (spec.number == kNegativeOffset || spec.number == kPositiveOffset) && text == "true";
-  description.setValue(spec.number, std::move(text));
+      (entry.number == kNegativeOffset || entry.number == kPositiveOffset) && text == "true";
+  description.setValue(entry.number, std::move(text));
   if (checksOffsetSign)
-    description.setValue(spec.number == kNegativeOffset ? kPositiveOffset : kNegativeOffset,
+    description.setValue(entry.number == kNegativeOffset ? kPositiveOffset : kNegativeOffset,
                          "false");
 
   UserChangeEffects effects;
-  effects.marksModified = spec.userChangeMarksModified && !becomesPpp;
-  effects.refreshesSaveButtons = effects.marksModified && spec.number != kStation;
-  effects.refreshesHeadingsPreview = refreshesHeadingsPreview(spec.number);
+  effects.marksModified = entry.userChangeMarksModified && !becomesPpp;
+  effects.refreshesSaveButtons = effects.marksModified && entry.number != kStation;
+  effects.refreshesHeadingsPreview = refreshesHeadingsPreview(entry.number);
   if (effects.marksModified) description.markModified();
   return effects;
 }

@@ -62,8 +62,8 @@ class FieldReader {
 
   // The stored text of field n, or its default.
   std::string stored(int number) const {
-    const FieldSpec& spec = fieldTable()[number - 1];
-    return DescriptionValue(lines_, spec.key, defaultValue(spec, context_));
+    const FieldSpec& entry = fieldTable()[number - 1];
+    return DescriptionValue(lines_, entry.key, defaultValue(entry, context_));
   }
 
   void set(int number, std::string text) { description_.setValue(number, std::move(text)); }
@@ -121,8 +121,8 @@ std::string DescriptionValue(const std::vector<std::string>& lines, std::string_
 std::vector<std::string> DescriptionFileLines(const TDataDescription& description) {
   std::vector<std::string> lines;
   lines.reserve(kFieldCount);
-  for (const FieldSpec& spec : fieldTable())
-    lines.push_back(std::string(spec.key) + "= " + description.value(spec.number));
+  for (const FieldSpec& entry : fieldTable())
+    lines.push_back(std::string(entry.key) + "= " + description.value(entry.number));
   return lines;
 }
 

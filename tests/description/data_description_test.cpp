@@ -24,7 +24,7 @@ DefaultContext testContext() {
 
 TEST(FieldTable, KeysAreDistinctWithoutRegardToCase) {
   std::set<std::string> upperKeys;
-  for (const FieldSpec& spec : fieldTable()) upperKeys.insert(toolkit::UpperCase(spec.key));
+  for (const FieldSpec& entry : fieldTable()) upperKeys.insert(toolkit::UpperCase(entry.key));
   EXPECT_EQ(upperKeys.size(), fieldTable().size());
 }
 
@@ -188,13 +188,13 @@ TEST(FieldTexts, TimesAndDateTimesTakeTheirWrittenForm) {
 
 TEST(UserChange, MarksEveryFieldButThoseSetElsewhere) {
   const std::set<int> quiet = {1, 13, 14, 15, 40, 41, 53, 54, 60, 61, 62};
-  for (const FieldSpec& spec : fieldTable()) {
-    SCOPED_TRACE(spec.key);
+  for (const FieldSpec& entry : fieldTable()) {
+    SCOPED_TRACE(entry.key);
     TDataDescription description(testContext());
-    const UserChangeEffects effects = applyUserChange(description, spec.key, "1");
-    EXPECT_EQ(description.value(spec.number), "1");
-    EXPECT_EQ(effects.marksModified, !quiet.count(spec.number));
-    EXPECT_EQ(description.descriptionModified(), !quiet.count(spec.number));
+    const UserChangeEffects effects = applyUserChange(description, entry.key, "1");
+    EXPECT_EQ(description.value(entry.number), "1");
+    EXPECT_EQ(effects.marksModified, !quiet.count(entry.number));
+    EXPECT_EQ(description.descriptionModified(), !quiet.count(entry.number));
   }
 }
 

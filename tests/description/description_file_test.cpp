@@ -199,29 +199,29 @@ TEST_F(DescriptionFile, ResetDescriptionWritesTheDefaultLines) {
 }
 
 TEST_F(DescriptionFile, EveryFieldComesBackFromItsFile) {
-  for (const FieldSpec& spec : fieldTable()) {
+  for (const FieldSpec& entry : fieldTable()) {
     std::string value;
-    switch (spec.kind) {
+    switch (entry.kind) {
       case FieldKind::Flag:
-        value = spec.defaultText == "true" ? "false" : "true";
+        value = entry.defaultText == "true" ? "false" : "true";
         break;
       case FieldKind::Index:
-        value = std::to_string(spec.number % 6);
+        value = std::to_string(entry.number % 6);
         break;
       case FieldKind::Path:
-        value = "/mesures/" + std::to_string(spec.number) + "/";
+        value = "/mesures/" + std::to_string(entry.number) + "/";
         break;
       case FieldKind::Time:
-        value = "0" + std::to_string(spec.number % 10) + ":30:15";
+        value = "0" + std::to_string(entry.number % 10) + ":30:15";
         break;
       case FieldKind::DateTime:
-        value = "2" + std::to_string(spec.number % 10) + "/06/2021";
+        value = "2" + std::to_string(entry.number % 10) + "/06/2021";
         break;
       default:
-        value = fromUtf8("texte é ") + std::to_string(spec.number);
+        value = fromUtf8("texte é ") + std::to_string(entry.number);
         break;
     }
-    description_.setValue(spec.number, value);
+    description_.setValue(entry.number, value);
   }
   description_.setValue("RadioButton_decalage_positif.Checked", "false");
   description_.setValue("DateTimePicker_debut_derive", "28/02/2020 23:59:59");

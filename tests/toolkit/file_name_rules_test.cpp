@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
               45414),
         Dated("dashed_date_in_syllable", "sonde_g fichier TXT 2023-03-16 au 2024-02-01.TXT",
               "aaaa_mm_jj,5", "2023/03/16", 45001),
-        Dated("eight_digits_in_syllable", "spec 20290203  ver2.3.4 20220127.txt", "aaaammjj,5",
+        Dated("eight_digits_in_syllable", "sonde 20290203  ver2.3.4 20220127.txt", "aaaammjj,5",
               "2022/01/27", 44588),
         Dated("masks", "ABC-450046 20211214121633.CSV", "3(xxxx),/,3(0000xx),/,3(000000xx)",
               "2021/12/14", 44544),
