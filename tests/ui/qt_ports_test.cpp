@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +32,18 @@ TEST(QtQuestionBox, ShowsTheFrenchButtonsAndReturnsThePressedOne) {
   const Answer answer = askOuiNonAnnuler(box, "Cr\xE9" "er ?");
   EXPECT_EQ(answer, Answer::Annuler);
   EXPECT_EQ(seen, QString::fromUtf8("Créer ?"));
+}
+
+TEST(ModalWatchdog, FailsTheTestAndClosesADialogNobodyAnswers) {
+  testing::ensureQApplication();
+  testing::setLongestModalOpenMs(300);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        QMessageBox box(QMessageBox::Question, "Varek", "Personne ne répond ?");
+        box.exec();
+      },
+      "a modal dialog stayed open: Personne ne");
+  testing::setLongestModalOpenMs(5000);
 }
 
 TEST(QtText, ConvertsWindows1252ToAndFromQString) {
