@@ -399,6 +399,8 @@ ReadOutcome FileReader::readRecords() {
   const double driftRate =
       drift ? run_.clockDrift / (run_.driftFindingDate - run_.driftStartDate) : 0.0;
   const int progressEvery = layout_.lastDataLine / 20;
+  // The progress shows every progressEvery-th line read (never when 0).
+  long long untilProgress = progressEvery > 0 ? progressEvery : -1;
   const double dataCount = layout_.lastDataLine - layout_.firstDataLine + 1;
   const int lineCount = static_cast<int>(buffer_.size());
 
@@ -434,11 +436,13 @@ ReadOutcome FileReader::readRecords() {
     stats_.previousTime = time;
 
     ++stats_.linesRead;
-    if (progressEvery > 0 && stats_.linesRead % progressEvery == 0)
+    if (--untilProgress == 0) {
+      untilProgress = progressEvery;
       showProgress("3- patienter ... fic-" + rowText_ + "  " +
                    toolkit::FormatPicture(dataCount > 0 ? stats_.linesRead / dataCount * 100 : 100,
                                           "##0", decimal_) +
                    "%     ");
+    }
 
     const double d = drift ? driftRate * (time - run_.driftStartDate) : 0.0;
     const std::optional<int> gridLine =

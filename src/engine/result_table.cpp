@@ -55,88 +55,14 @@ bool inInterval(double low, double x, double high, bool strict) {
   return strict ? (low <= x && x < high) : (low < x && x <= high);
 }
 
-// The shape IsNumber accepts once the "<" is gone: optional sign, digits,
-// optional "." or "," and digits (one digit at least), optional exponent.
-bool hasNumberShape(std::string_view text) {
-  size_t i = 0;
-  const size_t size = text.size();
-  if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < size && isDigit(text[i])) ++i, ++digits;
-  if (i < size && (text[i] == '.' || text[i] == ',')) {
-    ++i;
-    while (i < size && isDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t exponentDigits = 0;
-    while (i < size && isDigit(text[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return false;
-  }
-  return i == size;
-}
-
-// A plain decimal ("-12,345", "7", "0.5"), no exponent, at most 15
-// digits: read in one pass, exactly as from_chars reads it, since the digits
-// make an exact integer and one division by an exact power of ten rounds
-// once, correctly. False for anything else, which the full reading takes.
-bool readPlainDecimal(std::string_view text, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  constexpr ptrdiff_t kMostDigits = 15;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p < end && *p == '-';
-  if (p < end && (*p == '-' || *p == '+')) ++p;
-  // The mantissa may wrap round on a long text, which is then refused.
-  std::uint64_t mantissa = 0;
-  const auto readDigits = [&] {
-    const char* const first = p;
-    for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - 48u) <= 9; ++p)
-      mantissa = mantissa * 10 + digit;
-    return p - first;
-  };
-  ptrdiff_t digits = readDigits(), decimals = 0;
-  if (p < end && (*p == '.' || *p == ',')) {
-    ++p;
-    decimals = readDigits();
-    digits += decimals;
-  }
-  if (p != end || digits == 0 || digits > kMostDigits) return false;
-  value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
-  if (negative) value = -value;
-  return true;
-}
-
 // The number test and the reading of a field in one pass, as IsNumber then
 // the reading with the computer's separator would do: the field is a number
 // when, without one leading "<", it reads wholly as a decimal number with
-// "." or "," as its decimal mark. `lessThan` tells whether the "<" was
-// there. Works on a stack copy only when the field holds a ",".
+// "." or "," as its decimal mark. `lessThan` tells whether the "<" was there.
 bool readField(std::string_view field, double& value, bool& lessThan) {
   lessThan = !field.empty() && field.front() == '<';
   if (lessThan) field.remove_prefix(1);
-  if (readPlainDecimal(field, value)) return true;
-  if (field.empty() || !hasNumberShape(field)) return false;
-  if (field.front() == '+') field.remove_prefix(1);
-  constexpr size_t kBufferSize = 64;
-  std::array<char, kBufferSize> buffer;
-  std::string longCopy;
-  const char* first = field.data();
-  if (field.find(',') != std::string_view::npos) {
-    char* copy = buffer.data();
-    if (field.size() > kBufferSize) {
-      longCopy.assign(field);
-      copy = longCopy.data();
-    }
-    for (size_t i = 0; i < field.size(); ++i) copy[i] = field[i] == ',' ? '.' : field[i];
-    first = copy;
-  }
-  const char* last = first + field.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc() && end == last;
+  return toolkit::ReadDecimal(field, value);
 }
 
 enum class FieldReading { Valid, LeftOut, NotNumber };
@@ -277,15 +203,6 @@ std::optional<int> FindGridLine(TResultTable& table, double time, int strictDate
   }
   table.searchCursor = 1;
   return std::nullopt;
-}
-
-std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDateTest,
-                                  int stepUnit) {
-  std::optional<int> line = FindGridLine(table, time, strictDateTest);
-  if (!line) return line;
-  if (strictDateTest == 1 && stepUnit >= grid::kUnitDay) *line -= 1;
-  if (*line < 1 || *line > table.gridLineCount()) return std::nullopt;
-  return line;
 }
 
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,

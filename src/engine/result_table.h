@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "grid/time_grid.h"
 
 namespace varek::engine {
 
@@ -94,12 +95,40 @@ class TResultTable {
 // caller's: see FindRecordLine.
 std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest);
 
+// FindGridLine's common case, inline in the record loop: a record on the
+// cursor's line or the next. Anything else goes to FindGridLine.
+inline std::optional<int> FindGridLineNearCursor(TResultTable& table, double time,
+                                                 int strictDateTest) {
+  const int n = table.gridLineCount();
+  const int cursor = table.searchCursor;
+  if (cursor >= 1 && cursor < n) {
+    const double* const t = table.gridTimes.data();
+    if (time >= t[1] && time <= t[n]) {
+      const size_t v = static_cast<size_t>(cursor);
+      if (strictDateTest == 1) {
+        if (t[v - 1] <= time && time < t[v]) return cursor;
+        if (t[v] <= time && time < t[v + 1]) return table.searchCursor = cursor + 1;
+      } else {
+        if (t[v - 1] < time && time <= t[v]) return cursor;
+        if (t[v] < time && time <= t[v + 1]) return table.searchCursor = cursor + 1;
+      }
+    }
+  }
+  return FindGridLine(table, time, strictDateTest);
+}
+
 // The line a record at `time` is added to: FindGridLine, then, for the step
 // units jour, mois and année (grid::kUnitDay and above) under "(inf strict)",
 // the line before, so that a line gathers the step that starts at its time.
 // None when the line is not from 1 to n.
-std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDateTest,
-                                  int stepUnit);
+inline std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDateTest,
+                                         int stepUnit) {
+  std::optional<int> line = FindGridLineNearCursor(table, time, strictDateTest);
+  if (!line) return line;
+  if (strictDateTest == 1 && stepUnit >= grid::kUnitDay) *line -= 1;
+  if (*line < 1 || *line > table.gridLineCount()) return std::nullopt;
+  return line;
+}
 
 // Adds one record, already split into its fields (fields[0] is item 1), to
 // grid line v: for each data column the field of its source column, after

@@ -58,6 +58,11 @@ bool HasTimeOfDay(std::string_view text);
 // --- Converting -------------------------------------------------------------
 
 bool IsNumber(std::string_view text);
+// A text that is wholly a decimal number: optional sign, digits with "." or
+// "," as the decimal mark, optional exponent; the value as std::from_chars
+// reads it (the mark as "."). False for any other text (spaces included)
+// and out of a double's range.
+bool ReadDecimal(std::string_view text, double& value);
 // "," read as "."; leading spaces skipped; 0 when the text is not wholly a number.
 double TextToFloat(std::string_view text);
 int ItemAsInteger(std::string_view list, int n, char sep, int fallback);

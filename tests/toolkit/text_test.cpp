@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,68 @@ TEST_P(NumberTest, IsNumberAndTextToFloatAgreeWithTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, NumberTest, ::testing::ValuesIn(kNumberCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The reading std::from_chars gives a number text ("," read as ".", a "+"
+// dropped), bit for bit: -0 included.
+void expectReadsAsFromChars(const std::string& text) {
+  std::string plain = text;
+  for (char& c : plain)
+    if (c == ',') c = '.';
+  if (!plain.empty() && plain.front() == '+') plain.erase(0, 1);
+  double expected = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+  ASSERT_TRUE(error == std::errc() && end == plain.data() + plain.size()) << text;
+  double value = 1234.5;
+  ASSERT_TRUE(ReadDecimal(text, value)) << text;
+  EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " read " << value;
+}
+
+// Every length up to ten digits, with and without a sign and a mark, read
+// as from_chars reads it; one wrong byte anywhere (a byte next to the digits,
+// a second mark, a space, a high byte, NUL) makes the text no number.
+TEST(ReadDecimal, ReadsNumbersAsFromCharsAndRefusesAnyWrongByte) {
+  std::uint64_t seed = 12345;
+  const auto random = [&seed](unsigned range) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<unsigned>(seed >> 33) % range;
+  };
+  const std::string wrongBytes[] = {
+      "/", ":", ".", ",", " ", "-", "x", std::string(1, '\xB0'), std::string(1, '\0')};
+  for (const char* sign : {"", "-", "+"})
+    for (const char* mark : {"", ".", ","})
+      for (int whole = 0; whole <= 10; ++whole)
+        for (int decimals = 0; decimals <= (*mark != 0 ? 8 : 0); ++decimals) {
+          if (whole + decimals == 0) continue;
+          for (int draw = 0; draw < 6; ++draw) {
+            std::string digits;
+            for (int i = 0; i < whole + decimals; ++i)
+              digits += static_cast<char>('0' + random(10));
+            const std::string text = sign + digits.substr(0, static_cast<size_t>(whole)) + mark +
+                                     digits.substr(static_cast<size_t>(whole));
+            SCOPED_TRACE(text);
+            expectReadsAsFromChars(text);
+            const size_t first = *sign != 0 ? 1 : 0;
+            const size_t place = first + random(static_cast<unsigned>(text.size() - first));
+            const std::string& wrong = wrongBytes[random(std::size(wrongBytes))];
+            if ((wrong == "." || wrong == ",") && *mark == 0) continue;  // one mark is fine
+            if (wrong == "-" && place == 0) continue;
+            double value = 0;
+            std::string replaced = text;
+            replaced.replace(place, 1, wrong);
+            if (text[place] != '.' && text[place] != ',') {
+              EXPECT_FALSE(ReadDecimal(replaced, value)) << "replaced: " << replaced;
+            }
+            EXPECT_FALSE(ReadDecimal(text + wrong, value)) << "appended: " << text + wrong;
+          }
+        }
+  for (const char* text : {"", "-", "+", ",", "-,", "1,5,", "--5", "+-5", "0x10", "inf", "nan"}) {
+    double value = 0;
+    EXPECT_FALSE(ReadDecimal(text, value)) << text;
+  }
+  for (const char* text :
+       {"1e5", "-2,5E-3", "+0,5e+2", ",5", "5,", "-0", "-0,00", "12345678901234567"})
+    expectReadsAsFromChars(text);
+}
 
 TEST(TextToFloat, ReadsANumberLongerThanAnyUsualField) {
   const std::string tiny = "0," + std::string(150, '0') + "1E160";  // 1E-151 times 1E160
