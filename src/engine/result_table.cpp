@@ -65,6 +65,14 @@ bool readField(std::string_view field, double& value, bool& lessThan) {
   return toolkit::ReadDecimal(field, value);
 }
 
+bool isMissingText(std::string_view field, const ValueSettings& settings) {
+  for (const std::string& equivalence : settings.naEquivalences)
+    if (field.size() == equivalence.size() && field.front() == equivalence.front() &&
+        std::memcmp(field.data(), equivalence.data(), field.size()) == 0)
+      return true;
+  return false;
+}
+
 enum class FieldReading { Valid, LeftOut, NotNumber };
 
 // The missing-value rules of one field (trimmed on the way): Valid with its
@@ -84,10 +92,7 @@ FieldReading readValue(std::string_view& field, const ValueSettings& settings, d
         (settings.maximumTest && x > settings.maximum))
       return FieldReading::LeftOut;
   }
-  for (const std::string& equivalence : settings.naEquivalences)
-    if (field.size() == equivalence.size() && field.front() == equivalence.front() &&
-        std::memcmp(field.data(), equivalence.data(), field.size()) == 0)
-      return FieldReading::LeftOut;
+  if (isMissingText(field, settings)) return FieldReading::LeftOut;
   return number ? FieldReading::Valid : FieldReading::NotNumber;
 }
 
@@ -213,20 +218,40 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 
 namespace {
 
+// The lengths of the missing-value texts as bits (the longest as bit 63):
+// a field of another length cannot be one of them.
+std::uint64_t missingTextLengths(const ValueSettings& settings) {
+  std::uint64_t lengths = 0;
+  for (const std::string& equivalence : settings.naEquivalences)
+    lengths |= 1ULL << std::min<size_t>(equivalence.size(), 63);
+  return lengths;
+}
+
 template <Method method>
 void addRecord(TResultTable& table, int line, std::span<const std::string_view> fields,
                const ValueSettings& settings, MeasurementProblems& problems) {
   problems.count = 0;
   const int lastData = table.columnCount() - 1;
-  const int fieldCount = static_cast<int>(fields.size());
+  const size_t fieldCount = fields.size();
+  const bool limits = settings.minimumTest || settings.maximumTest;
+  const std::uint64_t missingLengths = missingTextLengths(settings);
+  const int* const sources = table.sourceColumns.data();
+  TResultCell* const cells = &table.cell(line, 0);
   for (int column = 2; column <= lastData; ++column) {
-    const int source = table.sourceColumns[static_cast<size_t>(column)];
-    if (source < 1 || source > fieldCount) continue;
-    std::string_view field = fields[static_cast<size_t>(source) - 1];
+    const auto source = static_cast<size_t>(sources[column]) - 1;
+    if (source >= fieldCount) continue;
+    std::string_view field = fields[source];
     double v = 0;
+    // A short plain number, the usual field, needs neither trimming nor the
+    // "<" test; the limits and the missing-value texts still apply.
+    if (!limits && toolkit::ReadShortDecimal(field, v)) {
+      if (((missingLengths >> field.size()) & 1) == 0 || !isMissingText(field, settings))
+        addValue<method>(cells[column], v);
+      continue;
+    }
     switch (readValue(field, settings, v)) {
       case FieldReading::Valid:
-        addValue<method>(table.cell(line, column), v);
+        addValue<method>(cells[column], v);
         break;
       case FieldReading::NotNumber:
         if (problems.count < MeasurementProblems::kKept)

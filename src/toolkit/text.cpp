@@ -85,11 +85,6 @@ class ItemCursor {
   bool done_ = false;
 };
 
-// Exact powers of ten: a whole number of at most 15 digits divided by one
-// of them rounds once, as from_chars rounds the decimal text.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // The decimal-number shape: optional sign, digits with an optional "." (or
 // ",") and at least one digit, an optional exponent "E" or "e" with an
 // optional sign and at least one digit. Rejects "inf", "nan" and hex forms,
@@ -113,56 +108,6 @@ bool hasDecimalShape(std::string_view text) {
     if (exponentDigits == 0) return false;
   }
   return i == size;
-}
-
-// Up to eight bytes, "-" and at most one "." or "," among digits (three
-// bytes at least after the sign), read eight bytes at a time without a
-// branch per character. False for anything else.
-bool readShortDecimal(std::string_view text, double& value) {
-  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const size_t size = text.size();
-  if (size < 4 || size > 8) return false;
-  // The text's bytes, the first lowest, from two loads inside it.
-  std::uint32_t head = 0, tail = 0;
-  std::memcpy(&head, text.data(), 4);
-  std::memcpy(&tail, text.data() + size - 4, 4);
-  std::uint64_t word = head | (static_cast<std::uint64_t>(tail) << (8 * (size - 4)));
-  size_t n = size;
-  const bool negative = text.front() == '-';
-  if (negative) {
-    word >>= 8;
-    --n;
-  }
-  const std::uint64_t inText = n == 8 ? ~0ULL : (1ULL << (8 * n)) - 1;
-  // Digits become 0 to 9; a byte of 10 or more (its high bit set after
-  // adding 0x76, or already) is not a digit.
-  const std::uint64_t x = (word ^ kZeros) & inText;
-  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh & inText;
-  std::uint64_t digits = x;
-  size_t count = n, decimals = 0;
-  if (others != 0) {
-    if ((others & (others - 1)) != 0) return false;
-    const auto mark = static_cast<unsigned>(__builtin_ctzll(others)) / 8;
-    const auto markByte = static_cast<unsigned>(x >> (8 * mark)) & 0xFF;
-    if (markByte != ('.' ^ 0x30) && markByte != (',' ^ 0x30)) return false;
-    const std::uint64_t before = (1ULL << (8 * mark)) - 1;
-    digits = (x & before) | ((x >> 8) & ~before);
-    count = n - 1;
-    decimals = n - 1 - mark;
-  }
-  // The digits as one number, the first the most significant: leading
-  // zeros fill the word, then pairs, fours and eights are combined.
-  digits <<= 8 * (8 - count);
-  digits = digits * 10 + (digits >> 8);
-  digits = (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-            (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
-           32;
-  value = static_cast<double>(static_cast<std::uint32_t>(digits)) / kPowersOfTen[decimals];
-  if (negative) value = -value;
-  return true;
 }
 
 // A plain decimal ("-12,345", "7", "0.5"), no exponent, at most 15
@@ -190,7 +135,7 @@ bool readPlainDecimal(std::string_view text, double& value) {
     digits += decimals;
   }
   if (p != end || digits == 0 || digits > kMostDigits) return false;
-  value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  value = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
   if (negative) value = -value;
   return true;
 }
@@ -198,7 +143,7 @@ bool readPlainDecimal(std::string_view text, double& value) {
 }  // namespace
 
 bool ReadDecimal(std::string_view text, double& value) {
-  if (readShortDecimal(text, value) || readPlainDecimal(text, value)) return true;
+  if (ReadShortDecimal(text, value) || readPlainDecimal(text, value)) return true;
   if (!hasDecimalShape(text)) return false;
   if (text.front() == '+') text.remove_prefix(1);
   constexpr size_t kBufferSize = 128;

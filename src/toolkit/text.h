@@ -5,6 +5,9 @@
 // ListItem, IsNumber, TextToFloat and the counting operations run for every
 // item of every data line: they allocate nothing beyond their result.
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +66,64 @@ bool IsNumber(std::string_view text);
 // reads it (the mark as "."). False for any other text (spaces included)
 // and out of a double's range.
 bool ReadDecimal(std::string_view text, double& value);
+
+// A whole number of at most 15 digits divided by one of these exact powers
+// of ten rounds once, as from_chars rounds the decimal text.
+inline constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// ReadDecimal's common case, inline in the record loop: four to eight
+// bytes, an optional "-" then digits with at most one "." or ",", read
+// eight bytes at a time without a branch per character; the same value as
+// ReadDecimal. False for anything else (ReadDecimal may still read it).
+inline bool ReadShortDecimal(std::string_view text, double& value) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  if constexpr (std::endian::native != std::endian::little) return false;
+  const size_t size = text.size();
+  if (size < 4 || size > 8) return false;
+  // The text's bytes, the first lowest, from two loads inside it.
+  std::uint32_t head = 0, tail = 0;
+  std::memcpy(&head, text.data(), 4);
+  std::memcpy(&tail, text.data() + size - 4, 4);
+  std::uint64_t word = head | (static_cast<std::uint64_t>(tail) << (8 * (size - 4)));
+  size_t n = size;
+  const bool negative = text.front() == '-';
+  if (negative) {
+    word >>= 8;
+    --n;
+  }
+  const std::uint64_t inText = n == 8 ? ~0ULL : (1ULL << (8 * n)) - 1;
+  // Digits become 0 to 9; a byte of 10 or more (its high bit set after
+  // adding 0x76, or already) is not a digit.
+  const std::uint64_t x = (word ^ kZeros) & inText;
+  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh & inText;
+  std::uint64_t digits = x;
+  size_t count = n, decimals = 0;
+  if (others != 0) {
+    if ((others & (others - 1)) != 0) return false;
+    const auto mark = static_cast<unsigned>(std::countr_zero(others)) / 8;
+    const auto markByte = static_cast<unsigned>(x >> (8 * mark)) & 0xFF;
+    if (markByte != ('.' ^ 0x30) && markByte != (',' ^ 0x30)) return false;
+    const std::uint64_t before = (1ULL << (8 * mark)) - 1;
+    digits = (x & before) | ((x >> 8) & ~before);
+    count = n - 1;
+    decimals = n - 1 - mark;
+  }
+  // The digits as one number, the first the most significant: leading
+  // zeros fill the word, then pairs, fours and eights are combined.
+  digits <<= 8 * (8 - count);
+  digits = digits * 10 + (digits >> 8);
+  digits = (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+           32;
+  value = static_cast<double>(static_cast<std::uint32_t>(digits)) / kExactPowersOfTen[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
 // "," read as "."; leading spaces skipped; 0 when the text is not wholly a number.
 double TextToFloat(std::string_view text);
 int ItemAsInteger(std::string_view list, int n, char sep, int fallback);
