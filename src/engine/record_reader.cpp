@@ -404,10 +404,19 @@ ReadOutcome FileReader::readRecords() {
   const double dataCount = layout_.lastDataLine - layout_.firstDataLine + 1;
   const int lineCount = static_cast<int>(buffer_.size());
 
+  // The lines lie in order in one block: without a NUL in the block no line
+  // needs the test of its own.
+  const std::string_view firstLine = buffer_[static_cast<size_t>(layout_.firstDataLine)];
+  const std::string_view lastLine = buffer_[static_cast<size_t>(lineCount) - 1];
+  const std::string_view block(
+      firstLine.data(), static_cast<size_t>(lastLine.data() + lastLine.size() - firstLine.data()));
+  const bool testLines =
+      controlCharacters || block.find(input::kNulStandIn) != std::string_view::npos;
+
   for (int index = layout_.firstDataLine; index < lineCount; ++index) {
     const std::string_view line = buffer_[static_cast<size_t>(index)];
     const int lineNumber = index + 1;
-    if (isUnreadable(line, controlCharacters)) {
+    if (testLines && isUnreadable(line, controlCharacters)) {
       countUnreadable(lineNumber, line);
       continue;
     }

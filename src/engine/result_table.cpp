@@ -65,7 +65,7 @@ bool readField(std::string_view field, double& value, bool& lessThan) {
   return toolkit::ReadDecimal(field, value);
 }
 
-bool isMissingText(std::string_view field, const ValueSettings& settings) {
+inline bool isMissingText(std::string_view field, const ValueSettings& settings) {
   for (const std::string& equivalence : settings.naEquivalences)
     if (field.size() == equivalence.size() && field.front() == equivalence.front() &&
         std::memcmp(field.data(), equivalence.data(), field.size()) == 0)

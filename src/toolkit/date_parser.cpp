@@ -1,8 +1,8 @@
 #include "toolkit/date_parser.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 
 #include "platform/clock.h"
 #include "platform/question_box.h"
@@ -54,9 +54,8 @@ bool firstCharBetween(std::string_view text, char low, char high) {
 
 // Four digits are a number; the test skips the number reader for them.
 bool isFourDigits(std::string_view text) {
-  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) {
-           return c >= '0' && c <= '9';
-         });
+  return text.size() == 4 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isTwoReadingOption(std::string_view pattern) {
@@ -312,6 +311,10 @@ bool FixedStampReader::locate(size_t dateLength) {
       placesFit_ = false;
     }
   }
+  dateItemKept_ = twoItems_ && dateLength >= 8 && dateLength <= 16 && item_[kDay] == 0 &&
+                  item_[kMonth] == 0 && item_[kYear] == 0 && item_[kHour] != 0 &&
+                  item_[kMinute] != 0 && item_[kSecond] != 0;
+  lastDateValid_ = false;
   return placesFit_;
 }
 
@@ -324,6 +327,14 @@ bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::str
   if (!date.empty() && date.front() == '"') return false;
   const char* const items[] = {date.data(), time.data(), "00"};
   const auto at = [&](int part) { return items[item_[part]] + at_[part]; };
+  // The date item as eight bytes from each end (it has 8 to 16).
+  std::uint64_t dateHead = 0, dateTail = 0;
+  if (dateItemKept_) {
+    std::memcpy(&dateHead, date.data(), 8);
+    std::memcpy(&dateTail, date.data() + date.size() - 8, 8);
+    if (lastDateValid_ && dateHead == lastDateHead_ && dateTail == lastDateTail_)
+      return readTimeOnly(parser, at(kHour), at(kMinute), at(kSecond), value);
+  }
   const int day = twoDigits(at(kDay)), month = twoDigits(at(kMonth));
   const int hour = twoDigits(at(kHour)), minute = twoDigits(at(kMinute));
   const int second = twoDigits(at(kSecond));
@@ -351,6 +362,27 @@ bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::str
   digits_[kDay] = day;
   digits_[kMonth] = month;
   digits_[kYear] = year;
+  digits_[kHour] = hour;
+  digits_[kMinute] = minute;
+  digits_[kSecond] = second;
+  if (dateItemKept_) {
+    lastDateHead_ = dateHead;
+    lastDateTail_ = dateTail;
+    lastDateValid_ = true;
+  }
+  parser.noteFourDigitYear();
+  return true;
+}
+
+// The stamp of a record whose date item is the one accepted last: its day,
+// month, year and day number are those of that stamp.
+bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* hourText,
+                                    const char* minuteText, const char* secondText, double& value) {
+  const int hour = twoDigits(hourText), minute = twoDigits(minuteText);
+  const int second = twoDigits(secondText);
+  if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
+  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
+  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
   digits_[kHour] = hour;
   digits_[kMinute] = minute;
   digits_[kSecond] = second;

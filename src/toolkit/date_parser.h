@@ -7,6 +7,7 @@
 // Usual chain: ListItem -> ParseMeasurementDate -> DateTextToValue.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -98,6 +99,8 @@ class FixedStampReader {
   enum Part { kDay, kMonth, kYear, kHour, kMinute, kSecond, kPartCount };
 
   bool locate(size_t dateLength);
+  bool readTimeOnly(TDateParser& parser, const char* hourText, const char* minuteText,
+                    const char* secondText, double& value);
 
   bool usable_ = false;
   bool twoItems_ = false;
@@ -115,6 +118,11 @@ class FixedStampReader {
   // The day last read, so that the calendar is worked out once per day.
   int dayKey_ = -1;
   double dayNumber_ = 0;
+  // With the date in an item of its own (8 to 16 bytes), the item last
+  // accepted: a stamp with the same item reads its time only.
+  bool dateItemKept_ = false;
+  std::uint64_t lastDateHead_ = 0, lastDateTail_ = 0;
+  bool lastDateValid_ = false;
 };
 
 // The one parser state of the program: the pattern normalised by the last

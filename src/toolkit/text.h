@@ -81,40 +81,44 @@ inline bool ReadShortDecimal(std::string_view text, double& value) {
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  // Shifts by a number of bytes as products (no variable shift): 256^(i-4),
+  // the bytes of a text of i bytes, 256^(8-i).
+  static constexpr std::uint64_t kTailPlace[] = {0,         0,          0,          0,         1ULL,
+                                                 1ULL << 8, 1ULL << 16, 1ULL << 24, 1ULL << 32};
+  static constexpr std::uint64_t kInText[] = {
+      0, 0, 0, 0, 0xFFFFFFFFULL, 0xFFFFFFFFFFULL, 0xFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFULL, ~0ULL};
+  static constexpr std::uint64_t kRaise[] = {
+      0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
   if constexpr (std::endian::native != std::endian::little) return false;
   const size_t size = text.size();
-  if (size < 4 || size > 8) return false;
+  if (size - 4 > 4) return false;  // 4 to 8 bytes
   // The text's bytes, the first lowest, from two loads inside it.
   std::uint32_t head = 0, tail = 0;
   std::memcpy(&head, text.data(), 4);
   std::memcpy(&tail, text.data() + size - 4, 4);
-  std::uint64_t word = head | (static_cast<std::uint64_t>(tail) << (8 * (size - 4)));
-  size_t n = size;
-  const bool negative = text.front() == '-';
-  if (negative) {
-    word >>= 8;
-    --n;
-  }
-  const std::uint64_t inText = n == 8 ? ~0ULL : (1ULL << (8 * n)) - 1;
-  // Digits become 0 to 9; a byte of 10 or more (its high bit set after
+  const std::uint64_t inText = kInText[size];
+  const std::uint64_t word = head | (tail * kTailPlace[size]);
+  // Digits become 0 to 9; a leading "-" becomes a leading 0 (the sign is
+  // put back at the end); a byte of 10 or more (its high bit set after
   // adding 0x76, or already) is not a digit.
-  const std::uint64_t x = (word ^ kZeros) & inText;
+  const bool negative = text.front() == '-';
+  const std::uint64_t x = (word ^ kZeros) & inText & (negative ? ~0xFFULL : ~0ULL);
   const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh & inText;
   std::uint64_t digits = x;
-  size_t count = n, decimals = 0;
+  size_t count = size, decimals = 0;
   if (others != 0) {
-    if ((others & (others - 1)) != 0) return false;
-    const auto mark = static_cast<unsigned>(std::countr_zero(others)) / 8;
-    const auto markByte = static_cast<unsigned>(x >> (8 * mark)) & 0xFF;
-    if (markByte != ('.' ^ 0x30) && markByte != (',' ^ 0x30)) return false;
-    const std::uint64_t before = (1ULL << (8 * mark)) - 1;
+    // One mark, "." or "," (0x2E, 0x2C: one bit apart); `unit` is 1 in its byte.
+    const std::uint64_t unit = others >> 7;
+    if ((others & (others - 1)) != 0 || (x & (unit * 0xFD)) != unit * ((',' ^ 0x30) & 0xFD))
+      return false;
+    const std::uint64_t before = unit - 1;
     digits = (x & before) | ((x >> 8) & ~before);
-    count = n - 1;
-    decimals = n - 1 - mark;
+    count = size - 1;
+    decimals = size - 1 - static_cast<unsigned>(std::countr_zero(others)) / 8;
   }
   // The digits as one number, the first the most significant: leading
   // zeros fill the word, then pairs, fours and eights are combined.
-  digits <<= 8 * (8 - count);
+  digits *= kRaise[count];
   digits = digits * 10 + (digits >> 8);
   digits = (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
             (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
