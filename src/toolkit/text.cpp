@@ -229,33 +229,49 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
   if (begin > end || (begin == 1 && list.size() == 1)) return;
   const char* const data = list.data();
   const char* start = data + begin;
-  // The item up to `stop`, spaces trimmed as TrimSpacesView trims them.
+  // The items are cut as they are, then trimmed as TrimSpacesView trims them
+  // when the line holds a space at all.
+  bool spaces = false;
   const auto cut = [&](const char* stop) VAREK_ALWAYS_INLINE {
-    const char* first = start;
-    const char* end = stop;
-    while (first < end && *first == ' ') ++first;
-    while (end > first && end[-1] == ' ') --end;
-    items.emplace_back(first, static_cast<size_t>(end - first));
+    items.emplace_back(start, static_cast<size_t>(stop - start));
     start = stop + 1;
   };
   const char* next = data + begin;
   const char* const last = data + end;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: the separators of a block as the bits of a mask.
+  // Sixteen bytes at a time: the separators and the spaces of a block as the
+  // bits of masks; the last bytes as the block that ends the line, the bits
+  // of bytes already seen dropped.
   constexpr ptrdiff_t kBlock = 16;
   const __m128i separators = _mm_set1_epi8(sep);
-  for (; last - next >= kBlock; next += kBlock) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
-    auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separators)));
+  const __m128i blanks = _mm_set1_epi8(' ');
+  std::uint32_t spaceBits = 0;
+  const auto scan = [&](const char* at, std::uint32_t keep) VAREK_ALWAYS_INLINE {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    auto mask =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separators))) & keep;
+    spaceBits |=
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, blanks))) & keep;
     while (mask != 0) {
-      cut(next + __builtin_ctz(mask));
+      cut(at + __builtin_ctz(mask));
       mask &= mask - 1;
     }
+  };
+  for (; last - next >= kBlock; next += kBlock) scan(next, 0xFFFF);
+  if (next < last && last - data >= kBlock) {
+    const auto seen = static_cast<unsigned>(kBlock - (last - next));
+    scan(last - kBlock, (0xFFFFu << seen) & 0xFFFFu);
+    next = last;
   }
+  spaces = spaceBits != 0;
 #endif
-  for (; next < last; ++next)
+  for (; next < last; ++next) {
     if (*next == sep) cut(next);
+    spaces = spaces || *next == ' ';
+  }
   cut(last);
+  if (spaces)
+    for (std::string_view& item : items) item = TrimSpacesView(item);
 }
 
 int CountChar(char c, std::string_view text) {

@@ -122,7 +122,11 @@ TEST(SplitItems, LongLinesGiveListItemsItems) {
     for (int i = 0; line.size() < static_cast<size_t>(length); ++i)
       line += pieces[static_cast<size_t>(i * 7 + length) % std::size(pieces)] + ";";
     line.resize(static_cast<size_t>(length));
-    for (const std::string& text : {line, ";" + line, line + ";", " " + line + " "}) {
+    std::string spaceless = line;
+    for (char& c : spaceless)
+      if (c == ' ') c = 'b';
+    for (const std::string& text :
+         {line, ";" + line, line + ";", " " + line + " ", spaceless, spaceless + ";"}) {
       SCOPED_TRACE("<" + text + ">");
       SplitItems(text, ';', items);
       for (size_t n = 1; n <= items.size(); ++n)
