@@ -454,11 +454,11 @@ ReadOutcome FileReader::readRecords() {
     }
 
     const double d = drift ? driftRate * (time - run_.driftStartDate) : 0.0;
-    const std::optional<int> gridLine =
-        FindRecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
-    if (gridLine) {
+    const int gridLine =
+        RecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
+    if (gridLine != 0) {
       MeasurementProblems problems;
-      AddMeasurement(results_, *gridLine, session_.fields, settings_, problems);
+      AddMeasurement(results_, gridLine, session_.fields, settings_, problems);
       if (problems.count > 0 && !reportProblems(lineNumber, problems)) return ReadOutcome::Abandon;
       ++stats_.extractedRecords;
       ++run_.extractedLineCount;

@@ -96,9 +96,10 @@ class TResultTable {
 std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest);
 
 // FindGridLine's common case, inline in the record loop: a record on the
-// cursor's line or the next. Anything else goes to FindGridLine.
-inline std::optional<int> FindGridLineNearCursor(TResultTable& table, double time,
-                                                 int strictDateTest) {
+// cursor's line or the next; anything else goes to FindGridLine. The line
+// as a plain number, 0 for none (an optional held in memory would cost the
+// loop more than the search).
+inline int GridLineNearCursor(TResultTable& table, double time, int strictDateTest) {
   const int n = table.gridLineCount();
   const int cursor = table.searchCursor;
   if (cursor >= 1 && cursor < n) {
@@ -114,7 +115,15 @@ inline std::optional<int> FindGridLineNearCursor(TResultTable& table, double tim
       }
     }
   }
-  return FindGridLine(table, time, strictDateTest);
+  return FindGridLine(table, time, strictDateTest).value_or(0);
+}
+
+// FindRecordLine as a plain number, 0 for none.
+inline int RecordLine(TResultTable& table, double time, int strictDateTest, int stepUnit) {
+  int line = GridLineNearCursor(table, time, strictDateTest);
+  if (line == 0) return 0;
+  if (strictDateTest == 1 && stepUnit >= grid::kUnitDay) line -= 1;
+  return line >= 1 && line <= table.gridLineCount() ? line : 0;
 }
 
 // The line a record at `time` is added to: FindGridLine, then, for the step
@@ -123,11 +132,8 @@ inline std::optional<int> FindGridLineNearCursor(TResultTable& table, double tim
 // None when the line is not from 1 to n.
 inline std::optional<int> FindRecordLine(TResultTable& table, double time, int strictDateTest,
                                          int stepUnit) {
-  std::optional<int> line = FindGridLineNearCursor(table, time, strictDateTest);
-  if (!line) return line;
-  if (strictDateTest == 1 && stepUnit >= grid::kUnitDay) *line -= 1;
-  if (*line < 1 || *line > table.gridLineCount()) return std::nullopt;
-  return line;
+  const int line = RecordLine(table, time, strictDateTest, stepUnit);
+  return line != 0 ? std::optional<int>(line) : std::nullopt;
 }
 
 // Adds one record, already split into its fields (fields[0] is item 1), to
