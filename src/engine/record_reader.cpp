@@ -29,7 +29,6 @@ constexpr std::string_view kUnreadDate = "    ????";
 constexpr int kLoggedProblems = 2;
 constexpr int kUnreadablePrefix = 30;
 constexpr size_t kLongestPlainNumber = 64;
-constexpr int kSeparatorSpace = 1;
 
 std::string hhmmss(double days) {
   return description::timeFieldText(days);

@@ -113,6 +113,8 @@ void addValue(TResultCell& cell, double v) {
     case Method::Min:
       if (cell.validCount == 0 || v < cell.value) cell.value = v;
       break;
+    default:  // a method outside the list changes no value
+      break;
   }
   ++cell.validCount;
   cell.missing = false;
