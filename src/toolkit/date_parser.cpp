@@ -318,6 +318,23 @@ bool FixedStampReader::locate(size_t dateLength) {
   return placesFit_;
 }
 
+// The stamp of a record whose date item is the one accepted last: its day,
+// month, year and day number are those of that stamp.
+inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* hourText,
+                                           const char* minuteText, const char* secondText,
+                                           double& value) {
+  const int hour = twoDigits(hourText), minute = twoDigits(minuteText);
+  const int second = twoDigits(secondText);
+  if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
+  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
+  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
+  digits_[kHour] = hour;
+  digits_[kMinute] = minute;
+  digits_[kSecond] = second;
+  parser.noteFourDigitYear();
+  return true;
+}
+
 bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::string_view time,
                             double& value) {
   if (!usable_) return false;
@@ -370,22 +387,6 @@ bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::str
     lastDateTail_ = dateTail;
     lastDateValid_ = true;
   }
-  parser.noteFourDigitYear();
-  return true;
-}
-
-// The stamp of a record whose date item is the one accepted last: its day,
-// month, year and day number are those of that stamp.
-bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* hourText,
-                                    const char* minuteText, const char* secondText, double& value) {
-  const int hour = twoDigits(hourText), minute = twoDigits(minuteText);
-  const int second = twoDigits(secondText);
-  if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
-  digits_[kHour] = hour;
-  digits_[kMinute] = minute;
-  digits_[kSecond] = second;
   parser.noteFourDigitYear();
   return true;
 }
