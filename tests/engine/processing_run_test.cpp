@@ -8,6 +8,7 @@
 
 #include "engine/results_output.h"
 #include "input/listing.h"
+#include "support/dates.h"
 #include "support/engine_world.h"
 #include "toolkit/date_value.h"
 
@@ -21,20 +22,6 @@ using toolkit::toUtf8;
 
 constexpr double kMinute = 1.0 / 1440.0;
 constexpr double kSecond = 1.0 / 86400.0;
-
-double At(int day, int month, int year, int hour = 0, int minute = 0, int second = 0) {
-  toolkit::DateParts parts;
-  parts.day = day;
-  parts.month = month;
-  parts.year = year;
-  parts.hour = hour;
-  parts.minute = minute;
-  parts.second = second;
-  parts.millisecond = 0;
-  double value = 0;
-  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
-  return value;
-}
 
 // Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
 std::string Records(double start, int count, int base = 0,
@@ -120,7 +107,7 @@ TEST_F(ProcessingRunTest, WithoutAFileRowItOnlySaysSo) {
 }
 
 TEST_F(ProcessingRunTest, ABadDecimalsSettingStopsBeforeAnyQuestion) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3)}});
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
   set("Edit_nb_decimale.text", "x");
   set("CheckBox_decalage_actif.Checked", "true");
   set("TimePicker_decalage", "01:00:00");
@@ -131,9 +118,9 @@ TEST_F(ProcessingRunTest, ABadDecimalsSettingStopsBeforeAnyQuestion) {
 }
 
 TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)},
-        {"b.csv", Records(At(1, 1, 2022, 10, 30), 2, 4)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", Records(testing::DateAt(1, 1, 2022, 10, 30), 2, 4)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
   StartProcessing(context);
 
   EXPECT_EQ(runQuestions(), std::vector<std::string>{});
@@ -170,7 +157,7 @@ TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
   list({{"a.csv",
          "Jour;Heure;T\r\n01/01/2022;10:00:00;1\r\n01/01/2022;10:05:00;2\r\n"
          "01/01/2022;10:10:00;4\r\n"}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 3);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
   StartProcessing(context);
   EXPECT_EQ(resultLines(), (std::vector<std::string>{
                                "Jour;T;nb_mesures_methode_(moyenne des n mesures OK)",
@@ -178,8 +165,8 @@ TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
 }
 
 TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
   set("CheckBox_decalage_actif.Checked", "true");
   set("TimePicker_decalage", "00:10:00");
   set("CheckBox_derive_active.Checked", "true");
@@ -218,8 +205,8 @@ class RunQuestions : public ProcessingRunTest,
 
 TEST_P(RunQuestions, AreAskedWordForWordAndNonChangesNothing) {
   const QuestionCase& c = GetParam();
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   for (const auto& [key, value] : c.settings) set(key, value);
   world.run.offsetDays = c.offsetDays;
   for (size_t i = 0; i < c.asked.size(); ++i) questions.queue(Answer::Non);
@@ -259,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessingRunTest, AnInactiveOffsetDoesNotMoveTheRecords) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 1, 1)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 3);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 1, 1)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
   set("TimePicker_decalage", "00:10:00");
   StartProcessing(context);
   EXPECT_DOUBLE_EQ(world.run.measurementOffset, 0);
@@ -277,8 +264,8 @@ class GridSize : public ProcessingRunTest, public ::testing::WithParamInterface<
 
 TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
   const GridSizeCase& c = GetParam();
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, c.lines);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, c.lines);
   if (c.asked) questions.queue(Answer::Non);
   StartProcessing(context);
   if (c.asked) {
@@ -311,13 +298,13 @@ TEST_P(CountText, NamesTheFilesToProcess) {
   std::vector<std::pair<std::string, std::string>> files;
   for (int i = 0; i < c.files; ++i)
     files.emplace_back(std::string(1, static_cast<char>('a' + i)) + ".csv",
-                       Records(At(1, 1, 2022, 10), 2, i));
+                       Records(testing::DateAt(1, 1, 2022, 10), 2, i));
   list(files);
   for (int row : c.marked) {
     world.input.fileTable.setCell(row, input::kColMark, "x");
     world.input.markedFiles.push_back(world.input.fileTable.cell(row, input::kColFile));
   }
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
   StartProcessing(context);
   EXPECT_TRUE(logHas(std::string("       --> TRAITEMENT ") + c.header));
   EXPECT_EQ(logCount("  Liste partielle"), c.marked.empty() ? 0 : 1);
@@ -336,10 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)},
-        {"b.csv", Records(At(1, 1, 2022, 10, 30), 3, 4)},
-        {"c.csv", Records(At(1, 1, 2022, 11), 3, 7)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 11);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", Records(testing::DateAt(1, 1, 2022, 10, 30), 3, 4)},
+        {"c.csv", Records(testing::DateAt(1, 1, 2022, 11), 3, 7)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 11);
   // One pump per record, one after each file: the fifth pump follows the
   // first record of the second file.
   int pumps = 0;
@@ -360,9 +347,9 @@ TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
 }
 
 TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 3, 1)},
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
         {"b.csv", "x\r\nDate;Temp;Hum\r\n01/01/2022 10:40:00;1;1\r\n"}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
   questions.queue(Answer::Oui);
   StartProcessing(context);
 
@@ -389,8 +376,8 @@ class EndTone : public ProcessingRunTest, public ::testing::WithParamInterface<T
 
 TEST_P(EndTone, PlaysAfterARunOfMoreThanAMinuteUnlessTheComputerShutsDown) {
   const ToneCase& c = GetParam();
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 2, 1)}});
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2, 1)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
   world.run.shutDownAtEnd = c.shutDown;
   bool moved = false;
   world.fakes.pump.onPump = [&] {
@@ -455,7 +442,7 @@ TEST_F(ShutdownCountdown, WithoutAKeyTheComputerIsShutDownAfterFiveMinutes) {
 }
 
 TEST_F(ProcessingRunTest, TheStopButtonAsksOnlyWhileItIsActive) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 2)}});
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2)}});
   world.controls[kStopButton].textColour = toolkit::kGrey;
   RequestStop(context);
   EXPECT_TRUE(questions.asked().empty());
@@ -478,7 +465,7 @@ TEST_F(ProcessingRunTest, SavingWithoutAFileRowSaysThereIsNothingToSave) {
 }
 
 TEST_F(ProcessingRunTest, SavingAfterARunNamesTheResultFile) {
-  list({{"a.csv", Records(At(1, 1, 2022, 10), 2)}});
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2)}});
   world.results.resultPath = "/tmp/x/A.txt";
   SavePartialResults(context);
   EXPECT_EQ(questions.askedTexts().back(), " Données extraites enregistrées dans \n/tmp/x/A.txt");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/result_columns.h"
+#include "support/dates.h"
 #include "support/engine_world.h"
 #include "toolkit/date_value.h"
 
@@ -19,20 +20,6 @@ using toolkit::toUtf8;
 
 constexpr double kMinute = 1.0 / 1440.0;
 constexpr double kSecond = 1.0 / 86400.0;
-
-double At(int day, int month, int year, int hour = 0, int minute = 0, int second = 0) {
-  toolkit::DateParts parts;
-  parts.day = day;
-  parts.month = month;
-  parts.year = year;
-  parts.hour = hour;
-  parts.minute = minute;
-  parts.second = second;
-  parts.millisecond = 0;
-  double value = 0;
-  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
-  return value;
-}
 
 // A semicolon file "dd/mm/yyyy hh:mm:ss";v1;v2 described with its heading on
 // line 1 and its data from line 2; the run state as RunProcessing leaves it
@@ -111,7 +98,7 @@ const char kThreeRecords[] =
     "01/01/2022 10:20:00;3,5;30\r\n";
 
 TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
@@ -131,8 +118,8 @@ TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
   EXPECT_EQ(world.run.processedSizeKB, 250);
   EXPECT_EQ(world.run.extractedLineCount, 3);
   EXPECT_EQ(world.run.lastStation, "S1");
-  EXPECT_DOUBLE_EQ(world.run.earliestDate, At(1, 1, 2022, 10));
-  EXPECT_DOUBLE_EQ(world.run.latestDate, At(1, 1, 2022, 10, 20));
+  EXPECT_DOUBLE_EQ(world.run.earliestDate, testing::DateAt(1, 1, 2022, 10));
+  EXPECT_DOUBLE_EQ(world.run.latestDate, testing::DateAt(1, 1, 2022, 10, 20));
 
   // "(inf ou =)": each record on the line of its own time.
   EXPECT_EQ(value(2, 2), std::to_string(1.0));
@@ -147,7 +134,7 @@ TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
 }
 
 TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   world.input.layout.headingLine = 2;
   read(row);
@@ -159,7 +146,7 @@ TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
 std::string MarkedFile(bool endMarker) {
   std::string text = "logger\r\nsite\r\n\r\nx\r\nDATA\r\nDate;T;H\r\n";
   for (int i = 6; i <= 99; ++i)
-    text += toUtf8(toolkit::DateTimeText(At(1, 1, 2022, 10) + (i - 6) * kMinute)) + ";" +
+    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) + ";" +
             std::to_string(i) + ";0\r\n";
   if (endMarker) text += "END\r\n";
   text += "\r\n";
@@ -169,7 +156,7 @@ std::string MarkedFile(bool endMarker) {
 TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
   set("RadioGroup_numlig_balise_ItemIndex", "1");
   set("Edit_num_ligne_donnee.text", "3");
-  useGrid(At(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(true));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
@@ -186,7 +173,7 @@ TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
 TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
   set("RadioGroup_numlig_balise_ItemIndex", "1");
   set("Edit_num_ligne_donnee.text", "2");
-  useGrid(At(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(true));
   // The heading line (index 5) is the first data line: it is asked about.
   world.fakes.questions.queue(Answer::Non);
@@ -200,7 +187,7 @@ TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
 TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
   set("RadioGroup_numlig_balise_ItemIndex", "1");
   set("Edit_num_ligne_donnee.text", "3");
-  useGrid(At(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(false));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
   EXPECT_EQ(world.input.layout.lastDataLine, 99);
@@ -222,7 +209,7 @@ TEST_P(NothingRead, ReportsTheFileAndReadsNothing) {
   set("RadioGroup_numlig_balise_ItemIndex", c.markerMode);
   set("Edit_num_ligne_donnee.text", c.dataLine);
   set("Edit_balise_deb.text", "NOWHERE");
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
@@ -248,7 +235,7 @@ TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
   set("CheckBox_correction_si_t1egalt2.Checked", "true");
   set("CheckBox_correction_si_t1supt2.Checked", "true");
   // Hourly lines at hh:30, so that a moved record lies inside its interval.
-  useGrid(At(1, 1, 2022, 9, 30), 60 * kMinute, 30);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -271,7 +258,7 @@ TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
 
 TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
   set("CheckBox_correction_si_t1supt2.Checked", "true");
-  useGrid(At(1, 1, 2022, 9, 30), 60 * kMinute, 30);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 12:00:00;1;1\r\n"
@@ -287,7 +274,7 @@ TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
 
 TEST_F(RecordReaderTest, ARecordAnHourBackIsMovedTwentyFourHoursOn) {
   set("CheckBox_correction_si_t1supt2.Checked", "true");
-  useGrid(At(1, 1, 2022, 0, 30), 60 * kMinute, 49);
+  useGrid(testing::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -300,7 +287,7 @@ TEST_F(RecordReaderTest, ARecordAnHourBackIsMovedTwentyFourHoursOn) {
 }
 
 TEST_F(RecordReaderTest, WithoutTheCorrectionsTheClocksFaultsStay) {
-  useGrid(At(1, 1, 2022, 0, 30), 60 * kMinute, 49);
+  useGrid(testing::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -315,7 +302,7 @@ TEST_F(RecordReaderTest, WithoutTheCorrectionsTheClocksFaultsStay) {
 
 TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
   set("CheckBox_car_null.Checked", "true");
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("u.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;10;\tnote\r\n"
@@ -334,7 +321,7 @@ TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
 }
 
 TEST_F(RecordReaderTest, ANulOfTheFileRejectsItsLineWhateverTheBox) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   std::string bytes = "Date;T;H\r\n01/01/2022 10:00:00;1;10\r\n01/01/2022 10:10:00;2;";
   bytes += '\0';
   bytes += "\r\n01/01/2022 10:20:00;3;30\r\n";
@@ -358,12 +345,12 @@ TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
   const DriftCase& c = GetParam();
   set("CheckBox_derive_active.Checked", "true");
   world.run.clockDrift = kMinute;
-  world.run.driftStartDate = At(1, 1, 2022);
-  world.run.driftFindingDate = At(11, 1, 2022);
+  world.run.driftStartDate = testing::DateAt(1, 1, 2022);
+  world.run.driftFindingDate = testing::DateAt(11, 1, 2022);
   // Ten-second lines at 5 s past, "(inf ou =)": a record shifted by s
   // seconds lies inside the interval that ends on line 8 + s / 10.
-  useGrid(At(c.day, 1, 2022) - 65 * kSecond, 10 * kSecond, 40);
-  const std::string stamp = toUtf8(toolkit::DateTimeText(At(c.day, 1, 2022)));
+  useGrid(testing::DateAt(c.day, 1, 2022) - 65 * kSecond, 10 * kSecond, 40);
+  const std::string stamp = toUtf8(toolkit::DateTimeText(testing::DateAt(c.day, 1, 2022)));
   const int row = addFile("d.csv", "Date;T;H\r\n" + stamp + ";7;7\r\n");
   read(row);
   const int line = 8 + c.shiftSeconds / 10;
@@ -380,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Engine, Drift,
 
 TEST_F(RecordReaderTest, TheOffsetMovesOnlyTheGridLine) {
   world.run.measurementOffset = 5 * kMinute;
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("a.csv", kThreeRecords);
   read(row);
   EXPECT_EQ(lineCount(2), 0);
@@ -398,7 +385,7 @@ TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
   world.input.layout.dateColumnCount = 2;
   world.input.layout.columnHeadings = "Date\tHeure\tT";
   world.input.layout.measureColumnCount = 1;
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("t.csv",
                           "Date;Heure;T\r\n"
                           "01/01/2022;10:00:00;1\r\n"
@@ -411,7 +398,7 @@ TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
 }
 
 TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   world.description.setValue("Edit_num_ligne_donnee.text", "1");
   const int row = addFile("h.csv", kThreeRecords);
   world.fakes.questions.queue(Answer::Oui);
@@ -427,7 +414,7 @@ TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
 }
 
 TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("h.csv", "x\r\nDate;Temp;Hum\r\n01/01/2022 10:00:00;1;1\r\n");
   world.fakes.questions.queue(Answer::Non);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
@@ -439,7 +426,7 @@ TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
 
 TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
   set("Edit_format_datetime_mesure.text", "jj/mm/aaaa OU aaaa/mm/jj");
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("d.csv", "Date;T;H\r\n2022;1;1\r\n2022;2;2\r\n");
   world.fakes.questions.queue(Answer::Oui);
   EXPECT_EQ(read(row), ReadOutcome::Abandon);
@@ -450,7 +437,7 @@ TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
 }
 
 TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("v.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;abc;NA\r\n"
@@ -467,7 +454,7 @@ TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) 
 }
 
 TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const std::string bytes =
       "Date;T;H\r\n"
       "01/01/2022 10:00:00;10:00:00;1\r\n"
@@ -489,7 +476,7 @@ TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
 TEST_F(RecordReaderTest, ARecordFullOfTextsIsReportedInColumnOrder) {
   world.input.layout.measureColumnCount = 6;
   world.input.layout.columnHeadings = "Date\ta\tb\tc\td\te\tf";
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("t.csv",
                           "Date;a;b;c;d;e;f\r\n"
                           "01/01/2022 10:00:00;x;NA;y;z;w;12:00\r\n"
@@ -509,14 +496,14 @@ TEST_F(RecordReaderTest, ARecordFullOfTextsIsReportedInColumnOrder) {
 }
 
 TEST_F(RecordReaderTest, OuiToTheColumnQuestionAbandons) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("a.csv", "Date;T;H\r\n01/01/2022 10:00:00;01/01/2022;1\r\n");
   world.fakes.questions.queue(Answer::Oui);
   EXPECT_EQ(read(row), ReadOutcome::Abandon);
 }
 
 TEST_F(RecordReaderTest, AStopEndsTheReadingAfterTheRecordBeingRead) {
-  useGrid(At(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   int pumps = 0;
   world.fakes.pump.onPump = [&] {
@@ -528,7 +515,7 @@ TEST_F(RecordReaderTest, AStopEndsTheReadingAfterTheRecordBeingRead) {
 }
 
 TEST_F(RecordReaderTest, TheMeanStepAboveAQuarterOfAnHourIsATime) {
-  useGrid(At(1, 1, 2022, 9, 0), 60 * kMinute, 5);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 0), 60 * kMinute, 5);
   const int row = addFile("h.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/progress.h"
+#include "support/dates.h"
 #include "support/fake_ports.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
@@ -94,17 +95,6 @@ std::vector<std::string> everyStep(double first, double step, int count) {
   return texts;
 }
 
-double dateValue(int day, int month, int year, int hour = 0) {
-  double value = 0;
-  toolkit::DateParts parts;
-  parts.day = day;
-  parts.month = month;
-  parts.year = year;
-  parts.hour = hour;
-  EXPECT_TRUE(toolkit::EncodeDateTime(parts, value));
-  return value;
-}
-
 // --- Counts and steps ----------------------------------------------------------
 
 TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
@@ -112,7 +102,7 @@ TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
     double start, end, step;
     long long expected;
   };
-  const double start = dateValue(7, 11, 2021);
+  const double start = testing::DateAt(7, 11, 2021);
   const Case cases[] = {
       {0, 10, 1, 10},    // 10.5
       {0, 11, 1, 12},    // 11.5
@@ -122,9 +112,9 @@ TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
       {5, 5, 1, 0},      // 0.5
       {0, 1, 0, 0},      // no step
       // Spans of real dates that the binary form puts a hair off the half.
-      {start, dateValue(8, 11, 2021, 12), kHour, 36},
-      {start - 15 * kMinute, dateValue(8, 11, 2021, 10), 15 * kMinute, 138},
-      {start - kHour, dateValue(8, 11, 2021, 12), kHour, 38},
+      {start, testing::DateAt(8, 11, 2021, 12), kHour, 36},
+      {start - 15 * kMinute, testing::DateAt(8, 11, 2021, 10), 15 * kMinute, 138},
+      {start - kHour, testing::DateAt(8, 11, 2021, 12), kHour, 38},
       {start, start + 31999 * toolkit::kSecondInDays, toolkit::kSecondInDays, 32000},
       {start, start + 32001 * toolkit::kSecondInDays, toolkit::kSecondInDays, 32002},
   };
@@ -217,7 +207,7 @@ TEST_F(GridTest, TheButtonConfirmsThenBuildsTheHourlyGrid) {
   const auto& lines = state.grid.lines();
   ASSERT_EQ(state.grid.gridLineCount(), 38);
   EXPECT_EQ(toUtf8(lines[0]), "_intitulés des colonnes");
-  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 23), kHour, 38));
+  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23), kHour, 38));
   EXPECT_EQ(lines[2], "07/11/2021 00:00:00");
   EXPECT_EQ(lines.back(), "08/11/2021 12:00:00");
   EXPECT_EQ(caption("Label_nr_final"), "37");
@@ -292,7 +282,7 @@ TEST_F(GridTest, AnEndOnTheGridIsAlwaysTheLastStamp) {
   EXPECT_EQ(state.grid.gridLineCount(), 138);
   EXPECT_EQ(stamps().front(), "06/11/2021 23:45:00");
   EXPECT_EQ(stamps().back(), "08/11/2021 10:00:00");
-  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
+  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
 }
 
 TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {
@@ -410,7 +400,7 @@ TEST_F(GridTest, AStopLeavesAShorterGridAndClearsTheFlag) {
   };
   ASSERT_TRUE(build());
   EXPECT_EQ(state.grid.gridLineCount(), 5);
-  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 23), kHour, 5));
+  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23), kHour, 5));
   EXPECT_EQ(caption("Label_nr_final"), "4");
   EXPECT_EQ(caption("Label25"), "5");
   EXPECT_FALSE(stopRequested);
@@ -479,7 +469,7 @@ TEST_F(GridTest, TheDailyGridKeepsTheStartTimeUnlessCorrected) {
   EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{dayQuestion(
                                               "07/11/2021 10:00:00", "10/11/2021 10:00:00",
                                               "10:00:00 -> 00:00:00  et  \n10:00:00 -> 00:00:00")});
-  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021, 10), 1, 5));
+  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 10), 1, 5));
   EXPECT_EQ(state.period.startText, "07/11/2021 10:00:00");
   EXPECT_FALSE(state.periodModified);
 
@@ -488,7 +478,7 @@ TEST_F(GridTest, TheDailyGridKeepsTheStartTimeUnlessCorrected) {
   EXPECT_EQ(state.period.startText, "07/11/2021 00:00:00");
   EXPECT_EQ(state.period.endText, "10/11/2021 00:00:00");
   EXPECT_TRUE(state.periodModified);
-  EXPECT_EQ(stamps(), everyStep(dateValue(6, 11, 2021), 1, 5));
+  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021), 1, 5));
 }
 
 TEST_F(GridTest, TheDayQuestionNamesOnlyTheOffendingTimes) {
