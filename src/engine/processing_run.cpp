@@ -46,10 +46,6 @@ constexpr int kResetColumns[] = {
     input::kColExtracted,  input::kColMeanStep,    input::kColDuration,
     input::kColCorrection, input::kColColumnCount, input::kColHeadingLine};
 
-std::string hhmmss(double days) {
-  return description::timeFieldText(days);
-}
-
 double now(const EngineContext& context) {
   return context.ports.clock.now();
 }
@@ -88,7 +84,7 @@ Offset ReadOffset(const EngineContext& context) {
   if (offset.negative) offset.value = -offset.value;
   offset.question = fromUtf8("Le décalage des dates de mesure n'est pas nul\n\n   ") +
                     (offset.negative ? "-" : "+") + " " + std::to_string(context.run.offsetDays) +
-                    " j " + hhmmss(time) + "\n\n" + "   continuer ? ";
+                    " j " + toolkit::TimeOfDayText(time) + "\n\n" + "   continuer ? ";
   return offset;
 }
 
@@ -105,8 +101,8 @@ Drift ReadDrift(const EngineContext& context) {
   Drift drift;
   drift.value = real - wrong;
   drift.question = fromUtf8("La dérive des dates de mesure n'est pas nulle\n\n   ") +
-                   hhmmss(wrong) + " => " + hhmmss(real) + fromUtf8(" dérive = ") +
-                   (drift.value >= 0 ? "+" : "-") + hhmmss(std::fabs(drift.value)) + "\n\n" +
+                   toolkit::TimeOfDayText(wrong) + " => " + toolkit::TimeOfDayText(real) + fromUtf8(" dérive = ") +
+                   (drift.value >= 0 ? "+" : "-") + toolkit::TimeOfDayText(std::fabs(drift.value)) + "\n\n" +
                    "   continuer ? ";
   return drift;
 }
@@ -181,7 +177,7 @@ class ActiveRunGuard {
 // file when the period changed.
 void RecordPeriod(EngineContext& context) {
   const grid::TPeriodSettings& period = context.grid.period;
-  const std::string step = hhmmss(period.stepTime);
+  const std::string step = toolkit::TimeOfDayText(period.stepTime);
   context.description.setValue("Label_min_dsc.caption", period.startText);
   context.description.setValue("Label_max_dsc.caption", period.endText);
   context.description.setValue("Label_pas_dsc.caption", step);
@@ -363,7 +359,7 @@ void RunProcessing(EngineContext& context) {
   input.layout.headingLine =
       description.index("RadioGroup_avec_sans_intitule_ItemIndex") == 1
           ? -1
-          : input::DescriptionNumber(description, "Edit_num_ligne_intitule_col.text") - 1;
+          : description.number("Edit_num_ligne_intitule_col.text") - 1;
   run.extractedLineCount = 0;
   run.earliestDate = now(context);
   run.latestDate = 0;
@@ -438,7 +434,7 @@ void ShowRemainingTime(EngineContext& context) {
       elapsed * static_cast<double>(run.totalSizeKB) / static_cast<double>(run.processedSizeKB) -
       elapsed;
   context.controls.setCaption(kRemainingTimeLabel,
-                              hhmmss(remaining) + " >> " + hhmmss(t + remaining) + "    " + size);
+                              toolkit::TimeOfDayText(remaining) + " >> " + toolkit::TimeOfDayText(t + remaining) + "    " + size);
 }
 
 bool RunShutdownCountdown(EngineContext& context) {

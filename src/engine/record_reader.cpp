@@ -30,10 +30,6 @@ constexpr int kLoggedProblems = 2;
 constexpr int kUnreadablePrefix = 30;
 constexpr size_t kLongestPlainNumber = 64;
 
-std::string hhmmss(double days) {
-  return description::timeFieldText(days);
-}
-
 // Item n (from 1) of a split line, "" beyond its last item.
 std::string_view item(const std::vector<std::string_view>& fields, int n) {
   return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(n) - 1]
@@ -228,12 +224,12 @@ std::string FileReader::filePath() const {
 void FileReader::readDateSettings() {
   twoDateColumns_ = desc_.index("RadioGroup_datetime_nb_col_ItemIndex") == 1;
   if (twoDateColumns_) {
-    dateColumn_ = input::DescriptionNumber(desc_, "Edit_num_col_date.text");
-    timeColumn_ = input::DescriptionNumber(desc_, "Edit_num_col_time.text");
+    dateColumn_ = desc_.number("Edit_num_col_date.text");
+    timeColumn_ = desc_.number("Edit_num_col_time.text");
     pattern_ = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) + " " +
                toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
   } else {
-    dateTimeColumn_ = input::DescriptionNumber(desc_, "Edit_num_col_datetime.text");
+    dateTimeColumn_ = desc_.number("Edit_num_col_datetime.text");
     pattern_ = toolkit::TrimSpaces(desc_.value("Edit_format_datetime_mesure.text"));
   }
 }
@@ -242,7 +238,7 @@ void FileReader::readDateSettings() {
 // lie outside the file: nothing is then read from it.
 bool FileReader::findDataLines() {
   const int lineCount = static_cast<int>(buffer_.size());
-  const int dataNumber = input::DescriptionNumber(desc_, "Edit_num_ligne_donnee.text");
+  const int dataNumber = desc_.number("Edit_num_ligne_donnee.text");
   const auto lastNonEmpty = [&](int lowest) {
     for (int i = lineCount - 1; i >= lowest; --i)
       if (!toolkit::TrimSpacesView(buffer_[static_cast<size_t>(i)]).empty()) return i;
@@ -558,7 +554,7 @@ ReadOutcome FileReader::summarise(bool dataFound) {
                  corrections == 0 ? "---"
                                   : "+1jour,s " + std::to_string(stats_.dayCorrections) + "/" +
                                         std::to_string(stats_.secondCorrections) + "x");
-  table_.setCell(row_, input::kColDuration, hhmmss(now() - stats_.fileStartTime));
+  table_.setCell(row_, input::kColDuration, toolkit::TimeOfDayText(now() - stats_.fileStartTime));
   table_.setCell(row_, input::kColExtracted, std::to_string(stats_.extractedRecords));
   table_.setCell(row_, input::kColMeanStep, meanStepText());
 
@@ -586,7 +582,7 @@ std::string FileReader::meanStepText() const {
   const std::string smallestText = stats_.smallestStep != 9999 && stats_.smallestStep > 0
                                        ? toolkit::FormatPicture(smallest, " #0.# s", decimal_)
                                        : " ---";
-  const std::string meanText = mean > 900 ? hhmmss((mean + 0.5) / 86400.0)
+  const std::string meanText = mean > 900 ? toolkit::TimeOfDayText((mean + 0.5) / 86400.0)
                                           : toolkit::FormatPicture(mean, "  #0.# s", decimal_);
   return " " + meanText + " /" + smallestText;
 }

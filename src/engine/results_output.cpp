@@ -10,6 +10,7 @@
 #include "input/progress.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
@@ -29,10 +30,6 @@ constexpr int kMinimumFieldWidth = 5;
 // Output decimal separator choices.
 constexpr int kOutputComma = 0;
 constexpr int kOutputPoint = 1;
-
-std::string hhmmss(double days) {
-  return description::timeFieldText(days);
-}
 
 std::string countText(double value, char decimalSeparator) {
   return toolkit::FormatPicture(value, kCountPicture, decimalSeparator);
@@ -178,7 +175,7 @@ ResultName resultName(EngineContext& context) {
     name.erase(hash, 1);
     input::TProgressDisplay& progress = context.input.progress;
     progress.processingDuration = context.ports.clock.now() - context.run.runStartTime;
-    name += "_" + toolkit::ReplaceChar(hhmmss(totalDuration(progress)), ':', ';');
+    name += "_" + toolkit::ReplaceChar(toolkit::TimeOfDayText(totalDuration(progress)), ':', ';');
   }
   if (name.find('.') == std::string::npos) name += ".txt";
   return ResultName{name.substr(0, name.find('.')), name.substr(name.rfind('.'))};
@@ -273,7 +270,7 @@ void logRunSummary(EngineContext& context) {
     log.AddTrackingLine(fromUtf8("  La dérive des dates de mesure n'est pas nulle"));
     log.AddTrackingLine("   " + description.value("TimePicker_derive_erronee") + " => " +
                         description.value("TimePicker_derive_reelle") + fromUtf8("  dérive = ") +
-                        (drift >= 0 ? "+" : "-") + hhmmss(std::fabs(drift)));
+                        (drift >= 0 ? "+" : "-") + toolkit::TimeOfDayText(std::fabs(drift)));
   }
   if (description.flag("CheckBox_decalage_actif.Checked")) {
     const char* sign = description.flag("RadioButton_decalage_negatif.Checked") ? "-" : "+";
@@ -362,8 +359,8 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 
   const double now = context.ports.clock.now();
   log.AddTrackingLine("");
-  log.AddTrackingLine(hhmmss(now) + fromUtf8("  durée totale ") +
-                      hhmmss(now - context.run.runStartTime));
+  log.AddTrackingLine(toolkit::TimeOfDayText(now) + fromUtf8("  durée totale ") +
+                      toolkit::TimeOfDayText(now - context.run.runStartTime));
 
   showProgress(context, std::string(32, ' '), input::DurationKind::None);
   context.controls.setCaption(kRemainingTimeLabel, "reste 00:00:00    0 Mo");
@@ -558,7 +555,7 @@ std::string StepDescription(const grid::TPeriodSettings& period) {
   const std::string n = std::to_string(period.stepCount);
   switch (period.stepUnit) {
     case grid::kUnitTime:
-      return hhmmss(grid::StepInDays(period));
+      return toolkit::TimeOfDayText(grid::StepInDays(period));
     case grid::kUnitDay:
       return n + " jour" + (period.stepCount > 1 ? "s" : "");
     case grid::kUnitMonth:

@@ -236,8 +236,8 @@ void ListingRun::prepare(int count) {
   in_.layout.dateColumnCount = dates_.count;
   dates_.dateTimeFormat = toolkit::TrimSpaces(desc_.value("Edit_format_datetime_mesure.text"));
   if (dates_.count == 2) {
-    dates_.date = DescriptionNumber(desc_, "Edit_num_col_date.text");
-    dates_.time = DescriptionNumber(desc_, "Edit_num_col_time.text");
+    dates_.date = desc_.number("Edit_num_col_date.text");
+    dates_.time = desc_.number("Edit_num_col_time.text");
     dates_.pattern = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) + " " +
                      toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
     // Only the empty-date warning looks at the one-column field here: an
@@ -246,7 +246,7 @@ void ListingRun::prepare(int count) {
                                   dates_.dateTime))
       dates_.dateTime = 0;
   } else {
-    dates_.dateTime = DescriptionNumber(desc_, "Edit_num_col_datetime.text");
+    dates_.dateTime = desc_.number("Edit_num_col_datetime.text");
     dates_.pattern = dates_.dateTimeFormat;
   }
 
@@ -443,7 +443,7 @@ bool ListingRun::findDataLines(const ListedFile& file) {
   };
   if (lineCount == 0) return refuse(fromUtf8("fichier vide"));
 
-  const int dataNumber = DescriptionNumber(desc_, "Edit_num_ligne_donnee.text");
+  const int dataNumber = desc_.number("Edit_num_ligne_donnee.text");
   if (desc_.index("RadioGroup_numlig_balise_ItemIndex") == 1) {
     const std::string& startTag = desc_.value("Edit_balise_deb.text");
     const std::string& endTag = desc_.value("Edit_balise_fin.text");
@@ -481,7 +481,7 @@ bool ListingRun::findDataLines(const ListedFile& file) {
                   outside);
   if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
     const int headingIndex =
-        DescriptionNumber(desc_, "Edit_num_ligne_intitule_col.text") + layout.startTagLine - 1;
+        desc_.number("Edit_num_ligne_intitule_col.text") + layout.startTagLine - 1;
     if (headingIndex >= lineCount)
       return refuse(fromUtf8("la ligne des intitulés (") + std::to_string(headingIndex + 1) +
                     outside);

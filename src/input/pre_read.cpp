@@ -112,15 +112,6 @@ void WarnShortClipboard(InputContext& context) {
 
 }  // namespace
 
-int DescriptionNumber(const description::TDataDescription& description, std::string_view key) {
-  const std::string& text = description.value(key);
-  int value = 0;
-  if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(text), value))
-    throw toolkit::ConversionError("<" + text + fromUtf8("> n'est pas un nombre entier valide (") +
-                                   std::string(key) + ")");
-  return value;
-}
-
 bool PreReadFile(InputContext& context, std::string_view path, long long /*size*/,
                  WorkingCopies copies) {
   InputState& input = context.input;
@@ -139,7 +130,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   FirstLoading(context, path, tabSeparator, copies);
 
   const long long neededLines =
-      static_cast<long long>(DescriptionNumber(description, "Edit_num_ligne_donnee.text")) + 2;
+      static_cast<long long>(description.number("Edit_num_ligne_donnee.text")) + 2;
   const bool longEnough = static_cast<long long>(input.preReadBuffer.size()) >= neededLines;
   if (longEnough && !description.flag("CheckBox_car_null.Checked")) return true;
 

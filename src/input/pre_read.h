@@ -11,10 +11,6 @@
 
 #include "input/input_state.h"
 
-namespace varek::description {
-class TDataDescription;
-}
-
 namespace varek::input {
 
 // The byte that stands for a NUL of the data in the pre-read buffer.
@@ -38,9 +34,5 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
                               std::string_view destination, char b);
 // Fills the preview box from the pre-read buffer.
 void ShowFilePreview(InputContext& context);
-
-// A number field of the description (line numbers, column numbers) as a
-// whole number; a text that is not one throws toolkit::ConversionError.
-int DescriptionNumber(const description::TDataDescription& description, std::string_view key);
 
 }  // namespace varek::input

@@ -329,5 +329,14 @@ TEST(MethodCaption, IsTheChoiceText) {
   EXPECT_EQ(MethodCaption(6), "");
 }
 
+TEST(TDataDescription, NumberReadsWholeNumbersAndThrowsOnOtherTexts) {
+  testing::FakePorts fakes;
+  TDataDescription description(makeDefaultContext(fakes.folders, fakes.clock));
+  description.setValue("Edit_num_ligne_donnee.text", " 12 ");
+  EXPECT_EQ(description.number("Edit_num_ligne_donnee.text"), 12);
+  description.setValue("Edit_num_ligne_donnee.text", "douze");
+  EXPECT_THROW(description.number("Edit_num_ligne_donnee.text"), toolkit::ConversionError);
+}
+
 }  // namespace
 }  // namespace varek::description

@@ -279,14 +279,5 @@ TEST_F(PreReadTest, ThePreviewOfAnEmptyBufferHoldsOnlyItsClosingLines) {
   EXPECT_EQ(world.input.previewLines.size(), 3u);
 }
 
-TEST(DescriptionNumber, ReadsWholeNumbersAndThrowsOnOtherTexts) {
-  InputWorld world;
-  world.description.setValue("Edit_num_ligne_donnee.text", " 12 ");
-  EXPECT_EQ(DescriptionNumber(world.description, "Edit_num_ligne_donnee.text"), 12);
-  world.description.setValue("Edit_num_ligne_donnee.text", "douze");
-  EXPECT_THROW(DescriptionNumber(world.description, "Edit_num_ligne_donnee.text"),
-               toolkit::ConversionError);
-}
-
 }  // namespace
 }  // namespace varek::input
