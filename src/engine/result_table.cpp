@@ -220,74 +220,91 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 
 namespace {
 
-// The lengths of the missing-value texts as bits (the longest as bit 63):
-// a field of another length cannot be one of them.
-std::uint64_t missingTextLengths(const ValueSettings& settings) {
-  std::uint64_t lengths = 0;
-  for (const std::string& equivalence : settings.naEquivalences)
-    lengths |= 1ULL << std::min<size_t>(equivalence.size(), 63);
-  return lengths;
+// The fields that do not take the fast reading: trimmed, read through the
+// limits, the missing-value texts and the number test.
+template <Method method>
+void addOtherField(TResultCell& cell, std::string_view field, const ValueSettings& settings,
+                   MeasurementProblems& problems) {
+  double v = 0;
+  switch (readValue(field, settings, v)) {
+    case FieldReading::Valid:
+      addValue<method>(cell, v);
+      break;
+    case FieldReading::NotNumber:
+      if (problems.count < MeasurementProblems::kKept)
+        problems.fields[static_cast<size_t>(problems.count)] = field;
+      ++problems.count;
+      break;
+    case FieldReading::LeftOut:
+      break;
+  }
 }
 
 template <Method method>
-void addRecord(TResultTable& table, int line, std::span<const std::string_view> fields,
-               const ValueSettings& settings, MeasurementProblems& problems) {
+void addRecord(const MeasurementAdder& adder, TResultTable& table, int line,
+               std::span<const std::string_view> fields, MeasurementProblems& problems) {
   problems.count = 0;
   const int lastData = table.columnCount() - 1;
   const size_t fieldCount = fields.size();
-  const bool limits = settings.minimumTest || settings.maximumTest;
-  const std::uint64_t missingLengths = missingTextLengths(settings);
+  const bool fullReading = adder.fullReadingOnly();
   const int* const sources = table.sourceColumns.data();
   TResultCell* const cells = &table.cell(line, 0);
   for (int column = 2; column <= lastData; ++column) {
     const auto source = static_cast<size_t>(sources[column]) - 1;
     if (source >= fieldCount) continue;
-    std::string_view field = fields[source];
-    double v = 0;
+    const std::string_view field = fields[source];
     // A short plain number, the usual field, needs neither trimming nor the
     // "<" test; the limits and the missing-value texts still apply.
-    if (!limits && toolkit::ReadShortDecimal(field, v)) {
-      if (((missingLengths >> field.size()) & 1) == 0 || !isMissingText(field, settings))
+    double v = 0;
+    if (!fullReading && toolkit::ReadShortDecimal(field, v)) {
+      if (!adder.isShortMissingText(toolkit::ShortFieldWord(field), field.size()))
         addValue<method>(cells[column], v);
       continue;
     }
-    switch (readValue(field, settings, v)) {
-      case FieldReading::Valid:
-        addValue<method>(cells[column], v);
-        break;
-      case FieldReading::NotNumber:
-        if (problems.count < MeasurementProblems::kKept)
-          problems.fields[static_cast<size_t>(problems.count)] = field;
-        ++problems.count;
-        break;
-      case FieldReading::LeftOut:
-        break;
-    }
+    addOtherField<method>(cells[column], field, adder.settings(), problems);
   }
   table.lineCount(line) += 1;
 }
 
 }  // namespace
 
-void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
-                    const ValueSettings& settings, MeasurementProblems& problems) {
+MeasurementAdder::MeasurementAdder(const ValueSettings& settings)
+    : settings_(settings), fullReadingOnly_(settings.minimumTest || settings.maximumTest) {
   switch (settings.method) {
     case Method::Mean:
-      return addRecord<Method::Mean>(table, line, fields, settings, problems);
+      add_ = addRecord<Method::Mean>;
+      break;
     case Method::Last:
-      return addRecord<Method::Last>(table, line, fields, settings, problems);
+      add_ = addRecord<Method::Last>;
+      break;
     case Method::Max:
-      return addRecord<Method::Max>(table, line, fields, settings, problems);
+      add_ = addRecord<Method::Max>;
+      break;
     case Method::Min:
-      return addRecord<Method::Min>(table, line, fields, settings, problems);
+      add_ = addRecord<Method::Min>;
+      break;
     case Method::MeanFillSingle:
-      return addRecord<Method::MeanFillSingle>(table, line, fields, settings, problems);
+      add_ = addRecord<Method::MeanFillSingle>;
+      break;
     case Method::Cumul:
-      return addRecord<Method::Cumul>(table, line, fields, settings, problems);
+      add_ = addRecord<Method::Cumul>;
+      break;
   }
   // A method outside the list adds the line's count only, as before.
-  problems.count = 0;
-  addRecord<static_cast<Method>(-1)>(table, line, fields, settings, problems);
+  if (add_ == nullptr) add_ = addRecord<static_cast<Method>(-1)>;
+  for (const std::string& text : settings.naEquivalences) {
+    const std::uint64_t word = toolkit::ShortFieldWord(text);
+    if (word == 0) continue;  // not four to eight bytes
+    std::uint64_t& kept = shortMissingWords_[text.size()];
+    // Two texts of one size: every field takes the full reading.
+    if (kept != 0 && kept != word) fullReadingOnly_ = true;
+    kept = word;
+  }
+}
+
+void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
+                    const ValueSettings& settings, MeasurementProblems& problems) {
+  MeasurementAdder(settings).add(table, line, fields, problems);
 }
 
 void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {

@@ -10,6 +10,7 @@
 // tables can be filled side by side.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -158,6 +159,38 @@ struct MeasurementProblems {
 // reports them without reading the fields a second time.
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings, MeasurementProblems& problems);
+
+// AddMeasurement prepared once for the records of a file: the method's
+// adding chosen, the missing-value texts of four to eight bytes held as the
+// words the fast number reading compares. Valid while the table's columns
+// and the settings stay as they are. Allocates nothing.
+class MeasurementAdder {
+ public:
+  explicit MeasurementAdder(const ValueSettings& settings);
+  void add(TResultTable& table, int line, std::span<const std::string_view> fields,
+           MeasurementProblems& problems) const {
+    add_(*this, table, line, fields, problems);
+  }
+
+  // A number of four to eight bytes that is one of the missing-value texts,
+  // its bytes given as toolkit::ShortFieldWord reads them.
+  bool isShortMissingText(std::uint64_t word, size_t size) const {
+    return shortMissingWords_[size] == word;
+  }
+  const ValueSettings& settings() const { return settings_; }
+  // With limits, or too many short texts, no field takes the fast reading.
+  bool fullReadingOnly() const { return fullReadingOnly_; }
+
+ private:
+  using AddFunction = void (*)(const MeasurementAdder&, TResultTable&, int,
+                               std::span<const std::string_view>, MeasurementProblems&);
+  const ValueSettings& settings_;
+  AddFunction add_ = nullptr;
+  bool fullReadingOnly_;
+  // By size, the word of the missing-value text of that size; 0, which no
+  // number's word is, for none.
+  std::array<std::uint64_t, 9> shortMissingWords_{};
+};
 
 // Means, running totals and the single-gap filling of method 4. `keepGoing`
 // is asked after each grid line (it pumps events); false ends the

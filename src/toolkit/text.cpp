@@ -214,8 +214,8 @@ std::string ListItem(std::string_view list, int n, char sep) {
 }
 
 void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& items) {
-  items.clear();
   if (sep == ' ') {
+    items.clear();
     ItemCursor cursor(list, sep);
     std::string_view item;
     while (cursor.next(item)) items.push_back(item);
@@ -223,19 +223,35 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
   }
   // One pass over the line, as ItemCursor reads it: one separator at each
   // end is not an empty item; a list of one separator holds none.
-  if (list.empty()) return;
-  const size_t begin = list.front() == sep ? 1 : 0;
-  const size_t end = list.back() == sep && list.size() > begin ? list.size() - 1 : list.size();
-  if (begin > end || (begin == 1 && list.size() == 1)) return;
+  const size_t begin = !list.empty() && list.front() == sep ? 1 : 0;
+  const size_t end =
+      !list.empty() && list.back() == sep && list.size() > begin ? list.size() - 1 : list.size();
+  if (list.empty() || begin > end || (begin == 1 && list.size() == 1)) {
+    items.clear();
+    return;
+  }
   const char* const data = list.data();
   const char* start = data + begin;
+  // The lines of a file mostly hold as many items as the line before: the
+  // items overwrite the vector's elements in place and the vector grows only
+  // for the items beyond them.
+  std::string_view* out = items.data();
+  size_t room = items.size(), count = 0;
+  const auto cut = [&](const char* stop) VAREK_ALWAYS_INLINE {
+    const std::string_view item(start, static_cast<size_t>(stop - start));
+    if (count < room) {
+      out[count] = item;
+    } else {
+      items.push_back(item);
+      out = items.data();
+      room = items.size();
+    }
+    ++count;
+    start = stop + 1;
+  };
   // The items are cut as they are, then trimmed as TrimSpacesView trims them
   // when the line holds a space at all.
   bool spaces = false;
-  const auto cut = [&](const char* stop) VAREK_ALWAYS_INLINE {
-    items.emplace_back(start, static_cast<size_t>(stop - start));
-    start = stop + 1;
-  };
   const char* next = data + begin;
   const char* const last = data + end;
 #if defined(__SSE2__)
@@ -270,6 +286,7 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
     spaces = spaces || *next == ' ';
   }
   cut(last);
+  items.resize(count);
   if (spaces)
     for (std::string_view& item : items) item = TrimSpacesView(item);
 }

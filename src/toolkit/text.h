@@ -72,6 +72,23 @@ bool ReadDecimal(std::string_view text, double& value);
 inline constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// The bytes of a text of four to eight bytes as one word, the first byte
+// lowest, zeros above the text; read with two loads inside the text. 0 for
+// any other length.
+inline std::uint64_t ShortFieldWord(std::string_view text) {
+  // Shifts by a number of bytes as products (no variable shift): 256^(i-4).
+  static constexpr std::uint64_t kTailPlace[] = {0,         0,          0,          0,         1ULL,
+                                                 1ULL << 8, 1ULL << 16, 1ULL << 24, 1ULL << 32};
+  const size_t size = text.size();
+  if (size - 4 > 4) return 0;
+  std::uint32_t head = 0, tail = 0;
+  std::memcpy(&head, text.data(), 4);
+  std::memcpy(&tail, text.data() + size - 4, 4);
+  // Under eight bytes the tail's first bytes lie over the head's last ones,
+  // which are the same bytes.
+  return head | (static_cast<std::uint64_t>(tail) * kTailPlace[size]);
+}
+
 // ReadDecimal's common case, inline in the record loop: four to eight
 // bytes, an optional "-" then digits with at most one "." or ",", read
 // eight bytes at a time without a branch per character; the same value as
@@ -81,10 +98,7 @@ inline bool ReadShortDecimal(std::string_view text, double& value) {
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  // Shifts by a number of bytes as products (no variable shift): 256^(i-4),
-  // the bytes of a text of i bytes, 256^(8-i).
-  static constexpr std::uint64_t kTailPlace[] = {0,         0,          0,          0,         1ULL,
-                                                 1ULL << 8, 1ULL << 16, 1ULL << 24, 1ULL << 32};
+  // The bytes of a text of i bytes, 256^(8-i).
   static constexpr std::uint64_t kInText[] = {
       0, 0, 0, 0, 0xFFFFFFFFULL, 0xFFFFFFFFFFULL, 0xFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFULL, ~0ULL};
   static constexpr std::uint64_t kRaise[] = {
@@ -92,12 +106,8 @@ inline bool ReadShortDecimal(std::string_view text, double& value) {
   if constexpr (std::endian::native != std::endian::little) return false;
   const size_t size = text.size();
   if (size - 4 > 4) return false;  // 4 to 8 bytes
-  // The text's bytes, the first lowest, from two loads inside it.
-  std::uint32_t head = 0, tail = 0;
-  std::memcpy(&head, text.data(), 4);
-  std::memcpy(&tail, text.data() + size - 4, 4);
   const std::uint64_t inText = kInText[size];
-  const std::uint64_t word = head | (tail * kTailPlace[size]);
+  const std::uint64_t word = ShortFieldWord(text);
   // Digits become 0 to 9; a leading "-" becomes a leading 0 (the sign is
   // put back at the end); a byte of 10 or more (its high bit set after
   // adding 0x76, or already) is not a digit.

@@ -240,10 +240,44 @@ TEST_P(FieldRules, GiveTheValueOrMissing) {
 INSTANTIATE_TEST_SUITE_P(AddMeasurement, FieldRules, ::testing::ValuesIn(kFieldCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Missing-value texts that read as numbers of four to eight bytes, the
+// sizes the fast reading compares whole: each one exactly, several of one
+// size, and only those.
+TEST(AddMeasurement, MissingTextsThatAreShortNumbers) {
+  struct Case {
+    std::vector<std::string> equivalences;
+    std::string_view field;
+    bool missing;
+  };
+  const Case cases[] = {
+      {{"-9999", "99999", "9999,"}, "-9999", true},
+      {{"-9999", "99999", "9999,"}, "99999", true},
+      {{"-9999", "99999", "9999,"}, "9999,", true},
+      {{"-9999", "99999", "9999,"}, "-9998", false},
+      {{"-9999", "99999", "9999,"}, "-99999", false},
+      {{"-9999999"}, "-9999999", true},
+      {{"-9999999"}, "-9999998", false},
+      {{"1234"}, "1234", true},
+      {{"1234"}, "12345", false},
+      {{"NA", "1234"}, "123", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.field << " among " << ::testing::PrintToString(c.equivalences));
+    testing::EngineWorld world;
+    TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+    ValueSettings settings = settingsFor(Method::Mean);
+    settings.naEquivalences = c.equivalences;
+    const std::string_view record[] = {"t", c.field};
+    AddMeasurement(table, 2, record, settings);
+    EXPECT_EQ(table.cell(2, 2).missing, c.missing);
+  }
+}
+
 TEST(AddMeasurement, AcceptsWhatIsNumberAccepts) {
-  const std::string_view fields[] = {"0",   "-0",  "12,5", "-3.2E4", "<0.5", "1.2.3", "12/0", "NA",
-                                     "E5",  ".",   "+",    "-.5",    "5e",   "5e+",   "1,5,", "<-2",
-                                     "0x1", "1 2", "\xB2", "\t3",    "3e-2", "+-1",   "00012",
+  const std::string_view fields[] = {"0", "-0", "12,5", "-3.2E4", "<0.5", "1.2.3", "12/0", "NA",
+                                     "E5", ".", "+", "-.5", "5e", "5e+", "1,5,", "<-2", "0x1",
+                                     "1 2", "\xB2", "\t3", "3e-2", "+-1", "00012",
                                      // the plain decimals read in one pass, at their limits
                                      "0,1", "3,14159", "1.", "-99999,125", "123456789012345",
                                      "1234567890123456", "0,00000000000001", "9007199254740993"};
