@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace varek::toolkit {
 namespace {
 
@@ -22,13 +24,49 @@ TEST_P(TextLinesSplit, EndsLinesAtCrLfLfOrCrAndStopsAtNul) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextLinesSplit,
     ::testing::Values(SplitRow{"empty", "", {}}, SplitRow{"crlf", "a\r\nb\r\n", {"a", "b"}},
-                      SplitRow{"lf", "a\nb\n", {"a", "b"}}, SplitRow{"cr_only", "a\rb\r", {"a", "b"}},
+                      SplitRow{"lf", "a\nb\n", {"a", "b"}},
+                      SplitRow{"cr_only", "a\rb\r", {"a", "b"}},
                       SplitRow{"no_final_end", "a\nb", {"a", "b"}},
                       SplitRow{"mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
                       SplitRow{"cr_then_crlf", "a\r\r\nb", {"a", "", "b"}},
                       SplitRow{"blank_lines", "\n\na\n", {"", "", "a"}},
                       SplitRow{"nul_ends_the_text", std::string("a\nb\0c\nd", 7), {"a", "b"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The lines as the rule reads them, byte by byte.
+Lines referenceLines(const std::string& bytes) {
+  Lines lines;
+  const size_t size = std::min(bytes.find('\0'), bytes.size());
+  size_t start = 0;
+  for (size_t i = 0; i < size; ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < size) lines.push_back(bytes.substr(start, size - start));
+  return lines;
+}
+
+// Texts read in blocks of bytes: every line end, CR LF split across a block
+// edge and NUL place gives the lines of the rule.
+TEST(TextLines, LongTextsGiveTheLinesOfTheRule) {
+  const std::string pieces[] = {"01/01/2024;00:00:01;12,5", "\r\n",   "x",   "\n", "\r", "",
+                                "abcdefghijklmno",          "\r\r\n", "\n\n"};
+  for (int length = 1; length <= 80; ++length) {
+    for (int shift = 0; shift < 9; ++shift) {
+      std::string bytes;
+      for (int i = 0; bytes.size() < static_cast<size_t>(length); ++i)
+        bytes += pieces[static_cast<size_t>(i * 5 + shift) % std::size(pieces)];
+      bytes.resize(static_cast<size_t>(length));
+      SCOPED_TRACE(::testing::Message() << "length " << length << " shift " << shift);
+      EXPECT_EQ(TextLines(bytes).toVector(), referenceLines(bytes));
+      std::string withNul = bytes;
+      withNul[static_cast<size_t>(length * shift / 9)] = '\0';
+      EXPECT_EQ(TextLines(withNul).toVector(), referenceLines(withNul));
+    }
+  }
+}
 
 TEST(TextLines, ManyCrOnlyLinesAreSplitInOnePass) {
   std::string bytes;
