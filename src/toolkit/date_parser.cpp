@@ -263,13 +263,6 @@ namespace {
 
 constexpr int kPartLength[] = {2, 2, 4, 2, 2, 2};
 
-// Two digits, or -1.
-inline int twoDigits(const char* text) {
-  const unsigned tens = static_cast<unsigned char>(text[0]) - static_cast<unsigned>('0');
-  const unsigned units = static_cast<unsigned char>(text[1]) - static_cast<unsigned>('0');
-  return tens > 9 || units > 9 ? -1 : static_cast<int>(tens * 10 + units);
-}
-
 void appendTwoDigits(DateTextBuffer& out, int n) {
   out.append(static_cast<char>('0' + n / 10));
   out.append(static_cast<char>('0' + n % 10));
@@ -318,25 +311,8 @@ bool FixedStampReader::locate(size_t dateLength) {
   return placesFit_;
 }
 
-// The stamp of a record whose date item is the one accepted last: its day,
-// month, year and day number are those of that stamp.
-inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* hourText,
-                                           const char* minuteText, const char* secondText,
-                                           double& value) {
-  const int hour = twoDigits(hourText), minute = twoDigits(minuteText);
-  const int second = twoDigits(secondText);
-  if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
-  digits_[kHour] = hour;
-  digits_[kMinute] = minute;
-  digits_[kSecond] = second;
-  parser.noteFourDigitYear();
-  return true;
-}
-
-bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::string_view time,
-                            double& value) {
+bool FixedStampReader::readStamp(TDateParser& parser, std::string_view date, std::string_view time,
+                                 double& value) {
   if (!usable_) return false;
   if ((!placesKnown_ || date.size() != dateLength_) && !locate(date.size())) return false;
   if (!placesFit_ || (twoItems_ && time.size() < shortestTime_)) return false;
@@ -350,7 +326,7 @@ bool FixedStampReader::read(TDateParser& parser, std::string_view date, std::str
     std::memcpy(&dateHead, date.data(), 8);
     std::memcpy(&dateTail, date.data() + date.size() - 8, 8);
     if (lastDateValid_ && dateHead == lastDateHead_ && dateTail == lastDateTail_)
-      return readTimeOnly(parser, at(kHour), at(kMinute), at(kSecond), value);
+      return readTimeOnly(parser, time.data(), value);
   }
   const int day = twoDigits(at(kDay)), month = twoDigits(at(kMonth));
   const int hour = twoDigits(at(kHour)), minute = twoDigits(at(kMinute));

@@ -90,8 +90,12 @@ class FixedStampReader {
   void prepare(const TDateParser& parser, std::string_view pattern, bool twoItems);
   bool usable() const { return usable_; }
 
-  // `time` is ignored for a stamp in one item.
-  bool read(TDateParser& parser, std::string_view date, std::string_view time, double& value);
+  // `time` is ignored for a stamp in one item. A stamp whose date item is
+  // the one accepted last, the common case, reads its time only, inline.
+  bool read(TDateParser& parser, std::string_view date, std::string_view time, double& value) {
+    return sameDateAsLast(date, time) ? readTimeOnly(parser, time.data(), value)
+                                      : readStamp(parser, date, time, value);
+  }
   // The normalised text (dd/mm/yyyy hh:mm:ss) of the stamp `read` accepted last.
   void writeText(DateTextBuffer& out) const;
 
@@ -99,8 +103,22 @@ class FixedStampReader {
   enum Part { kDay, kMonth, kYear, kHour, kMinute, kSecond, kPartCount };
 
   bool locate(size_t dateLength);
-  bool readTimeOnly(TDateParser& parser, const char* hourText, const char* minuteText,
-                    const char* secondText, double& value);
+  bool readStamp(TDateParser& parser, std::string_view date, std::string_view time, double& value);
+  // With the date in an item of its own, kept: the date item is the one
+  // accepted last, and the time item holds the time's places.
+  bool sameDateAsLast(std::string_view date, std::string_view time) const {
+    if (!lastDateValid_ || date.size() != dateLength_ || time.size() < shortestTime_) return false;
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, date.data(), 8);
+    std::memcpy(&tail, date.data() + date.size() - 8, 8);
+    return head == lastDateHead_ && tail == lastDateTail_;
+  }
+  inline bool readTimeOnly(TDateParser& parser, const char* timeItem, double& value);
+  static int twoDigits(const char* text) {
+    const unsigned tens = static_cast<unsigned char>(text[0]) - static_cast<unsigned>('0');
+    const unsigned units = static_cast<unsigned char>(text[1]) - static_cast<unsigned>('0');
+    return tens > 9 || units > 9 ? -1 : static_cast<int>(tens * 10 + units);
+  }
 
   bool usable_ = false;
   bool twoItems_ = false;
@@ -222,6 +240,25 @@ class TDateParser {
   double todayNumber_ = -1;
   std::string todayText_;
 };
+
+// The time of a stamp whose date item is the one accepted last: its day,
+// month, year and day number are those of that stamp.
+inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* timeItem,
+                                           double& value) {
+  // A part without a place of its own (no seconds) reads "00".
+  const auto place = [&](int part) { return item_[part] == 2 ? "00" : timeItem + at_[part]; };
+  const int hour = twoDigits(place(kHour)), minute = twoDigits(place(kMinute));
+  const int second = twoDigits(place(kSecond));
+  if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
+  // As NormalisedDateToValue counts.
+  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
+  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
+  digits_[kHour] = hour;
+  digits_[kMinute] = minute;
+  digits_[kSecond] = second;
+  parser.noteFourDigitYear();
+  return true;
+}
 
 // The four pattern fields of the window.
 enum class PatternField { DateTime, DateOnly, TimeOnly, FileDate };
