@@ -256,9 +256,9 @@ void addRecord(const MeasurementAdder& adder, TResultTable& table, int line,
     // A short plain number, the usual field, needs neither trimming nor the
     // "<" test; the limits and the missing-value texts still apply.
     double v = 0;
-    if (!fullReading && toolkit::ReadShortDecimal(field, v)) {
-      if (!adder.isShortMissingText(toolkit::ShortFieldWord(field), field.size()))
-        addValue<method>(cells[column], v);
+    const std::uint64_t word = toolkit::ShortFieldWord(field);
+    if (!fullReading && toolkit::ReadShortDecimalWord(word, field.size(), v)) {
+      if (!adder.isShortMissingText(word, field.size())) addValue<method>(cells[column], v);
       continue;
     }
     addOtherField<method>(cells[column], field, adder.settings(), problems);

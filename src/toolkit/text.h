@@ -93,7 +93,8 @@ inline std::uint64_t ShortFieldWord(std::string_view text) {
 // bytes, an optional "-" then digits with at most one "." or ",", read
 // eight bytes at a time without a branch per character; the same value as
 // ReadDecimal. False for anything else (ReadDecimal may still read it).
-inline bool ReadShortDecimal(std::string_view text, double& value) {
+// `word` is the text's ShortFieldWord, `size` its size.
+inline bool ReadShortDecimalWord(std::uint64_t word, size_t size, double& value) {
   constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
@@ -104,27 +105,24 @@ inline bool ReadShortDecimal(std::string_view text, double& value) {
   static constexpr std::uint64_t kRaise[] = {
       0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
   if constexpr (std::endian::native != std::endian::little) return false;
-  const size_t size = text.size();
   if (size - 4 > 4) return false;  // 4 to 8 bytes
-  const std::uint64_t inText = kInText[size];
-  const std::uint64_t word = ShortFieldWord(text);
-  // Digits become 0 to 9; a leading "-" becomes a leading 0 (the sign is
-  // put back at the end); a byte of 10 or more (its high bit set after
-  // adding 0x76, or already) is not a digit.
-  const bool negative = text.front() == '-';
-  const std::uint64_t x = (word ^ kZeros) & inText & (negative ? ~0xFFULL : ~0ULL);
-  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh & inText;
+  // Digits become 0 to 9 and the bytes above the text stay 0; a leading
+  // "-" becomes a leading 0 (the sign is put back at the end); a byte of 10
+  // or more (its high bit set after adding 0x76, or already) is not a digit.
+  const bool negative = (word & 0xFF) == '-';
+  std::uint64_t x = word ^ (kZeros & kInText[size]);
+  if (negative) x &= ~0xFFULL;
+  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh;
   std::uint64_t digits = x;
   size_t count = size, decimals = 0;
   if (others != 0) {
-    // One mark, "." or "," (0x2E, 0x2C: one bit apart); `unit` is 1 in its byte.
-    const std::uint64_t unit = others >> 7;
-    if ((others & (others - 1)) != 0 || (x & (unit * 0xFD)) != unit * ((',' ^ 0x30) & 0xFD))
-      return false;
-    const std::uint64_t before = unit - 1;
+    // One mark, "." or "," (0x2E, 0x2C: one bit apart), at bit `place`.
+    const auto place = static_cast<unsigned>(std::countr_zero(others)) - 7;
+    if ((others & (others - 1)) != 0 || ((word >> place) & 0xFD) != ',') return false;
+    const std::uint64_t before = (others >> 7) - 1;
     digits = (x & before) | ((x >> 8) & ~before);
     count = size - 1;
-    decimals = size - 1 - static_cast<unsigned>(std::countr_zero(others)) / 8;
+    decimals = size - 1 - place / 8;
   }
   // The digits as one number, the first the most significant: leading
   // zeros fill the word, then pairs, fours and eights are combined.
@@ -136,6 +134,10 @@ inline bool ReadShortDecimal(std::string_view text, double& value) {
   value = static_cast<double>(static_cast<std::uint32_t>(digits)) / kExactPowersOfTen[decimals];
   if (negative) value = -value;
   return true;
+}
+
+inline bool ReadShortDecimal(std::string_view text, double& value) {
+  return ReadShortDecimalWord(ShortFieldWord(text), text.size(), value);
 }
 
 // "," read as "."; leading spaces skipped; 0 when the text is not wholly a number.
