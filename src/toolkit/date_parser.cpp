@@ -307,6 +307,8 @@ bool FixedStampReader::locate(size_t dateLength) {
   dateItemKept_ = twoItems_ && dateLength >= 8 && dateLength <= 16 && item_[kDay] == 0 &&
                   item_[kMonth] == 0 && item_[kYear] == 0 && item_[kHour] != 0 &&
                   item_[kMinute] != 0 && item_[kSecond] != 0;
+  packedTime_ = dateItemKept_ && item_[kHour] == 1 && item_[kMinute] == 1 && item_[kSecond] == 1 &&
+                at_[kMinute] == at_[kHour] + 3 && at_[kSecond] == at_[kHour] + 6;
   lastDateValid_ = false;
   return placesFit_;
 }

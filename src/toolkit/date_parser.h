@@ -114,6 +114,27 @@ class FixedStampReader {
     return head == lastDateHead_ && tail == lastDateTail_;
   }
   inline bool readTimeOnly(TDateParser& parser, const char* timeItem, double& value);
+  // "hh:mm:ss" at `text` (eight bytes readable) read as one word: false
+  // unless its six digits and two colons are all there.
+  static bool readPackedTime(const char* text, int& hour, int& minute, int& second) {
+    constexpr std::uint64_t kPattern = 0x3030'3A30'303A'3030ULL;  // "00:00:00", first byte lowest
+    constexpr std::uint64_t kColons = 0x0000'FF00'00FF'0000ULL;
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, 8);
+    // Digits become 0 to 9 and the colons 0; a byte of 10 or more (its high
+    // bit set after adding 0x76, or already) is neither.
+    const std::uint64_t x = word ^ kPattern;
+    if (((((x & 0x7F7F'7F7F'7F7F'7F7FULL) + 0x7676'7676'7676'7676ULL) | x) &
+         0x8080'8080'8080'8080ULL) != 0 ||
+        (x & kColons) != 0)
+      return false;
+    // Each pair's value in its first byte (at most 99: no carry between bytes).
+    const std::uint64_t pairs = x * 10 + (x >> 8);
+    hour = static_cast<int>(pairs & 0xFF);
+    minute = static_cast<int>((pairs >> 24) & 0xFF);
+    second = static_cast<int>((pairs >> 48) & 0xFF);
+    return true;
+  }
   static int twoDigits(const char* text) {
     const unsigned tens = static_cast<unsigned char>(text[0]) - static_cast<unsigned>('0');
     const unsigned units = static_cast<unsigned char>(text[1]) - static_cast<unsigned>('0');
@@ -141,6 +162,9 @@ class FixedStampReader {
   bool dateItemKept_ = false;
   std::uint64_t lastDateHead_ = 0, lastDateTail_ = 0;
   bool lastDateValid_ = false;
+  // With the date item kept: the time item holds hours, minutes and
+  // seconds side by side, read as "hh:mm:ss" in one word.
+  bool packedTime_ = false;
 };
 
 // The one parser state of the program: the pattern normalised by the last
@@ -245,10 +269,14 @@ class TDateParser {
 // month, year and day number are those of that stamp.
 inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* timeItem,
                                            double& value) {
-  // A part without a place of its own (no seconds) reads "00".
-  const auto place = [&](int part) { return item_[part] == 2 ? "00" : timeItem + at_[part]; };
-  const int hour = twoDigits(place(kHour)), minute = twoDigits(place(kMinute));
-  const int second = twoDigits(place(kSecond));
+  int hour = 0, minute = 0, second = 0;
+  if (!packedTime_ || !readPackedTime(timeItem + at_[kHour], hour, minute, second)) {
+    // A part without a place of its own (no seconds) reads "00".
+    const auto place = [&](int part) { return item_[part] == 2 ? "00" : timeItem + at_[part]; };
+    hour = twoDigits(place(kHour));
+    minute = twoDigits(place(kMinute));
+    second = twoDigits(place(kSecond));
+  }
   if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
   // As NormalisedDateToValue counts.
   const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;

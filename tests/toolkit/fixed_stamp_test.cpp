@@ -144,6 +144,13 @@ const std::vector<Stamp> kTwoItemStamps = {
     {"2022/03/12", "01:15:33", false},
     {"2022/03/13", "01:15:34", false},
     {"12/03/2022", "01:15:35", true},
+    // the date item kept: times with other separators, or none where the
+    // colons go, read at their places too
+    {"12/03/2022", "01.15.36", true},
+    {"12/03/2022", "01:15-37", true},
+    {"12/03/2022", "011:5:38", false},
+    {"12/03/2022", "01:1a:39", false},
+    {"12/03/2022", "01:15:40", true},
     {"", "", false},
     {"12/03/2022", "", false},
     {"", "01:15:30", false},
