@@ -236,18 +236,17 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
   // items overwrite the vector's elements in place and the vector grows only
   // for the items beyond them.
   std::string_view* out = items.data();
-  size_t room = items.size(), count = 0;
+  std::string_view* outEnd = out + items.size();
   const auto cut = [&](const char* stop) VAREK_ALWAYS_INLINE {
     const std::string_view item(start, static_cast<size_t>(stop - start));
-    if (count < room) {
-      out[count] = item;
-    } else {
-      items.push_back(item);
-      out = items.data();
-      room = items.size();
-    }
-    ++count;
     start = stop + 1;
+    if (out != outEnd) {
+      *out++ = item;
+      return;
+    }
+    items.push_back(item);
+    out = items.data() + items.size();
+    outEnd = out;
   };
   // The items are cut as they are, then trimmed as TrimSpacesView trims them
   // when the line holds a space at all.
@@ -286,7 +285,7 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
     spaces = spaces || *next == ' ';
   }
   cut(last);
-  items.resize(count);
+  items.resize(static_cast<size_t>(out - items.data()));
   if (spaces)
     for (std::string_view& item : items) item = TrimSpacesView(item);
 }
