@@ -408,8 +408,8 @@ ReadOutcome FileReader::readRecords() {
   const bool testLines =
       controlCharacters || block.find(input::kNulStandIn) != std::string_view::npos;
 
-  const MeasurementAdder adder(settings_);
-  MeasurementProblems problems;  // the adder clears it for each record
+  MeasurementAdder adder(results_, settings_);  // the sums reach the table when it goes
+  MeasurementProblems problems;                 // the adder clears it for each record
   for (int index = layout_.firstDataLine; index < lineCount; ++index) {
     const std::string_view line = buffer_[static_cast<size_t>(index)];
     const int lineNumber = index + 1;
@@ -454,7 +454,7 @@ ReadOutcome FileReader::readRecords() {
     const int gridLine =
         RecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
     if (gridLine != 0) {
-      adder.add(results_, gridLine, session_.fields, problems);
+      adder.add(gridLine, session_.fields, problems);
       if (problems.count > 0 && !reportProblems(lineNumber, problems)) return ReadOutcome::Abandon;
       ++stats_.extractedRecords;
       ++run_.extractedLineCount;

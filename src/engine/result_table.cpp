@@ -218,17 +218,28 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
   AddMeasurement(table, line, fields, settings, problems);
 }
 
-namespace {
+// A valid value: summed values are held back, the others change the cell.
+template <Method method>
+void MeasurementAdder::addValue(TResultCell& cell, int column, double v) {
+  if constexpr (method == Method::Mean || method == Method::MeanFillSingle ||
+                method == Method::Cumul) {
+    hold(column, v);
+    ++cell.validCount;
+    cell.missing = false;
+  } else {
+    engine::addValue<method>(cell, v);
+  }
+}
 
 // The fields that do not take the fast reading: trimmed, read through the
 // limits, the missing-value texts and the number test.
 template <Method method>
-void addOtherField(TResultCell& cell, std::string_view field, const ValueSettings& settings,
-                   MeasurementProblems& problems) {
+void MeasurementAdder::addOtherField(TResultCell& cell, int column, std::string_view field,
+                                     MeasurementProblems& problems) {
   double v = 0;
-  switch (readValue(field, settings, v)) {
+  switch (readValue(field, settings_, v)) {
     case FieldReading::Valid:
-      addValue<method>(cell, v);
+      addValue<method>(cell, column, v);
       break;
     case FieldReading::NotNumber:
       if (problems.count < MeasurementProblems::kKept)
@@ -241,12 +252,15 @@ void addOtherField(TResultCell& cell, std::string_view field, const ValueSetting
 }
 
 template <Method method>
-void addRecord(const MeasurementAdder& adder, TResultTable& table, int line,
-               std::span<const std::string_view> fields, MeasurementProblems& problems) {
+void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
+                                 std::span<const std::string_view> fields,
+                                 MeasurementProblems& problems) {
   problems.count = 0;
+  TResultTable& table = adder.table_;
+  adder.holdFor(line);
   const int lastData = table.columnCount() - 1;
   const size_t fieldCount = fields.size();
-  const bool fullReading = adder.fullReadingOnly();
+  const bool fullReading = adder.fullReadingOnly_;
   const int* const sources = table.sourceColumns.data();
   TResultCell* const cells = &table.cell(line, 0);
   for (int column = 2; column <= lastData; ++column) {
@@ -258,18 +272,21 @@ void addRecord(const MeasurementAdder& adder, TResultTable& table, int line,
     double v = 0;
     const std::uint64_t word = toolkit::ShortFieldWord(field);
     if (!fullReading && toolkit::ReadShortDecimalWord(word, field.size(), v)) {
-      if (!adder.isShortMissingText(word, field.size())) addValue<method>(cells[column], v);
+      if (!adder.isShortMissingText(word, field.size()))
+        adder.addValue<method>(cells[column], column, v);
       continue;
     }
-    addOtherField<method>(cells[column], field, adder.settings(), problems);
+    adder.addOtherField<method>(cells[column], column, field, problems);
   }
   table.lineCount(line) += 1;
 }
 
-}  // namespace
-
-MeasurementAdder::MeasurementAdder(const ValueSettings& settings)
-    : settings_(settings), fullReadingOnly_(settings.minimumTest || settings.maximumTest) {
+MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& settings)
+    : table_(table),
+      settings_(settings),
+      fullReadingOnly_(settings.minimumTest || settings.maximumTest),
+      held_(static_cast<size_t>(std::max(table.columnCount(), 0) + 1) * kHeldPerColumn),
+      heldCounts_(static_cast<size_t>(std::max(table.columnCount(), 0) + 1)) {
   switch (settings.method) {
     case Method::Mean:
       add_ = addRecord<Method::Mean>;
@@ -302,9 +319,29 @@ MeasurementAdder::MeasurementAdder(const ValueSettings& settings)
   }
 }
 
+// The held values of a column join its cell's sum one by one, as each
+// record would have added them.
+void MeasurementAdder::addHeld(int column) {
+  const auto c = static_cast<size_t>(column);
+  const size_t count = heldCounts_[c];
+  if (count == 0) return;
+  TResultCell& cell = table_.cell(heldLine_, column);
+  long double sum = cell.value;
+  const double* const values = &held_[c * kHeldPerColumn];
+  for (size_t i = 0; i < count; ++i) sum += values[i];
+  cell.value = sum;
+  heldCounts_[c] = 0;
+}
+
+void MeasurementAdder::flush() {
+  if (heldLine_ == 0) return;
+  for (size_t c = 0; c < heldCounts_.size(); ++c) addHeld(static_cast<int>(c));
+  heldLine_ = 0;
+}
+
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings, MeasurementProblems& problems) {
-  MeasurementAdder(settings).add(table, line, fields, problems);
+  MeasurementAdder(table, settings).add(line, fields, problems);
 }
 
 void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {

@@ -160,36 +160,74 @@ struct MeasurementProblems {
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings, MeasurementProblems& problems);
 
-// AddMeasurement prepared once for the records of a file: the method's
-// adding chosen, the missing-value texts of four to eight bytes held as the
-// words the fast number reading compares. Valid while the table's columns
-// and the settings stay as they are. Allocates nothing.
+// AddMeasurement prepared once for the records of a file into one table:
+// the method's adding chosen, the missing-value texts of four to eight bytes
+// held as the words the fast number reading compares. The columns are the
+// table's when the adder is made; the table and the settings outlive it.
+//
+// Under the summing methods (mean, filled mean, running total) the values
+// of a line are held back and added to its cells in one go, in the records'
+// order, so the cells hold exactly the sums AddMeasurement would give: when
+// the records move to another line, when a column's held values fill up,
+// and at flush (which the destructor calls). Allocates only when made.
 class MeasurementAdder {
  public:
-  explicit MeasurementAdder(const ValueSettings& settings);
-  void add(TResultTable& table, int line, std::span<const std::string_view> fields,
-           MeasurementProblems& problems) const {
-    add_(*this, table, line, fields, problems);
+  MeasurementAdder(TResultTable& table, const ValueSettings& settings);
+  ~MeasurementAdder() { flush(); }
+  MeasurementAdder(const MeasurementAdder&) = delete;
+  MeasurementAdder& operator=(const MeasurementAdder&) = delete;
+
+  void add(int line, std::span<const std::string_view> fields, MeasurementProblems& problems) {
+    add_(*this, line, fields, problems);
   }
+  // The values held back reach the table's cells.
+  void flush();
+
+ private:
+  template <Method method>
+  static void addRecord(MeasurementAdder& adder, int line, std::span<const std::string_view> fields,
+                        MeasurementProblems& problems);
+  template <Method method>
+  void addValue(TResultCell& cell, int column, double v);
+  template <Method method>
+  void addOtherField(TResultCell& cell, int column, std::string_view field,
+                     MeasurementProblems& problems);
+
+  using AddFunction = void (*)(MeasurementAdder&, int, std::span<const std::string_view>,
+                               MeasurementProblems&);
+  static constexpr size_t kHeldPerColumn = 128;
 
   // A number of four to eight bytes that is one of the missing-value texts,
   // its bytes given as toolkit::ShortFieldWord reads them.
   bool isShortMissingText(std::uint64_t word, size_t size) const {
     return shortMissingWords_[size] == word;
   }
-  const ValueSettings& settings() const { return settings_; }
-  // With limits, or too many short texts, no field takes the fast reading.
-  bool fullReadingOnly() const { return fullReadingOnly_; }
+  // The records now go to `line`: the values held for another line go first.
+  void holdFor(int line) {
+    if (line != heldLine_) {
+      flush();
+      heldLine_ = line;
+    }
+  }
+  void hold(int column, double v) {
+    const auto c = static_cast<size_t>(column);
+    size_t& count = heldCounts_[c];
+    held_[c * kHeldPerColumn + count] = v;
+    if (++count == kHeldPerColumn) addHeld(column);
+  }
+  void addHeld(int column);
 
- private:
-  using AddFunction = void (*)(const MeasurementAdder&, TResultTable&, int,
-                               std::span<const std::string_view>, MeasurementProblems&);
+  TResultTable& table_;
   const ValueSettings& settings_;
   AddFunction add_ = nullptr;
+  // With limits, or two short texts of one size, no field takes the fast reading.
   bool fullReadingOnly_;
   // By size, the word of the missing-value text of that size; 0, which no
   // number's word is, for none.
   std::array<std::uint64_t, 9> shortMissingWords_{};
+  int heldLine_ = 0;                // 0: none
+  std::vector<double> held_;        // kHeldPerColumn values per column
+  std::vector<size_t> heldCounts_;  // per column
 };
 
 // Means, running totals and the single-gap filling of method 4. `keepGoing`
