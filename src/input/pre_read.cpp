@@ -63,7 +63,8 @@ void LoadSubstituted(InputContext& context, std::string_view path,
     LoadBuffer(context, source);
     return;
   }
-  std::string bytes;
+  // The file's bytes go where the last file's were.
+  std::string bytes = context.input.preReadBuffer.takeBytes();
   if (!toolkit::ReadWholeFile(path, bytes)) {
     platform::showMessage(context.ports.questions, "fichier inexistant\n" + std::string(path));
     bytes.clear();
@@ -71,7 +72,7 @@ void LoadSubstituted(InputContext& context, std::string_view path,
     context.log.AddTrackingLine("fichier VIDE => " + std::string(path));
   }
   for (const Substitution& step : substitutions) ReplaceByte(bytes, step.from, step.to);
-  context.input.preReadBuffer = toolkit::TextLines(std::move(bytes));
+  context.input.preReadBuffer.assign(std::move(bytes));
 }
 
 // The substitutions of a loading: NUL to `nulTo`, then for the tab setting
@@ -91,8 +92,8 @@ void FirstLoading(InputContext& context, std::string_view path, bool tabSeparato
   } else if (!tabSeparator && kind == TSourceKind::Clipboard) {
     LoadBuffer(context, WorkingFilePath(context.ports, "~presse-papier.ppp"));
   } else {
-    LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, kNulStandIn, "~tmp0.txt"),
-                    copies);
+    LoadSubstituted(context, path,
+                    SubstitutionsFor(context, tabSeparator, kNulStandIn, "~tmp0.txt"), copies);
   }
   ShowFilePreview(context);
 }

@@ -30,8 +30,21 @@ size_t nextLineEnd(const char* data, size_t from, size_t size) {
 
 }  // namespace
 
+TextLines::TextLines(std::string bytes) {
+  assign(std::move(bytes));
+}
+
+std::string TextLines::takeBytes() {
+  spans_.clear();
+  std::string bytes = std::move(bytes_);
+  bytes_.clear();
+  return bytes;
+}
+
 // One pass over the bytes: a line ends at LF, at CR, or at CR LF taken as one.
-TextLines::TextLines(std::string bytes) : bytes_(std::move(bytes)) {
+void TextLines::assign(std::string bytes) {
+  bytes_ = std::move(bytes);
+  spans_.clear();
   const size_t nul = bytes_.find('\0');
   const size_t size = nul == std::string::npos ? bytes_.size() : nul;
   const char* data = bytes_.data();

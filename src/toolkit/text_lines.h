@@ -28,11 +28,19 @@ class TextLines {
   const std::string_view operator[](size_t i) const {
     return std::string_view(bytes_).substr(spans_[i].start, spans_[i].length);
   }
-  std::string_view at(size_t i) const { return i < size() ? (*this)[i] : throw std::out_of_range("TextLines"); }
+  std::string_view at(size_t i) const {
+    return i < size() ? (*this)[i] : throw std::out_of_range("TextLines");
+  }
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
   void clear();
   void push_back(std::string_view line);
+
+  // Loading file after file into one object keeps its memory: takeBytes
+  // hands the bytes' storage back (the object is left empty) for the next
+  // file's bytes, which assign cuts into lines in the storage of the last.
+  std::string takeBytes();
+  void assign(std::string bytes);
 
   // All lines, copied (for the few callers that need owned texts).
   std::vector<std::string> toVector() const;

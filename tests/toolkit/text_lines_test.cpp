@@ -68,6 +68,19 @@ TEST(TextLines, LongTextsGiveTheLinesOfTheRule) {
   }
 }
 
+// File after file in one object: the next text is cut in the storage the
+// last one's bytes were taken from.
+TEST(TextLines, TakenBytesCarryTheNextText) {
+  TextLines lines(std::string(100, 'a') + "\nb\n");
+  std::string bytes = lines.takeBytes();
+  EXPECT_TRUE(lines.empty());
+  const char* const storage = bytes.data();
+  bytes.assign("x\r\ny");
+  lines.assign(std::move(bytes));
+  EXPECT_EQ(lines.toVector(), (Lines{"x", "y"}));
+  EXPECT_EQ(lines.front().data(), storage);
+}
+
 TEST(TextLines, ManyCrOnlyLinesAreSplitInOnePass) {
   std::string bytes;
   for (int i = 0; i < 50000; ++i) bytes += "12;3\r";
