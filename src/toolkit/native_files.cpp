@@ -21,22 +21,28 @@ bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
   const std::filesystem::path path = NativePath(internalPath);
   // A folder opens like a file here and its first read throws: refuse it.
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // istream::read reports a failing read as badbit instead of throwing.
-  bytes.clear();
-  // A file of known size is read straight into the text; the chunks take
-  // whatever follows (a file that grew meanwhile).
+  std::ifstream in;
+  if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    bytes.clear();
+    return false;
+  }
+  // A file of known size is read straight into the text, over the bytes it
+  // held: a text reused file after file is resized, not cleared and filled
+  // with zeros first. The chunks take whatever follows (a file that grew
+  // meanwhile). istream::read reports a failing read as badbit.
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > 0) {
     bytes.resize(static_cast<size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<size_t>(in.gcount()));
+  } else {
+    bytes.clear();
   }
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
     bytes.append(chunk, static_cast<size_t>(in.gcount()));
+  if (in.bad()) bytes.clear();
   return !in.bad();
 }
 

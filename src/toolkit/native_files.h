@@ -14,7 +14,8 @@ namespace varek::toolkit {
 std::filesystem::path NativePath(std::string_view internalPath);
 std::string InternalPath(const std::filesystem::path& nativePath);
 
-// The whole file as bytes; false when it cannot be read.
+// The whole file as bytes, in place of what `bytes` held; false, with
+// `bytes` empty, when it cannot be read.
 bool ReadWholeFile(std::string_view internalPath, std::string& bytes);
 // Creates or overwrites the file; false when it cannot be written.
 bool WriteWholeFile(std::string_view internalPath, std::string_view bytes);

@@ -69,10 +69,31 @@ TEST(WholeFiles, WriteAndReadBackEveryByte) {
   EXPECT_EQ(read, all);
 }
 
+// A text reused file after file holds each file's bytes exactly, whatever
+// it held before: longer, shorter or empty.
+TEST(WholeFiles, ReadingReplacesWhatTheTextHeld) {
+  testing::TempHome home;
+  const std::string shortFile = home.writeFile("short.txt", "ab\r\n");
+  const std::string longFile = home.writeFile("long.txt", std::string(5000, 'x') + "\r\n");
+  const std::string emptyFile = home.writeFile("empty.txt", "");
+  std::string bytes = "previous contents, longer than short.txt";
+  for (const std::string& file : {shortFile, longFile, shortFile, emptyFile, longFile}) {
+    std::string fresh;
+    ASSERT_TRUE(ReadWholeFile(file, fresh)) << file;
+    ASSERT_TRUE(ReadWholeFile(file, bytes)) << file;
+    EXPECT_EQ(bytes, fresh) << file;
+  }
+  EXPECT_EQ(bytes.size(), 5002u);
+}
+
 TEST(WholeFiles, MissingFilesAndFoldersFail) {
   testing::TempHome home;
-  std::string read = "kept";
+  std::string read = "stale";
   EXPECT_FALSE(ReadWholeFile(home.text() + "missing.txt", read));
+  EXPECT_EQ(read, "");
+  read = "stale";
+  EXPECT_FALSE(ReadWholeFile(home.text(), read));
+  EXPECT_EQ(read, "");
   EXPECT_FALSE(WriteWholeFile(home.text() + "missing/x.txt", "x"));
 }
 
