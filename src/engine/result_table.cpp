@@ -333,9 +333,43 @@ void MeasurementAdder::addHeld(int column) {
   heldCounts_[c] = 0;
 }
 
+// addHeld for four columns holding as many values: the four sums side by
+// side, each in its own order.
+void MeasurementAdder::addHeldFour(int first) {
+  const auto c = static_cast<size_t>(first);
+  const size_t count = heldCounts_[c];
+  TResultCell* const cells = &table_.cell(heldLine_, first);
+  long double s0 = cells[0].value, s1 = cells[1].value, s2 = cells[2].value, s3 = cells[3].value;
+  const double* const v = &held_[c * kHeldPerColumn];
+  constexpr size_t k = kHeldPerColumn;
+  for (size_t i = 0; i < count; ++i) {
+    s0 += v[i];
+    s1 += v[k + i];
+    s2 += v[2 * k + i];
+    s3 += v[3 * k + i];
+  }
+  cells[0].value = s0;
+  cells[1].value = s1;
+  cells[2].value = s2;
+  cells[3].value = s3;
+  for (size_t i = c; i < c + 4; ++i) heldCounts_[i] = 0;
+}
+
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
-  for (size_t c = 0; c < heldCounts_.size(); ++c) addHeld(static_cast<int>(c));
+  // The data columns: 2 to C - 1.
+  const auto columns = static_cast<int>(heldCounts_.size()) - 1;
+  int column = 2;
+  for (; column + 4 <= columns; column += 4) {
+    const size_t* const counts = &heldCounts_[static_cast<size_t>(column)];
+    if (counts[0] != 0 && counts[0] == counts[1] && counts[0] == counts[2] &&
+        counts[0] == counts[3]) {
+      addHeldFour(column);
+    } else {
+      for (int c = column; c < column + 4; ++c) addHeld(c);
+    }
+  }
+  for (; column < columns; ++column) addHeld(column);
   heldLine_ = 0;
 }
 

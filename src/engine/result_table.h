@@ -213,9 +213,16 @@ class MeasurementAdder {
     const auto c = static_cast<size_t>(column);
     size_t& count = heldCounts_[c];
     held_[c * kHeldPerColumn + count] = v;
-    if (++count == kHeldPerColumn) addHeld(column);
+    // A full column sends every column's held values, side by side.
+    if (++count == kHeldPerColumn) flushAndKeepLine();
+  }
+  void flushAndKeepLine() {
+    const int line = heldLine_;
+    flush();
+    heldLine_ = line;
   }
   void addHeld(int column);
+  void addHeldFour(int first);
 
   TResultTable& table_;
   const ValueSettings& settings_;

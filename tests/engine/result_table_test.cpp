@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -351,6 +352,58 @@ TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
   EXPECT_TRUE(table.cell(1, 2).missing);
   EXPECT_EQ(table.lineCount(2), 1.0);
   EXPECT_EQ(table.lineCount(1), 0.0);
+}
+
+// --- MeasurementAdder: the sums held back ---------------------------------------
+
+// Records given to one adder, lines and columns mixed (values missing in some
+// columns, more records on a line than a column holds back, a line left and
+// come back to): each cell holds the sum of its values added one by one in
+// the records' order, bit for bit, once the adder is gone.
+TEST(MeasurementAdder, HeldSumsAreTheSumsInTheRecordsOrder) {
+  constexpr int kData = 8;  // columns 2 to 5 and 6 to 9 side by side
+  testing::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 4), kData);
+  const ValueSettings settings = settingsFor(Method::Cumul);
+  std::vector<std::vector<long double>> expected(5, std::vector<long double>(kData + 2, 0.0L));
+  std::vector<std::vector<int>> counts(5, std::vector<int>(kData + 2, 0));
+  std::mt19937 generator(7);
+  const auto random = [&generator](unsigned range) {
+    return std::uniform_int_distribution<unsigned>(0, range - 1)(generator);
+  };
+  {
+    MeasurementAdder adder(table, settings);
+    MeasurementProblems problems;
+    const int lines[] = {1, 1, 2, 1, 3, 3};
+    for (const int line : lines) {
+      for (int record = 0; record < 150 + line * 40; ++record) {
+        std::vector<std::string> texts = {"t"};
+        for (int column = 2; column <= kData + 1; ++column) {
+          // Column 3 misses a value now and then, column 5 often.
+          const bool missing = (column == 3 && random(10) == 0) || (column == 5 && random(3) == 0);
+          const std::string text =
+              missing ? "NA" : std::to_string(random(200000)) + "," + std::to_string(random(100));
+          texts.push_back(text);
+          if (missing) continue;
+          double value = 0;
+          ASSERT_TRUE(toolkit::ReadDecimal(text, value));
+          expected[static_cast<size_t>(line)][static_cast<size_t>(column)] += value;
+          ++counts[static_cast<size_t>(line)][static_cast<size_t>(column)];
+        }
+        const std::vector<std::string_view> fields(texts.begin(), texts.end());
+        adder.add(line, fields, problems);
+      }
+    }
+  }
+  for (int line = 1; line <= 4; ++line)
+    for (int column = 2; column <= kData + 1; ++column) {
+      SCOPED_TRACE(::testing::Message() << "line " << line << " column " << column);
+      const TResultCell& cell = table.cell(line, column);
+      const long double sum = expected[static_cast<size_t>(line)][static_cast<size_t>(column)];
+      EXPECT_EQ(std::memcmp(&cell.value, &sum, 10), 0) << static_cast<double>(cell.value);
+      EXPECT_EQ(cell.validCount, counts[static_cast<size_t>(line)][static_cast<size_t>(column)]);
+      EXPECT_EQ(cell.missing, cell.validCount == 0);
+    }
 }
 
 // --- Methods and the aggregation end -----------------------------------------------
