@@ -142,7 +142,7 @@ inline std::optional<int> FindRecordLine(TResultTable& table, double time, int s
 // the limits, the NA equivalences and the number test, is added under the
 // method; the line's count grows by 1 whatever the values. A field "1,5" or
 // "1.5" reads 1.5 whatever the computer's separator, "<0.5" reads 0.5.
-// Allocates nothing.
+// The record loop adds record after record through a MeasurementAdder.
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,
                     const ValueSettings& settings);
 
@@ -168,8 +168,9 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 // Under the summing methods (mean, filled mean, running total) the values
 // of a line are held back and added to its cells in one go, in the records'
 // order, so the cells hold exactly the sums AddMeasurement would give: when
-// the records move to another line, when a column's held values fill up,
-// and at flush (which the destructor calls). Allocates only when made.
+// the records move to another line, when a column's held values fill up
+// (every column's then), and at flush, which the destructor calls. Nothing
+// else may read the table's sums meanwhile. Allocates only when made.
 class MeasurementAdder {
  public:
   MeasurementAdder(TResultTable& table, const ValueSettings& settings);
