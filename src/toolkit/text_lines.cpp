@@ -14,13 +14,21 @@ namespace {
 size_t nextLineEnd(const char* data, size_t from, size_t size) {
   size_t i = from;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: lines run to some fifty bytes.
+  // Thirty-two bytes at a time, then sixteen: lines run to some fifty bytes.
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    const int mask =
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)));
-    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  const auto ends = [&](size_t at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+  };
+  for (; i + 32 <= size; i += 32) {
+    const unsigned mask = ends(i) | (ends(i + 16) << 16);
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+  if (i + 16 <= size) {
+    const unsigned mask = ends(i);
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
+    i += 16;
   }
 #endif
   for (; i < size; ++i)
