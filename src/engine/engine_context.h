@@ -33,6 +33,8 @@ struct TProcessingRun {
   long long extractedLineCount = 0;
   std::string lastStation;
   double earliestDate = 0, latestDate = 0;
+  // The files of this run that were read for nothing (no data lines found).
+  std::vector<input::SkippedFile> skippedFiles;
   // Settings of the window that the description does not hold.
   int offsetDays = 0;            // SpinEdit_decalage_jour, 0 to 400
   bool shutDownAtEnd = false;    // CheckBox_arret_PC

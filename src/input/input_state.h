@@ -41,6 +41,13 @@ struct TFileLayout {
   int shapeLength = 0;
 };
 
+// A file that a listing or a run left out, and why (both Windows-1252).
+// The batch run names them and does not report a whole result.
+struct SkippedFile {
+  std::string name;
+  std::string reason;
+};
+
 // Totals of a listing. Date-time values in days since 30/12/1899.
 struct ListingTotals {
   long long volumeKb = 0;
@@ -60,6 +67,8 @@ struct InputState {
 
   TFileTable fileTable;
   TFileLayout layout;
+  // The files the last listing could not lay out or read, in listing order.
+  std::vector<SkippedFile> skippedFiles;
   std::vector<std::string> markedFiles;
   int preReadRow = 1;
   bool partialList = false;
