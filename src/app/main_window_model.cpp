@@ -70,6 +70,10 @@ void MainWindowModel::saveDescription() {
   }
 }
 
+void MainWindowModel::writeDescription() {
+  description::WriteDescriptionFile(description, *this);
+}
+
 void MainWindowModel::ListFilesClicked() {
   runHandler([this] {
     auto context = inputContext();

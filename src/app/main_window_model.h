@@ -52,10 +52,13 @@ class MainWindowModel : public description::DescriptionFileHooks,
   void refreshAfterRead(const description::TDataDescription&) override;
   void refreshSource(const description::TDataDescription&) override;
 
-  // input::InputHooks and engine::EngineHooks: "Enregistrer" from the
-  // listing; the plain write when a run or the results writer saves.
+  // input::InputHooks: "Enregistrer" from the listing (the plain write in
+  // the command-line run).
   void saveDescription() override;
   void showSourceKind() override {}
+  // engine::EngineHooks: the results writer's save, the plain write of the
+  // description file, never a question in the middle of writing results.
+  void writeDescription() override;
 
   // The command-line run answers every question itself and writes the
   // description only when an answer changed it; it never asks "Enregistrer".

@@ -61,6 +61,8 @@ class BatchModel final : public app::MainWindowModel {
     description.clearModified();
     descriptionWritten = true;
   }
+  // The results writer's save follows the same rule.
+  void writeDescription() override { saveDescription(); }
 
   void openInTextEditor(const std::string& path) override {
     ports.launcher.start(toolkit::TrimSpaces(description.value("Edit_name_prog_blocnote.text")),

@@ -141,7 +141,8 @@ DescriptionFileOutcome WriteDescriptionFile(TDataDescription& description,
   if (!description.descriptionChosen()) return DescriptionFileOutcome::NotChosen;
   // 1-2. The 62 lines, the whole file at once.
   const std::string path = DescriptionFilePath(description);
-  if (!toolkit::WriteWholeFile(path, toolkit::JoinLinesCrLf(DescriptionFileLines(description))))
+  if (!toolkit::WriteWholeFileThroughLinks(
+          path, toolkit::JoinLinesCrLf(DescriptionFileLines(description))))
     throw toolkit::FileError(toolkit::fromUtf8("Impossible de créer ou d'écrire le fichier <") +
                              path + ">");
   // 3. The period and the step.

@@ -45,6 +45,8 @@ struct ProcessingResults {
   TResultTable table;
   std::vector<std::string> resultLines;  // item 0 the heading line
   std::vector<std::string> valueLines;   // item 0 the values heading
+  // Each set only once its file is in place, whole, under its final name;
+  // empty while it is written and after a write that failed.
   std::string resultPath;                // the last result file written
   std::string trackingPath;              // its tracking file
 };
@@ -53,8 +55,9 @@ struct ProcessingResults {
 class EngineHooks {
  public:
   virtual ~EngineHooks() = default;
-  // Writes the description to its file (when it has unsaved changes).
-  virtual void saveDescription() {}
+  // Writes the description to its file, without a question: the results
+  // writer's save, during a run (when it has unsaved changes) and outside.
+  virtual void writeDescription() {}
   // "Enregistrer sous ...".
   virtual void saveDescriptionAs() {}
   // Writes the period file.

@@ -8,6 +8,7 @@
 
 #include "description/data_description.h"
 #include "input/progress.h"
+#include "input/sources.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
@@ -40,14 +41,15 @@ std::string fileNameOf(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool fileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(toolkit::NativePath(path), error);
+std::string folderOf(std::string_view path) {
+  const size_t slash = path.rfind(toolkit::kPathSeparator);
+  return std::string(slash == std::string_view::npos ? std::string_view()
+                                                     : path.substr(0, slash + 1));
 }
 
-void writeText(const std::string& path, std::string_view text) {
-  if (!toolkit::WriteWholeFile(path, text))
-    throw toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") + path + ">");
+toolkit::FileError writeError(const std::string& path, const std::error_code& reason) {
+  return toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") + path +
+                            "> : " + toolkit::SystemReason(reason));
 }
 
 void showProgress(EngineContext& context, std::string_view message,
@@ -141,13 +143,14 @@ double totalDuration(const input::TProgressDisplay& progress) {
   return progress.listingDuration + progress.gridDuration + progress.processingDuration;
 }
 
-// Step 1 of both writers: with the mask TXT, results written into the data
-// directory would be listed as data next time, so they go to "Export" below it.
+// Step 1 of both writers: with the mask TXT (txt, .txt, *.txt alike), results
+// written into the data directory would be listed as data next time, so they
+// go to "Export" below it.
 std::string settleOutputDirectory(EngineContext& context) {
   description::TDataDescription& description = context.description;
   std::string output = description.value("dossier_choisi_sortie");
   const std::string& data = description.value("dossier_choisi");
-  if (toolkit::UpperCase(description.value("Edit_masque.text")) != "TXT" || data != output)
+  if (input::NormalisedMask(description.value("Edit_masque.text")) != ".TXT" || data != output)
     return output;
   output = data + "Export" + toolkit::kPathSeparator;
   std::error_code error;
@@ -163,14 +166,21 @@ std::string settleOutputDirectory(EngineContext& context) {
 
 // The result file's name from "Edit_nom_fic_sortie.text": "#" becomes "_"
 // and the run's durations, ".txt" is added to a name without extension.
+// The name stays a name of the output directory: a "/" becomes "_", and a
+// name of dots only (".", "..") counts as empty.
 struct ResultName {
   std::string base;
   std::string extension;
 };
 
+bool emptyName(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || c == '.'; });
+}
+
 ResultName resultName(EngineContext& context) {
-  std::string name = context.description.value("Edit_nom_fic_sortie.text");
-  if (toolkit::TrimSpaces(name).empty()) name = "A#";
+  std::string name = toolkit::ReplaceChar(context.description.value("Edit_nom_fic_sortie.text"),
+                                          toolkit::kPathSeparator, '_');
+  if (emptyName(name)) name = "A#";
   if (const size_t hash = name.find('#'); hash != std::string::npos) {
     name.erase(hash, 1);
     input::TProgressDisplay& progress = context.input.progress;
@@ -181,20 +191,60 @@ ResultName resultName(EngineContext& context) {
   return ResultName{name.substr(0, name.find('.')), name.substr(name.rfind('.'))};
 }
 
+// Where the result goes: directory + base + "(index)" + extension, the
+// index left out while it is 0. `replace`: the user agreed to replace the
+// file of that name (and its tracking file).
+struct ResultTarget {
+  std::string directory;
+  std::string base;
+  std::string extension;
+  int index = 0;
+  bool replace = false;
+
+  std::string path() const {
+    return directory + base + (index > 0 ? "(" + std::to_string(index) + ")" : "") + extension;
+  }
+  std::string trackingPath() const { return path() + ".TXT"; }
+};
+
+// Nothing is overwritten without the user's word: the first name from the
+// target's on whose result and tracking file are both absent.
+ResultTarget nextFreeName(ResultTarget target) {
+  while (toolkit::EntryExists(target.path()) || toolkit::EntryExists(target.trackingPath()))
+    ++target.index;
+  return target;
+}
+
+// A path the save dialog gave: replaced when it exists (the dialog asked),
+// else numbered on like any other name.
+ResultTarget chosenTarget(const std::string& path) {
+  const std::string directory = folderOf(path);
+  const std::string name = path.substr(directory.size());
+  const size_t dot = name.rfind('.');
+  ResultTarget target{directory, name.substr(0, dot),
+                      dot == std::string::npos ? "" : name.substr(dot)};
+  if (toolkit::EntryExists(path)) {
+    target.replace = true;
+    return target;
+  }
+  return nextFreeName(target);
+}
+
 // Step 4: an existing file gets an incremented name, or is overwritten, or
 // another name is chosen; a cancelled choice falls back to "~résultats.txt".
-std::string resultPath(EngineContext& context, const std::string& output, const ResultName& name) {
-  std::string path = output + name.base + name.extension;
-  if (context.description.flag("CheckBox_inc_nom.Checked")) {
-    for (int i = 1; fileExists(path); ++i)
-      path = output + name.base + "(" + std::to_string(i) + ")" + name.extension;
-    return path;
-  }
-  if (!fileExists(path)) return path;
+ResultTarget resultTarget(EngineContext& context, const std::string& output,
+                          const ResultName& name) {
+  ResultTarget target{output, name.base, name.extension};
+  // A tracking file whose result is gone is not overwritten either.
+  if (context.description.flag("CheckBox_inc_nom.Checked") || !toolkit::EntryExists(target.path()))
+    return nextFreeName(target);
   const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
                                "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
                                fromUtf8(" => écraser ?");
-  if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui) return path;
+  if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui) {
+    target.replace = true;
+    return target;
+  }
   platform::FileDialogRequest request;
   request.title = fromUtf8("enregistrement des résultats de calcul");
   request.directory = output;
@@ -202,15 +252,33 @@ std::string resultPath(EngineContext& context, const std::string& output, const 
   request.filter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
   request.confirmOverwrite = true;
   if (std::optional<std::string> chosen = context.ports.dialogs.saveFile(request)) {
-    path = *chosen;
+    std::string path = *chosen;
     if (toolkit::UpperCase(path).find(".TXT") == std::string::npos) path += ".txt";
-    return path;
+    return chosenTarget(path);
   }
-  path = output + fromUtf8("~résultats.txt");
+  target = nextFreeName(ResultTarget{output, fromUtf8("~résultats"), ".txt"});
   context.log.AddTrackingLine("");
   context.log.AddTrackingLine(fromUtf8(" données calculées récupérables dans "));
-  context.log.AddTrackingLine(path);
-  return path;
+  context.log.AddTrackingLine(target.path());
+  return target;
+}
+
+toolkit::ExistingFile existingFileRule(const ResultTarget& target) {
+  return target.replace ? toolkit::ExistingFile::Replace : toolkit::ExistingFile::Keep;
+}
+
+// Step 6: the result, whole, under the target's name. A name that another
+// program took since it was chosen moves the result on to the next free one,
+// unless the user agreed to replace it.
+void writeResultFile(ResultTarget& target, std::string_view text) {
+  for (;;) {
+    const std::error_code error =
+        toolkit::WriteWholeFileAtomically(target.path(), text, existingFileRule(target));
+    if (!error) return;
+    if (target.replace || error != std::errc::file_exists) throw writeError(target.path(), error);
+    ++target.index;
+    target = nextFreeName(target);
+  }
 }
 
 // The row whose station the final message names: the first processed row,
@@ -319,20 +387,23 @@ std::string finalMessage(const EngineContext& context, const std::string& output
 void writeRunResults(EngineContext& context, const std::string& output) {
   ProcessingResults& results = context.results;
   toolkit::TTrackingLog& log = context.log;
-  results.resultPath = resultPath(context, output, resultName(context));
+  results.resultPath.clear();
+  results.trackingPath.clear();
+  ResultTarget target = resultTarget(context, output, resultName(context));
+  const std::string text = toolkit::JoinLinesCrLf(results.resultLines);
+  writeResultFile(target, text);
+  results.resultPath = target.path();
   const std::string fileName = fileNameOf(results.resultPath);
   context.controls.setCaption(kResultNameLabel, fileName);
   log.AddTrackingLine(" => " + fileName);
 
-  const std::string text = toolkit::JoinLinesCrLf(results.resultLines);
-  writeText(results.resultPath, text);
   context.controls.setCaption(kResultViewControl, text);
   context.controls.show(kResultViewControl, true);
   // A clipboard source keeps its text: the user may list it again.
   if (context.input.sourceKind != input::TSourceKind::Clipboard)
     context.ports.clipboard.setText(text);
 
-  results.trackingPath = results.resultPath + ".TXT";
+  const std::string trackingPath = target.trackingPath();
   std::vector<std::string> tracking = trackingHeader(context);
 
   logRunSummary(context);
@@ -340,22 +411,26 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 
   input::TProgressDisplay& progress = context.input.progress;
   progress.processingDuration = context.ports.clock.now() - context.run.runStartTime;
-  if (context.description.descriptionModified()) context.hooks.saveDescription();
+  if (context.description.descriptionModified()) context.hooks.writeDescription();
 
   log.AddTrackingLine(
       fromUtf8("  Données horodatée régulières extraites et enregistrées dans    ") + fileName);
   log.AddTrackingLine("  ainsi que dans le presse-papier au pas de " +
                       StepDescription(context.grid.period));
-  log.AddTrackingLine(fromUtf8("  La fenêtre de suivi dans   ") + fileNameOf(results.trackingPath) +
+  log.AddTrackingLine(fromUtf8("  La fenêtre de suivi dans   ") + fileNameOf(trackingPath) +
                       fromUtf8(" du répertoire : "));
   log.AddTrackingLine("   " + output);
   log.AddTrackingLine(fromUtf8("  durée totale = ") +
                       toolkit::DurationText(totalDuration(progress)));
 
+  // The tracking file is assembled in memory and written whole, once.
   tracking.push_back("");
   tracking.push_back(fromUtf8(" Fenêtre de suivi"));
   tracking.insert(tracking.end(), log.lines().begin(), log.lines().end());
-  writeText(results.trackingPath, toolkit::JoinLinesCrLf(tracking));
+  if (const std::error_code error = toolkit::WriteWholeFileAtomically(
+          trackingPath, toolkit::JoinLinesCrLf(tracking), existingFileRule(target)))
+    throw writeError(trackingPath, error);
+  results.trackingPath = trackingPath;
 
   const double now = context.ports.clock.now();
   log.AddTrackingLine("");
@@ -380,7 +455,7 @@ void saveOutsideRun(EngineContext& context) {
     if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui)
       context.hooks.saveDescriptionAs();
   }
-  context.hooks.saveDescription();
+  context.hooks.writeDescription();
   context.controls.show(kProgressLabel, false);
 }
 

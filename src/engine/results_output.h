@@ -57,9 +57,12 @@ void BuildResultLines(EngineContext& context);
 // During a run (processingActive): names and writes the result file and its
 // tracking file (result path + ".TXT"), copies the result to the clipboard
 // unless the source is the clipboard, logs the summary and the statistics,
-// saves the description when modified, shows the final message. Outside a
-// run: the "Temporaire" question, then the description saved. Throws
-// toolkit::FileError when a file cannot be written.
+// writes the description when modified, shows the final message. Outside a
+// run: the "Temporaire" question, then the description written. Each file is
+// written whole under a temporary name and renamed into place; nothing is
+// overwritten without the user's word (the next "(1)", "(2)" name instead).
+// Throws toolkit::FileError, with the system's reason, when a file cannot be
+// written: no part of it is then left under its name.
 void WriteResults(EngineContext& context);
 // The statistics block of the tracking log: per data column the output lines,
 // the missing ones and the usable ones, the limits, the totals.

@@ -235,6 +235,10 @@ std::string MakeListingLine(std::string_view subDirectory, std::string_view name
   return std::string(subDirectory) + "  \t" + std::string(name) + "  \t" + std::to_string(size);
 }
 
+std::string NormalisedMask(std::string_view mask) {
+  return NormaliseMask(mask);
+}
+
 DirectoryListing ListDataFiles(InputContext& context, std::string_view directory,
                                std::string_view mask) {
   InputState& input = context.input;

@@ -28,6 +28,11 @@ struct DirectoryListing {
   std::string firstFileName;
 };
 
+// The mask as the listing compares it with a file's extension: upper-cased,
+// one leading "*" removed, a "." put in front when it holds none; csv,
+// *.csv and .csv all give .CSV, *.* gives ".*" (every file).
+std::string NormalisedMask(std::string_view mask);
+
 // Fills input.listingList from the directory and mask; the count and the
 // first file name listed.
 DirectoryListing ListDataFiles(InputContext& context, std::string_view directory,

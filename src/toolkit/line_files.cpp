@@ -28,11 +28,11 @@ bool WriteFileLine(std::string_view text, std::string_view fileName, int n,
                                         "\n augmenter ce nombre dans le source...");
   else if (n >= 1)
     lines[n - 1] = text;
-  return WriteWholeFile(fileName, JoinLinesCrLf(lines));
+  return WriteWholeFileThroughLinks(fileName, JoinLinesCrLf(lines));
 }
 
 bool WriteTextFile(std::string_view text, std::string_view fileName) {
-  return WriteWholeFile(fileName, std::string(text) + "\r\n");
+  return WriteWholeFileThroughLinks(fileName, std::string(text) + "\r\n");
 }
 
 namespace {

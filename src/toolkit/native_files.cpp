@@ -1,5 +1,12 @@
 #include "toolkit/native_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -46,12 +53,132 @@ bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
   return !in.bad();
 }
 
+namespace {
+
+std::error_code lastError() {
+  return std::error_code(errno, std::generic_category());
+}
+
+// Writes every byte to the open file; a signal or a short write (a size
+// limit reached) does not lose the rest silently.
+std::error_code writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return lastError();
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return {};
+}
+
+// Closes the file; the error of an earlier step wins over that of the close.
+std::error_code closeFile(int fd, std::error_code error) {
+  if (::close(fd) != 0 && !error) error = lastError();
+  return error;
+}
+
+std::error_code writeThrough(const std::filesystem::path& path, std::string_view bytes,
+                             int extraFlags) {
+  // O_NONBLOCK: a FIFO without a reader is refused instead of waiting.
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | extraFlags, 0666);
+  if (fd < 0) return lastError();
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return closeFile(fd, lastError());
+  if (!S_ISREG(info.st_mode))
+    return closeFile(fd, std::make_error_code(std::errc::invalid_argument));
+  return closeFile(fd, writeAll(fd, bytes));
+}
+
+// A new, empty file of the folder under a name of its own, opened for
+// writing. "~" keeps it out of every listing should it ever be left behind.
+int createTemporary(const std::filesystem::path& folder, std::filesystem::path& name,
+                    std::error_code& error) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder /
+           (".~varek-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  error = lastError();
+  return -1;
+}
+
+// Gives the temporary file the target's name, leaving an existing entry of
+// that name alone. A file system without an atomic "rename unless it
+// exists" gets a hard link; one without hard links a check then a rename.
+std::error_code renameKeeping(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return lastError();
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return {};
+  }
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return lastError();
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0) return std::make_error_code(std::errc::file_exists);
+  if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
+  return {};
+}
+
+// The rename itself reaches the disk once the folder is flushed; a folder
+// that cannot be flushed still holds the whole file.
+void flushFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool WriteWholeFile(std::string_view internalPath, std::string_view bytes) {
-  std::ofstream out(NativePath(internalPath), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  return !writeThrough(NativePath(internalPath), bytes, O_NOFOLLOW);
+}
+
+bool WriteWholeFileThroughLinks(std::string_view internalPath, std::string_view bytes) {
+  return !writeThrough(NativePath(internalPath), bytes, 0);
+}
+
+std::error_code WriteWholeFileAtomically(std::string_view internalPath, std::string_view bytes,
+                                         ExistingFile existing) {
+  const std::filesystem::path target = NativePath(internalPath);
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  if (existing == ExistingFile::Keep && EntryExists(internalPath))
+    return std::make_error_code(std::errc::file_exists);
+  std::filesystem::path temporary;
+  std::error_code error;
+  const int fd = createTemporary(folder, temporary, error);
+  if (fd < 0) return error;
+  error = writeAll(fd, bytes);
+  if (!error && ::fsync(fd) != 0) error = lastError();
+  error = closeFile(fd, error);
+  if (!error) {
+    if (existing == ExistingFile::Keep)
+      error = renameKeeping(temporary, target);
+    else if (::rename(temporary.c_str(), target.c_str()) != 0)
+      error = lastError();
+  }
+  if (error) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  flushFolder(folder);
+  return {};
+}
+
+bool EntryExists(std::string_view internalPath) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(NativePath(internalPath), error));
+}
+
+std::string SystemReason(const std::error_code& error) {
+  return fromUtf8(error.message());
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

@@ -3,10 +3,19 @@
 // names are UTF-8. Every read and write of the system goes through here, so
 // a file named with accents on disk is found, shown and opened correctly.
 // Data files are only ever read.
+//
+// Three ways to write a whole file:
+// - WriteWholeFile, for the working files: never through a symbolic link;
+// - WriteWholeFileThroughLinks, for the user's own description and settings
+//   files, which may be links to where the user keeps them;
+// - WriteWholeFileAtomically, for the results: a temporary file beside the
+//   target, flushed to the disk, then renamed, so that the target's name
+//   only ever holds a whole file.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace varek::toolkit {
@@ -17,8 +26,31 @@ std::string InternalPath(const std::filesystem::path& nativePath);
 // The whole file as bytes, in place of what `bytes` held; false, with
 // `bytes` empty, when it cannot be read.
 bool ReadWholeFile(std::string_view internalPath, std::string& bytes);
-// Creates or overwrites the file; false when it cannot be written.
+// Creates or overwrites the file; false when it cannot be written or when its
+// name is a symbolic link (the link and what it points to are left alone).
 bool WriteWholeFile(std::string_view internalPath, std::string_view bytes);
+// Creates or overwrites the file, following a symbolic link to its target;
+// false when it cannot be written.
+bool WriteWholeFileThroughLinks(std::string_view internalPath, std::string_view bytes);
+
+enum class ExistingFile { Keep, Replace };
+// Writes the bytes to a new file of the same folder (created exclusively,
+// so never through a link), flushes it to the disk and renames it to the
+// path. With ExistingFile::Keep an entry already at the path (a file, a
+// link, even a dangling one) is left alone and the error is
+// std::errc::file_exists; with Replace the entry (not what a link points to)
+// is replaced. On any failure (full disk, name too long, folder missing)
+// nothing is left under either name and the error says why.
+std::error_code WriteWholeFileAtomically(std::string_view internalPath, std::string_view bytes,
+                                         ExistingFile existing);
+
+// True when the folder holds an entry of that name: a file, a folder or a
+// symbolic link, dangling or not.
+bool EntryExists(std::string_view internalPath);
+
+// The system's reason for a failure, as an internal (Windows-1252) text in
+// the user's language when the system has it.
+std::string SystemReason(const std::error_code& error);
 
 // Lines of a text, ended by CR LF, LF or CR; the text stops at a NUL
 // character; a last line without its line end is kept.

@@ -13,7 +13,7 @@ class RecordingEngineHooks final : public engine::EngineHooks {
   int descriptionSaves = 0;
   int descriptionSavesAs = 0;
   int periodFileWrites = 0;
-  void saveDescription() override { ++descriptionSaves; }
+  void writeDescription() override { ++descriptionSaves; }
   void saveDescriptionAs() override { ++descriptionSavesAs; }
   void writePeriodFile() override { ++periodFileWrites; }
 };
