@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/engine_world.h"
+#include "support/file_size_limit.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
@@ -30,6 +33,15 @@ std::string readBytes(const std::string& path) {
   std::string bytes;
   EXPECT_TRUE(toolkit::ReadWholeFile(path, bytes)) << path;
   return bytes;
+}
+
+// The names in a folder, sorted (UTF-8).
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string crlf(const std::vector<std::string>& lines) {
@@ -283,6 +295,12 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
       {"r#s.dat", 3661, "rs.dat_01;01;01"},  // the durations follow the
                                              // whole name
       {"a.b.c", 5, "a.c"},  // the base ends at the first ".", the extension starts at the last
+      // The name never leaves the output directory.
+      {"sous/res", 5, "sous_res.txt"},
+      {"/etc/passwd", 5, "_etc_passwd.txt"},
+      {"../x", 5, "._x"},  // ".._x": an empty base and the extension "._x"
+      {"..", 83, "A_00;01;23.txt"},
+      {" . ", 83, "A_00;01;23.txt"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.setting);
@@ -296,6 +314,10 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
     EXPECT_EQ(world.results.trackingPath, output + row.expected + ".TXT");
     EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + row.expected)));
     EXPECT_EQ(world.controls.caption(kResultNameLabel), row.expected);
+    EXPECT_EQ(namesIn(toolkit::NativePath(output)),
+              (std::vector<std::string>{row.expected, std::string(row.expected) + ".TXT"}));
+    // Nothing was written beside the output directory.
+    EXPECT_EQ(namesIn(world.fakes.home.path()), std::vector<std::string>{"export"});
   }
 }
 
@@ -370,6 +392,176 @@ TEST_F(ExistingResult, CancelledDialogFallsBackToTheRecoveryFile) {
                                       " => ~résultats.txt"}));
 }
 
+TEST_F(ExistingResult, OuiReplacesALinkAtTheNameNotTheFileItPointsTo) {
+  const std::string elsewhere = world.fakes.home.writeFile("ailleurs.txt", "ailleurs");
+  std::filesystem::remove(toolkit::NativePath(output + "A.txt"));
+  std::filesystem::create_symlink(toolkit::NativePath(elsewhere),
+                                  toolkit::NativePath(output + "A.txt"));
+  world.fakes.questions.queue(platform::Answer::Oui);
+  writeDuringRun();
+  EXPECT_EQ(readBytes(elsewhere), "ailleurs");
+  EXPECT_TRUE(std::filesystem::is_regular_file(
+      std::filesystem::symlink_status(toolkit::NativePath(output + "A.txt"))));
+  EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.resultLines));
+}
+
+// Nothing is overwritten without the user's word: a name is free when
+// neither the result nor its tracking file (result + ".TXT") is there, a
+// link (even dangling) counts as there, and every fall-back name is
+// numbered on like the result.
+struct FreeNameCase {
+  const char* name;
+  bool increment;                     // CheckBox_inc_nom.Checked
+  std::vector<const char*> existing;  // in the output directory, "old" each; "->x" a link to x
+  std::optional<platform::Answer> overwrite;  // the answer to "=> écraser ?", when asked
+  std::optional<const char*> chosen;          // the save dialog's answer, when opened
+  const char* expected;                       // the result's name
+};
+
+class FreeName : public ResultsOutput, public ::testing::WithParamInterface<FreeNameCase> {};
+
+TEST_P(FreeName, NothingIsOverwrittenWithoutTheUsersWord) {
+  const FreeNameCase& row = GetParam();
+  world.description.setValue("Edit_nom_fic_sortie.text", "A");
+  world.description.setValue("CheckBox_inc_nom.Checked", row.increment ? "true" : "false");
+  for (const char* entry : row.existing) {
+    const std::string name = entry;
+    if (name.rfind("->", 0) == 0)
+      std::filesystem::create_symlink(toolkit::NativePath(output + "absent"),
+                                      toolkit::NativePath(output + fromUtf8(name.substr(2))));
+    else
+      world.fakes.home.writeFile("export/" + name, "old");
+  }
+  if (row.overwrite) world.fakes.questions.queue(*row.overwrite);
+  if (row.chosen) world.fakes.dialogs.saveAnswers.push_back(output + *row.chosen);
+  makeSmallTable();
+  BuildResultLines(context());
+
+  writeDuringRun();
+
+  const std::string expected = output + fromUtf8(row.expected);
+  EXPECT_EQ(world.results.resultPath, expected);
+  EXPECT_EQ(world.results.trackingPath, expected + ".TXT");
+  EXPECT_EQ(readBytes(expected), crlf(world.results.resultLines));
+  EXPECT_FALSE(readBytes(expected + ".TXT").empty());
+  for (const char* entry : row.existing) {
+    const std::string name = entry;
+    if (name.rfind("->", 0) == 0) {
+      EXPECT_TRUE(
+          std::filesystem::is_symlink(toolkit::NativePath(output + fromUtf8(name.substr(2)))));
+    } else {
+      EXPECT_EQ(readBytes(output + fromUtf8(name)), "old") << name;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(toolkit::NativePath(output + "absent")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsOutput, FreeName,
+    ::testing::Values(
+        FreeNameCase{
+            "tracking_file_without_result_incremented", true, {"A.txt.TXT"}, {}, {}, "A(1).txt"},
+        FreeNameCase{"tracking_file_without_result_not_incremented",
+                     false,
+                     {"A.txt.TXT"},
+                     {},
+                     {},
+                     "A(1).txt"},
+        FreeNameCase{"dangling_link", true, {"->A.txt"}, {}, {}, "A(1).txt"},
+        FreeNameCase{"dangling_link_as_tracking_file",
+                     true,
+                     {"->A.txt.TXT", "A(1).txt"},
+                     {},
+                     {},
+                     "A(2).txt"},
+        FreeNameCase{"recovery_file_there",
+                     false,
+                     {"A.txt", "~résultats.txt"},
+                     platform::Answer::Non,
+                     {},
+                     "~résultats(1).txt"},
+        FreeNameCase{"recovery_tracking_file_there",
+                     false,
+                     {"A.txt", "~résultats.txt.TXT", "~résultats(1).txt"},
+                     platform::Answer::Non,
+                     {},
+                     "~résultats(2).txt"},
+        FreeNameCase{"chosen_name_with_a_tracking_file",
+                     false,
+                     {"A.txt", "autre.txt.TXT"},
+                     platform::Answer::Non,
+                     "autre",
+                     "autre(1).txt"}),
+    [](const ::testing::TestParamInfo<FreeNameCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// --- A write that fails --------------------------------------------------------
+
+// A run whose result cannot be written: the file error names the file and
+// gives the system's reason; nothing is left under the result's name, no
+// temporary file either, and neither path is set.
+class FailedWrite : public ResultsOutput {
+ protected:
+  FailedWrite() {
+    world.description.setValue("CheckBox_inc_nom.Checked", "true");
+    makeTable(300, {"T1", "T2"});
+    for (int line = 1; line <= 300; ++line) {
+      setValue(line, 2, line * 1.5L);
+      setValue(line, 3, -line);
+    }
+    BuildResultLines(context());
+  }
+  // The message of the file error WriteResults threw, or "" when it threw none.
+  std::string writeFailure() {
+    try {
+      writeDuringRun();
+    } catch (const toolkit::FileError& error) {
+      return error.what();
+    }
+    return "";
+  }
+  static std::string fileErrorText(const std::string& path, std::errc reason) {
+    return fromUtf8("Impossible de créer ou d'écrire le fichier <") + path +
+           "> : " + toolkit::SystemReason(std::make_error_code(reason));
+  }
+};
+
+TEST_F(FailedWrite, AFullDiskLeavesNoTruncatedResult) {
+  world.description.setValue("Edit_nom_fic_sortie.text", "A");
+  std::string failure;
+  {
+    testing::FileSizeLimit limit(4096);
+    if (!limit.active()) GTEST_SKIP() << "the file-size limit cannot be set here";
+    failure = writeFailure();
+  }
+  EXPECT_EQ(failure, fileErrorText(output + "A.txt", std::errc::file_too_large));
+  EXPECT_TRUE(world.results.resultPath.empty());
+  EXPECT_TRUE(world.results.trackingPath.empty());
+  EXPECT_EQ(namesIn(toolkit::NativePath(output)), std::vector<std::string>{});
+}
+
+TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
+  const std::string name(300, 'r');
+  world.description.setValue("Edit_nom_fic_sortie.text", name);
+  EXPECT_EQ(writeFailure(), fileErrorText(output + name + ".txt", std::errc::filename_too_long));
+  EXPECT_TRUE(world.results.resultPath.empty());
+  EXPECT_EQ(namesIn(toolkit::NativePath(output)), std::vector<std::string>{});
+}
+
+// The result is in place and named; the tracking file, whose name is four
+// characters longer, is not, and its path stays empty.
+TEST_F(FailedWrite, ATrackingFileThatCannotBeWrittenIsNotNamed) {
+  const std::string name(250, 'r');  // 254 characters with ".txt", 258 with ".TXT"
+  world.description.setValue("Edit_nom_fic_sortie.text", name);
+  EXPECT_EQ(writeFailure(),
+            fileErrorText(output + name + ".txt.TXT", std::errc::filename_too_long));
+  EXPECT_EQ(world.results.resultPath, output + name + ".txt");
+  EXPECT_EQ(readBytes(world.results.resultPath), crlf(world.results.resultLines));
+  EXPECT_TRUE(world.results.trackingPath.empty());
+  EXPECT_EQ(namesIn(toolkit::NativePath(output)), std::vector<std::string>{name + ".txt"});
+}
+
 // --- The clipboard, the Export directory, the description ---------------------
 
 TEST_F(ResultsOutput, CopiesTheResultToTheClipboardUnlessTheSourceIsTheClipboard) {
@@ -386,23 +578,47 @@ TEST_F(ResultsOutput, CopiesTheResultToTheClipboardUnlessTheSourceIsTheClipboard
   EXPECT_EQ(world.fakes.clipboard.text(), "date;valeur\r\n");
 }
 
-TEST_F(ResultsOutput, TxtFilesInTheDataDirectoryGoToItsExportSubDirectory) {
+struct ExportCase {
+  const char* name;
+  const char* mask;
+  bool toExport;
+};
+
+class ExportRule : public ResultsOutput, public ::testing::WithParamInterface<ExportCase> {};
+
+// Results written among the data would be listed as data next time: with
+// a mask that lists .txt files, whatever its spelling, they go to "Export".
+TEST_P(ExportRule, TxtFilesInTheDataDirectoryGoToItsExportSubDirectory) {
+  const ExportCase& row = GetParam();
   const std::string data = world.description.value("dossier_choisi");
   world.description.setValue("dossier_choisi_sortie", data);
-  world.description.setValue("Edit_masque.text", "txt");
+  world.description.setValue("Edit_masque.text", row.mask);
   makeSmallTable();
   BuildResultLines(context());
 
   writeDuringRun();
 
-  const std::string exportDirectory = data + "Export/";
-  EXPECT_EQ(world.description.value("dossier_choisi_sortie"), exportDirectory);
-  EXPECT_EQ(world.results.resultPath, exportDirectory + "A.txt");
-  EXPECT_EQ(world.controls.caption(kOutputDirectoryLabel), exportDirectory);
-  EXPECT_EQ(world.controls.get(kOutputDirectoryButton).hint, exportDirectory);
-  EXPECT_TRUE(world.description.descriptionModified());
-  EXPECT_EQ(world.engineHooks.descriptionSaves, 1);  // the change is saved
+  const std::string directory = row.toExport ? data + "Export/" : data;
+  EXPECT_EQ(world.description.value("dossier_choisi_sortie"), directory);
+  EXPECT_EQ(world.results.resultPath, directory + "A.txt");
+  if (row.toExport) {
+    EXPECT_EQ(world.controls.caption(kOutputDirectoryLabel), directory);
+    EXPECT_EQ(world.controls.get(kOutputDirectoryButton).hint, directory);
+    EXPECT_TRUE(world.description.descriptionModified());
+    EXPECT_EQ(world.engineHooks.descriptionSaves, 1);  // the change is saved
+  } else {
+    EXPECT_EQ(world.engineHooks.descriptionSaves, 0);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsOutput, ExportRule,
+    ::testing::Values(ExportCase{"txt", "txt", true}, ExportCase{"upper_case", "TXT", true},
+                      ExportCase{"dot_txt", ".txt", true},
+                      ExportCase{"star_dot_txt", "*.txt", true},
+                      ExportCase{"star_dot_mixed_case", "*.TxT", true},
+                      ExportCase{"csv", "csv", false}, ExportCase{"txt_bak", "*.txt.bak", false}),
+    [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsOutput, AnUnchangedDescriptionIsNotSavedDuringARun) {
   makeSmallTable();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/file_size_limit.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::toolkit {
@@ -95,6 +97,116 @@ TEST(WholeFiles, MissingFilesAndFoldersFail) {
   EXPECT_FALSE(ReadWholeFile(home.text(), read));
   EXPECT_EQ(read, "");
   EXPECT_FALSE(WriteWholeFile(home.text() + "missing/x.txt", "x"));
+}
+
+// --- No write through a symbolic link ----------------------------------------
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::string bytes;
+  ReadWholeFile(InternalPath(file), bytes);
+  return bytes;
+}
+
+// The names in a folder, sorted: what a write left behind.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WholeFiles, AWorkingFileIsNeverWrittenThroughALink) {
+  testing::TempHome home;
+  home.writeFile("autre.txt", "à garder");
+  std::filesystem::create_symlink(home.path() / "autre.txt", home.path() / "~tmp.txt");
+  std::filesystem::create_symlink(home.path() / "absent.txt", home.path() / "~tmp0.txt");
+
+  EXPECT_FALSE(WriteWholeFile(home.text() + "~tmp.txt", "x"));
+  EXPECT_FALSE(WriteWholeFile(home.text() + "~tmp0.txt", "x"));
+  EXPECT_EQ(bytesOf(home.path() / "autre.txt"), "à garder");
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "absent.txt"));
+
+  // The user's own files may be links to where they keep them.
+  EXPECT_TRUE(WriteWholeFileThroughLinks(home.text() + "~tmp.txt", "x"));
+  EXPECT_EQ(bytesOf(home.path() / "autre.txt"), "x");
+}
+
+// --- The whole file or nothing, under its name --------------------------------
+
+struct AtomicCase {
+  const char* name;
+  const char* before;  // "file", "link" (to autre.txt), "dangling" or "" (nothing)
+  ExistingFile existing;
+  std::errc error;  // std::errc() when written
+};
+
+class AtomicWrite : public ::testing::TestWithParam<AtomicCase> {};
+
+TEST_P(AtomicWrite, LeavesTheWholeFileOrWhatWasThere) {
+  const AtomicCase& row = GetParam();
+  testing::TempHome home;
+  const std::filesystem::path target = home.path() / "res.txt";
+  home.writeFile("autre.txt", "autre");
+  const std::string before = row.before;
+  if (before == "file") home.writeFile("res.txt", "ancien");
+  if (before == "link") std::filesystem::create_symlink(home.path() / "autre.txt", target);
+  if (before == "dangling") std::filesystem::create_symlink(home.path() / "absent.txt", target);
+  const std::vector<std::string> namesBefore = namesIn(home.path());
+
+  const std::error_code error =
+      WriteWholeFileAtomically(InternalPath(target), "nouveau", row.existing);
+
+  EXPECT_EQ(bytesOf(home.path() / "autre.txt"), "autre");  // a link's target is never written
+  EXPECT_FALSE(std::filesystem::exists(home.path() / "absent.txt"));
+  if (row.error == std::errc()) {
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+    EXPECT_EQ(bytesOf(target), "nouveau");
+  } else {
+    EXPECT_EQ(error, std::make_error_code(row.error)) << error.message();
+    EXPECT_EQ(namesIn(home.path()), namesBefore);  // no temporary file left either
+    if (before == "file") {
+      EXPECT_EQ(bytesOf(target), "ancien");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, AtomicWrite,
+    ::testing::Values(
+        AtomicCase{"new_name", "", ExistingFile::Keep, std::errc()},
+        AtomicCase{"keeps_a_file", "file", ExistingFile::Keep, std::errc::file_exists},
+        AtomicCase{"keeps_a_link", "link", ExistingFile::Keep, std::errc::file_exists},
+        AtomicCase{"keeps_a_dangling_link", "dangling", ExistingFile::Keep, std::errc::file_exists},
+        AtomicCase{"replaces_a_file", "file", ExistingFile::Replace, std::errc()},
+        AtomicCase{"replaces_the_link_not_its_target", "link", ExistingFile::Replace, std::errc()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtomicWriteFailures, LeaveNothingUnderEitherName) {
+  testing::TempHome home;
+  EXPECT_EQ(WriteWholeFileAtomically(home.text() + "absent/res.txt", "x", ExistingFile::Keep),
+            std::make_error_code(std::errc::no_such_file_or_directory));
+  EXPECT_EQ(WriteWholeFileAtomically(home.text() + std::string(300, 'r') + ".txt", "x",
+                                     ExistingFile::Keep),
+            std::make_error_code(std::errc::filename_too_long));
+  EXPECT_TRUE(namesIn(home.path()).empty());
+}
+
+TEST(AtomicWriteFailures, AFullDiskKeepsTheFileThatWasThere) {
+  testing::TempHome home;
+  const std::string target = home.writeFile("res.txt", "ancien");
+  const std::string big(64 * 1024, 'x');
+  std::error_code error;
+  {
+    testing::FileSizeLimit limit(4096);
+    if (!limit.active()) GTEST_SKIP() << "the file-size limit cannot be set here";
+    error = WriteWholeFileAtomically(target, big, ExistingFile::Replace);
+  }
+  EXPECT_EQ(error, std::make_error_code(std::errc::file_too_large)) << error.message();
+  EXPECT_EQ(bytesOf(home.path() / "res.txt"), "ancien");
+  EXPECT_EQ(namesIn(home.path()), std::vector<std::string>{"res.txt"});
+  EXPECT_EQ(SystemReason(error), fromUtf8(error.message()));
 }
 
 TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {
