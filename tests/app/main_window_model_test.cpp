@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "description/description_file.h"
+#include "engine/results_output.h"
 #include "support/fake_ports.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
@@ -72,6 +73,58 @@ TEST_F(ModelTest, EnregistrerAnsweredNonWritesNothingAndClearsTheModifiedState) 
   EXPECT_FALSE(model.description.descriptionModified());
   std::string written;
   EXPECT_FALSE(toolkit::ReadWholeFile(descriptionFile(), written));
+}
+
+// The results writer of a run: the result and tracking files in the
+// description's output directory.
+struct ResultsWriterTest : ModelTest {
+  ResultsWriterTest() {
+    chooseDescription();
+    model.description.setValue("dossier_choisi_sortie", fakes.home.text());
+    model.description.setValue("Edit_nom_fic_sortie.text", "R");
+    model.run.processingActive = true;
+    model.run.runStartTime = fakes.clock.now();
+  }
+  bool writeResults() {
+    return model.runHandler([this] {
+      auto context = model.engineContext();
+      engine::WriteResults(context);
+    });
+  }
+};
+
+TEST_F(ResultsWriterTest, ARunWritesTheModifiedDescriptionWithoutAskingEnregistrer) {
+  model.description.markModified();
+  ASSERT_TRUE(writeResults());
+  // The final message only: no "Enregistrer" question in the middle of writing.
+  ASSERT_EQ(fakes.questions.askedTexts().size(), 1u);
+  EXPECT_EQ(fakes.questions.askedTexts()[0].rfind("3- TRAITEMENT EFFECTUÉ", 0), 0u);
+  std::string written;
+  EXPECT_TRUE(toolkit::ReadWholeFile(descriptionFile(), written));
+  EXPECT_NE(written.find("Edit_nom_fic_sortie.text= R\r\n"), std::string::npos);
+  EXPECT_FALSE(model.description.descriptionModified());
+}
+
+TEST_F(ResultsWriterTest, OutsideARunTheDescriptionIsWrittenWithoutAskingEnregistrer) {
+  model.run.processingActive = false;
+  ASSERT_TRUE(writeResults());
+  EXPECT_TRUE(fakes.questions.askedTexts().empty());
+  std::string written;
+  EXPECT_TRUE(toolkit::ReadWholeFile(descriptionFile(), written));
+}
+
+TEST_F(ResultsWriterTest, AResultThatCannotBeWrittenIsReportedWithTheSystemsReason) {
+  const std::string name(300, 'R');
+  model.description.setValue("Edit_nom_fic_sortie.text", name);
+  EXPECT_FALSE(writeResults());
+  const std::string reason =
+      toolkit::toUtf8(toolkit::SystemReason(std::make_error_code(std::errc::filename_too_long)));
+  EXPECT_EQ(
+      fakes.questions.askedTexts(),
+      std::vector<std::string>{"Impossible de créer ou d'écrire le fichier <" +
+                               toolkit::toUtf8(fakes.home.text()) + name + ".txt> : " + reason});
+  EXPECT_EQ(fakes.questions.asked()[0].kind, platform::QuestionKind::Error);
+  EXPECT_TRUE(model.results.resultPath.empty());
 }
 
 }  // namespace
