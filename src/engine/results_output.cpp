@@ -11,8 +11,8 @@
 #include "input/sources.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
-#include "toolkit/date_value.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
 #include "toolkit/native_files.h"
@@ -275,7 +275,8 @@ void writeResultFile(ResultTarget& target, std::string_view text) {
     const std::error_code error =
         toolkit::WriteWholeFileAtomically(target.path(), text, existingFileRule(target));
     if (!error) return;
-    if (target.replace || error != std::errc::file_exists) throw writeError(target.path(), error);
+    const bool nameTaken = error == std::errc::file_exists && toolkit::EntryExists(target.path());
+    if (target.replace || !nameTaken) throw writeError(target.path(), error);
     ++target.index;
     target = nextFreeName(target);
   }
