@@ -220,12 +220,17 @@ TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
             "---- question (Oui / Non) ----\n/s/\n\n Le fichier  A.txt\n\n   existe déjà\n\n "
             "=> écraser ?\n---- réponse : Non  [règle ne-pas-ecraser]\n"
             "---- message ----\nterminé\n\n");
-  EXPECT_EQ(box.lastMessage(), fromUtf8("terminé\r\n"));
+  EXPECT_EQ(box.lastExchange(), "---- message ----\nterminé\n\n");
+  EXPECT_TRUE(box.lastExchangePrinted());
   EXPECT_FALSE(box.settingsChangingAnswerGiven());
 
   std::ostringstream quietOut;
   BatchQuestionBox quiet(AnswerMode::Oui, quietOut, true);
   platform::askOuiNon(quiet, fromUtf8("Problème de date \n\n Annuler ce traitement ?"));
+  EXPECT_EQ(quiet.lastExchange(),
+            "---- question (Oui / Non) ----\nProblème de date \n\n Annuler ce traitement ?\n"
+            "---- réponse : Oui  [règle --answer oui]\n");
+  EXPECT_FALSE(quiet.lastExchangePrinted()) << "kept for a failure to print";
   platform::showMessage(quiet, "info");
   platform::showMessage(quiet, "panne", QuestionKind::Error);
   EXPECT_EQ(quietOut.str(), "---- message ----\npanne\n");
