@@ -275,13 +275,37 @@ void reportSkippedFiles(const std::vector<input::SkippedFile>& files, std::ostre
     err << "  " << utf8(file.name) << " : " << utf8(file.reason) << "\n";
 }
 
-// With --quiet the questions and messages were not printed: the last one,
-// which stopped the work, follows the failure.
+// The files the listing found but neither listed nor left out: a check
+// stopped it before them.
+int unlistedFiles(const BatchModel& model) {
+  const int found = model.input.fileCount;
+  const int seen =
+      model.input.fileTable.fileRowCount() + static_cast<int>(model.input.skippedFiles.size());
+  return found > seen ? found - seen : 0;
+}
+
+// "1  Valider et lister": a correction accepted in a listing check stops the
+// listing, which the user then starts again, once.
+void listFiles(BatchModel& model) {
+  model.ListFilesClicked();
+  if (unlistedFiles(model) > 0 && model.description.descriptionModified()) model.ListFilesClicked();
+}
+
+// With --quiet the questions and messages were not printed: the one that
+// stopped the work follows the failure.
+void printQuietCause(const std::string& exchange, std::ostream& err) {
+  if (exchange.empty()) return;
+  err << "  la dernière question ou le dernier message (non affichés avec --quiet) :\n" << exchange;
+}
+
+// The last question or message when --quiet kept it from being printed.
+std::string unprintedExchange(const BatchQuestionBox& questions) {
+  return questions.lastExchangePrinted() ? std::string() : questions.lastExchange();
+}
+
 void printQuietCause(const BatchQuestionBox& questions, const BatchOptions& options,
                      std::ostream& err) {
-  if (!options.quiet || questions.lastExchange().empty() || questions.lastExchangePrinted()) return;
-  err << "  la dernière question ou le dernier message (non affichés avec --quiet) :\n"
-      << questions.lastExchange();
+  if (options.quiet) printQuietCause(unprintedExchange(questions), err);
 }
 
 std::string countText(long long count) {
@@ -356,17 +380,26 @@ void printSummary(const BatchModel& model, bool whole, std::ostream& out) {
 // Status 0 only for a result and a tracking file both in place, from every
 // listed file, with records read; the reasons of a 1 go to `err`.
 int reportRun(const BatchModel& model, const BatchQuestionBox& questions,
-              const BatchOptions& options, std::ostream& out, std::ostream& err) {
+              const BatchOptions& options, const std::string& listingStop, std::ostream& out,
+              std::ostream& err) {
   const bool resultInPlace = inPlace(model.results.resultPath);
   const bool trackingInPlace = inPlace(model.results.trackingPath);
   const std::vector<input::SkippedFile> skipped = skippedFiles(model);
+  const int unlisted = unlistedFiles(model);
   const bool recordsRead = model.run.extractedLineCount > 0;
-  const bool whole = resultInPlace && trackingInPlace && recordsRead && skipped.empty();
+  const bool whole =
+      resultInPlace && trackingInPlace && recordsRead && skipped.empty() && unlisted == 0;
   if (resultInPlace) {
     if (!options.quiet) printSummary(model, whole, out);
     out << toolkit::NativePath(model.results.resultPath).string() << "\n" << std::flush;
   }
   reportSkippedFiles(skipped, err);
+  if (unlisted > 0) {
+    err << "varek-batch : le listage s'est arrêté avant la fin : " << unlisted << " fichier"
+        << (unlisted > 1 ? "s" : "") << " sur " << model.input.fileCount
+        << (unlisted > 1 ? " ne sont pas pris" : " n'est pas pris") << " dans le résultat\n";
+    if (options.quiet) printQuietCause(listingStop, err);
+  }
   if (!resultInPlace) {
     err << "varek-batch : aucun fichier résultat n'a été écrit (traitement abandonné, sans "
            "données ou écriture impossible)\n";
@@ -386,7 +419,9 @@ int reportRun(const BatchModel& model, const BatchQuestionBox& questions,
 
 int runButtons(BatchModel& model, const BatchQuestionBox& questions, const BatchOptions& options,
                std::ostream& out, std::ostream& err) {
-  model.ListFilesClicked();
+  listFiles(model);
+  // The question that stopped the listing, if one did.
+  const std::string listingStop = unlistedFiles(model) > 0 ? unprintedExchange(questions) : "";
   if (model.input.fileTable.fileRowCount() < 1) {
     reportSkippedFiles(skippedFiles(model), err);
     err << "varek-batch : aucun fichier à traiter dans "
@@ -400,7 +435,7 @@ int runButtons(BatchModel& model, const BatchQuestionBox& questions, const Batch
   }
   model.BuildGridClicked();
   model.ProcessClicked();
-  return reportRun(model, questions, options, out, err);
+  return reportRun(model, questions, options, listingStop, out, err);
 }
 
 }  // namespace
