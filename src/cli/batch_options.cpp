@@ -248,10 +248,11 @@ d'erreur, même avec --quiet.
 
 Code de sortie :
   0  le fichier résultat et son fichier de suivi ont été écrits en entier, à
-     partir de tous les fichiers listés
+     partir de tous les fichiers trouvés
   1  résultat absent ou incomplet : traitement abandonné, aucun fichier à
-     traiter, écriture impossible, aucune donnée lue (0 ligne extraite), ou
-     fichiers écartés (le résultat est écrit sans eux)
+     traiter, écriture impossible, aucune donnée lue (0 ligne extraite),
+     fichiers écartés (le résultat est écrit sans eux), ou listage arrêté par
+     un contrôle avant le dernier fichier
   2  erreur d'utilisation, description introuvable ou illisible, répertoire de
      données introuvable, répertoire de sortie introuvable, impossible à créer
      ou à écrire, liste horodatée de plus de --max-lines lignes
