@@ -1,6 +1,7 @@
 #include "cli/batch_options.h"
 
 #include <charconv>
+#include <limits>
 
 #include "toolkit/date_parser.h"
 #include "toolkit/tracking_log.h"
@@ -125,6 +126,14 @@ class Parser {
       if (!days)
         return fail("--offset-days attend un nombre entier de 0 à 400 (« " + *text + " »)");
       options().offsetDays = *days;
+    } else if (name == "--max-lines") {
+      const auto text = value(name);
+      if (!text) return;
+      const auto lines = wholeNumber(*text, 1, std::numeric_limits<int>::max());
+      if (!lines)
+        return fail("--max-lines attend un nombre entier de 1 à " +
+                    std::to_string(std::numeric_limits<int>::max()) + " (« " + *text + " »)");
+      options().maxLines = *lines;
     } else if (name == "--data-dir" || name == "--output-dir") {
       const auto text = value(name);
       if (!text) return;
@@ -208,6 +217,10 @@ Options :
   --data-dir DIR                 répertoire de données (remplace dossier_choisi)
   --output-dir DIR               répertoire de sortie (remplace dossier_choisi_sortie ;
                                  créé s'il n'existe pas)
+  --max-lines N                  refuse, avant de la créer, une liste horodatée de
+                                 plus de N lignes (défaut : 1000000) : le code de
+                                 sortie est 2 et le message donne le nombre de
+                                 lignes et la mémoire qu'il faudrait
   --answer auto|oui|non          réponse aux questions (défaut : auto)
   --quiet                        n'affiche que le chemin du résultat et les erreurs
   --help                         affiche cette aide
@@ -228,13 +241,21 @@ changée (--answer oui ou non), et sans les répertoires donnés par --data-dir 
 --output-dir.
 
 Sortie : le résumé du traitement puis, en dernière ligne, le chemin du
-fichier résultat (seul ce chemin avec --quiet).
+fichier résultat (seul ce chemin avec --quiet), dès qu'il a été écrit, même
+avec le code de sortie 1. Les fichiers écartés par le listage ou par le
+traitement, et la cause d'un code de sortie 1 ou 2, sont écrits sur la sortie
+d'erreur, même avec --quiet.
 
 Code de sortie :
-  0  un fichier résultat a été écrit
-  1  traitement abandonné ou sans résultat (aucun fichier trouvé, ...)
+  0  le fichier résultat et son fichier de suivi ont été écrits en entier, à
+     partir de tous les fichiers trouvés
+  1  résultat absent ou incomplet : traitement abandonné, aucun fichier à
+     traiter, écriture impossible, aucune donnée lue (0 ligne extraite),
+     fichiers écartés (le résultat est écrit sans eux), ou listage arrêté par
+     un contrôle avant le dernier fichier
   2  erreur d'utilisation, description introuvable ou illisible, répertoire de
-     données introuvable
+     données introuvable, répertoire de sortie introuvable, impossible à créer
+     ou à écrire, liste horodatée de plus de --max-lines lignes
 )";
 }
 

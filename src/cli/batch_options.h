@@ -20,6 +20,8 @@ struct StepOption {
   int count = 1;    // units 1 to 3: days, months or years per step, 1 to 400
 };
 
+inline constexpr int kDefaultMaxLines = 1000000;
+
 struct BatchOptions {
   std::string descriptionPath;            // native (UTF-8), as given
   std::optional<std::string> start, end;  // normalised dd/mm/yyyy hh:mm:ss
@@ -27,6 +29,8 @@ struct BatchOptions {
   bool strict = false;                                        // date test "(inf strict)"
   int offsetDays = 0;                                         // 0 to 400
   std::optional<std::string> dataDirectory, outputDirectory;  // native
+  // A time grid of more lines is refused before it is built.
+  int maxLines = kDefaultMaxLines;
   AnswerMode answers = AnswerMode::Auto;
   bool quiet = false;
   bool help = false;

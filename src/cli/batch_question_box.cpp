@@ -119,18 +119,16 @@ Answer BatchQuestionBox::ask(const Question& question) {
   const ChosenAnswer chosen = ChooseAnswer(question, mode_);
   if (!chosen.keepsSettings) settingsChanging_ = true;
   const bool message = isMessage(question);
-  if (message) lastMessage_ = question.text;
-  const bool printed = !quiet_ || (message && question.kind == platform::QuestionKind::Error);
-  if (!printed) return chosen.answer;
   if (message) {
-    out_ << "---- message ----\n" << printable(question.text) << "\n";
+    lastExchange_ = "---- message ----\n" + printable(question.text) + "\n";
   } else {
-    out_ << "---- question (" << buttonsText(question) << ") ----\n"
-         << printable(question.text) << "\n"
-         << "---- réponse : " << platform::answerCaption(chosen.answer) << "  [règle "
-         << chosen.rule << "]\n";
+    lastExchange_ = "---- question (" + buttonsText(question) + ") ----\n" +
+                    printable(question.text) + "\n" +
+                    "---- réponse : " + std::string(platform::answerCaption(chosen.answer)) +
+                    "  [règle " + std::string(chosen.rule) + "]\n";
   }
-  out_.flush();
+  lastExchangePrinted_ = !quiet_ || (message && question.kind == platform::QuestionKind::Error);
+  if (lastExchangePrinted_) out_ << lastExchange_ << std::flush;
   return chosen.answer;
 }
 

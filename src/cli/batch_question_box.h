@@ -60,15 +60,18 @@ class BatchQuestionBox final : public platform::QuestionBox {
 
   // True once an answer other than the settings-keeping one was given.
   bool settingsChangingAnswerGiven() const { return settingsChanging_; }
-  // The text of the last message (a box with only OK), Windows-1252.
-  const std::string& lastMessage() const { return lastMessage_; }
+  // The last question or message as the box prints it (UTF-8), and whether
+  // it was printed: with --quiet a failure prints it afterwards as its cause.
+  const std::string& lastExchange() const { return lastExchange_; }
+  bool lastExchangePrinted() const { return lastExchangePrinted_; }
 
  private:
   AnswerMode mode_;
   std::ostream& out_;
   bool quiet_;
   bool settingsChanging_ = false;
-  std::string lastMessage_;
+  std::string lastExchange_;
+  bool lastExchangePrinted_ = false;
 };
 
 }  // namespace varek::cli

@@ -1,14 +1,22 @@
 #include "cli/batch_run.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include "app/main_window_model.h"
 #include "cli/batch_ports.h"
 #include "description/description_file.h"
+#include "engine/result_columns.h"
+#include "engine/result_table.h"
 #include "grid/time_grid.h"
 #include "input/input_state.h"
 #include "toolkit/cp1252.h"
@@ -92,6 +100,27 @@ bool isDirectory(const std::string& internalPath) {
   return fs::is_directory(toolkit::NativePath(internalPath), ignored);
 }
 
+// A directory of the description as the messages show it: a relative one
+// is read from the current folder, which is named with it.
+std::string directoryText(std::string_view internalPath) {
+  std::string text = utf8(internalPath);
+  if (internalPath.empty() || internalPath.front() == '/') return text;
+  std::error_code ignored;
+  return text + " (chemin relatif, lu depuis le dossier courant " +
+         fs::current_path(ignored).string() + ")";
+}
+
+// Empty when a file can be created in the folder, else the system's reason.
+// The trial file is removed at once.
+std::string unwritableReason(const std::string& internalDirectory) {
+  std::string trial = (toolkit::NativePath(internalDirectory) / ".varek-batch-XXXXXX").string();
+  const int descriptor = ::mkstemp(trial.data());
+  if (descriptor < 0) return std::system_category().message(errno);
+  ::close(descriptor);
+  ::unlink(trial.c_str());
+  return {};
+}
+
 // True when at least one line of the file names a field of the description:
 // a file that is not a description would otherwise read as all defaults.
 bool holdsDescriptionFields(const fs::path& file) {
@@ -140,15 +169,23 @@ Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
   if (options.dataDirectory)
     description.setValue(kDataDirectoryField, internalDirectory(*options.dataDirectory));
   const std::string& data = description.value(kDataDirectoryField);
-  if (!isDirectory(data)) return usageStop("répertoire de données introuvable : " + utf8(data));
+  if (!isDirectory(data))
+    return usageStop("répertoire de données introuvable : " + directoryText(data));
 
   if (options.outputDirectory) {
     std::error_code error;
     fs::create_directories(*options.outputDirectory, error);
+    if (error)
+      return usageStop("impossible de créer le répertoire de sortie " + *options.outputDirectory +
+                       " : " + error.message());
     description.setValue(kOutputDirectoryField, internalDirectory(*options.outputDirectory));
   }
   const std::string& output = description.value(kOutputDirectoryField);
-  if (!isDirectory(output)) return usageStop("répertoire de sortie introuvable : " + utf8(output));
+  if (!isDirectory(output))
+    return usageStop("répertoire de sortie introuvable : " + directoryText(output));
+  if (const std::string reason = unwritableReason(output); !reason.empty())
+    return usageStop("le répertoire de sortie " + directoryText(output) +
+                     " ne peut pas être écrit : " + reason);
   // The file count of the data directory, as choosing the directory shows it.
   model.refreshSource(description);
   return std::nullopt;
@@ -203,10 +240,10 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
   return std::nullopt;
 }
 
-bool resultWritten(const BatchModel& model) {
-  const std::string& path = model.results.resultPath;
+// A file of the run in place under its final name.
+bool inPlace(const std::string& internalPath) {
   std::error_code ignored;
-  return !path.empty() && fs::is_regular_file(toolkit::NativePath(path), ignored);
+  return !internalPath.empty() && fs::is_regular_file(toolkit::NativePath(internalPath), ignored);
 }
 
 std::string stepText(const grid::TPeriodSettings& period) {
@@ -220,15 +257,121 @@ std::string stepText(const grid::TPeriodSettings& period) {
   return std::to_string(period.stepCount) + " " + kUnits[period.stepUnit];
 }
 
+// The files the listing and the run left out, each name once, in order.
+std::vector<input::SkippedFile> skippedFiles(const BatchModel& model) {
+  std::vector<input::SkippedFile> files;
+  for (const auto* list : {&model.input.skippedFiles, &model.run.skippedFiles})
+    for (const input::SkippedFile& file : *list)
+      if (std::none_of(files.begin(), files.end(),
+                       [&](const input::SkippedFile& known) { return known.name == file.name; }))
+        files.push_back(file);
+  return files;
+}
+
+void reportSkippedFiles(const std::vector<input::SkippedFile>& files, std::ostream& err) {
+  if (files.empty()) return;
+  err << "varek-batch : " << files.size()
+      << (files.size() == 1 ? " fichier écarté, dont aucune mesure n'est prise :\n"
+                            : " fichiers écartés, dont aucune mesure n'est prise :\n");
+  for (const input::SkippedFile& file : files)
+    err << "  " << utf8(file.name) << " : " << utf8(file.reason) << "\n";
+}
+
+// The files the listing found but neither listed nor left out: a check
+// stopped it before them.
+int unlistedFiles(const BatchModel& model) {
+  const int found = model.input.fileCount;
+  const int seen =
+      model.input.fileTable.fileRowCount() + static_cast<int>(model.input.skippedFiles.size());
+  return found > seen ? found - seen : 0;
+}
+
+// "1  Valider et lister": a correction accepted in a listing check stops the
+// listing, which the user then starts again, once.
+void listFiles(BatchModel& model) {
+  model.ListFilesClicked();
+  if (unlistedFiles(model) > 0 && model.description.descriptionModified()) model.ListFilesClicked();
+}
+
+// With --quiet the questions and messages were not printed: the one that
+// stopped the work follows the failure.
+void printQuietCause(const std::string& exchange, std::ostream& err) {
+  if (exchange.empty()) return;
+  err << "  la dernière question ou le dernier message (non affichés avec --quiet) :\n" << exchange;
+}
+
+// The last question or message when --quiet kept it from being printed.
+std::string unprintedExchange(const BatchQuestionBox& questions) {
+  return questions.lastExchangePrinted() ? std::string() : questions.lastExchange();
+}
+
+void printQuietCause(const BatchQuestionBox& questions, const BatchOptions& options,
+                     std::ostream& err) {
+  if (options.quiet) printQuietCause(unprintedExchange(questions), err);
+}
+
+std::string countText(long long count) {
+  return toolkit::FormatPicture(static_cast<double>(count), "### ### ### ##0", ',');
+}
+
+// The memory a grid of `lines` lines takes through a run of `columns`
+// result columns, per line: the result table's C + 1 cells, the line's time
+// and record count, and its four texts (the stamp, the line kept with its
+// values, the result line and the values line) at about 8 characters a
+// field. The engine's smaller buffers are left out.
+double gridMemoryBytes(long long lines, int columns) {
+  constexpr double kTextBytes = sizeof(std::string) + 16;  // the string and its heap block
+  const double cells = static_cast<double>(columns + 1) * sizeof(engine::TResultCell);
+  const double texts = 4 * kTextBytes + 19 + 3 * (20.0 + 8.0 * columns);
+  return static_cast<double>(lines) * (cells + 2 * sizeof(double) + texts);
+}
+
+// "1,5 Go", "830,2 Mo", "12,0 Ko": powers of 1024.
+std::string memoryText(double bytes) {
+  static const char* const kUnits[] = {"Ko", "Mo", "Go", "To"};
+  double value = bytes / 1024;
+  int unit = 0;
+  for (; value >= 1024 && unit < 3; ++unit) value /= 1024;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+  std::string shown = text;
+  std::replace(shown.begin(), shown.end(), '.', ',');
+  return shown;
+}
+
+// --max-lines: the grid's lines are counted before it is built, so that a
+// mistyped step cannot take the machine's memory.
+Outcome checkGridSize(const BatchModel& model, const BatchOptions& options) {
+  const grid::TPeriodSettings& period = model.grid.period;
+  const long long lines = grid::GridStampCount(period);
+  if (lines <= options.maxLines) return std::nullopt;
+  int columns = 2;
+  try {
+    columns = engine::ResultColumnCount(model.description, model.input.layout);
+  } catch (const toolkit::VarekError&) {
+    // The run would report the bad column number; the estimate takes none.
+  }
+  return usageStop("la liste horodatée du " + period.startText + " au " + period.endText +
+                   ", pas " + stepText(period) + ", aurait " + countText(lines) +
+                   " lignes, plus que --max-lines (" + countText(options.maxLines) +
+                   ") : il faudrait environ " + memoryText(gridMemoryBytes(lines, columns)) +
+                   " de mémoire pour " + std::to_string(columns) +
+                   " colonnes de résultat. Vérifiez la période et le pas, ou donnez un "
+                   "--max-lines plus grand.");
+}
+
 // The summary of a run; the result path follows it on the last line.
-void printSummary(const BatchModel& model, std::ostream& out) {
+void printSummary(const BatchModel& model, bool whole, std::ostream& out) {
   const auto& period = model.grid.period;
   const int resultLines = static_cast<int>(model.results.resultLines.size()) - 1;
-  out << "Traitement effectué : " << utf8(model.description.descriptionName()) << "\n"
+  out << (whole ? "Traitement effectué : " : "Traitement incomplet : ")
+      << utf8(model.description.descriptionName()) << "\n"
       << "  période            : du " << period.startText << " au " << period.endText << ", pas "
       << stepText(period) << "\n"
-      << "  fichiers listés    : " << model.input.fileTable.fileRowCount() << "\n"
-      << "  lignes extraites   : " << model.run.extractedLineCount << "\n"
+      << "  fichiers listés    : " << model.input.fileTable.fileRowCount() << "\n";
+  const size_t skipped = skippedFiles(model).size();
+  if (skipped > 0) out << "  fichiers écartés   : " << skipped << "\n";
+  out << "  lignes extraites   : " << model.run.extractedLineCount << "\n"
       << "  lignes de résultat : " << (resultLines > 0 ? resultLines : 0) << "\n"
       << "  fichier de suivi   : " << utf8(model.results.trackingPath) << "\n";
   if (model.descriptionWritten)
@@ -236,27 +379,65 @@ void printSummary(const BatchModel& model, std::ostream& out) {
         << "\n";
 }
 
+// Status 0 only for a result and a tracking file both in place, from every
+// listed file, with records read; the reasons of a 1 go to `err`.
+int reportRun(const BatchModel& model, const BatchQuestionBox& questions,
+              const BatchOptions& options, const std::string& listingStop, std::ostream& out,
+              std::ostream& err) {
+  const bool resultInPlace = inPlace(model.results.resultPath);
+  const bool trackingInPlace = inPlace(model.results.trackingPath);
+  const std::vector<input::SkippedFile> skipped = skippedFiles(model);
+  const int unlisted = unlistedFiles(model);
+  const bool recordsRead = model.run.extractedLineCount > 0;
+  const bool whole =
+      resultInPlace && trackingInPlace && recordsRead && skipped.empty() && unlisted == 0;
+  if (resultInPlace) {
+    if (!options.quiet) printSummary(model, whole, out);
+    out << toolkit::NativePath(model.results.resultPath).string() << "\n" << std::flush;
+  }
+  reportSkippedFiles(skipped, err);
+  if (unlisted > 0) {
+    err << "varek-batch : le listage s'est arrêté avant la fin : " << unlisted << " fichier"
+        << (unlisted > 1 ? "s" : "") << " sur " << model.input.fileCount
+        << (unlisted > 1 ? " ne sont pas pris" : " n'est pas pris") << " dans le résultat\n";
+    if (options.quiet) printQuietCause(listingStop, err);
+  }
+  if (!resultInPlace) {
+    err << "varek-batch : aucun fichier résultat n'a été écrit (traitement abandonné, sans "
+           "données ou écriture impossible)\n";
+    printQuietCause(questions, options, err);
+    return kNoResult;
+  }
+  if (!trackingInPlace) {
+    err << "varek-batch : le fichier de suivi du résultat "
+        << toolkit::NativePath(model.results.resultPath).string() << " n'a pas été écrit\n";
+    printQuietCause(questions, options, err);
+  }
+  if (!recordsRead)
+    err << "varek-batch : aucune mesure lue (0 ligne extraite) : le résultat ne contient que "
+           "des valeurs manquantes\n";
+  return whole ? kResultWritten : kNoResult;
+}
+
 int runButtons(BatchModel& model, const BatchQuestionBox& questions, const BatchOptions& options,
                std::ostream& out, std::ostream& err) {
-  model.ListFilesClicked();
+  listFiles(model);
+  // The question that stopped the listing, if one did.
+  const std::string listingStop = unlistedFiles(model) > 0 ? unprintedExchange(questions) : "";
   if (model.input.fileTable.fileRowCount() < 1) {
+    reportSkippedFiles(skippedFiles(model), err);
     err << "varek-batch : aucun fichier à traiter dans "
-        << utf8(model.description.value(kDataDirectoryField)) << "\n";
+        << directoryText(model.description.value(kDataDirectoryField)) << "\n";
+    printQuietCause(questions, options, err);
     return kNoResult;
+  }
+  if (const Outcome stop = checkGridSize(model, options)) {
+    err << "varek-batch : " << stop->message << "\n";
+    return stop->status;
   }
   model.BuildGridClicked();
   model.ProcessClicked();
-  if (!resultWritten(model)) {
-    err << "varek-batch : aucun fichier résultat n'a été écrit (traitement abandonné ou sans "
-           "données)\n";
-    // Quiet runs printed no message: the last one says why.
-    if (options.quiet && !questions.lastMessage().empty())
-      err << "  dernier message : " << utf8(questions.lastMessage()) << "\n";
-    return kNoResult;
-  }
-  if (!options.quiet) printSummary(model, out);
-  out << toolkit::NativePath(model.results.resultPath).string() << "\n";
-  return kResultWritten;
+  return reportRun(model, questions, options, listingStop, out, err);
 }
 
 }  // namespace
@@ -271,6 +452,7 @@ int RunBatch(const BatchOptions& options, const std::string& programPath, std::o
   if (!stop) stop = applyPeriod(model, options);
   if (stop) {
     err << "varek-batch : " << stop->message << "\n";
+    printQuietCause(ports.questions(), options, err);
     return stop->status;
   }
   return runButtons(model, ports.questions(), options, out, err);

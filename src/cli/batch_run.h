@@ -13,14 +13,21 @@
 
 namespace varek::cli {
 
-// Exit statuses of varek-batch.
+// Exit statuses of varek-batch. A script never takes a partial result for
+// a whole one: 0 is given only when the result and its tracking file are
+// both in place, every listed file was read and records were placed.
 inline constexpr int kResultWritten = 0;
-inline constexpr int kNoResult = 1;    // the run was abandoned or produced nothing
-inline constexpr int kUsageError = 2;  // usage, description or data directory
+// No result, or an incomplete one: the run was abandoned, found no file,
+// could not write, read no record, or left files out (named on `err`).
+inline constexpr int kNoResult = 1;
+// Usage, description, data or output directory, or a grid of more than
+// --max-lines lines.
+inline constexpr int kUsageError = 2;
 
 // Runs the description as `options` say. The summary and the result path go
-// to `out`; questions, messages and errors to `err`, all in UTF-8. Returns
-// the exit status.
+// to `out` (the path whenever a result file is in place, whatever the
+// status); questions, messages, errors and the files left out to `err`, all
+// in UTF-8. Returns the exit status.
 int RunBatch(const BatchOptions& options, const std::string& programPath, std::ostream& out,
              std::ostream& err);
 

@@ -1,5 +1,6 @@
 #include "description/description_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
 #include "toolkit/text.h"
+#include "toolkit/tracking_log.h"
 
 namespace varek::description {
 namespace {
@@ -105,6 +107,42 @@ void readFields(FieldReader& reader, toolkit::TTrackingLog& log) {
   for (int n = 60; n <= 62; ++n) reader.readText(n);
 }
 
+// The reader takes the lines before the first NUL byte, as the line
+// splitter does: the user is told where the text was cut, and the tracking
+// log keeps it. Line and column count from 1, line ends as the splitter
+// reads them; the field is the one the cut line names, when it names one.
+void reportNulCut(std::string_view bytes, std::string_view fileName, const platform::Ports& ports,
+                  toolkit::TTrackingLog& log) {
+  const size_t nul = bytes.find('\0');
+  if (nul == std::string_view::npos) return;
+  int line = 1;
+  size_t lineStart = 0;
+  for (size_t i = 0; i < nul; ++i) {
+    if (bytes[i] != '\n' && bytes[i] != '\r') continue;
+    if (bytes[i] == '\r' && i + 1 < nul && bytes[i + 1] == '\n') ++i;
+    ++line;
+    lineStart = i + 1;
+  }
+  const size_t lineEnd = std::min(bytes.find_first_of("\r\n", nul), bytes.size());
+  std::string key(bytes.substr(lineStart, lineEnd - lineStart));
+  key = key.substr(0, key.find('='));
+  key.erase(std::remove(key.begin(), key.end(), '\0'), key.end());
+  const FieldSpec* field = findField(key);
+  const std::string where = toolkit::fromUtf8(" contient un caractère nul en ligne ") +
+                            std::to_string(line) + ", colonne " +
+                            std::to_string(nul - lineStart + 1) +
+                            (field ? ", dans le champ " + std::string(field->key) : std::string());
+  const std::string consequence = toolkit::fromUtf8(
+      " il n'est lu que jusqu'à ce caractère : les champs qui suivent prennent leur valeur par "
+      "défaut");
+  log.AddTrackingLine("??? " + std::string(fileName) + where);
+  log.AddTrackingLine(consequence);
+  platform::showMessage(
+      ports.questions,
+      " Le fichier de description <" + std::string(fileName) + ">" + where + "\n\n" + consequence,
+      platform::QuestionKind::Error);
+}
+
 }  // namespace
 
 std::string DescriptionValue(const std::vector<std::string>& lines, std::string_view key,
@@ -175,6 +213,7 @@ DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
   if (!toolkit::ReadWholeFile(path, bytes))
     throw toolkit::FileError(toolkit::fromUtf8("Impossible de lire le fichier <") + path + ">");
   const std::vector<std::string> lines = toolkit::SplitLines(bytes);
+  reportNulCut(bytes, DescriptionFileName(description.descriptionName()), ports, log);
   // 3.
   const DefaultContext context = makeDefaultContext(ports.folders, ports.clock);
   FieldReader reader(description, lines, context);

@@ -361,6 +361,7 @@ void RunProcessing(EngineContext& context) {
           ? -1
           : description.number("Edit_num_ligne_intitule_col.text") - 1;
   run.extractedLineCount = 0;
+  run.skippedFiles.clear();
   run.earliestDate = now(context);
   run.latestDate = 0;
   run.processedSizeKB = 0;

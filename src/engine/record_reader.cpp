@@ -273,6 +273,7 @@ bool FileReader::findDataLines() {
 }
 
 bool FileReader::dataLinesOutsideFile(std::string_view why) {
+  run_.skippedFiles.push_back({path_, std::string(why)});
   log(fromUtf8("??? fichier ") + path_ + " : " + std::string(why) +
       fromUtf8(" => aucune donnée lue"));
   return false;

@@ -46,8 +46,8 @@ std::vector<int> columnsToExtract(const description::TDataDescription& descripti
 }
 
 // Every file column but the date-time column(s), in the file's order.
-std::vector<int> measurementColumns(const EngineContext& context) {
-  const description::TDataDescription& description = context.description;
+std::vector<int> measurementColumns(const description::TDataDescription& description,
+                                    const input::TFileLayout& layout) {
   std::vector<int> skipped;
   if (twoDateColumns(description)) {
     skipped = {columnNumber(description, "Edit_num_col_date.text"),
@@ -55,12 +55,19 @@ std::vector<int> measurementColumns(const EngineContext& context) {
   } else {
     skipped = {columnNumber(description, "Edit_num_col_datetime.text")};
   }
-  const int count = std::max(context.input.layout.measureColumnCount, 0);
+  const int count = std::max(layout.measureColumnCount, 0);
   std::vector<int> columns;
   for (int column = 1; static_cast<int>(columns.size()) < count; ++column)
     if (std::find(skipped.begin(), skipped.end(), column) == skipped.end())
       columns.push_back(column);
   return columns;
+}
+
+// The file columns of the result's data columns 2 to C - 1.
+std::vector<int> dataColumns(const description::TDataDescription& description,
+                             const input::TFileLayout& layout) {
+  return description.flag("CheckBox_col_cochee.Checked") ? columnsToExtract(description)
+                                                         : measurementColumns(description, layout);
 }
 
 std::string headingItem(const EngineContext& context, int column) {
@@ -80,17 +87,20 @@ std::string offsetText(const EngineContext& context) {
 
 void SetUpResultColumns(EngineContext& context) {
   const description::TDataDescription& description = context.description;
-  const std::vector<int> dataColumns = description.flag("CheckBox_col_cochee.Checked")
-                                           ? columnsToExtract(description)
-                                           : measurementColumns(context);
-  const int columns = static_cast<int>(dataColumns.size()) + 2;
+  const std::vector<int> fileColumns = dataColumns(description, context.input.layout);
+  const int columns = static_cast<int>(fileColumns.size()) + 2;
   TResultTable& table = context.results.table;
   table.setColumnCount(columns);
   table.sourceColumns[1] = dateColumn(description);
   for (int k = 2; k <= columns - 1; ++k)
-    table.sourceColumns[static_cast<size_t>(k)] = dataColumns[static_cast<size_t>(k) - 2];
+    table.sourceColumns[static_cast<size_t>(k)] = fileColumns[static_cast<size_t>(k) - 2];
   context.controls.setCaption("Label_nb_col_sortie",
                               std::to_string(columns) + " colonnes (avec temps et nb)");
+}
+
+int ResultColumnCount(const description::TDataDescription& description,
+                      const input::TFileLayout& layout) {
+  return static_cast<int>(dataColumns(description, layout).size()) + 2;
 }
 
 void BuildResultHeadings(EngineContext& context, const std::string& firstStation) {

@@ -19,6 +19,10 @@ namespace varek::engine {
 // A column number of the description that is not a whole number throws
 // toolkit::ConversionError.
 void SetUpResultColumns(EngineContext& context);
+// The C that SetUpResultColumns gives with this description and layout,
+// known before any file is read; throws as it does.
+int ResultColumnCount(const description::TDataDescription& description,
+                      const input::TFileLayout& layout);
 // resultHeadings 1 to C from the files' column headings, the offset and
 // date test (column 1), the method and the first file's station (column C).
 void BuildResultHeadings(EngineContext& context, const std::string& firstStation);

@@ -263,54 +263,78 @@ void logPeriod(GridContext& context, double gridStart, double end, long long exp
   log.AddTrackingLine("pas = " + toolkit::TimeOfDayText(period.stepTime));
 }
 
-// Fills the grid with its stamps, stamp by stamp, while each is not later
-// than the end; the "stop" button ends the loop early.
+// The stamps of a period, by number from 0. A linear grid (hh:mn:ss and
+// jour) runs from one step before the start: stamp k is grid start + k ×
+// step, never a running sum, so that no error piles up; a step of whole days
+// keeps the start's time of day. Monthly and yearly grids run at midnight
+// from one step before the start's month, always on the start's day of the
+// month: a month without that day takes its last day (31/01, 28/02, 31/03
+// ... or 29/02/2020, 28/02/2021, 29/02/2024), without drifting. The grid
+// holds the stamps from 0 while they are not later than the end.
+class StampSequence {
+ public:
+  StampSequence(const TPeriodSettings& period, double start, double end, double step)
+      : end_(end + kMillisecondInDays), step_(step), gridStart_(start - step) {
+    calendar_ = period.stepUnit == kUnitMonth || period.stepUnit == kUnitYear;
+    if (!calendar_) return;
+    const DateParts parts = toolkit::DecodeDateTime(start);
+    months_ = period.stepCount * (period.stepUnit == kUnitYear ? 12LL : 1LL);
+    firstMonth_ = monthIndexOf(parts) - months_;
+    day_ = parts.day;
+  }
+
+  // Stamp k; false when it is past the end or outside the calendar's years.
+  bool at(long long k, double& stamp) const {
+    if (calendar_) {
+      if (!monthDay(firstMonth_ + k * months_, day_, stamp)) return false;
+    } else {
+      stamp = gridStart_ + static_cast<double>(k) * step_;
+    }
+    return stamp <= end_;
+  }
+
+  // The number of stamps the grid holds: an estimate from the span, moved
+  // to the first stamp that at() refuses (past the first, at() refuses only
+  // stamps past the end, which grow with k).
+  long long count() const {
+    double stamp = 0;
+    if (step_ <= 0 || !at(0, stamp)) return 0;
+    const double span = calendar_
+                            ? static_cast<double>(monthsToEnd()) / static_cast<double>(months_)
+                            : (end_ - gridStart_) / step_;
+    long long n = std::max(1LL, static_cast<long long>(span) + 1);
+    while (n > 1 && !at(n - 1, stamp)) --n;
+    while (at(n, stamp)) ++n;
+    return n;
+  }
+
+ private:
+  long long monthsToEnd() const {
+    return monthIndexOf(toolkit::DecodeDateTime(end_)) - firstMonth_;
+  }
+
+  bool calendar_ = false;
+  double end_, step_, gridStart_;
+  long long months_ = 0, firstMonth_ = 0;
+  int day_ = 1;
+};
+
+// Fills the grid with its stamps, stamp by stamp; the "stop" button ends
+// the loop early.
 class StampWriter {
  public:
   StampWriter(GridContext& context, long long expected) : context_(context), expected_(expected) {}
 
-  void run(double gridStart, double start, double end, double step) {
-    const TPeriodSettings& period = context_.state.period;
-    switch (period.stepUnit) {
-      case kUnitTime:
-      case kUnitDay:
-        runLinear(gridStart, end, step);
-        return;
-      case kUnitMonth:
-        runCalendar(start, end, period.stepCount);
-        return;
-      case kUnitYear:
-        runCalendar(start, end, period.stepCount * 12LL);
-        return;
-      default:
-        return;
-    }
+  void run(const StampSequence& stamps) {
+    double stamp = 0;
+    for (long long k = 0; stamps.at(k, stamp); ++k)
+      if (!add(stamp)) return;
   }
 
  private:
-  // Each stamp is grid start + k × step, never a running sum, so that no
-  // error piles up, and its text is written from the value rounded to the
-  // millisecond; a step of whole days keeps the start's time of day.
-  void runLinear(double gridStart, double end, double step) {
-    for (long long k = 0;; ++k)
-      if (!add(gridStart + static_cast<double>(k) * step, end)) return;
-  }
-
-  // Monthly and yearly grids at midnight, always on the start's day of the
-  // month: a month without that day takes its last day (31/01, 28/02,
-  // 31/03 ... or 29/02/2020, 28/02/2021, 29/02/2024), without drifting.
-  void runCalendar(double start, double end, long long months) {
-    const DateParts parts = toolkit::DecodeDateTime(start);
-    const long long first = monthIndexOf(parts) - months;
-    for (long long k = 0;; ++k) {
-      double stamp = 0;
-      if (!monthDay(first + k * months, parts.day, stamp) || !add(stamp, end)) return;
-    }
-  }
-
-  // False when the stamp is past the end or the loop was stopped.
-  bool add(double stamp, double end) {
-    if (stamp > end + kMillisecondInDays) return false;
+  // The stamp's text is written from its value rounded to the millisecond.
+  // False when the loop was stopped.
+  bool add(double stamp) {
     context_.state.grid.addStamp(toolkit::DateTimeText(roundToMillisecond(stamp)));
     ++added_;
     showProgress();
@@ -364,6 +388,13 @@ long long ExpectedLineCount(double start, double end, double step) {
   return roundHalfEven(steps + 0.5);
 }
 
+long long GridStampCount(const TPeriodSettings& period) {
+  toolkit::TTrackingLog scratch;
+  const double start = toolkit::DateTextToValue(period.startText, scratch).value;
+  const double end = toolkit::DateTextToValue(period.endText, scratch).value;
+  return StampSequence(period, start, end, std::fabs(StepInDays(period))).count();
+}
+
 void RefreshLineCount(GridContext& context) {
   const Period p = readPeriod(context);
   const double step = StepInDays(context.state.period);
@@ -385,8 +416,8 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   platform::QuestionBox& questions = context.ports.questions;
   if (step == 0) {
     platform::showMessage(questions,
-                          fromUtf8(" le pas est à zéro\n\n   <") + toolkit::TimeOfDayText(step) + ">  \n\n" +
-                              "   corriger cette valeur et relancer ...",
+                          fromUtf8(" le pas est à zéro\n\n   <") + toolkit::TimeOfDayText(step) +
+                              ">  \n\n" + "   corriger cette valeur et relancer ...",
                           QuestionKind::Error);
     return;
   }
@@ -404,8 +435,8 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   const std::string question =
       fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n\n du ") +
       toolkit::DateTimeText(p.start) + "\n\n" + " au " + toolkit::DateTimeText(p.end) + "\n\n" +
-      " au pas de " + toolkit::TimeOfDayText(step) + "\n\n" + " => " + std::to_string(count) + " dates" +
-      daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
+      " au pas de " + toolkit::TimeOfDayText(step) + "\n\n" + " => " + std::to_string(count) +
+      " dates" + daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
   if (platform::askOuiNonAnnuler(questions, question) != Answer::Oui) return;
   context.controls.setCaption("Memo2", "");
   context.controls.setCaption(kLineCountLabel, countText(context, count));
@@ -452,7 +483,7 @@ bool BuildTimeGrid(GridContext& context) {
   state.grid.clear();
   state.gridWithValues.clear();
   state.grid.hidden = true;
-  StampWriter(context, expected).run(gridStart, p.start, p.end, step);
+  StampWriter(context, expected).run(StampSequence(state.period, p.start, p.end, step));
 
   // The wait label is meant to hold "100%" for a second; nothing here
   // blocks, so the window shows it until it hides the label below.

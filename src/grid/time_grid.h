@@ -84,6 +84,13 @@ double StepInDays(const TPeriodSettings& period);
 // the binary form of the dates cannot tip a half. A step of 0 gives 0.
 long long ExpectedLineCount(double start, double end, double step);
 
+// The number of stamps BuildTimeGrid writes for the period as it stands
+// (before any correction its questions may make), counted without making
+// them: for a calendar grid this is the exact count, where ExpectedLineCount
+// estimates months and years as 30 and 365 days. 0 for a step of 0, an end
+// before the grid's first stamp, or a first stamp before year 1.
+long long GridStampCount(const TPeriodSettings& period);
+
 // Updates the line-count label "Label25" from the period ("---" for a step
 // of 0 or an empty period, red when the end comes first); marks the period
 // modified.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "cli/batch_options.h"
 #include "cli/batch_question_box.h"
@@ -220,12 +222,17 @@ TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
             "---- question (Oui / Non) ----\n/s/\n\n Le fichier  A.txt\n\n   existe déjà\n\n "
             "=> écraser ?\n---- réponse : Non  [règle ne-pas-ecraser]\n"
             "---- message ----\nterminé\n\n");
-  EXPECT_EQ(box.lastMessage(), fromUtf8("terminé\r\n"));
+  EXPECT_EQ(box.lastExchange(), "---- message ----\nterminé\n\n");
+  EXPECT_TRUE(box.lastExchangePrinted());
   EXPECT_FALSE(box.settingsChangingAnswerGiven());
 
   std::ostringstream quietOut;
   BatchQuestionBox quiet(AnswerMode::Oui, quietOut, true);
   platform::askOuiNon(quiet, fromUtf8("Problème de date \n\n Annuler ce traitement ?"));
+  EXPECT_EQ(quiet.lastExchange(),
+            "---- question (Oui / Non) ----\nProblème de date \n\n Annuler ce traitement ?\n"
+            "---- réponse : Oui  [règle --answer oui]\n");
+  EXPECT_FALSE(quiet.lastExchangePrinted()) << "kept for a failure to print";
   platform::showMessage(quiet, "info");
   platform::showMessage(quiet, "panne", QuestionKind::Error);
   EXPECT_EQ(quietOut.str(), "---- message ----\npanne\n");
@@ -235,10 +242,10 @@ TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
 // ---------------------------------------------------------------- arguments
 
 TEST(CliArguments, ReadEveryOptionInBothForms) {
-  const ParsedArguments parsed =
-      ParseBatchArguments({"s.dsc", "--start", "01/03/2024 00:00:00", "--end=02/03/2024 12:00:00",
-                           "--step", "00:10:00", "--strict", "--offset-days", "3", "--data-dir",
-                           "d", "--output-dir=o", "--answer", "non", "--quiet"});
+  const ParsedArguments parsed = ParseBatchArguments(
+      {"s.dsc", "--start", "01/03/2024 00:00:00", "--end=02/03/2024 12:00:00", "--step", "00:10:00",
+       "--strict", "--offset-days", "3", "--data-dir", "d", "--output-dir=o", "--answer", "non",
+       "--quiet", "--max-lines", "5000"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const BatchOptions& o = parsed.options;
   EXPECT_EQ(o.descriptionPath, "s.dsc");
@@ -253,6 +260,7 @@ TEST(CliArguments, ReadEveryOptionInBothForms) {
   EXPECT_EQ(o.outputDirectory, "o");
   EXPECT_EQ(o.answers, AnswerMode::Non);
   EXPECT_TRUE(o.quiet);
+  EXPECT_EQ(o.maxLines, 5000);
 
   const ParsedArguments months = ParseBatchArguments({"s.dsc", "--step", "2", "--unit", "mois"});
   ASSERT_TRUE(months.ok) << months.error;
@@ -260,6 +268,7 @@ TEST(CliArguments, ReadEveryOptionInBothForms) {
   EXPECT_EQ(months.options.step->count, 2);
   EXPECT_FALSE(months.options.start);
   EXPECT_EQ(months.options.answers, AnswerMode::Auto);
+  EXPECT_EQ(months.options.maxLines, 1000000);
 
   EXPECT_TRUE(ParseBatchArguments({"--help"}).options.help);
 }
@@ -305,7 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"offset_out_of_range", {"a.dsc", "--offset-days", "-1"}, "0 à 400"},
         UsageErrorCase{"bad_answer", {"a.dsc", "--answer", "peut-etre"}, "auto, oui ou non"},
         UsageErrorCase{"flag_with_value", {"a.dsc", "--quiet=1"}, "ne prend pas de valeur"},
-        UsageErrorCase{"empty_directory", {"a.dsc", "--data-dir="}, "demande un répertoire"}),
+        UsageErrorCase{"empty_directory", {"a.dsc", "--data-dir="}, "demande un répertoire"},
+        UsageErrorCase{"max_lines_zero",
+                       {"a.dsc", "--max-lines", "0"},
+                       "--max-lines attend un nombre entier de 1 à 2147483647 (« 0 »)"},
+        UsageErrorCase{"max_lines_not_a_number",
+                       {"a.dsc", "--max-lines=beaucoup"},
+                       "--max-lines attend un nombre entier"}),
     [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- the program
@@ -336,8 +351,10 @@ class BatchProgram : public ::testing::Test {
 
   void SetUp() override { fs::create_directories(root); }
 
-  Outcome run(const std::vector<std::string>& arguments) {
-    std::string command = "cd " + quoted(root.string()) + " && " + quoted(VAREK_BATCH_PATH);
+  // `shell` runs first in the shell that starts the program (limits, traps).
+  Outcome run(const std::vector<std::string>& arguments, const std::string& shell = "") {
+    std::string command =
+        shell + "cd " + quoted(root.string()) + " && exec " + quoted(VAREK_BATCH_PATH);
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     command += " >" + quoted((home.path() / "out.txt").string()) + " 2>" +
                quoted((home.path() / "err.txt").string());
@@ -399,6 +416,17 @@ class BatchProgram : public ::testing::Test {
            "01/03/2024;01:30:00;12,0\r\n";
     std::ofstream(data / "notes.txt", std::ios::binary) << "pas un fichier de mesures\r\n";
     return data;
+  }
+
+  // Data files of raw bytes in "data".
+  void writeData(const std::map<std::string, std::string>& files) {
+    fs::create_directories(root / "data");
+    for (const auto& [name, bytes] : files)
+      std::ofstream(root / "data" / name, std::ios::binary) << bytes;
+  }
+
+  std::string resultPath(const std::string& name) const {
+    return (root / "sortie" / name).lexically_normal().string();
   }
 
   std::map<std::string, std::string> snapshot(const fs::path& folder) {
@@ -559,6 +587,243 @@ TEST_F(BatchProgram, ASecondRunNeverOverwritesTheFirstResult) {
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, (root / "sortie" / "~résultats.txt").lexically_normal().string() + "\n");
   EXPECT_EQ(readAll(root / "sortie" / "R.txt"), first);
+}
+
+// ---------------------------------------------------------------- statuses
+
+// A run whose status says whether its result is whole, with --quiet: the
+// causes and the files left out are printed all the same.
+struct StatusCase {
+  std::string name;
+  std::map<std::string, std::string> changes;  // of the description
+  std::map<std::string, std::string> files;    // beside the family, in "data"
+  bool family = true;                          // writeFamily first
+  std::vector<std::string> arguments;          // after the common ones
+  int status;
+  bool resultPrinted;               // the result's path on the output
+  std::vector<std::string> errors;  // parts of the error stream, in order
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BatchStatus : public BatchProgram, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(BatchStatus, TellsWhetherTheResultIsWhole) {
+  const StatusCase& c = GetParam();
+  writeDescription("s.dsc", c.changes);
+  if (c.family) writeFamily();
+  writeData(c.files);
+  fs::create_directories(root / "data");
+  std::vector<std::string> arguments = {"s.dsc",        "--data-dir", "data",
+                                        "--output-dir", "sortie",     "--quiet"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  const Outcome result = run(arguments);
+  EXPECT_EQ(result.status, c.status) << result.err;
+  EXPECT_EQ(result.out, c.resultPrinted ? resultPath("R.txt") + "\n" : "");
+  size_t from = 0;
+  for (const std::string& part : c.errors) {
+    const size_t at = result.err.find(part, from);
+    EXPECT_NE(at, std::string::npos) << "« " << part << " » in\n" << result.err;
+    if (at != std::string::npos) from = at + part.size();
+  }
+  if (c.status == 0) {
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+const std::map<std::string, std::string> kBeginTags = {{"RadioGroup_numlig_balise_ItemIndex", "1"},
+                                                       {"Edit_balise_deb.text", "DATA"},
+                                                       {"Edit_balise_fin.text", "END"},
+                                                       {"Edit_num_ligne_intitule_col.text", "2"},
+                                                       {"Edit_num_ligne_donnee.text", "3"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, BatchStatus,
+    ::testing::Values(
+        StatusCase{"whole", {}, {}, true, {}, 0, true, {}},
+        StatusCase{"first_data_line_beyond_a_file",
+                   {},
+                   {{"S3_20240301.csv", "Date;Heure;Temp\xe9rature\r\n"}},
+                   true,
+                   {},
+                   1,
+                   true,
+                   {"varek-batch : 1 fichier écarté, dont aucune mesure n'est prise :\n",
+                    "S3_20240301.csv : ", "hors du fichier"}},
+        StatusCase{"begin_tag_missing",
+                   kBeginTags,
+                   {{"T1_20240301.csv",
+                     "DATA\r\nDate;Heure;T\r\n01/03/2024;00:30:00;1,0\r\n01/03/2024;01:00:00;"
+                     "3,0\r\nEND\r\n"},
+                    {"T2_20240301.csv", "Date;Heure;T\r\n01/03/2024;00:30:00;5,0\r\n"}},
+                   false,
+                   {},
+                   1,
+                   true,
+                   {"varek-batch : 1 fichier écarté",
+                    "T2_20240301.csv : ", "balise de début <DATA> absente"}},
+        StatusCase{"no_record_in_the_period",
+                   {},
+                   {},
+                   true,
+                   {"--start", "01/01/2030 00:00:00", "--end", "01/01/2030 02:00:00"},
+                   1,
+                   true,
+                   {"varek-batch : aucune mesure lue (0 ligne extraite) : le résultat ne contient "
+                    "que des valeurs manquantes\n"}},
+        // The first file has no heading line: the heading checks stop the
+        // listing before the second.
+        StatusCase{"listing_stopped_by_a_check",
+                   {},
+                   {{"U1_20240301.csv", "01/03/2024;00:00:00;1,0\r\n01/03/2024;01:00:00;2,0\r\n"},
+                    {"U2_20240301.csv", "Date;Heure;T\r\n01/03/2024;00:30:00;3,0\r\n"}},
+                   false,
+                   {},
+                   1,
+                   true,
+                   {"varek-batch : le listage s'est arrêté avant la fin : 1 fichier sur 2 n'est "
+                    "pas pris dans le résultat\n",
+                    "  la dernière question ou le dernier message (non affichés avec --quiet) :\n"
+                    "---- question (Oui / Annuler) ----\na- la ligne n°1  ne semble pas",
+                    "---- réponse : Annuler  [règle fermeture-sans-bouton]\n"}},
+        StatusCase{"no_file_to_process",
+                   {},
+                   {},
+                   false,
+                   {},
+                   1,
+                   false,
+                   {"varek-batch : aucun fichier à traiter dans ",
+                    "---- message ----\naucun fichier ne correspond au filtre <csv>"}}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+
+TEST_F(BatchProgram, AResultThatCannotBeWrittenWholeEndsWithStatus1) {
+  writeDescription("s.dsc");
+  writeFamily();
+  // 721 result lines, some 20 kB, against a file size limit of 8 kB or less;
+  // the limit's signal ignored, a write beyond it fails.
+  const Outcome result = run(
+      {"s.dsc", "--data-dir", "data", "--output-dir", "sortie", "--quiet", "--step", "00:00:10"},
+      "trap '' XFSZ; ulimit -f 16 || exit 99; ");
+  if (result.status == 99) GTEST_SKIP() << "no file size limit in this shell";
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_NE(result.err.find("été écrit"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out.find("Traitement effectué"), std::string::npos) << result.out;
+}
+
+// ---------------------------------------------------------------- --max-lines
+
+struct MaxLinesCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  int status;
+  std::vector<std::string> errors;  // parts of the error stream
+};
+
+void PrintTo(const MaxLinesCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MaxLines : public BatchProgram, public ::testing::WithParamInterface<MaxLinesCase> {};
+
+TEST_P(MaxLines, RefusesALargerGridBeforeBuildingIt) {
+  writeDescription("s.dsc");
+  writeFamily();
+  std::vector<std::string> arguments = {"s.dsc", "--data-dir", "data", "--output-dir", "sortie"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const Outcome result = run(arguments);
+  EXPECT_EQ(result.status, GetParam().status) << result.err;
+  for (const std::string& part : GetParam().errors)
+    EXPECT_NE(result.err.find(part), std::string::npos) << "« " << part << " » in\n" << result.err;
+  if (GetParam().status == 2) {
+    EXPECT_EQ(result.err.find("Créer une nouvelle liste"), std::string::npos) << "no grid asked";
+    EXPECT_TRUE(fs::is_empty(root / "sortie"));
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+// From 01/03/2024 00:00:00 to 02:00:00 at one second: 7 202 lines, the
+// first one step before the start.
+INSTANTIATE_TEST_SUITE_P(
+    Cli, MaxLines,
+    ::testing::Values(
+        MaxLinesCase{"above_the_limit",
+                     {"--step", "00:00:01", "--max-lines", "7201"},
+                     2,
+                     {"varek-batch : la liste horodatée du 01/03/2024 00:00:00 au 01/03/2024 "
+                      "02:00:00, pas 00:00:01, aurait 7 202 lignes, plus que --max-lines (7 201) "
+                      ": il faudrait environ ",
+                      " de mémoire pour 3 colonnes de résultat. Vérifiez la période et le pas, ou "
+                      "donnez un --max-lines plus grand.\n"}},
+        MaxLinesCase{"at_the_limit", {"--step", "00:00:01", "--max-lines", "7202"}, 0, {}},
+        MaxLinesCase{"above_32000_below_the_default",
+                     {"--step", "00:00:01", "--end", "01/03/2024 12:00:00"},
+                     0,
+                     {"Le nombre de lignes à générer est supérieur à 32000",
+                      "---- réponse : Oui  [règle continuer]"}}),
+    [](const ::testing::TestParamInfo<MaxLinesCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------- messages
+
+TEST_F(BatchProgram, ARelativeDirectoryIsNamedWithTheFolderItIsReadFrom) {
+  writeDescription("s.dsc");
+  writeFamily();
+  const std::string current =
+      " (chemin relatif, lu depuis le dossier courant " + fs::canonical(root).string() + ")\n";
+  Outcome result = run({"s.dsc", "--quiet"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "varek-batch : répertoire de données introuvable : ./introuvable/" + current);
+  result = run({"s.dsc", "--data-dir", "data", "--quiet"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "varek-batch : répertoire de sortie introuvable : ./introuvable/" + current);
+}
+
+TEST_F(BatchProgram, AnOutputFolderThatCannotBeMadeOrWrittenSaysWhy) {
+  writeDescription("s.dsc");
+  writeFamily();
+  std::ofstream(root / "fichier") << "x";
+  Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "fichier/sortie"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "varek-batch : impossible de créer le répertoire de sortie fichier/sortie : " +
+                std::make_error_code(std::errc::not_a_directory).message() + "\n");
+
+  // A folder without the right to write; root writes everywhere but in sysfs.
+  fs::path locked = root / "lecture";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() == 0) {
+    locked = "/sys/kernel";
+    if (!fs::is_directory(locked) || std::ofstream(locked / ".varek-essai"))
+      GTEST_SKIP() << "no folder that cannot be written as root";
+  }
+  result = run({"s.dsc", "--data-dir", "data", "--output-dir", locked.string()});
+  fs::permissions(root / "lecture", fs::perms::owner_all);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "varek-batch : le répertoire de sortie " + locked.string() +
+                            "/ ne peut pas être écrit : " +
+                            std::make_error_code(std::errc::permission_denied).message() + "\n");
+}
+
+TEST_F(BatchProgram, ADescriptionCutByANulByteSaysWhereEvenQuietly) {
+  const fs::path file = writeDescription("nul.dsc");
+  writeFamily();
+  std::string bytes = readAll(file);
+  const std::string last = "Label_pas_dsc.caption= 01:00:00";
+  ASSERT_NE(bytes.find(last), std::string::npos);
+  bytes.insert(bytes.find(last) + last.size(), 1, '\0');
+  std::ofstream(file, std::ios::binary) << bytes;
+  const Outcome result =
+      run({"nul.dsc", "--data-dir", "data", "--output-dir", "sortie", "--quiet"});
+  EXPECT_EQ(result.status, 0) << "the cut comes after every value";
+  EXPECT_EQ(result.err,
+            "---- message ----\n Le fichier de description <nul.DSC> contient un caractère nul en "
+            "ligne 62, colonne 32, dans le champ Label_pas_dsc.caption\n\n il n'est lu que "
+            "jusqu'à ce caractère : les champs qui suivent prennent leur valeur par défaut\n");
 }
 
 }  // namespace

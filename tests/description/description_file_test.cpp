@@ -399,8 +399,55 @@ TEST_F(DescriptionFile, ReadsEveryKindOfLineEndAndStopsAtNul) {
     EXPECT_EQ(description_.value("Edit_masque.text"), "txt");
     EXPECT_EQ(description_.value("Edit_nom_fic_sortie.text"), "B");
     EXPECT_EQ(description_.value("Edit_balise_deb.text"), "DATA") << "after the NUL: default";
+    EXPECT_EQ(fakes_.questions.askedTexts(),
+              std::vector<std::string>{
+                  " Le fichier de description <sonde.DSC> contient un caractère nul en ligne 3, "
+                  "colonne 28, dans le champ Edit_nom_fic_sortie.text\n\n il n'est lu que "
+                  "jusqu'à ce caractère : les champs qui suivent prennent leur valeur par "
+                  "défaut"});
+    fakes_.questions.clear();
   }
 }
+
+// Where the NUL cuts the text, as the message and the tracking log say it.
+struct NulCase {
+  const char* name;
+  std::string bytes;
+  std::string where;  // UTF-8, after the file's name
+};
+
+class NulCut : public DescriptionFile, public ::testing::WithParamInterface<NulCase> {};
+
+TEST_P(NulCut, IsToldWithItsLineColumnAndField) {
+  choose("sonde.dsc", GetParam().bytes);
+  ASSERT_EQ(read(), DescriptionFileOutcome::Done);
+  const std::string consequence =
+      " il n'est lu que jusqu'à ce caractère : les champs qui suivent prennent leur valeur par "
+      "défaut";
+  ASSERT_EQ(fakes_.questions.asked().size(), 1u);
+  EXPECT_EQ(fakes_.questions.asked()[0].kind, platform::QuestionKind::Error);
+  EXPECT_EQ(fakes_.questions.askedTexts()[0],
+            " Le fichier de description <sonde.DSC>" + GetParam().where + "\n\n" + consequence);
+  std::vector<std::string> logged;
+  for (const std::string& line : log_.lines()) logged.push_back(toUtf8(line));
+  EXPECT_EQ(logged, (std::vector<std::string>{"??? sonde.DSC" + GetParam().where, consequence}));
+}
+
+const std::string kNul(1, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadDescriptionFile, NulCut,
+    ::testing::Values(
+        NulCase{"in_a_value", "Edit_NA.text= NA" + kNul + "\r\n",
+                " contient un caractère nul en ligne 1, colonne 17, dans le champ Edit_NA.text"},
+        NulCase{"in_a_key", "Edit_NA.text= NA\r\nEdit_ma" + kNul + "sque.text= txt\r\n",
+                " contient un caractère nul en ligne 2, colonne 8, dans le champ "
+                "Edit_masque.text"},
+        NulCase{"after_the_last_line_end", "Edit_NA.text= NA\r\n" + kNul + kNul,
+                " contient un caractère nul en ligne 2, colonne 1"},
+        NulCase{"on_a_line_naming_no_field", "Edit_NA.text= NA\rnote" + kNul + "\r",
+                " contient un caractère nul en ligne 2, colonne 5"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DescriptionFile, ReadingRefreshesTheWindowAndClearsTheModifiedFlag) {
   choose("sonde.dsc", "Edit_NA.text= -\r\n");

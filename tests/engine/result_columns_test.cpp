@@ -64,6 +64,7 @@ TEST_P(ResultColumns, ReadTheirSourceColumns) {
 
   const int columns = static_cast<int>(c.expected.size()) + 1;
   ASSERT_EQ(table.columnCount(), columns);
+  EXPECT_EQ(ResultColumnCount(world.description, world.input.layout), columns);
   EXPECT_EQ(sources(table), c.expected);
   EXPECT_EQ(table.gridLineCount(), 3);
   EXPECT_TRUE(table.cell(2, 2).missing);

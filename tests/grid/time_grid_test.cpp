@@ -282,7 +282,8 @@ TEST_F(GridTest, AnEndOnTheGridIsAlwaysTheLastStamp) {
   EXPECT_EQ(state.grid.gridLineCount(), 138);
   EXPECT_EQ(stamps().front(), "06/11/2021 23:45:00");
   EXPECT_EQ(stamps().back(), "08/11/2021 10:00:00");
-  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
+  EXPECT_EQ(stamps(),
+            everyStep(testing::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
 }
 
 TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {
@@ -432,6 +433,65 @@ TEST_F(GridTest, MoreThan32000LinesAsksFirst) {
   ASSERT_TRUE(build());
   EXPECT_EQ(state.grid.gridLineCount(), 32002);
   EXPECT_EQ(stamps().back(), "07/11/2021 08:53:20");
+}
+
+// GridStampCount gives, without building, the count that building gives.
+struct StampCountCase {
+  std::string name;
+  std::string start, end;
+  int unit;
+  double stepTime;
+  int stepCount;
+  std::vector<Answer> answers;  // to the correction and large-grid questions
+  long long expected;
+};
+
+void PrintTo(const StampCountCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+struct StampCount : GridTest, ::testing::WithParamInterface<StampCountCase> {};
+
+TEST_P(StampCount, EqualsTheStampsBuilt) {
+  const StampCountCase& c = GetParam();
+  setPeriod(c.start, c.end, c.unit, c.stepTime, c.stepCount);
+  EXPECT_EQ(GridStampCount(state.period), c.expected);
+  for (const Answer answer : c.answers) fakes.questions.queue(answer);
+  build();
+  EXPECT_EQ(state.grid.gridLineCount(), c.expected);
+}
+
+const std::vector<Answer> kNothingAsked;
+const std::vector<Answer> kNon = {Answer::Non};
+const std::vector<Answer> kOui = {Answer::Oui};
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, StampCount,
+    ::testing::Values(
+        StampCountCase{"end_on_the_grid", "07/11/2021 00:00:00", "08/11/2021 10:00:00", kUnitTime,
+                       15 * kMinute, 1, kNothingAsked, 138},
+        StampCountCase{"end_off_the_grid", "07/11/2021 00:00:00", "07/11/2021 02:07:00", kUnitTime,
+                       15 * kMinute, 1, kNothingAsked, 10},
+        StampCountCase{"one_second_over_a_day", "01/03/2024 00:00:00", "02/03/2024 00:00:00",
+                       kUnitTime, toolkit::kSecondInDays, 1, kOui, 86402},
+        StampCountCase{"end_before_the_first_stamp", "07/11/2021 10:00:00", "07/11/2021 08:00:00",
+                       kUnitTime, kHour, 1, kNothingAsked, 0},
+        StampCountCase{"days_keeping_the_start_time", "01/03/2024 06:00:00", "31/03/2024 07:00:00",
+                       kUnitDay, kHour, 2, kNon, 17},
+        StampCountCase{"months_on_the_31st", "31/01/2021 00:00:00", "30/06/2021 00:00:00",
+                       kUnitMonth, kHour, 1, kNon, 7},
+        StampCountCase{"months_by_five_over_the_year", "01/01/2021 00:00:00", "01/01/2022 00:00:00",
+                       kUnitMonth, kHour, 5, kNothingAsked, 4},
+        StampCountCase{"years_from_the_29th_of_february", "29/02/2020 00:00:00",
+                       "01/03/2024 00:00:00", kUnitYear, kHour, 1, kNon, 6},
+        StampCountCase{"first_stamp_before_year_1", "01/01/0001 00:00:00", "01/01/0003 00:00:00",
+                       kUnitYear, kHour, 1, kNothingAsked, 0}),
+    [](const ::testing::TestParamInfo<StampCountCase>& info) { return info.param.name; });
+
+TEST(GridStampCount, IsZeroForAZeroStep) {
+  TPeriodSettings period;
+  period.stepTime = 0;
+  EXPECT_EQ(GridStampCount(period), 0);
 }
 
 TEST_F(GridTest, AZeroStepStopsBuildingAndLeavesTheGridEmpty) {
