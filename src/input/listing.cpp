@@ -1,6 +1,7 @@
 #include "input/listing.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -103,7 +104,7 @@ class ListingRun {
   void writeFileNameDate(const ListedFile& file);
   bool isPreRead(int n) const;
   ListingVerdict preRead(const ListedFile& file);
-  ListingVerdict findDataLines();
+  ListingVerdict findDataLines(const std::string& path);
   void leaveOut(const ListedFile& file, const std::string& reason);
   void recordSkipped(const std::string& name, const std::string& path, const std::string& reason);
   void reportSkippedFiles();
@@ -412,10 +413,13 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   const bool loaded = PreReadFile(c_, file.path, file.size);
   controls_.show("Memo1", true);
   if (!loaded) {
-    skipReason_ = fromUtf8("pré-lecture impossible");
+    // Only the clipboard's working file fails to load here, after its message.
+    skipReason_ = in_.sourceKind == TSourceKind::Clipboard
+                      ? fromUtf8("presse-papier introuvable ou trop court")
+                      : fromUtf8("pré-lecture impossible");
     return ListingVerdict::Skip;
   }
-  ListingVerdict verdict = findDataLines();
+  ListingVerdict verdict = findDataLines(file.path);
   if (verdict != ListingVerdict::GoOn) return verdict;
 
   // The checks that leave the file out give their reason in skipNotes.
@@ -473,10 +477,15 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
 // The first and last data lines (step 3 of the pre-read), by the rule the
 // run reads with. A file without them, or whose heading line lies beyond
 // its end, is left out, so that no later step reads beyond the buffer.
-ListingVerdict ListingRun::findDataLines() {
+ListingVerdict ListingRun::findDataLines(const std::string& path) {
   const DataLines lines = FindDataLines(in_.preReadBuffer, desc_);
   if (!lines.found()) {
-    skipReason_ = DataLinesFaultText(lines, desc_);
+    // A file gone since the scan loads as an empty one, after its message.
+    std::error_code error;
+    skipReason_ = lines.fault == DataLinesFault::EmptyFile &&
+                           !std::filesystem::exists(toolkit::NativePath(path), error)
+                       ? std::string("fichier inexistant")
+                       : DataLinesFaultText(lines, desc_);
     return ListingVerdict::Skip;
   }
   if (HeadingLineOutside(lines, desc_)) {

@@ -350,9 +350,20 @@ int ScanDirectory(InputContext& context, std::string_view relative, std::string_
 }
 
 std::string NotARegularFile(std::string_view path) {
+  const std::filesystem::path native = toolkit::NativePath(path);
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(toolkit::NativePath(path), error);
-  if (status.type() == std::filesystem::file_type::directory) return "dossier : pas un fichier ordinaire";
+  const std::filesystem::file_status status = std::filesystem::status(native, error);
+  switch (status.type()) {
+    case std::filesystem::file_type::directory:
+      return "dossier : pas un fichier ordinaire";
+    case std::filesystem::file_type::not_found: {
+      std::error_code linkError;
+      if (!std::filesystem::is_symlink(native, linkError)) return std::string();
+      break;
+    }
+    default:
+      break;
+  }
   return KindFault(status, error);
 }
 

@@ -55,7 +55,7 @@ int ScanDirectory(InputContext& context, std::string_view relative,
                   DirectoryListing& listing);
 // Why the file at `path` (internal) cannot be read as a data file (a
 // folder, a FIFO, a device, a socket, a dangling link); empty for a regular
-// file or a link to one.
+// file or a link to one, and for a missing file, which its reading reports.
 std::string NotARegularFile(std::string_view path);
 
 // Reads the workbook's sheet into "~tmp_xls.csv" and the pre-read buffer.
