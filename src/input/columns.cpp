@@ -119,9 +119,8 @@ ListingVerdict leaveOut(InputContext& context, SkipCheck check, std::string reas
 // the first such file of the listing, which is left out like the later ones.
 ListingVerdict leaveOutSingleColumn(InputContext& context, std::string_view examinedLine,
                                     std::string_view filePath) {
-  const std::string reason =
-      fromUtf8("une seule colonne détectée avec le séparateur ") +
-      SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string reason = fromUtf8("une seule colonne détectée avec le séparateur ") +
+                             SeparatorCaption(context.description.index(kSeparatorKey));
   if (context.input.skipNotes.leaveOut(SkipCheck::SingleColumn, reason)) {
     ReportSingleColumn(context, examinedLine);
     context.hooks.openInTextEditor(std::string(filePath));

@@ -83,9 +83,9 @@ DataLines FindDataLines(const toolkit::TextLines& lines,
     return found;
   }
   found.firstDataLine = static_cast<int>(first);
-  found.lastDataLine = tags ? lastTaggedLine(lines, found.firstDataLine,
-                                             description.value(kEndTagKey))
-                            : lastNonBlank(lines, found.firstDataLine);
+  found.lastDataLine =
+      tags ? lastTaggedLine(lines, found.firstDataLine, description.value(kEndTagKey))
+           : lastNonBlank(lines, found.firstDataLine);
   if (found.lastDataLine < found.firstDataLine) found.fault = DataLinesFault::NoDataLine;
   return found;
 }

@@ -192,7 +192,8 @@ int ListingRun::fillListingList() {
       break;
     case TSourceKind::DirectoryFiles: {
       const std::string& directory = desc_.value("dossier_choisi");
-      const DirectoryListing listing = ListDataFiles(c_, directory, desc_.value("Edit_masque.text"));
+      const DirectoryListing listing =
+          ListDataFiles(c_, directory, desc_.value("Edit_masque.text"));
       in_.fileCount = listing.count;
       in_.firstFileName = listing.firstFileName;
       for (const SkippedFile& skipped : listing.skipped)
@@ -483,9 +484,9 @@ ListingVerdict ListingRun::findDataLines(const std::string& path) {
     // A file gone since the scan loads as an empty one, after its message.
     std::error_code error;
     skipReason_ = lines.fault == DataLinesFault::EmptyFile &&
-                           !std::filesystem::exists(toolkit::NativePath(path), error)
-                       ? std::string("fichier inexistant")
-                       : DataLinesFaultText(lines, desc_);
+                          !std::filesystem::exists(toolkit::NativePath(path), error)
+                      ? std::string("fichier inexistant")
+                      : DataLinesFaultText(lines, desc_);
     return ListingVerdict::Skip;
   }
   if (HeadingLineOutside(lines, desc_)) {

@@ -120,8 +120,9 @@ std::vector<ScanEntry> DirectoryEntries(const std::string& directory) {
     // A name with characters Windows-1252 does not hold comes back as
     // another name, which opens nothing.
     if (toolkit::NativePath(entry.name) != native)
-      entry.fault = fromUtf8("nom que le système de fichiers ne rend pas (caractères hors "
-                             "Windows-1252)");
+      entry.fault = fromUtf8(
+          "nom que le système de fichiers ne rend pas (caractères hors "
+          "Windows-1252)");
     if (!entry.directory && entry.fault.empty()) {
       std::error_code sizeError;
       const auto size = it->file_size(sizeError);
@@ -397,8 +398,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.preReadBuffer = toolkit::TextLines(reading.text);
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
-  controls.setCaption("Label10",
-                      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
+  controls.setCaption(
+      "Label10", fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
@@ -411,7 +412,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
 
   EndSheetReading(context);
-  const std::string total = fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
+  const std::string total =
+      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
   controls.setCaption("Label10", total);
   controls.setCaption("Label6", total);
 }

@@ -23,8 +23,7 @@ std::string ListingButtonCaption(TSourceKind kind, std::string_view mask);
 void DeriveSourceKind(InputContext& context);
 
 // A listing line: sub-directory, "  \t", name, "  \t", size in bytes.
-std::string MakeListingLine(std::string_view subDirectory, std::string_view name,
-                            long long size);
+std::string MakeListingLine(std::string_view subDirectory, std::string_view name, long long size);
 
 // A folder as the file system knows it, whatever the path that led to it.
 struct FolderIdentity {
@@ -50,9 +49,8 @@ DirectoryListing ListDataFiles(InputContext& context, std::string_view directory
 // Appends the regular files below base + relative; returns how many. A
 // folder reached a second time (a link to a sibling or a parent) is not
 // entered again.
-int ScanDirectory(InputContext& context, std::string_view relative,
-                  std::string_view normalisedMask, std::string_view base,
-                  DirectoryListing& listing);
+int ScanDirectory(InputContext& context, std::string_view relative, std::string_view normalisedMask,
+                  std::string_view base, DirectoryListing& listing);
 // Why the file at `path` (internal) cannot be read as a data file (a
 // folder, a FIFO, a device, a socket, a dangling link); empty for a regular
 // file or a link to one, and for a missing file, which its reading reports.
@@ -65,7 +63,7 @@ void ImportClipboard(InputContext& context);
 
 // The window's commands of the listing.
 void SpeedButton_presse_papierClick(InputContext& context);
-void ListFiles(InputContext& context);  // "1  Valider et lister les fichiers *.*"
+void ListFiles(InputContext& context);           // "1  Valider et lister les fichiers *.*"
 void Edit_masqueKeyDown(InputContext& context);  // Enter in the mask and its companions
 
 }  // namespace varek::input

@@ -183,8 +183,8 @@ TEST_F(ColumnsTest, AlternativeHeadingsMustMatchTheHeadingLinesCount) {
   set("CheckBox_int_col_alternatif.Checked", "true");
   set("Edit_new_desc_colonne.text", "Date;T1;T2");
 
-  expectLeftOutWithFileOpen(
-      determine(), "nombre de colonnes alternatives (3) différent du nombre original (4)");
+  expectLeftOutWithFileOpen(determine(),
+                            "nombre de colonnes alternatives (3) différent du nombre original (4)");
   EXPECT_EQ(world.input.layout.measureColumnCount, 2);
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{
@@ -238,8 +238,8 @@ TEST_F(ColumnsTest, SpacedAlternativeHeadingsLoseTheirSpacesAndAreCounted) {
   EXPECT_EQ(headings(), "Date\tHeure\tTair\tHR");
 
   set("Edit_new_desc_colonne.text", "Date;Heure;T");
-  expectLeftOutWithFileOpen(
-      determine(), "nombre de colonnes alternatives (3) différent du nombre original (4)");
+  expectLeftOutWithFileOpen(determine(),
+                            "nombre de colonnes alternatives (3) différent du nombre original (4)");
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{
                 " le nombre de colonnes alternatives (3) est différent\n\n du nombre original "

@@ -1,7 +1,6 @@
 #include "input/listing.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -686,10 +685,17 @@ const std::vector<std::pair<const char*, const char*>> kTagFields = {
 
 const UndefinedRow kUndefinedRows[] = {
     {"empty_file", "", {}, "fichier vide"},
-    {"headings_only", "Date;V\r\n", {}, "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
-    {"no_line_end", "2021-03-01 10:00:00;1", {},
+    {"headings_only",
+     "Date;V\r\n",
+     {},
      "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
-    {"only_nul_bytes", std::string(40, '\0'), {},
+    {"no_line_end",
+     "2021-03-01 10:00:00;1",
+     {},
+     "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
+    {"only_nul_bytes",
+     std::string(40, '\0'),
+     {},
      "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
     {"only_nul_bytes_from_line_one",
      std::string(40, '\0'),
@@ -698,11 +704,14 @@ const UndefinedRow kUndefinedRows[] = {
      {Answer::Annuler, Answer::Oui},  // "continuer" to "semble correspondre à des intitulés"
      2,
      true},
-    {"blank_lines_after_the_headings", "Date;V\r\n\r\n  \r\n", {},
+    {"blank_lines_after_the_headings",
+     "Date;V\r\n\r\n  \r\n",
+     {},
      "aucune donnée à partir de la ligne 2"},
     {"no_start_tag", "Date;V\r\n2021-03-01 10:00:00;1\r\nEND\r\n", kTagFields,
      "balise de début <[Data]> absente"},
-    {"end_tag_on_the_first_data_line", "[Data]\r\nDate;V\r\nEND\r\n2021-03-01 10:00:00;1\r\n",
+    {"end_tag_on_the_first_data_line",
+     "[Data]\r\nDate;V\r\nEND\r\n2021-03-01 10:00:00;1\r\n",
      {{"RadioGroup_numlig_balise_ItemIndex", "1"},
       {"Edit_balise_deb.text", "[Data]"},
       {"Edit_balise_fin.text", "END"},
@@ -729,11 +738,19 @@ const UndefinedRow kUndefinedRows[] = {
       {"Edit_num_ligne_donnee.text", "2"},
       {"Edit_num_ligne_intitule_col.text", "4"}},
      "la ligne des intitulés (5) est hors du fichier (4 lignes)"},
-    {"comma_separated", "Date,V\r\n2021-03-01 10:00:00,1\r\n", {},
-     "une seule colonne détectée avec le séparateur Point-virgule", {Answer::Oui}, 1, true},
-    {"heading_shape_answered_annuler", "10.5;20.5\r\n2021-03-01 10:00:00;1\r\n", {},
+    {"comma_separated",
+     "Date,V\r\n2021-03-01 10:00:00,1\r\n",
+     {},
+     "une seule colonne détectée avec le séparateur Point-virgule",
+     {Answer::Oui},
+     1,
+     true},
+    {"heading_shape_answered_annuler",
+     "10.5;20.5\r\n2021-03-01 10:00:00;1\r\n",
+     {},
      "la ligne n°1 ne semble pas correspondre à une suite d'intitulés de colonnes",
-     {Answer::Annuler, Answer::Annuler}, 2},
+     {Answer::Annuler, Answer::Annuler},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRows),
@@ -744,9 +761,10 @@ INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRo
 // With the run's rule: an end tag that no line after the first data line
 // holds ends the data at the last line that is not blank.
 TEST_F(ListingTest, WithoutAnEndTagAfterTheDataTheDataEndAtTheLastLineThatIsNotBlank) {
-  for (const char* bytes : {"[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n\r\n",
-                            "END\r\n[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n"
-                            "2021-03-01 10:10:00;2\r\n"}) {
+  for (const char* bytes :
+       {"[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n\r\n",
+        "END\r\n[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n"
+        "2021-03-01 10:10:00;2\r\n"}) {
     SCOPED_TRACE(bytes);
     world.useDataDirectory();
     world.writeDataFile("a.csv", bytes);
@@ -853,9 +871,10 @@ TEST_F(ListingTest, AFifoNamedLikeADataFileIsNamedAndNeverRead) {
 
   const std::string why = "tube nommé (FIFO) : pas un fichier ordinaire";
   const Row log = world.logLines();
-  EXPECT_EQ(std::count(log.begin(), log.end(),
-                       "??? fichier " + toUtf8(directory) + "b.csv : " + why + " => fichier ignoré"),
-            1);
+  EXPECT_EQ(
+      std::count(log.begin(), log.end(),
+                 "??? fichier " + toUtf8(directory) + "b.csv : " + why + " => fichier ignoré"),
+      1);
   ASSERT_EQ(world.input.skippedFiles.size(), 1u);
   EXPECT_EQ(world.input.skippedFiles[0].name, "b.csv");
   EXPECT_EQ(world.fakes.questions.askedTexts(),

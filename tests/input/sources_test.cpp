@@ -1,7 +1,6 @@
 #include "input/sources.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -149,21 +148,20 @@ TEST_F(DirectoryListingTest, AHiddenFolderNamedLikeADataFileIsLeftOutAndNamed) {
 }
 
 TEST_F(DirectoryListingTest, StarDotStarListsEveryFileWithoutTildeAndStarListsNone) {
-  EXPECT_EQ(
-      list("*.*", false),
-      (std::vector<std::string>{Line("", "a.csv", 3), Line("", "B.csv", 5), Line("", "data.CSV", 6),
-                                Line("", "data.csv.bak", 1), Line("", "notes.txt", 2),
-                                Line("", "é.csv", 8)}));
+  EXPECT_EQ(list("*.*", false),
+            (std::vector<std::string>{Line("", "a.csv", 3), Line("", "B.csv", 5),
+                                      Line("", "data.CSV", 6), Line("", "data.csv.bak", 1),
+                                      Line("", "notes.txt", 2), Line("", "é.csv", 8)}));
   EXPECT_TRUE(list("*", false).empty());
   EXPECT_EQ(listing_.firstFileName, "");
 }
 
 TEST_F(DirectoryListingTest, RecursionWalksTheTreeDepthFirstInOneCaseBlindOrder) {
   EXPECT_EQ(list("csv", true),
-            (std::vector<std::string>{
-                Line("2021/", "a.csv", 7), Line("2021/janvier/", "b.csv", 2),
-                Line("", "a.csv", 3), Line("ab/", "z.csv", 4), Line("", "B.csv", 5),
-                Line("", "data.CSV", 6), Line("~old/", "c.csv", 9), Line("", "é.csv", 8)}));
+            (std::vector<std::string>{Line("2021/", "a.csv", 7), Line("2021/janvier/", "b.csv", 2),
+                                      Line("", "a.csv", 3), Line("ab/", "z.csv", 4),
+                                      Line("", "B.csv", 5), Line("", "data.CSV", 6),
+                                      Line("~old/", "c.csv", 9), Line("", "é.csv", 8)}));
 }
 
 TEST_F(DirectoryListingTest, AFolderReachedTwiceIsEnteredOnce) {
@@ -206,7 +204,7 @@ struct EntryCase {
   const char* name;
   const char* entry;  // UTF-8
   std::function<bool(const std::filesystem::path& directory, const std::filesystem::path& entry)>
-      make;       // false when this machine cannot make it
+      make;            // false when this machine cannot make it
   const char* reason;  // why it is left out (UTF-8); empty when it is listed
 };
 
@@ -241,11 +239,14 @@ const EntryCase kEntryCases[] = {
      [](const auto&, const auto& entry) { return MakeLinkTo("/dev/null", entry); },
      "périphérique : pas un fichier ordinaire"},
     {"dangling_link", "perdu.csv",
-     [](const auto& directory, const auto& entry) { return MakeLinkTo(directory / "absent", entry); },
+     [](const auto& directory, const auto& entry) {
+       return MakeLinkTo(directory / "absent", entry);
+     },
      "lien symbolique sans cible"},
     {"link_to_a_fifo", "vers-tube.csv",
      [](const auto& directory, const auto& entry) {
-       return MakeFifo(directory, directory / "tube.bin") && MakeLinkTo(directory / "tube.bin", entry);
+       return MakeFifo(directory, directory / "tube.bin") &&
+              MakeLinkTo(directory / "tube.bin", entry);
      },
      "tube nommé (FIFO) : pas un fichier ordinaire"},
     {"name_outside_windows_1252", "Ωmega.csv",
