@@ -191,7 +191,7 @@ int ListingRun::fillListingList() {
       in_.listingList = {MakeListingLine(workFolder, "~presse-papier.ppp", in_.clipboardSize)};
       break;
     case TSourceKind::DirectoryFiles: {
-      const std::string& directory = desc_.value("dossier_choisi");
+      const std::string directory = toolkit::WithTrailingBackslash(desc_.value("dossier_choisi"));
       const DirectoryListing listing =
           ListDataFiles(c_, directory, desc_.value("Edit_masque.text"));
       in_.fileCount = listing.count;
