@@ -8,6 +8,7 @@
 #include "description/data_description.h"
 #include "engine/processing_run.h"
 #include "engine/result_columns.h"
+#include "input/data_lines.h"
 #include "input/pre_read.h"
 #include "input/progress.h"
 #include "platform/question_box.h"
@@ -234,41 +235,15 @@ void FileReader::readDateSettings() {
   }
 }
 
-// Step 6. False, with the reason in the tracking log, when the data lines
-// lie outside the file: nothing is then read from it.
+// Step 6, by the rule the listing lays files out with. False, with the
+// reason in the tracking log, when the file has no data lines: nothing is
+// then read from it.
 bool FileReader::findDataLines() {
-  const int lineCount = static_cast<int>(buffer_.size());
-  const int dataNumber = desc_.number("Edit_num_ligne_donnee.text");
-  const auto lastNonEmpty = [&](int lowest) {
-    for (int i = lineCount - 1; i >= lowest; --i)
-      if (!toolkit::TrimSpacesView(buffer_[static_cast<size_t>(i)]).empty()) return i;
-    return lowest;
-  };
-
-  if (desc_.index("RadioGroup_numlig_balise_ItemIndex") == 1) {
-    const std::string& startTag = desc_.value("Edit_balise_deb.text");
-    const std::string& endTag = desc_.value("Edit_balise_fin.text");
-    int startTagLine = -1;
-    for (int i = 0; i < lineCount && startTagLine < 0; ++i)
-      if (buffer_[static_cast<size_t>(i)].find(startTag) != std::string::npos) startTagLine = i;
-    if (startTagLine < 0)
-      return dataLinesOutsideFile(fromUtf8("balise de début <") + startTag + "> absente");
-    layout_.startTagLine = startTagLine;
-    layout_.firstDataLine = dataNumber - 1 + startTagLine;
-    int endTagLine = -1;
-    for (int i = lineCount - 1; i >= 1 && endTagLine < 0; --i)
-      if (buffer_[static_cast<size_t>(i)].find(endTag) != std::string::npos) endTagLine = i;
-    layout_.lastDataLine = endTagLine >= 1 ? endTagLine - 1 : lastNonEmpty(0);
-  } else {
-    layout_.startTagLine = 0;
-    layout_.firstDataLine = dataNumber - 1;
-    layout_.lastDataLine = lastNonEmpty(0);
-  }
-
-  if (layout_.firstDataLine < 0 || layout_.firstDataLine >= lineCount)
-    return dataLinesOutsideFile(
-        fromUtf8("la ligne de 1ère donnée (") + std::to_string(layout_.firstDataLine + 1) +
-        fromUtf8(") est hors du fichier (") + std::to_string(lineCount) + " lignes)");
+  const input::DataLines lines = input::FindDataLines(buffer_, desc_);
+  if (!lines.found()) return dataLinesOutsideFile(input::DataLinesFaultText(lines, desc_));
+  layout_.firstDataLine = lines.firstDataLine;
+  layout_.lastDataLine = lines.lastDataLine;
+  layout_.startTagLine = lines.startTagLine;
   return true;
 }
 

@@ -58,11 +58,11 @@ struct ReadingSession {
 // Reads the file of file-table row `row` into the result table. The first
 // processed row also sets up the result columns and their headings.
 //
-// Line-number mode reads from line "Edit_num_ligne_donnee.text"; marker mode
-// from that line counted from the begin marker's line. A begin marker that
-// no line holds, or a first data line beyond the file, reads nothing: the
-// tracking log names the file and why, and the outcome is GoOn. An end
-// marker that no line holds ends the data at the last non-empty line.
+// The data lines are those the listing finds (input/data_lines.h). A file
+// without any (empty, no begin marker, first data line beyond the file,
+// only blank lines after it) reads nothing: the tracking log names the file
+// and why, and the outcome is GoOn. An end marker that no line after the
+// first data line holds ends the data at the last non-empty line.
 //
 // Abandon when the file cannot be loaded, or on Oui to the heading question,
 // the date question or the column-index question; Stopped when the stop

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "description/data_description.h"
@@ -101,19 +103,35 @@ void storeHeadings(TFileLayout& layout, const std::string& headings) {
       static_cast<int>(headings.size()) - toolkit::CountChar(layout.effectiveSeparator, headings);
 }
 
-ListingVerdict stopAndOpen(InputContext& context, std::string_view filePath) {
-  context.controls.busyCursor = false;
-  context.hooks.openInTextEditor(std::string(filePath));
-  return ListingVerdict::Stop;
+// The file's columns do not fit the description: the listing leaves it out.
+// The first file a check leaves out shows the check's error box and opens
+// in the text editor; later ones are left out quietly (SkipNotes).
+ListingVerdict leaveOut(InputContext& context, SkipCheck check, std::string reason,
+                        const std::string& message, std::string_view filePath) {
+  if (context.input.skipNotes.leaveOut(check, std::move(reason))) {
+    platform::showMessage(context.ports.questions, message, QuestionKind::Error);
+    context.hooks.openInTextEditor(std::string(filePath));
+  }
+  return ListingVerdict::Skip;
 }
 
-ListingVerdict reportSingleColumnAndStop(InputContext& context, std::string_view examinedLine,
-                                         std::string_view filePath) {
-  ReportSingleColumn(context, examinedLine);
-  context.hooks.openInTextEditor(std::string(filePath));
-  ResetFileTable(context);
-  context.controls.busyCursor = false;
-  return ListingVerdict::Stop;
+// No measurement column: the one-column warning and its tracking lines for
+// the first such file of the listing, which is left out like the later ones.
+ListingVerdict leaveOutSingleColumn(InputContext& context, std::string_view examinedLine,
+                                    std::string_view filePath) {
+  const std::string reason = fromUtf8("une seule colonne détectée avec le séparateur ") +
+                             SeparatorCaption(context.description.index(kSeparatorKey));
+  if (context.input.skipNotes.leaveOut(SkipCheck::SingleColumn, reason)) {
+    ReportSingleColumn(context, examinedLine);
+    context.hooks.openInTextEditor(std::string(filePath));
+  }
+  return ListingVerdict::Skip;
+}
+
+// The reason of a file left out for its alternative headings.
+std::string alternativeCountReason(int alternativeCount, int originalCount) {
+  return "nombre de colonnes alternatives (" + std::to_string(alternativeCount) +
+         fromUtf8(") différent du nombre original (") + std::to_string(originalCount) + ")";
 }
 
 ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view filePath) {
@@ -127,7 +145,7 @@ ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view fi
     while (line.find("  ") != std::string::npos) line = replaceAll(line, "  ", " ");
   layout.measureColumnCount = toolkit::CountChar(separator, line) - dateColumns + 1;
   // A count below 0 (fewer fields than date/time columns) is no better than 0.
-  if (layout.measureColumnCount <= 0) return reportSingleColumnAndStop(context, line, filePath);
+  if (layout.measureColumnCount <= 0) return leaveOutSingleColumn(context, line, filePath);
 
   const int columns = layout.measureColumnCount + dateColumns;
   std::string headings = genericHeadings(columns);
@@ -265,8 +283,8 @@ ListingVerdict spacedAlternativeHeadings(InputContext& context, const std::strin
                              fromUtf8(" => vérifier la similitude . . .\n\n") +
                              fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
                              fromUtf8("   ou le séparateur (") + separator + ")";
-    platform::showMessage(context.ports.questions, text, QuestionKind::Error);
-    return stopAndOpen(context, filePath);
+    return leaveOut(context, SkipCheck::AlternativeHeadings,
+                    alternativeCountReason(alternativeCount, originalCount), text, filePath);
   }
   headings = alternative;
   return ListingVerdict::GoOn;
@@ -353,8 +371,8 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
                            fromUtf8(" => vérifier la similitude ...\n\n") +
                            fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
                            fromUtf8("   ou le séparateur (") + caption + ")";
-  platform::showMessage(context.ports.questions, text, QuestionKind::Error);
-  return stopAndOpen(context, filePath);
+  return leaveOut(context, SkipCheck::AlternativeHeadings,
+                  alternativeCountReason(alternativeCount, originalCount), text, filePath);
 }
 
 ListingVerdict columnsWithHeadings(InputContext& context, std::string_view filePath) {
@@ -364,8 +382,8 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
     const std::string text = fromUtf8(
         "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => sélectionner "
         "l'option sans intitulé de colonne ...\n\n   le fichier sera ouvert dans le blocnote");
-    platform::showMessage(context.ports.questions, text, QuestionKind::Error);
-    return stopAndOpen(context, filePath);
+    return leaveOut(context, SkipCheck::HeadingLineNumber,
+                    fromUtf8("n° de ligne des intitulés nul"), text, filePath);
   }
 
   const std::string_view headingLine = bufferLine(context.input, layout.headingLine);
@@ -384,7 +402,7 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
 
   storeHeadings(layout, headings);
   // A count below 0 (fewer headings than date/time columns) is no better than 0.
-  if (layout.measureColumnCount <= 0) return reportSingleColumnAndStop(context, headings, filePath);
+  if (layout.measureColumnCount <= 0) return leaveOutSingleColumn(context, headings, filePath);
   return ListingVerdict::GoOn;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/file_table.h"
+#include "input/listing_verdict.h"
 #include "input/progress.h"
 #include "platform/ports.h"
 #include "toolkit/text_lines.h"
@@ -69,6 +70,7 @@ struct InputState {
   TFileLayout layout;
   // The files the last listing could not lay out or read, in listing order.
   std::vector<SkippedFile> skippedFiles;
+  SkipNotes skipNotes;  // the checks' notes of the listing under way
   std::vector<std::string> markedFiles;
   int preReadRow = 1;
   bool partialList = false;

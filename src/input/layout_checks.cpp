@@ -127,15 +127,27 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
   // numberChars / length > 0.75, in whole numbers so that exactly 0.75 passes.
   if (length == 0 || numberChars * 4 <= length * 3) return ListingVerdict::GoOn;
 
+  // Annuler leaves the file out; a later file of the same listing with
+  // headings of this shape is left out without asking again.
+  SkipNotes& notes = context.input.skipNotes;
+  const std::string reason =
+      fromUtf8("la ligne n°") + std::to_string(layout.headingLine + 1) +
+      fromUtf8(" ne semble pas correspondre à une suite d'intitulés de colonnes");
+  if (notes.hasShown(SkipCheck::HeadingShape)) {
+    notes.leaveOut(SkipCheck::HeadingShape, reason);
+    return ListingVerdict::Skip;
+  }
   const std::string question =
       fromUtf8("a- la ligne n°") + std::to_string(layout.headingLine + 1) +
       fromUtf8("  ne semble pas correspondre à une suite d'intitulés de colonnes...") + "\n\n" +
       std::string(bufferLine(context.input, layout.firstDataLine)) + "\n\n" +
       fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") + "\n\n" +
       "     corriger et relancer  (Oui)\n\n" + "     ou annuler            (Annuler)";
-  const Answer answer = askOuiAnnuler(context, question);
+  if (askOuiAnnuler(context, question) != Answer::Oui) {
+    notes.leaveOut(SkipCheck::HeadingShape, reason);
+    return ListingVerdict::Skip;
+  }
   context.controls.busyCursor = false;
-  if (answer != Answer::Oui) return ListingVerdict::Stop;
 
   // The line taken for headings becomes the first data line.
   context.description.setValue(kHeadingOptionKey, "1");

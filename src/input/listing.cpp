@@ -1,6 +1,7 @@
 #include "input/listing.h"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "description/data_description.h"
 #include "input/columns.h"
+#include "input/data_lines.h"
 #include "input/layout_checks.h"
 #include "input/listing_verdict.h"
 #include "input/pre_read.h"
@@ -34,6 +36,9 @@ constexpr char kNotPreRead[] = " ---";
 constexpr char kUnreadDate[] = "    ????";
 constexpr char kDataCountPicture[] = "### ### ### ##0";
 constexpr char kMegaBytePicture[] = "#0.##";
+constexpr std::string_view kHeadingsField = "Edit_intitule_origine";
+// The closing message names at most this many files; the tracking log has them all.
+constexpr size_t kNamedSkippedFiles = 20;
 
 enum class ListingEnd { Finished, Stopped, Restart };
 
@@ -99,7 +104,10 @@ class ListingRun {
   void writeFileNameDate(const ListedFile& file);
   bool isPreRead(int n) const;
   ListingVerdict preRead(const ListedFile& file);
-  bool findDataLines(const ListedFile& file);
+  ListingVerdict findDataLines(const std::string& path);
+  void leaveOut(const ListedFile& file, const std::string& reason);
+  void recordSkipped(const std::string& name, const std::string& path, const std::string& reason);
+  void reportSkippedFiles();
   ListingVerdict checkFirstDate(const ListedFile& file, const LineDate& first);
   LineDate readDate(int lineIndex);
   void finish();
@@ -126,6 +134,7 @@ class ListingRun {
   bool noRowMarked_ = true;
   std::vector<std::string> previousMarks_;  // the mark cells before the listing
   DateColumns dates_;
+  std::string skipReason_;  // why preRead left its file out
 };
 
 ListingEnd ListingRun::run() {
@@ -136,6 +145,8 @@ ListingEnd ListingRun::run() {
   showStatus(kListingStatus);
   if (in_.partialList) return ListingEnd::Finished;
 
+  in_.skippedFiles.clear();
+  in_.skipNotes.clear();
   c_.dateParser.BeginDateListing();
   FindFirstMarkedRow(c_);
   noRowMarked_ = true;
@@ -180,10 +191,13 @@ int ListingRun::fillListingList() {
       in_.listingList = {MakeListingLine(workFolder, "~presse-papier.ppp", in_.clipboardSize)};
       break;
     case TSourceKind::DirectoryFiles: {
+      const std::string directory = toolkit::WithTrailingBackslash(desc_.value("dossier_choisi"));
       const DirectoryListing listing =
-          ListDataFiles(c_, desc_.value("dossier_choisi"), desc_.value("Edit_masque.text"));
+          ListDataFiles(c_, directory, desc_.value("Edit_masque.text"));
       in_.fileCount = listing.count;
       in_.firstFileName = listing.firstFileName;
+      for (const SkippedFile& skipped : listing.skipped)
+        recordSkipped(skipped.name, directory + skipped.name, skipped.reason);
       return listing.count;
     }
   }
@@ -204,6 +218,7 @@ void ListingRun::reportNoFile(int count) {
   controls_.setCaption("Label54", std::to_string(count));
   controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(in_.firstFileName));
   in_.fileTable.resizeRows(1);
+  reportSkippedFiles();
 }
 
 // Step 8: the labels, the layout facts and totals before the first file.
@@ -261,7 +276,8 @@ void ListingRun::prepare(int count) {
 ListingVerdict ListingRun::listFile(int i) {
   const std::string& line = in_.listingList[static_cast<size_t>(i)];
   ListedFile file;
-  file.n = i + 1;
+  // The next row: a file left out leaves none, so rows stay numbered 1 to N.
+  file.n = in_.fileTable.rowCount();
   if (in_.sourceKind == TSourceKind::Clipboard) {
     file.name = "Presse-papier";
   } else {
@@ -269,7 +285,7 @@ ListingVerdict ListingRun::listFile(int i) {
     file.subDirectory = toolkit::ListItem(line, 1, '\t');
   }
   file.size = SizeItem(line);
-  log(std::to_string(file.n) + "  " + file.name + " -> " + file.subDirectory);
+  log(std::to_string(i + 1) + "  " + file.name + " -> " + file.subDirectory);
 
   const bool directory = in_.sourceKind == TSourceKind::DirectoryFiles;
   const double rowStart = directory ? now() : in_.listingStartTime;
@@ -285,6 +301,13 @@ ListingVerdict ListingRun::listFile(int i) {
           desc_.value("dossier_choisi") + toolkit::TrimSpaces(file.subDirectory) + file.name;
       break;
   }
+  // What a file left out must not change: the totals, the current row and
+  // the layout facts of the last file laid out.
+  const ListingTotals totalsBefore = in_.totals;
+  const int currentRowBefore = in_.fileTable.currentRow;
+  const TFileLayout layoutBefore = in_.layout;
+  const std::string headingsBefore = controls_.caption(kHeadingsField);
+
   growTable(file.n);
   writeIdentityCells(file, stationOf(file));
   if (directory) writeFileNameDate(file);
@@ -296,6 +319,14 @@ ListingVerdict ListingRun::listFile(int i) {
 
   if (isPreRead(file.n)) {
     const ListingVerdict verdict = preRead(file);
+    if (verdict == ListingVerdict::Skip) {
+      in_.totals = totalsBefore;
+      in_.fileTable.currentRow = currentRowBefore;
+      in_.layout = layoutBefore;
+      controls_.setCaption(kHeadingsField, headingsBefore);
+      leaveOut(file, skipReason_);
+      return ListingVerdict::GoOn;
+    }
     if (verdict != ListingVerdict::GoOn) return verdict;
   } else {
     for (int column = kColFirstDate; column <= kColHeadingLine; ++column)
@@ -373,15 +404,30 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   controls_.setCaption("Label_fic", std::to_string(n) + "  " + file.name);
   controls_.setCaption("Label1", megaBytesText(MegaBytes(file.size)) + " Mo");
 
+  // A file that turned into a FIFO or a folder since the scan is not read:
+  // reading a FIFO waits for a writer that may never come.
+  if (in_.sourceKind == TSourceKind::DirectoryFiles) {
+    skipReason_ = NotARegularFile(file.path);
+    if (!skipReason_.empty()) return ListingVerdict::Skip;
+  }
   controls_.show("Memo1", false);
   const bool loaded = PreReadFile(c_, file.path, file.size);
   controls_.show("Memo1", true);
-  if (!loaded) return ListingVerdict::Stop;
-  if (!findDataLines(file)) return ListingVerdict::Stop;
-
-  ListingVerdict verdict = CheckHeadingLine(c_);
+  if (!loaded) {
+    // Only the clipboard's working file fails to load here, after its message.
+    skipReason_ = in_.sourceKind == TSourceKind::Clipboard
+                      ? fromUtf8("presse-papier introuvable ou trop court")
+                      : fromUtf8("pré-lecture impossible");
+    return ListingVerdict::Skip;
+  }
+  ListingVerdict verdict = findDataLines(file.path);
   if (verdict != ListingVerdict::GoOn) return verdict;
-  verdict = DetermineColumns(c_, file.path);
+
+  // The checks that leave the file out give their reason in skipNotes.
+  skipReason_.clear();
+  verdict = CheckHeadingLine(c_);
+  if (verdict == ListingVerdict::GoOn) verdict = DetermineColumns(c_, file.path);
+  if (verdict == ListingVerdict::Skip) skipReason_ = in_.skipNotes.reason();
   if (verdict != ListingVerdict::GoOn) return verdict;
 
   TFileLayout& layout = in_.layout;
@@ -394,6 +440,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
                                                           : fromUtf8(" colonnes de données")));
   if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
     verdict = CheckHeadingShape(c_);
+    if (verdict == ListingVerdict::Skip) skipReason_ = in_.skipNotes.reason();
     if (verdict != ListingVerdict::GoOn) return verdict;
   }
 
@@ -428,65 +475,62 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   return ListingVerdict::GoOn;
 }
 
-// The first and last data lines (step 3 of the pre-read). A file whose
-// layout lies outside its lines is reported and stops the listing, so that
-// no later step reads beyond the buffer.
-bool ListingRun::findDataLines(const ListedFile& file) {
-  const toolkit::TextLines& buffer = in_.preReadBuffer;
-  const int lineCount = static_cast<int>(buffer.size());
+// The first and last data lines (step 3 of the pre-read), by the rule the
+// run reads with. A file without them, or whose heading line lies beyond
+// its end, is left out, so that no later step reads beyond the buffer.
+ListingVerdict ListingRun::findDataLines(const std::string& path) {
+  const DataLines lines = FindDataLines(in_.preReadBuffer, desc_);
+  if (!lines.found()) {
+    // A file gone since the scan loads as an empty one, after its message.
+    std::error_code error;
+    skipReason_ = lines.fault == DataLinesFault::EmptyFile &&
+                          !std::filesystem::exists(toolkit::NativePath(path), error)
+                      ? std::string("fichier inexistant")
+                      : DataLinesFaultText(lines, desc_);
+    return ListingVerdict::Skip;
+  }
+  if (HeadingLineOutside(lines, desc_)) {
+    skipReason_ = HeadingLineOutsideText(lines, desc_);
+    return ListingVerdict::Skip;
+  }
   TFileLayout& layout = in_.layout;
-  const std::string where = fromUtf8("??? fichier ") + file.path + " : ";
-  const std::string stop = fromUtf8(" => listage arrêté");
-  const auto refuse = [&](const std::string& why) {
-    log(where + why + stop);
-    return false;
-  };
-  if (lineCount == 0) return refuse(fromUtf8("fichier vide"));
+  layout.firstDataLine = lines.firstDataLine;
+  layout.lastDataLine = lines.lastDataLine;
+  layout.startTagLine = lines.startTagLine;
+  return ListingVerdict::GoOn;
+}
 
-  const int dataNumber = desc_.number("Edit_num_ligne_donnee.text");
-  if (desc_.index("RadioGroup_numlig_balise_ItemIndex") == 1) {
-    const std::string& startTag = desc_.value("Edit_balise_deb.text");
-    const std::string& endTag = desc_.value("Edit_balise_fin.text");
-    layout.startTagLine = lineCount;
-    for (int i = 0; i < lineCount; ++i) {
-      if (buffer[static_cast<size_t>(i)].find(startTag) != std::string::npos) {
-        layout.startTagLine = i;
-        break;
-      }
-    }
-    if (layout.startTagLine == lineCount)
-      return refuse(fromUtf8("balise de début <") + startTag + fromUtf8("> absente"));
-    int endTagLine = 0;
-    for (int i = lineCount - 1; i >= 1 && endTagLine == 0; --i)
-      if (buffer[static_cast<size_t>(i)].find(endTag) != std::string::npos) endTagLine = i;
-    if (endTagLine == 0) return refuse("balise de fin <" + endTag + "> absente");
-    layout.firstDataLine = dataNumber + layout.startTagLine - 1;
-    layout.lastDataLine = endTagLine - 1;
-  } else {
-    layout.startTagLine = 0;
-    layout.firstDataLine = dataNumber - 1;
-    layout.lastDataLine = 0;
-    for (int i = lineCount - 1; i >= 1; --i) {
-      if (!toolkit::TrimSpaces(buffer[static_cast<size_t>(i)]).empty()) {
-        layout.lastDataLine = i;
-        break;
-      }
-    }
-  }
+// The file cannot be laid out: its row goes, the listing goes on without it.
+void ListingRun::leaveOut(const ListedFile& file, const std::string& reason) {
+  in_.fileTable.resizeRows(file.n);
+  const std::string name = in_.sourceKind == TSourceKind::ExcelSheet
+                               ? desc_.value("Label_nom_fic_excel.caption")
+                               : toolkit::TrimSpaces(file.subDirectory) + file.name;
+  recordSkipped(name, file.path, reason);
+}
 
-  const std::string outside = fromUtf8(") est hors du fichier (") + std::to_string(lineCount) +
-                              (lineCount > 1 ? " lignes)" : " ligne)");
-  if (layout.firstDataLine < 0 || layout.firstDataLine >= lineCount)
-    return refuse(fromUtf8("la ligne de 1ère donnée (") + std::to_string(layout.firstDataLine + 1) +
-                  outside);
-  if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
-    const int headingIndex =
-        desc_.number("Edit_num_ligne_intitule_col.text") + layout.startTagLine - 1;
-    if (headingIndex >= lineCount)
-      return refuse(fromUtf8("la ligne des intitulés (") + std::to_string(headingIndex + 1) +
-                    outside);
-  }
-  return true;
+// A file left out: named in the tracking log now, in skippedFiles and in
+// the closing message. `name` is its path below the data directory.
+void ListingRun::recordSkipped(const std::string& name, const std::string& path,
+                               const std::string& reason) {
+  log(fromUtf8("??? fichier ") + path + " : " + reason + fromUtf8(" => fichier ignoré"));
+  in_.skippedFiles.push_back({name, reason});
+}
+
+// The closing message of a listing that left files out, and its tracking line.
+void ListingRun::reportSkippedFiles() {
+  const size_t count = in_.skippedFiles.size();
+  if (count == 0) return;
+  const std::string summary =
+      count == 1 ? fromUtf8("1 fichier ignoré par le listage")
+                 : std::to_string(count) + fromUtf8(" fichiers ignorés par le listage");
+  log(summary);
+  std::string text = summary + " :\n";
+  for (size_t i = 0; i < count && i < kNamedSkippedFiles; ++i)
+    text += "\n" + in_.skippedFiles[i].name + " : " + in_.skippedFiles[i].reason;
+  if (count > kNamedSkippedFiles)
+    text += "\n..." + fromUtf8(" (la liste complète est dans le suivi)");
+  platform::showMessage(c_.ports.questions, text, platform::QuestionKind::Warning);
 }
 
 LineDate ListingRun::readDate(int lineIndex) {
@@ -576,6 +620,7 @@ void ListingRun::finish() {
   ShowSelectedColumnNames(c_);
   controls_.show("Label_patienter", false);
   controls_.busyCursor = false;
+  reportSkippedFiles();
 }
 
 // A check stopped the listing: the rows made so far stay, without the end

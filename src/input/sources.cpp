@@ -1,5 +1,7 @@
 #include "input/sources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -67,7 +69,35 @@ struct ScanEntry {
   bool directory = false;
   bool hidden = false;
   long long size = 0;
+  // Why the entry cannot be read as a data file (a FIFO, a device, a
+  // dangling link, a name that does not come back from Windows-1252);
+  // empty when it can.
+  std::string fault;
 };
+
+// The kind of a file system entry, links followed, as a reason for leaving
+// it out; empty for a regular file (or a link to one) and for a folder.
+std::string KindFault(const std::filesystem::file_status& status, const std::error_code& error) {
+  using std::filesystem::file_type;
+  switch (status.type()) {
+    case file_type::regular:
+    case file_type::directory:
+      return std::string();
+    case file_type::not_found:
+      return "lien symbolique sans cible";
+    case file_type::fifo:
+      return fromUtf8("tube nommé (FIFO) : pas un fichier ordinaire");
+    case file_type::socket:
+      return "socket : pas un fichier ordinaire";
+    case file_type::block:
+    case file_type::character:
+      return fromUtf8("périphérique : pas un fichier ordinaire");
+    default:
+      break;
+  }
+  if (error) return fromUtf8("état illisible : ") + fromUtf8(error.message());
+  return "pas un fichier ordinaire";
+}
 
 // Every entry of a directory (none when it cannot be read), in ascending
 // order of name without regard to case. Sizes come from the entries
@@ -78,13 +108,22 @@ std::vector<ScanEntry> DirectoryEntries(const std::string& directory) {
   std::filesystem::directory_iterator it(toolkit::NativePath(directory), error);
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     ScanEntry entry;
-    entry.name = toolkit::InternalPath(it->path().filename());
+    const std::filesystem::path native = it->path().filename();
+    entry.name = toolkit::InternalPath(native);
     entry.sortKey = toolkit::UpperCase(entry.name);
-    std::error_code kindError;
-    entry.directory = it->is_directory(kindError);
     // Hidden entries are those the platform hides: names starting with ".".
     entry.hidden = !entry.name.empty() && entry.name.front() == '.';
-    if (!entry.directory) {
+    std::error_code kindError;
+    const std::filesystem::file_status status = it->status(kindError);
+    entry.directory = status.type() == std::filesystem::file_type::directory;
+    entry.fault = KindFault(status, kindError);
+    // A name with characters Windows-1252 does not hold comes back as
+    // another name, which opens nothing.
+    if (toolkit::NativePath(entry.name) != native)
+      entry.fault = fromUtf8(
+          "nom que le système de fichiers ne rend pas (caractères hors "
+          "Windows-1252)");
+    if (!entry.directory && entry.fault.empty()) {
       std::error_code sizeError;
       const auto size = it->file_size(sizeError);
       entry.size = sizeError ? 0 : static_cast<long long>(size);
@@ -95,6 +134,15 @@ std::vector<ScanEntry> DirectoryEntries(const std::string& directory) {
     return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.name < b.name;
   });
   return entries;
+}
+
+// The folder's device and inode, links followed; false when it has none.
+bool FolderIdentityOf(const std::string& directory, FolderIdentity& identity) {
+  struct stat status {};
+  if (::stat(toolkit::NativePath(directory).c_str(), &status) != 0) return false;
+  identity = {static_cast<unsigned long long>(status.st_dev),
+              static_cast<unsigned long long>(status.st_ino)};
+  return true;
 }
 
 std::string DataDirectory(const InputContext& context) {
@@ -251,51 +299,77 @@ DirectoryListing ListDataFiles(InputContext& context, std::string_view directory
     listing.firstFileName = input.firstFileName;
   } else {
     input.listingList.clear();
-    listing.count = ScanDirectory(context, "", NormaliseMask(mask),
-                                  toolkit::WithTrailingBackslash(directory), listing.firstFileName);
+    const std::string base = toolkit::WithTrailingBackslash(directory);
+    FolderIdentity identity;
+    if (FolderIdentityOf(base, identity)) listing.enteredFolders.insert(identity);
+    listing.count = ScanDirectory(context, "", NormaliseMask(mask), base, listing);
   }
   input.fileCount = listing.count;
   input.firstFileName = listing.firstFileName;
   return listing;
 }
 
-namespace {
-
-// A sub-directory that is the directory itself or one of its parents (a
-// link back up the tree): entering it would never end.
-bool LeadsBackUp(const std::string& directory, const std::string& subDirectory) {
-  std::error_code error;
-  const auto here = std::filesystem::canonical(toolkit::NativePath(directory), error);
-  if (error) return false;
-  const auto there = std::filesystem::canonical(here / toolkit::NativePath(subDirectory), error);
-  if (error) return true;
-  const auto [end, rest] = std::mismatch(there.begin(), there.end(), here.begin(), here.end());
-  return end == there.end();
-}
-
-}  // namespace
-
 int ScanDirectory(InputContext& context, std::string_view relative, std::string_view normalisedMask,
-                  std::string_view base, std::string& firstFileName) {
+                  std::string_view base, DirectoryListing& listing) {
   const bool everyFile = normalisedMask == ".*";
   const bool recursive = context.description.flag(kRecursiveKey);
   const std::string relativeText = toolkit::TrimSpaces(relative);
+  const auto leaveOut = [&](const std::string& name, std::string reason) {
+    listing.skipped.push_back({std::string(relative) + name, std::move(reason)});
+  };
   int count = 0;
   for (const ScanEntry& entry : DirectoryEntries(std::string(base) + relativeText)) {
     if (!entry.directory || entry.hidden) {
       if (!everyFile && toolkit::UpperCase(Extension(entry.name)) != normalisedMask) continue;
       // The program's own working files begin with "~".
       if (entry.name.find('~') != std::string::npos) continue;
-      if (firstFileName.empty()) firstFileName = entry.name;
+      // Only regular files are read: a FIFO would hold the listing forever.
+      if (!entry.fault.empty()) {
+        leaveOut(entry.name, entry.fault);
+        continue;
+      }
+      if (entry.directory) {
+        leaveOut(entry.name, fromUtf8("dossier caché : pas un fichier ordinaire"));
+        continue;
+      }
+      if (listing.firstFileName.empty()) listing.firstFileName = entry.name;
       context.input.listingList.push_back(
           MakeListingLine(std::string(relative), entry.name, entry.size));
       ++count;
-    } else if (recursive && !LeadsBackUp(std::string(base) + relativeText, entry.name)) {
-      count += ScanDirectory(context, std::string(relative) + entry.name + toolkit::kPathSeparator,
-                             normalisedMask, base, firstFileName);
+    } else if (recursive) {
+      const std::string subDirectory = std::string(relative) + entry.name + toolkit::kPathSeparator;
+      if (!entry.fault.empty()) {
+        leaveOut(entry.name + toolkit::kPathSeparator, entry.fault);
+        continue;
+      }
+      // A folder entered already, through a link or as a parent, is not
+      // entered again: its files are counted once and a loop ends.
+      FolderIdentity identity;
+      if (!FolderIdentityOf(std::string(base) + toolkit::TrimSpaces(subDirectory), identity) ||
+          !listing.enteredFolders.insert(identity).second)
+        continue;
+      count += ScanDirectory(context, subDirectory, normalisedMask, base, listing);
     }
   }
   return count;
+}
+
+std::string NotARegularFile(std::string_view path) {
+  const std::filesystem::path native = toolkit::NativePath(path);
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(native, error);
+  switch (status.type()) {
+    case std::filesystem::file_type::directory:
+      return "dossier : pas un fichier ordinaire";
+    case std::filesystem::file_type::not_found: {
+      std::error_code linkError;
+      if (!std::filesystem::is_symlink(native, linkError)) return std::string();
+      break;
+    }
+    default:
+      break;
+  }
+  return KindFault(status, error);
 }
 
 void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
@@ -328,8 +402,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.preReadBuffer = toolkit::TextLines(reading.text);
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
-  controls.setCaption("Label10",
-                      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
+  controls.setCaption(
+      "Label10", fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
@@ -342,7 +416,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
 
   EndSheetReading(context);
-  const std::string total = fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
+  const std::string total =
+      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
   controls.setCaption("Label10", total);
   controls.setCaption("Label6", total);
 }

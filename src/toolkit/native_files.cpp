@@ -26,10 +26,11 @@ std::string InternalPath(const std::filesystem::path& nativePath) {
 
 bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
   const std::filesystem::path path = NativePath(internalPath);
-  // A folder opens like a file here and its first read throws: refuse it.
+  // Only regular files (or links to one) are read: a folder opens like a
+  // file here and its first read throws, a FIFO waits for a writer.
   std::error_code error;
   std::ifstream in;
-  if (!std::filesystem::is_directory(path, error)) in.open(path, std::ios::binary);
+  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
   if (!in.is_open()) {
     bytes.clear();
     return false;

@@ -24,7 +24,8 @@ std::filesystem::path NativePath(std::string_view internalPath);
 std::string InternalPath(const std::filesystem::path& nativePath);
 
 // The whole file as bytes, in place of what `bytes` held; false, with
-// `bytes` empty, when it cannot be read.
+// `bytes` empty, when it cannot be read or is not a regular file (a
+// folder, a FIFO, a device).
 bool ReadWholeFile(std::string_view internalPath, std::string& bytes);
 // Creates or overwrites the file; false when it cannot be written or when its
 // name is a symbolic link (the link and what it points to are left alone).

@@ -673,9 +673,9 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"varek-batch : aucune mesure lue (0 ligne extraite) : le résultat ne contient "
                     "que des valeurs manquantes\n"}},
-        // The first file has no heading line: the heading checks stop the
-        // listing before the second.
-        StatusCase{"listing_stopped_by_a_check",
+        // The first file has no heading line: the heading check leaves it
+        // out and the listing goes on with the second.
+        StatusCase{"file_left_out_by_a_check",
                    {},
                    {{"U1_20240301.csv", "01/03/2024;00:00:00;1,0\r\n01/03/2024;01:00:00;2,0\r\n"},
                     {"U2_20240301.csv", "Date;Heure;T\r\n01/03/2024;00:30:00;3,0\r\n"}},
@@ -683,11 +683,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    1,
                    true,
-                   {"varek-batch : le listage s'est arrêté avant la fin : 1 fichier sur 2 n'est "
-                    "pas pris dans le résultat\n",
-                    "  la dernière question ou le dernier message (non affichés avec --quiet) :\n"
-                    "---- question (Oui / Annuler) ----\na- la ligne n°1  ne semble pas",
-                    "---- réponse : Annuler  [règle fermeture-sans-bouton]\n"}},
+                   {"varek-batch : 1 fichier écarté, dont aucune mesure n'est prise :\n",
+                    "  U1_20240301.csv : la ligne n°1 ne semble pas correspondre à une suite "
+                    "d'intitulés de colonnes\n"}},
         StatusCase{"no_file_to_process",
                    {},
                    {},

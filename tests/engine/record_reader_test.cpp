@@ -194,6 +194,19 @@ TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
   EXPECT_EQ(cell(row, input::kColDataCount), "94");
 }
 
+// The listing's rule: an end marker before the data ends none of them.
+TEST_F(RecordReaderTest, AnEndMarkerBeforeTheDataEndsNothing) {
+  set("RadioGroup_numlig_balise_ItemIndex", "1");
+  set("Edit_num_ligne_donnee.text", "3");
+  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
+  const int row = addFile("m.csv", "x\r\nEND\r\n" + MarkedFile(false));
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(world.input.layout.startTagLine, 6);
+  EXPECT_EQ(world.input.layout.lastDataLine, 101);
+  EXPECT_EQ(cell(row, input::kColDataCount), "94");
+  EXPECT_EQ(cell(row, input::kColLastDate), "01/01/2022 11:33:00");
+}
+
 struct NothingReadCase {
   const char* name;
   const char* markerMode;

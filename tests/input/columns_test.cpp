@@ -47,11 +47,21 @@ class ColumnsTest : public ::testing::Test {
   std::string headings() const { return toUtf8(world.input.layout.columnHeadings); }
   std::string origin() const { return toUtf8(world.controls.caption("Edit_intitule_origine")); }
   std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
-  // The checks that stop the listing for inspection leave the file open.
-  void expectStoppedWithFileOpen(ListingVerdict verdict) {
-    EXPECT_EQ(verdict, ListingVerdict::Stop);
+  // A file whose columns do not fit is left out with its reason and open
+  // for inspection; the listing goes on and the rows made so far stay. A
+  // second file failing the same check in the listing is left out quietly.
+  void expectLeftOutWithFileOpen(ListingVerdict verdict, const std::string& reason) {
+    EXPECT_EQ(verdict, ListingVerdict::Skip);
+    EXPECT_EQ(toUtf8(world.input.skipNotes.reason()), reason);
     EXPECT_EQ(world.hooks.openedInEditor, std::vector<std::string>{kFile});
-    EXPECT_FALSE(world.controls.busyCursor);
+    EXPECT_EQ(world.input.fileTable.rowCount(), 3);
+    EXPECT_TRUE(world.controls.busyCursor);
+
+    const size_t asked = world.fakes.questions.asked().size();
+    EXPECT_EQ(determine(), ListingVerdict::Skip);
+    EXPECT_EQ(world.fakes.questions.asked().size(), asked);
+    EXPECT_EQ(world.hooks.openedInEditor.size(), 1u);
+    EXPECT_EQ(toUtf8(world.input.skipNotes.reason()), reason);
   }
 
   testing::InputWorld world;
@@ -106,17 +116,17 @@ TEST_F(ColumnsTest, WithoutHeadingsAlternativeHeadingsAreTakenWithoutCountCheck)
   EXPECT_TRUE(world.fakes.questions.asked().empty());
 }
 
-TEST_F(ColumnsTest, WithoutHeadingsALineOfOnlyTheDateColumnsIsReportedAndStops) {
+TEST_F(ColumnsTest, WithoutHeadingsALineOfOnlyTheDateColumnsIsReportedAndLeftOut) {
   prepare(1, 2, {"2021-03-04 10:00:00,1.5,2"});
   world.fakes.questions.queue(Answer::Oui);
 
-  expectStoppedWithFileOpen(determine());
+  expectLeftOutWithFileOpen(determine(),
+                            "une seule colonne détectée avec le séparateur Point-virgule");
   EXPECT_EQ(world.input.layout.measureColumnCount, 0);
   ASSERT_EQ(world.fakes.questions.asked().size(), 1u);
   EXPECT_EQ(world.fakes.questions.askedTexts()[0].rfind(
                 "??? avec le séparateur de colonne => Point-virgule une seule colonne", 0),
             0u);
-  EXPECT_EQ(world.input.fileTable.rowCount(), 1);  // the table was reset
 }
 
 // --- With headings: the heading line ----------------------------------------
@@ -125,7 +135,7 @@ TEST_F(ColumnsTest, AHeadingLineBeforeTheFileIsAnErrorThatOpensTheFile) {
   prepare(0, 2, {"Date;T", "2021-03-04 10:00:00;1"});
   set("Edit_num_ligne_intitule_col.text", "0");
 
-  expectStoppedWithFileOpen(determine());
+  expectLeftOutWithFileOpen(determine(), "n° de ligne des intitulés nul");
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{
                 "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => "
@@ -173,7 +183,8 @@ TEST_F(ColumnsTest, AlternativeHeadingsMustMatchTheHeadingLinesCount) {
   set("CheckBox_int_col_alternatif.Checked", "true");
   set("Edit_new_desc_colonne.text", "Date;T1;T2");
 
-  expectStoppedWithFileOpen(determine());
+  expectLeftOutWithFileOpen(determine(),
+                            "nombre de colonnes alternatives (3) différent du nombre original (4)");
   EXPECT_EQ(world.input.layout.measureColumnCount, 2);
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{
@@ -194,12 +205,12 @@ TEST_F(ColumnsTest, MatchingAlternativeHeadingsReplaceTheFilesOwn) {
   EXPECT_EQ(world.input.layout.measureColumnCount, 3);
 }
 
-TEST_F(ColumnsTest, WithHeadingsASingleHeadingIsReportedAndStops) {
+TEST_F(ColumnsTest, WithHeadingsASingleHeadingIsReportedAndLeftOut) {
   prepare(0, 2, {"Date,Temp", "2021-03-04 10:00:00,1"});
   world.fakes.questions.queue(Answer::Oui);
 
-  expectStoppedWithFileOpen(determine());
-  EXPECT_EQ(world.input.fileTable.rowCount(), 1);
+  expectLeftOutWithFileOpen(determine(),
+                            "une seule colonne détectée avec le séparateur Point-virgule");
   EXPECT_EQ(world.fakes.questions.askedTexts()[0].substr(
                 world.fakes.questions.askedTexts()[0].rfind('<')),
             "<Date,Temp>");
@@ -227,7 +238,8 @@ TEST_F(ColumnsTest, SpacedAlternativeHeadingsLoseTheirSpacesAndAreCounted) {
   EXPECT_EQ(headings(), "Date\tHeure\tTair\tHR");
 
   set("Edit_new_desc_colonne.text", "Date;Heure;T");
-  expectStoppedWithFileOpen(determine());
+  expectLeftOutWithFileOpen(determine(),
+                            "nombre de colonnes alternatives (3) différent du nombre original (4)");
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{
                 " le nombre de colonnes alternatives (3) est différent\n\n du nombre original "

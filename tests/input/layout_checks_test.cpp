@@ -199,7 +199,7 @@ TEST_P(HeadingShapeTest, AsksAboveThreeQuarters) {
 
   const ListingVerdict verdict = CheckHeadingShape(world.context);
   EXPECT_EQ(world.fakes.questions.asked().size(), row.asked ? 1u : 0u);
-  EXPECT_EQ(verdict, row.asked ? ListingVerdict::Stop : ListingVerdict::GoOn);
+  EXPECT_EQ(verdict, row.asked ? ListingVerdict::Skip : ListingVerdict::GoOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
@@ -245,14 +245,21 @@ TEST_F(HeadingShapeQuestionTest, OuiTakesTheHeadingLineAsFirstDataAndRestarts) {
   expectCorrected();
 }
 
-TEST_F(HeadingShapeQuestionTest, AnnulerStopsTheListingUnchanged) {
+TEST_F(HeadingShapeQuestionTest, AnnulerLeavesTheFileOutAndIsTheAnswerForTheNextFiles) {
   world.fakes.questions.queue(Answer::Annuler);
+  world.controls.busyCursor = true;
 
-  EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::Stop);
+  EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::Skip);
+  EXPECT_EQ(toUtf8(world.input.skipNotes.reason()),
+            "la ligne n°3 ne semble pas correspondre à une suite d'intitulés de colonnes");
   EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
   EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "4");
   EXPECT_FALSE(world.description.descriptionModified());
-  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_TRUE(world.controls.busyCursor);  // the listing goes on
+
+  // A later file of the same listing with such headings is left out unasked.
+  EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::Skip);
+  EXPECT_EQ(world.fakes.questions.askedTexts(), std::vector<std::string>{question()});
 }
 
 TEST_F(HeadingShapeQuestionTest, DoesNothingWithoutHeadings) {

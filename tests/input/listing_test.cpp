@@ -1,7 +1,9 @@
 #include "input/listing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -623,37 +625,56 @@ TEST_F(ListingTest, AHeadingShapeCorrectionListsAgainWithoutHeadings) {
   EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
 }
 
-// --- Files the description does not fit: reported, never read outside ---------------
+// --- Files the description does not fit: left out, never read outside --------------
 
 struct UndefinedRow {
   const char* name;
   std::string bytes;
   std::vector<std::pair<const char*, const char*>> fields;
   std::string why;  // after "??? fichier <path> : " (UTF-8)
+  std::vector<Answer> answers = {};
+  size_t checkMessages = 0;  // the check's own boxes before the closing message
+  bool openedInEditor = false;
 };
 
 class UndefinedFiles : public ListingTest, public ::testing::WithParamInterface<UndefinedRow> {};
 
-TEST_P(UndefinedFiles, AreReportedAndStopTheListing) {
+// b.csv, row 2, is the file pre-read; left out, its row goes and the
+// listing ends as after its last file, with a.csv's row.
+TEST_P(UndefinedFiles, AreLeftOutNamedAndTheListingGoesOn) {
   const UndefinedRow& param = GetParam();
   world.useDataDirectory();
   world.writeDataFile("a.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
   const std::string path = world.writeDataFile("b.csv", param.bytes);
-  world.writeDataFile("c.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
   describeSemicolonFiles();
   for (const auto& [key, value] : param.fields) set(key, value);
   set("CheckBox_prelire_tous.Checked", "false");
   world.input.preReadRow = 2;
+  for (const Answer answer : param.answers) world.fakes.questions.queue(answer);
 
   RunListing(context);
 
+  const std::string line = "??? fichier " + toUtf8(path) + " : " + param.why + " => fichier ignoré";
   const Row log = world.logLines();
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), "??? fichier " + toUtf8(path) + " : " + param.why + " => listage arrêté");
-  EXPECT_EQ(world.input.fileTable.rowCount(), 3);  // c.csv is not listed
-  EXPECT_EQ(row(2)[kColFile], "b.csv");
-  EXPECT_EQ(row(2)[kColFirstDate], "");
-  EXPECT_EQ(caption("Label8"), "");
+  EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+  EXPECT_EQ(log.back(), "1 fichier ignoré par le listage");
+  ASSERT_EQ(world.input.skippedFiles.size(), 1u);
+  EXPECT_EQ(world.input.skippedFiles[0].name, "b.csv");
+  EXPECT_EQ(toUtf8(world.input.skippedFiles[0].reason), param.why);
+  const Row asked = world.fakes.questions.askedTexts();
+  ASSERT_EQ(asked.size(), param.checkMessages + 1);
+  EXPECT_EQ(asked.back(), "1 fichier ignoré par le listage :\n\nb.csv : " + param.why);
+  EXPECT_EQ(world.hooks.openedInEditor, param.openedInEditor ? Row{path} : Row{});
+
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColFile], "a.csv");
+  EXPECT_EQ(row(1)[kColFirstDate], " ---");
+  // No file was laid out.
+  EXPECT_EQ(world.input.layout.firstDataLine, -1);
+  EXPECT_EQ(world.input.layout.measureColumnCount, -1);
+  EXPECT_EQ(caption("Label_nb_fic"), "1 fichiers");
+  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(world.input.fileCount, 1);
   EXPECT_FALSE(world.controls.busyCursor);
 }
 
@@ -668,10 +689,35 @@ const UndefinedRow kUndefinedRows[] = {
      "Date;V\r\n",
      {},
      "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
+    {"no_line_end",
+     "2021-03-01 10:00:00;1",
+     {},
+     "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
+    {"only_nul_bytes",
+     std::string(40, '\0'),
+     {},
+     "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
+    {"only_nul_bytes_from_line_one",
+     std::string(40, '\0'),
+     {{"RadioGroup_avec_sans_intitule_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "1"}},
+     "une seule colonne détectée avec le séparateur Point-virgule",
+     {Answer::Annuler, Answer::Oui},  // "continuer" to "semble correspondre à des intitulés"
+     2,
+     true},
+    {"blank_lines_after_the_headings",
+     "Date;V\r\n\r\n  \r\n",
+     {},
+     "aucune donnée à partir de la ligne 2"},
     {"no_start_tag", "Date;V\r\n2021-03-01 10:00:00;1\r\nEND\r\n", kTagFields,
      "balise de début <[Data]> absente"},
-    {"no_end_tag", "[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n", kTagFields,
-     "balise de fin <END> absente"},
+    {"end_tag_on_the_first_data_line",
+     "[Data]\r\nDate;V\r\nEND\r\n2021-03-01 10:00:00;1\r\n",
+     {{"RadioGroup_numlig_balise_ItemIndex", "1"},
+      {"Edit_balise_deb.text", "[Data]"},
+      {"Edit_balise_fin.text", "END"},
+      {"Edit_num_ligne_donnee.text", "3"},
+      {"Edit_num_ligne_intitule_col.text", "2"}},
+     "aucune donnée à partir de la ligne 3"},
     {"first_data_line_beyond_the_end",
      "Date;V\r\n2021-03-01 10:00:00;1\r\n",
      {{"Edit_num_ligne_donnee.text", "5"}},
@@ -692,12 +738,160 @@ const UndefinedRow kUndefinedRows[] = {
       {"Edit_num_ligne_donnee.text", "2"},
       {"Edit_num_ligne_intitule_col.text", "4"}},
      "la ligne des intitulés (5) est hors du fichier (4 lignes)"},
+    {"comma_separated",
+     "Date,V\r\n2021-03-01 10:00:00,1\r\n",
+     {},
+     "une seule colonne détectée avec le séparateur Point-virgule",
+     {Answer::Oui},
+     1,
+     true},
+    {"heading_shape_answered_annuler",
+     "10.5;20.5\r\n2021-03-01 10:00:00;1\r\n",
+     {},
+     "la ligne n°1 ne semble pas correspondre à une suite d'intitulés de colonnes",
+     {Answer::Annuler, Answer::Annuler},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRows),
                          [](const ::testing::TestParamInfo<UndefinedRow>& info) {
                            return std::string(info.param.name);
                          });
+
+// With the run's rule: an end tag that no line after the first data line
+// holds ends the data at the last line that is not blank.
+TEST_F(ListingTest, WithoutAnEndTagAfterTheDataTheDataEndAtTheLastLineThatIsNotBlank) {
+  for (const char* bytes :
+       {"[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n\r\n",
+        "END\r\n[Data]\r\nDate;V\r\n2021-03-01 10:00:00;1\r\n"
+        "2021-03-01 10:10:00;2\r\n"}) {
+    SCOPED_TRACE(bytes);
+    world.useDataDirectory();
+    world.writeDataFile("a.csv", bytes);
+    describeSemicolonFiles();
+    for (const auto& [key, value] : kTagFields) set(key, value);
+    set("Edit_num_ligne_donnee.text", "3");
+    set("Edit_num_ligne_intitule_col.text", "2");
+
+    RunListing(context);
+
+    EXPECT_TRUE(world.fakes.questions.asked().empty());
+    EXPECT_TRUE(world.input.skippedFiles.empty());
+    ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+    EXPECT_EQ(row(1)[kColFirstDate], "01/03/2021 10:00:00");
+    EXPECT_EQ(row(1)[kColLastDate], "01/03/2021 10:10:00");
+    EXPECT_EQ(row(1)[kColDataCount], "2");
+  }
+}
+
+// The pre-read row left out, the file after it takes its row and is
+// pre-read in its place: the listing still finds a layout.
+TEST_F(ListingTest, TheFileAfterALeftOutPreReadRowIsPreReadInItsPlace) {
+  world.useDataDirectory();
+  world.writeDataFile("a.csv", "");
+  world.writeDataFile("b.csv", "Date;V\r\n2021-03-02 10:00:00;1\r\n2021-03-02 10:10:00;2\r\n");
+  world.writeDataFile("c.csv", "Date;V\r\n2021-03-03 10:00:00;1\r\n2021-03-03 10:10:00;2\r\n");
+  describeSemicolonFiles();
+  set("CheckBox_prelire_tous.Checked", "false");
+  world.input.preReadRow = 1;
+
+  RunListing(context);
+
+  ASSERT_EQ(world.input.fileTable.rowCount(), 3);
+  EXPECT_EQ(row(1)[kColNumber], "1");
+  EXPECT_EQ(row(1)[kColFile], "b.csv");
+  EXPECT_EQ(row(1)[kColFirstDate], "02/03/2021 10:00:00");
+  EXPECT_EQ(row(2)[kColNumber], "2");
+  EXPECT_EQ(row(2)[kColFile], "c.csv");
+  EXPECT_EQ(row(2)[kColFirstDate], " ---");
+  EXPECT_EQ(world.input.layout.measureColumnCount, 1);
+  EXPECT_EQ(world.input.fileTable.currentRow, 2);
+  EXPECT_EQ(caption("Label_nb_fic"), "2 fichiers");
+}
+
+// The first file a check leaves out shows its message and opens in the
+// editor; the next ones with the same fault are left out quietly.
+TEST_F(ListingTest, ACheckShowsItsMessageForTheFirstFileItLeavesOutOnly) {
+  world.useDataDirectory();
+  std::vector<std::string> paths;
+  for (const char* name : {"a.csv", "b.csv", "c.csv"})
+    paths.push_back(world.writeDataFile(name, "Date,V\r\n2021-03-01 10:00:00,1\r\n"));
+  world.writeDataFile("d.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  describeSemicolonFiles();
+  world.fakes.questions.queue(Answer::Oui);
+
+  RunListing(context);
+
+  const Row asked = world.fakes.questions.askedTexts();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].rfind("??? avec le séparateur de colonne => Point-virgule", 0), 0u);
+  const std::string why = "une seule colonne détectée avec le séparateur Point-virgule";
+  EXPECT_EQ(asked[1], "3 fichiers ignorés par le listage :\n\na.csv : " + why + "\nb.csv : " + why +
+                          "\nc.csv : " + why);
+  EXPECT_EQ(world.hooks.openedInEditor, Row{paths[0]});
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColNumber], "1");
+  EXPECT_EQ(row(1)[kColFile], "d.csv");
+  EXPECT_EQ(row(1)[kColDataCount], "2");
+  const Row log = world.logLines();
+  for (const std::string& path : paths)
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "??? fichier " + toUtf8(path) + " : " + why + " => fichier ignoré"),
+              1);
+  // The tracking lines still number the files in listing order.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "4  d.csv -> "), 1);
+}
+
+// A listing whose only pre-read file is left out has found no layout: the
+// processing run must list again rather than take the facts of that file.
+TEST_F(ListingTest, AFileLeftOutLeavesNeitherItsRowNorItsLayoutNorItsSize) {
+  world.useDataDirectory();
+  world.writeDataFile("a.csv", "Date,V\r\n2021-03-01 10:00:00,1\r\n" + std::string(2048, ' '));
+  describeSemicolonFiles();
+  world.fakes.questions.queue(Answer::Oui);
+
+  RunListing(context);
+
+  EXPECT_EQ(world.input.fileTable.rowCount(), 1);
+  EXPECT_EQ(world.input.layout.measureColumnCount, -1);
+  EXPECT_EQ(world.input.totals.volumeKb, 0);
+  EXPECT_EQ(caption("Label_nb_fic"), "0 fichiers");
+  EXPECT_EQ(caption("Edit_intitule_origine"), "");
+  EXPECT_EQ(world.input.fileCount, 0);
+}
+
+// What the scan left out is named by the listing like the files it lays out.
+TEST_F(ListingTest, AFifoNamedLikeADataFileIsNamedAndNeverRead) {
+  const std::string directory = world.useDataDirectory();
+  world.writeDataFile("a.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  ASSERT_EQ(::mkfifo(toolkit::NativePath(directory + "b.csv").c_str(), 0600), 0);
+  describeSemicolonFiles();
+
+  RunListing(context);
+
+  const std::string why = "tube nommé (FIFO) : pas un fichier ordinaire";
+  const Row log = world.logLines();
+  EXPECT_EQ(
+      std::count(log.begin(), log.end(),
+                 "??? fichier " + toUtf8(directory) + "b.csv : " + why + " => fichier ignoré"),
+      1);
+  ASSERT_EQ(world.input.skippedFiles.size(), 1u);
+  EXPECT_EQ(world.input.skippedFiles[0].name, "b.csv");
+  EXPECT_EQ(world.fakes.questions.askedTexts(),
+            Row{"1 fichier ignoré par le listage :\n\nb.csv : " + why});
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColFile], "a.csv");
+}
+
+// A listing starts with no file left out.
+TEST_F(ListingTest, TheFilesLeftOutAreThoseOfTheLastListing) {
+  useFixture("semicolon");
+  describeSemicolonFiles();
+  world.input.skippedFiles.push_back({"ancien.csv", "fichier vide"});
+  RunListing(context);
+  EXPECT_TRUE(world.input.skippedFiles.empty());
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
 
 // --- The two working-file sources -----------------------------------------------------
 

@@ -223,7 +223,7 @@ TEST_F(PreReadTest, ALongEnoughClipboardIsReadWhateverTheUnreadableCharactersOpt
   EXPECT_TRUE(world.fakes.questions.asked().empty());
 }
 
-TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndStopsTheListing) {
+TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndLeftOut) {
   const std::string text = "2021-03-01 10:00:00;1,5\r\n";
   world.fakes.home.writeFile("~presse-papier.ppp", text);
   world.useDataDirectory();
@@ -235,7 +235,7 @@ TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndStopsTheListing) {
 
   RunListing(world.context);
 
-  ASSERT_EQ(world.fakes.questions.asked().size(), 1u);
+  ASSERT_EQ(world.fakes.questions.asked().size(), 2u);
   const platform::Question& question = world.fakes.questions.asked().front();
   EXPECT_EQ(question.buttons, (std::vector<Answer>{Answer::Annuler}));
   EXPECT_EQ(toUtf8(question.text),
@@ -245,11 +245,15 @@ TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndStopsTheListing) {
             "2021-03-01 10:00:00;1,5\n"
             "==============================\n\n"
             " => Annuler pour   Recopier les données du fichier Excel");
-  // Stopped after the pre-read: the row holds what was written before it.
-  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
-  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, kColFile)), "Presse-papier");
-  EXPECT_EQ(world.input.fileTable.cell(1, kColFirstDate), "");
-  EXPECT_EQ(world.controls.caption("Label8"), "");
+  // Left out: no row for it, the listing ends with its end labels and says so.
+  EXPECT_EQ(world.input.fileTable.rowCount(), 1);
+  ASSERT_EQ(world.input.skippedFiles.size(), 1u);
+  EXPECT_EQ(world.input.skippedFiles[0].name, "Presse-papier");
+  EXPECT_EQ(toUtf8(world.input.skippedFiles[0].reason), "presse-papier introuvable ou trop court");
+  EXPECT_EQ(world.fakes.questions.askedTexts()[1],
+            "1 fichier ignoré par le listage :\n\nPresse-papier : presse-papier introuvable ou "
+            "trop court");
+  EXPECT_EQ(world.controls.caption("Label8"), "taille totale 0 Mo");
   EXPECT_FALSE(world.controls.busyCursor);
   EXPECT_TRUE(world.controls.visible("Memo1"));
 }

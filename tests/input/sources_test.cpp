@@ -1,9 +1,16 @@
 #include "input/sources.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- The directory listing ----------------------------------------------------
 
 // data/
-//   .x.csv/inner.csv   a hidden directory: listed as a file, never entered
+//   .x.csv/inner.csv   a hidden directory: named like a data file, left out, never entered
 //   2021/a.csv, 2021/janvier/b.csv
 //   a.csv  ab/z.csv  B.csv  data.CSV  data.csv.bak  notes.txt
 //   ~copie.csv  ~old/c.csv  é.csv
@@ -121,47 +128,63 @@ class DirectoryListingTest : public ::testing::Test {
 };
 
 TEST_F(DirectoryListingTest, TheMaskFormsOfOneExtensionListTheSameFiles) {
-  const std::vector<std::string> expected = {Line("", ".x.csv", 0), Line("", "a.csv", 3),
-                                             Line("", "B.csv", 5), Line("", "data.CSV", 6),
-                                             Line("", "é.csv", 8)};
+  const std::vector<std::string> expected = {Line("", "a.csv", 3), Line("", "B.csv", 5),
+                                             Line("", "data.CSV", 6), Line("", "é.csv", 8)};
   for (const char* mask : {"csv", "*.csv", ".csv", "CSV", "*.csV"}) {
     SCOPED_TRACE(mask);
     EXPECT_EQ(list(mask, false), expected);
-    EXPECT_EQ(toUtf8(listing_.firstFileName), ".x.csv");
+    EXPECT_EQ(toUtf8(listing_.firstFileName), "a.csv");
+  }
+}
+
+TEST_F(DirectoryListingTest, AHiddenFolderNamedLikeADataFileIsLeftOutAndNamed) {
+  for (const bool recursive : {false, true}) {
+    SCOPED_TRACE(recursive);
+    list("csv", recursive);
+    ASSERT_EQ(listing_.skipped.size(), 1u);
+    EXPECT_EQ(listing_.skipped[0].name, ".x.csv");
+    EXPECT_EQ(toUtf8(listing_.skipped[0].reason), "dossier caché : pas un fichier ordinaire");
   }
 }
 
 TEST_F(DirectoryListingTest, StarDotStarListsEveryFileWithoutTildeAndStarListsNone) {
-  EXPECT_EQ(
-      list("*.*", false),
-      (std::vector<std::string>{Line("", ".x.csv", 0), Line("", "a.csv", 3), Line("", "B.csv", 5),
-                                Line("", "data.CSV", 6), Line("", "data.csv.bak", 1),
-                                Line("", "notes.txt", 2), Line("", "é.csv", 8)}));
+  EXPECT_EQ(list("*.*", false),
+            (std::vector<std::string>{Line("", "a.csv", 3), Line("", "B.csv", 5),
+                                      Line("", "data.CSV", 6), Line("", "data.csv.bak", 1),
+                                      Line("", "notes.txt", 2), Line("", "é.csv", 8)}));
   EXPECT_TRUE(list("*", false).empty());
   EXPECT_EQ(listing_.firstFileName, "");
 }
 
 TEST_F(DirectoryListingTest, RecursionWalksTheTreeDepthFirstInOneCaseBlindOrder) {
   EXPECT_EQ(list("csv", true),
-            (std::vector<std::string>{
-                Line("", ".x.csv", 0), Line("2021/", "a.csv", 7), Line("2021/janvier/", "b.csv", 2),
-                Line("", "a.csv", 3), Line("ab/", "z.csv", 4), Line("", "B.csv", 5),
-                Line("", "data.CSV", 6), Line("~old/", "c.csv", 9), Line("", "é.csv", 8)}));
+            (std::vector<std::string>{Line("2021/", "a.csv", 7), Line("2021/janvier/", "b.csv", 2),
+                                      Line("", "a.csv", 3), Line("ab/", "z.csv", 4),
+                                      Line("", "B.csv", 5), Line("", "data.CSV", 6),
+                                      Line("~old/", "c.csv", 9), Line("", "é.csv", 8)}));
 }
 
-TEST_F(DirectoryListingTest, ALinkBackUpTheTreeIsNotEnteredAgain) {
+TEST_F(DirectoryListingTest, AFolderReachedTwiceIsEnteredOnce) {
   const std::filesystem::path data = toolkit::NativePath(directory_);
   std::filesystem::create_directory_symlink(data, data / "2021" / "boucle");
   std::filesystem::create_directory_symlink(data / "ab", data / "vers-ab");
+  // "zz" sorts after "ab": the link from one sibling to the other comes first.
+  std::filesystem::create_directories(data / "zz");
+  world_.writeDataFile("zz/y.csv", "12");
+  std::filesystem::create_directory_symlink(data / "zz", data / "ab" / "vers-zz");
   const std::vector<std::string> lines = list("csv", true);
-  // The loop is skipped; a link elsewhere in the tree is a directory like any other.
+  // The loop back up the tree is not entered; a folder reached by a link
+  // and by its own name is listed once, under the path met first.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), Line("2021/", "a.csv", 7)), 1);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line("vers-ab/", "z.csv", 4)), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line("ab/", "z.csv", 4)), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line("ab/vers-zz/", "y.csv", 2)), 1);
+  EXPECT_EQ(lines.size(), 9u);
+  EXPECT_EQ(listing_.skipped.size(), 1u);  // the hidden folder only
 }
 
 TEST_F(DirectoryListingTest, ListingLinesGiveTheirFieldsBackThroughListItem) {
   list("csv", true);
-  const std::string& line = world_.input.listingList[1];
+  const std::string& line = world_.input.listingList[0];
   EXPECT_EQ(line, "2021/  \ta.csv  \t7");
   EXPECT_EQ(toolkit::ListItem(line, 1, '\t'), "2021/");
   EXPECT_EQ(toolkit::ListItem(line, 2, '\t'), "a.csv");
@@ -171,6 +194,114 @@ TEST_F(DirectoryListingTest, ListingLinesGiveTheirFieldsBackThroughListItem) {
 TEST_F(DirectoryListingTest, ANameWithAnAccentOnDiskIsListedInWindows1252) {
   list("csv", false);
   EXPECT_EQ(world_.input.listingList.back(), "  \t\xE9.csv  \t8");
+}
+
+// --- Entries that are no regular files -------------------------------------------
+
+// Made at run time in an empty data directory: one entry named like a data
+// file, beside a regular one.
+struct EntryCase {
+  const char* name;
+  const char* entry;  // UTF-8
+  std::function<bool(const std::filesystem::path& directory, const std::filesystem::path& entry)>
+      make;            // false when this machine cannot make it
+  const char* reason;  // why it is left out (UTF-8); empty when it is listed
+};
+
+bool MakeFifo(const std::filesystem::path&, const std::filesystem::path& entry) {
+  return ::mkfifo(entry.c_str(), 0600) == 0;
+}
+bool MakeSocket(const std::filesystem::path&, const std::filesystem::path& entry) {
+  sockaddr_un address{};
+  if (entry.native().size() >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, entry.c_str());
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound =
+      socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (socket >= 0) ::close(socket);
+  return bound;
+}
+bool MakeLinkTo(const std::filesystem::path& target, const std::filesystem::path& entry) {
+  std::error_code error;
+  std::filesystem::create_symlink(target, entry, error);
+  return !error;
+}
+bool MakeFile(const std::filesystem::path& entry) {
+  std::ofstream(entry, std::ios::binary) << "123";
+  return std::filesystem::is_regular_file(entry);
+}
+
+const EntryCase kEntryCases[] = {
+    {"fifo", "tube.csv", MakeFifo, "tube nommé (FIFO) : pas un fichier ordinaire"},
+    {"socket", "prise.csv", MakeSocket, "socket : pas un fichier ordinaire"},
+    {"link_to_a_device", "null.csv",
+     [](const auto&, const auto& entry) { return MakeLinkTo("/dev/null", entry); },
+     "périphérique : pas un fichier ordinaire"},
+    {"dangling_link", "perdu.csv",
+     [](const auto& directory, const auto& entry) {
+       return MakeLinkTo(directory / "absent", entry);
+     },
+     "lien symbolique sans cible"},
+    {"link_to_a_fifo", "vers-tube.csv",
+     [](const auto& directory, const auto& entry) {
+       return MakeFifo(directory, directory / "tube.bin") &&
+              MakeLinkTo(directory / "tube.bin", entry);
+     },
+     "tube nommé (FIFO) : pas un fichier ordinaire"},
+    {"name_outside_windows_1252", "Ωmega.csv",
+     [](const auto&, const auto& entry) { return MakeFile(entry); },
+     "nom que le système de fichiers ne rend pas (caractères hors Windows-1252)"},
+    {"link_to_a_regular_file", "lien.csv",
+     [](const auto& directory, const auto& entry) {
+       return MakeFile(directory / "vrai.bin") && MakeLinkTo(directory / "vrai.bin", entry);
+     },
+     ""},
+};
+
+class IrregularEntries : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(IrregularEntries, AreLeftOutAndNamedUnlessTheyLeadToARegularFile) {
+  const EntryCase& c = GetParam();
+  InputWorld world;
+  const std::string directory = world.useDataDirectory();
+  const std::filesystem::path native = toolkit::NativePath(directory);
+  world.writeDataFile("a.csv", "1");
+  if (!c.make(native, native / c.entry)) GTEST_SKIP() << "cannot make a " << c.name << " here";
+
+  const DirectoryListing listing = ListDataFiles(world.context, directory, "csv");
+
+  if (*c.reason == '\0') {
+    EXPECT_EQ(Utf8Lines(world.input.listingList),
+              (std::vector<std::string>{Line("", "a.csv", 1), Line("", c.entry, 3)}));
+    EXPECT_TRUE(listing.skipped.empty());
+    return;
+  }
+  EXPECT_EQ(Utf8Lines(world.input.listingList), std::vector<std::string>{Line("", "a.csv", 1)});
+  EXPECT_EQ(listing.count, 1);
+  ASSERT_EQ(listing.skipped.size(), 1u);
+  // A name Windows-1252 cannot hold is named as it reads there.
+  EXPECT_EQ(toUtf8(listing.skipped[0].name), toUtf8(fromUtf8(c.entry)));
+  EXPECT_EQ(toUtf8(listing.skipped[0].reason), c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, IrregularEntries, ::testing::ValuesIn(kEntryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NotARegularFile, NamesWhatCannotBeReadAsADataFile) {
+  InputWorld world;
+  const std::string directory = world.useDataDirectory();
+  const std::string file = world.writeDataFile("a.csv", "1");
+  const std::filesystem::path native = toolkit::NativePath(directory);
+  ASSERT_TRUE(MakeFifo(native, native / "tube.csv"));
+  EXPECT_EQ(NotARegularFile(file), "");
+  EXPECT_EQ(toUtf8(NotARegularFile(directory + "tube.csv")),
+            "tube nommé (FIFO) : pas un fichier ordinaire");
+  EXPECT_EQ(toUtf8(NotARegularFile(directory)), "dossier : pas un fichier ordinaire");
+  ASSERT_TRUE(MakeLinkTo(native / "absent.csv", native / "perdu.csv"));
+  EXPECT_EQ(toUtf8(NotARegularFile(directory + "perdu.csv")), "lien symbolique sans cible");
+  // A missing file is left to the reading, which reports it missing.
+  EXPECT_EQ(NotARegularFile(directory + "absent.csv"), "");
 }
 
 TEST_F(DirectoryListingTest, AMissingDirectoryListsNothing) {

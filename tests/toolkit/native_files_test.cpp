@@ -1,6 +1,7 @@
 #include "toolkit/native_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -207,6 +208,24 @@ TEST(AtomicWriteFailures, AFullDiskKeepsTheFileThatWasThere) {
   EXPECT_EQ(bytesOf(home.path() / "res.txt"), "ancien");
   EXPECT_EQ(namesIn(home.path()), std::vector<std::string>{"res.txt"});
   EXPECT_EQ(SystemReason(error), fromUtf8(error.message()));
+}
+
+// Opening a FIFO for reading would wait for a writer: it is refused first,
+// as is a link to it; a link to a regular file reads like the file.
+TEST(WholeFiles, OnlyRegularFilesAreRead) {
+  testing::TempHome home;
+  const std::filesystem::path folder = NativePath(home.text());
+  ASSERT_EQ(::mkfifo((folder / "tube.csv").c_str(), 0600), 0);
+  std::filesystem::create_symlink(folder / "tube.csv", folder / "vers-tube.csv");
+  ASSERT_TRUE(WriteWholeFile(home.text() + "vrai.csv", "12"));
+  std::filesystem::create_symlink(folder / "vrai.csv", folder / "lien.csv");
+
+  std::string read = "stale";
+  EXPECT_FALSE(ReadWholeFile(home.text() + "tube.csv", read));
+  EXPECT_EQ(read, "");
+  EXPECT_FALSE(ReadWholeFile(home.text() + "vers-tube.csv", read));
+  EXPECT_TRUE(ReadWholeFile(home.text() + "lien.csv", read));
+  EXPECT_EQ(read, "12");
 }
 
 TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {

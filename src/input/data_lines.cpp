@@ -1,0 +1,128 @@
+#include "input/data_lines.h"
+
+#include <string_view>
+
+#include "description/data_description.h"
+#include "toolkit/cp1252.h"
+#include "toolkit/text.h"
+
+namespace varek::input {
+namespace {
+
+using toolkit::fromUtf8;
+
+constexpr std::string_view kTagModeKey = "RadioGroup_numlig_balise_ItemIndex";
+constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
+constexpr std::string_view kStartTagKey = "Edit_balise_deb.text";
+constexpr std::string_view kEndTagKey = "Edit_balise_fin.text";
+constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
+constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
+
+bool tagMode(const description::TDataDescription& description) {
+  return description.index(kTagModeKey) == 1;
+}
+
+bool holds(std::string_view line, const std::string& tag) {
+  return line.find(tag) != std::string_view::npos;
+}
+
+// The last line at `lowest` or after that is not blank; lowest - 1 when
+// every one is.
+int lastNonBlank(const toolkit::TextLines& lines, int lowest) {
+  for (int i = static_cast<int>(lines.size()) - 1; i >= lowest; --i)
+    if (!toolkit::TrimSpacesView(lines[static_cast<size_t>(i)]).empty()) return i;
+  return lowest - 1;
+}
+
+// The end of the data in tag mode. An end tag at or before the first data
+// line closes no data of this file: the data then run to the last line that
+// is not blank, as they do when no line holds the tag.
+int lastTaggedLine(const toolkit::TextLines& lines, int firstDataLine, const std::string& endTag) {
+  const int lowest = firstDataLine > 1 ? firstDataLine : 1;
+  for (int i = static_cast<int>(lines.size()) - 1; i >= lowest; --i)
+    if (holds(lines[static_cast<size_t>(i)], endTag)) return i - 1;
+  return lastNonBlank(lines, firstDataLine);
+}
+
+// "(4 lignes)", "(1 ligne)".
+std::string outsideText(long long lineNumber, int lineCount) {
+  return "(" + std::to_string(lineNumber) + fromUtf8(") est hors du fichier (") +
+         std::to_string(lineCount) + (lineCount > 1 ? " lignes)" : " ligne)");
+}
+
+long long firstDataNumber(const description::TDataDescription& description) {
+  return description.number(kFirstDataLineKey);
+}
+
+}  // namespace
+
+DataLines FindDataLines(const toolkit::TextLines& lines,
+                        const description::TDataDescription& description) {
+  DataLines found;
+  found.lineCount = static_cast<int>(lines.size());
+  if (found.lineCount == 0) {
+    found.fault = DataLinesFault::EmptyFile;
+    return found;
+  }
+  const bool tags = tagMode(description);
+  if (tags) {
+    const std::string& startTag = description.value(kStartTagKey);
+    found.startTagLine = -1;
+    for (int i = 0; i < found.lineCount && found.startTagLine < 0; ++i)
+      if (holds(lines[static_cast<size_t>(i)], startTag)) found.startTagLine = i;
+    if (found.startTagLine < 0) {
+      found.startTagLine = 0;
+      found.fault = DataLinesFault::NoStartTag;
+      return found;
+    }
+  }
+  // In whole numbers wide enough for any line number a description holds.
+  const long long first = firstDataNumber(description) - 1 + found.startTagLine;
+  if (first < 0 || first >= found.lineCount) {
+    found.fault = DataLinesFault::FirstLineOutside;
+    return found;
+  }
+  found.firstDataLine = static_cast<int>(first);
+  found.lastDataLine =
+      tags ? lastTaggedLine(lines, found.firstDataLine, description.value(kEndTagKey))
+           : lastNonBlank(lines, found.firstDataLine);
+  if (found.lastDataLine < found.firstDataLine) found.fault = DataLinesFault::NoDataLine;
+  return found;
+}
+
+long long HeadingLineIndex(const DataLines& lines,
+                           const description::TDataDescription& description) {
+  if (description.index(kHeadingOptionKey) != 0) return -1;
+  return static_cast<long long>(description.number(kHeadingLineKey)) + lines.startTagLine - 1;
+}
+
+bool HeadingLineOutside(const DataLines& lines, const description::TDataDescription& description) {
+  return HeadingLineIndex(lines, description) >= lines.lineCount;
+}
+
+std::string DataLinesFaultText(const DataLines& lines,
+                               const description::TDataDescription& description) {
+  switch (lines.fault) {
+    case DataLinesFault::None:
+      break;
+    case DataLinesFault::EmptyFile:
+      return "fichier vide";
+    case DataLinesFault::NoStartTag:
+      return fromUtf8("balise de début <") + description.value(kStartTagKey) + "> absente";
+    case DataLinesFault::FirstLineOutside:
+      return fromUtf8("la ligne de 1ère donnée ") +
+             outsideText(firstDataNumber(description) + lines.startTagLine, lines.lineCount);
+    case DataLinesFault::NoDataLine:
+      return fromUtf8("aucune donnée à partir de la ligne ") +
+             std::to_string(lines.firstDataLine + 1);
+  }
+  return std::string();
+}
+
+std::string HeadingLineOutsideText(const DataLines& lines,
+                                   const description::TDataDescription& description) {
+  return fromUtf8("la ligne des intitulés ") +
+         outsideText(HeadingLineIndex(lines, description) + 1, lines.lineCount);
+}
+
+}  // namespace varek::input
