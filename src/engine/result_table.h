@@ -38,12 +38,12 @@ using description::MethodCaption;
 // as a cell given a value by hand does.
 struct TResultCell {
   long double value = 0;  // sum, last, max or min; the final value after the aggregation
-  Int128 numerator = 0;
-  std::int64_t denominator = 1;
   int validCount = 0;
-  std::int8_t scale = 0;
   bool missing = true;
   bool exact = false;
+  std::int8_t scale = 0;
+  std::int64_t denominator = 1;
+  Int128 numerator = 0;
 
   ExactValue exactValue() const { return {numerator, denominator, scale}; }
   // The exact value, `value` its nearest double.
