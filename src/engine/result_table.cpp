@@ -108,7 +108,10 @@ void startValue(TResultCell& cell) {
   cell.exact = true;
 }
 
-void setWritten(TResultCell& cell, std::int64_t mantissa, int scale) {
+// A value as written becomes the cell's; one of a few decimals takes the
+// scale of the short values, which compare as whole numbers.
+void setWritten(TResultCell& cell, Int128 mantissa, int scale) {
+  for (; scale < toolkit::kShortDecimalScale; ++scale) mantissa *= 10;
   cell.numerator = mantissa;
   cell.denominator = 1;
   cell.scale = static_cast<std::int8_t>(scale);
