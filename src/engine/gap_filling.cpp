@@ -24,12 +24,34 @@ int maximumGap(const description::TDataDescription& description) {
   return limit;
 }
 
-void fill(TResultTable& table, int line, int column, long double value, double count) {
+// A filled cell takes the value of `source`, exact when that is.
+void fill(TResultTable& table, int line, int column, const TResultCell& source, double count) {
   TResultCell& cell = table.cell(line, column);
-  cell.value = value;
+  if (source.exact)
+    cell.setExact(source.exactValue());
+  else {
+    cell.value = source.value;
+    cell.exact = false;
+  }
   cell.missing = false;
   cell.validCount = 1;
   table.lineCount(line) = count;
+}
+
+// The interpolated value of line X of the gap W..v-1: exact from exact
+// neighbours while the whole numbers fit, else in long doubles.
+TResultCell interpolated(const TResultCell& before, const TResultCell& after, int x, int w, int v) {
+  TResultCell cell;
+  ExactValue exact;
+  if (before.exact && after.exact &&
+      Interpolate(before.exactValue(), after.exactValue(), x - w + 1, v - w + 1, exact)) {
+    cell.setExact(exact);
+  } else {
+    const long double from = before.number();
+    const long double slope = (after.number() - from) / (v - w + 1);
+    cell.value = from + (x - w + 1) * slope;
+  }
+  return cell;
 }
 
 // The scan of one data column. False when a stop request ended it.
@@ -76,12 +98,11 @@ class ColumnScan {
       context_.log.AddTrackingLine(toolkit::fromUtf8("    ---> régression NON effectuée sur ") +
                                    where);
     } else {
-      const long double before = table_.cell(w - 1, column_).value;
-      const long double after = table_.cell(v, column_).value;
-      const long double slope = (after - before) / (v - w + 1);
+      const TResultCell before = table_.cell(w - 1, column_);
+      const TResultCell after = table_.cell(v, column_);
       for (int x = w; x < v; ++x) {
-        const long double value = firstGap_ && w == 2 ? after : before + (x - w + 1) * slope;
-        fill(table_, x, column_, value, 2);
+        fill(table_, x, column_, firstGap_ && w == 2 ? after : interpolated(before, after, x, w, v),
+             2);
         ++interpolations_;
       }
       context_.log.AddTrackingLine(toolkit::fromUtf8("    régression effectuée sur ") + where);
@@ -96,7 +117,7 @@ class ColumnScan {
   // A gap reaching the last line takes the last valid value before it. A
   // gap open from line 2 has none (line 1 is no output line): it stays.
   void fillToTheEnd(int n) {
-    const long double last = table_.cell(gapStart_ - 1, column_).value;
+    const TResultCell last = table_.cell(gapStart_ - 1, column_);
     for (int x = gapStart_; x <= n; ++x) {
       fill(table_, x, column_, last, 1);
       ++interpolations_;

@@ -15,6 +15,9 @@
 //                    a column with no valid value from line 2 on stays missing
 //
 // Filled cells get validCount 1; their line's count becomes 2 (1 at the end).
+// Between exact neighbours a filled value is the exact fraction on the line
+// between them (an ExactValue), so it is written rounded as a spreadsheet
+// rounds it; a copied value is copied exactly.
 
 #include "engine/engine_context.h"
 

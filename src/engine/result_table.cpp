@@ -96,28 +96,67 @@ FieldReading readValue(std::string_view& field, const ValueSettings& settings, d
   return number ? FieldReading::Valid : FieldReading::NotNumber;
 }
 
+constexpr bool isSumming(Method method) {
+  return method == Method::Mean || method == Method::MeanFillSingle || method == Method::Cumul;
+}
+
+// A cell's first value: its sum starts exact, at 0.
+void startValue(TResultCell& cell) {
+  cell.numerator = 0;
+  cell.denominator = 1;
+  cell.scale = 0;
+  cell.exact = true;
+}
+
+// A value as written becomes the cell's; one of a few decimals takes the
+// scale of the short values, which compare as whole numbers.
+void setWritten(TResultCell& cell, Int128 mantissa, int scale) {
+  for (; scale < toolkit::kShortDecimalScale; ++scale) mantissa *= 10;
+  cell.numerator = mantissa;
+  cell.denominator = 1;
+  cell.scale = static_cast<std::int8_t>(scale);
+  cell.exact = true;
+}
+
+// Whether a value takes the place of a cell's under the maximum (above it)
+// or the minimum (below it): exactly when both are exact.
 template <Method method>
-void addValue(TResultCell& cell, double v) {
-  switch (method) {
-    case Method::Mean:
-    case Method::MeanFillSingle:
-    case Method::Cumul:
-      cell.value += v;
-      break;
-    case Method::Last:
-      cell.value = v;
-      break;
-    case Method::Max:
-      if (cell.validCount == 0 || v > cell.value) cell.value = v;
-      break;
-    case Method::Min:
-      if (cell.validCount == 0 || v < cell.value) cell.value = v;
-      break;
-    default:  // a method outside the list changes no value
-      break;
+bool replaces(const TResultCell& cell, long double candidate) {
+  if (cell.validCount == 0) return true;
+  return method == Method::Max ? candidate > cell.number() : candidate < cell.number();
+}
+template <Method method>
+bool replaces(const TResultCell& cell, const ExactValue& candidate) {
+  if (cell.validCount == 0) return true;
+  if (!cell.exact) return replaces<method>(cell, ToLongDouble(candidate));
+  const int order = CompareExact(candidate, cell.exactValue());
+  return method == Method::Max ? order > 0 : order < 0;
+}
+
+// The sum of a cell and a whole number of 10^-scale: exact while it fits,
+// else in long doubles from there on.
+void addToSum(TResultCell& cell, Int128 mantissa, int scale) {
+  if (cell.exact) {
+    ExactValue sum = cell.exactValue();
+    if (AddExact(sum, mantissa, scale)) {
+      cell.numerator = sum.numerator;
+      cell.scale = static_cast<std::int8_t>(sum.scale);
+      return;
+    }
+    cell.leaveExact();
   }
-  ++cell.validCount;
-  cell.missing = false;
+  cell.value += ToLongDouble({mantissa, 1, scale});
+}
+
+// Method 5: a line's sum and the running total of the line before.
+void addRunningTotal(TResultCell& cell, const TResultCell& previous) {
+  if (previous.exact && previous.denominator == 1) {
+    addToSum(cell, previous.numerator, previous.scale);
+  } else {
+    cell.leaveExact();
+    cell.value += previous.number();
+  }
+  if (cell.exact) cell.value = NearestDouble(cell.exactValue());
 }
 
 // Step 2 of the aggregation end: a line that received no record, between
@@ -134,7 +173,14 @@ void fillSingleGaps(TResultTable& table) {
       const TResultCell& after = table.cell(k + 1, column);
       if (before.missing || after.missing) continue;
       TResultCell& cell = table.cell(k, column);
-      cell.value = (before.value + after.value) / 2;
+      ExactValue mean;
+      if (before.exact && after.exact &&
+          Interpolate(before.exactValue(), after.exactValue(), 1, 2, mean)) {
+        cell.setExact(mean);
+      } else {
+        cell.value = (before.number() + after.number()) / 2;
+        cell.exact = false;
+      }
       cell.missing = false;
       filled = true;
     }
@@ -218,29 +264,76 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
   AddMeasurement(table, line, fields, settings, problems);
 }
 
-// A valid value: summed values are held back, the others change the cell.
+// A short value, exact by its reading, in units of 10^-kShortDecimalScale:
+// summed values are held back, the others change the cell.
 template <Method method>
-void MeasurementAdder::addValue(TResultCell& cell, int column, double v) {
-  if constexpr (method == Method::Mean || method == Method::MeanFillSingle ||
-                method == Method::Cumul) {
-    hold(column, v);
-    ++cell.validCount;
-    cell.missing = false;
-  } else {
-    engine::addValue<method>(cell, v);
+void MeasurementAdder::addShort(TResultCell& cell, int column, std::int64_t scaled) {
+  if constexpr (isSumming(method)) {
+    if (cell.validCount == 0) startValue(cell);
+    hold(column, scaled);
+  } else if constexpr (method == Method::Last) {
+    setWritten(cell, scaled, toolkit::kShortDecimalScale);
+  } else if constexpr (method == Method::Max || method == Method::Min) {
+    // The usual case, a cell of short values, compares whole numbers.
+    const bool usual =
+        cell.validCount != 0 && cell.exact && cell.scale == toolkit::kShortDecimalScale;
+    const bool replace =
+        usual ? (method == Method::Max ? scaled > cell.numerator : scaled < cell.numerator)
+              : replaces<method>(cell, ExactValue{scaled, 1, toolkit::kShortDecimalScale});
+    if (replace) setWritten(cell, scaled, toolkit::kShortDecimalScale);
   }
+  ++cell.validCount;
+  cell.missing = false;
+}
+
+// A value read in full, exact: summed into the cell at once.
+template <Method method>
+void MeasurementAdder::addExact(TResultCell& cell, const toolkit::DecimalParts& parts) {
+  if constexpr (isSumming(method)) {
+    if (cell.validCount == 0) startValue(cell);
+    addToSum(cell, parts.mantissa, parts.scale);
+  } else if constexpr (method == Method::Last) {
+    setWritten(cell, parts.mantissa, parts.scale);
+  } else if constexpr (method == Method::Max || method == Method::Min) {
+    if (replaces<method>(cell, ExactValue{parts.mantissa, 1, parts.scale}))
+      setWritten(cell, parts.mantissa, parts.scale);
+  }
+  ++cell.validCount;
+  cell.missing = false;
+}
+
+// A value beyond the exact bounds: the cell goes on in long doubles.
+template <Method method>
+void MeasurementAdder::addInexact(TResultCell& cell, double v) {
+  if constexpr (isSumming(method)) {
+    cell.leaveExact();
+    cell.value += v;
+  } else if constexpr (method == Method::Last || method == Method::Max || method == Method::Min) {
+    if (method == Method::Last || replaces<method>(cell, static_cast<long double>(v))) {
+      cell.value = v;
+      cell.exact = false;
+    }
+  }
+  ++cell.validCount;
+  cell.missing = false;
 }
 
 // The fields that do not take the fast reading: trimmed, read through the
-// limits, the missing-value texts and the number test.
+// limits, the missing-value texts and the number test, then exactly when
+// they can be.
 template <Method method>
-void MeasurementAdder::addOtherField(TResultCell& cell, int column, std::string_view field,
+void MeasurementAdder::addOtherField(TResultCell& cell, std::string_view field,
                                      MeasurementProblems& problems) {
   double v = 0;
   switch (readValue(field, settings_, v)) {
-    case FieldReading::Valid:
-      addValue<method>(cell, column, v);
+    case FieldReading::Valid: {
+      toolkit::DecimalParts parts;
+      if (toolkit::ReadExactDecimal(field.front() == '<' ? field.substr(1) : field, parts))
+        addExact<method>(cell, parts);
+      else
+        addInexact<method>(cell, v);
       break;
+    }
     case FieldReading::NotNumber:
       if (problems.count < MeasurementProblems::kKept)
         problems.fields[static_cast<size_t>(problems.count)] = field;
@@ -269,14 +362,14 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
     const std::string_view field = fields[source];
     // A short plain number, the usual field, needs neither trimming nor the
     // "<" test; the limits and the missing-value texts still apply.
-    double v = 0;
+    std::int64_t scaled = 0;
     const std::uint64_t word = toolkit::ShortFieldWord(field);
-    if (!fullReading && toolkit::ReadShortDecimalWord(word, field.size(), v)) {
+    if (!fullReading && toolkit::ReadShortDecimalScaled(word, field.size(), scaled)) {
       if (!adder.isShortMissingText(word, field.size()))
-        adder.addValue<method>(cells[column], column, v);
+        adder.addShort<method>(cells[column], column, scaled);
       continue;
     }
-    adder.addOtherField<method>(cells[column], column, field, problems);
+    adder.addOtherField<method>(cells[column], field, problems);
   }
   table.lineCount(line) += 1;
 }
@@ -319,57 +412,27 @@ MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& set
   }
 }
 
-// The held values of a column join its cell's sum one by one, as each
-// record would have added them.
+// The held values of a column join its cell's sum, exactly.
 void MeasurementAdder::addHeld(int column) {
   const auto c = static_cast<size_t>(column);
   const size_t count = heldCounts_[c];
   if (count == 0) return;
-  TResultCell& cell = table_.cell(heldLine_, column);
-  long double sum = cell.value;
-  const double* const values = &held_[c * kHeldPerColumn];
+  const std::int64_t* const values = &held_[c * kHeldPerColumn];
+  std::int64_t sum = 0;
   for (size_t i = 0; i < count; ++i) sum += values[i];
-  cell.value = sum;
+  addToSum(table_.cell(heldLine_, column), sum, toolkit::kShortDecimalScale);
   heldCounts_[c] = 0;
-}
-
-// addHeld for four columns holding as many values: the four sums side by
-// side, each in its own order.
-void MeasurementAdder::addHeldFour(int first) {
-  const auto c = static_cast<size_t>(first);
-  const size_t count = heldCounts_[c];
-  TResultCell* const cells = &table_.cell(heldLine_, first);
-  long double s0 = cells[0].value, s1 = cells[1].value, s2 = cells[2].value, s3 = cells[3].value;
-  const double* const v = &held_[c * kHeldPerColumn];
-  constexpr size_t k = kHeldPerColumn;
-  for (size_t i = 0; i < count; ++i) {
-    s0 += v[i];
-    s1 += v[k + i];
-    s2 += v[2 * k + i];
-    s3 += v[3 * k + i];
-  }
-  cells[0].value = s0;
-  cells[1].value = s1;
-  cells[2].value = s2;
-  cells[3].value = s3;
-  for (size_t i = c; i < c + 4; ++i) heldCounts_[i] = 0;
 }
 
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
   // The data columns: 2 to C - 1.
   const auto columns = static_cast<int>(heldCounts_.size()) - 1;
-  int column = 2;
-  for (; column + 4 <= columns; column += 4) {
-    const size_t* const counts = &heldCounts_[static_cast<size_t>(column)];
-    if (counts[0] != 0 && counts[0] == counts[1] && counts[0] == counts[2] &&
-        counts[0] == counts[3]) {
-      addHeldFour(column);
-    } else {
-      for (int c = column; c < column + 4; ++c) addHeld(c);
-    }
+  for (int column = 2; column < columns; ++column) {
+    addHeld(column);
+    TResultCell& cell = table_.cell(heldLine_, column);
+    if (cell.exact && cell.validCount > 0) cell.value = NearestDouble(cell.exactValue());
   }
-  for (; column < columns; ++column) addHeld(column);
   heldLine_ = 0;
 }
 
@@ -387,10 +450,15 @@ void FinishAggregation(TResultTable& table, Method method, const std::function<b
         TResultCell& cell = table.cell(k, column);
         if (cell.missing) continue;
         if (method == Method::Mean || method == Method::MeanFillSingle) {
-          cell.value /= cell.validCount;
+          if (cell.exact) {
+            cell.denominator = cell.validCount;
+            cell.value = NearestDouble(cell.exactValue());
+          } else {
+            cell.value /= cell.validCount;
+          }
         } else if (method == Method::Cumul && k > 1) {
           const TResultCell& previous = table.cell(k - 1, column);
-          if (!previous.missing) cell.value += previous.value;
+          if (!previous.missing) addRunningTotal(cell, previous);
         }
       }
     }

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "engine/exact_value.h"
 #include "grid/time_grid.h"
+#include "toolkit/text.h"
 
 namespace varek::engine {
 
@@ -28,10 +30,37 @@ enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle =
 // The method captions are the description's choice texts.
 using description::MethodCaption;
 
+// A cell's value is exact while every value it received is a decimal of at
+// most 18 significant digits and the whole numbers it holds fit (ExactValue):
+// numerator / (denominator x 10^scale) is then its sum, last value, maximum
+// or minimum, after the aggregation its final value, and `value` the double
+// nearest to it. Otherwise `value` alone holds it, summed in long doubles,
+// as a cell given a value by hand does.
 struct TResultCell {
   long double value = 0;  // sum, last, max or min; the final value after the aggregation
   int validCount = 0;
   bool missing = true;
+  bool exact = false;
+  std::int8_t scale = 0;
+  std::int64_t denominator = 1;
+  Int128 numerator = 0;
+
+  ExactValue exactValue() const { return {numerator, denominator, scale}; }
+  // The exact value, `value` its nearest double.
+  void setExact(const ExactValue& v) {
+    numerator = v.numerator;
+    denominator = v.denominator;
+    scale = static_cast<std::int8_t>(v.scale);
+    exact = true;
+    value = NearestDouble(v);
+  }
+  // The value as a long double, to go on with.
+  long double number() const { return exact ? ToLongDouble(exactValue()) : value; }
+  // The value from now on in `value` alone.
+  void leaveExact() {
+    value = number();
+    exact = false;
+  }
 };
 
 // The value settings read when the run starts.
@@ -165,12 +194,13 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 // held as the words the fast number reading compares. The columns are the
 // table's when the adder is made; the table and the settings outlive it.
 //
-// Under the summing methods (mean, filled mean, running total) the values
-// of a line are held back and added to its cells in one go, in the records'
-// order, so the cells hold exactly the sums AddMeasurement would give: when
-// the records move to another line, when a column's held values fill up
-// (every column's then), and at flush, which the destructor calls. Nothing
-// else may read the table's sums meanwhile. Allocates only when made.
+// Under the summing methods (mean, filled mean, running total) the short
+// values of a line are held back as whole numbers and added to its cells in
+// one go, so the cells hold exactly the sums AddMeasurement would give:
+// when the records move to another line, when a column's held values fill
+// up (every column's then), and at flush, which the destructor calls; the
+// cells' `value` follows then, under every method. Nothing else may read
+// the table's cells meanwhile. Allocates only when made.
 class MeasurementAdder {
  public:
   MeasurementAdder(TResultTable& table, const ValueSettings& settings);
@@ -189,10 +219,13 @@ class MeasurementAdder {
   static void addRecord(MeasurementAdder& adder, int line, std::span<const std::string_view> fields,
                         MeasurementProblems& problems);
   template <Method method>
-  void addValue(TResultCell& cell, int column, double v);
+  void addShort(TResultCell& cell, int column, std::int64_t scaled);
   template <Method method>
-  void addOtherField(TResultCell& cell, int column, std::string_view field,
-                     MeasurementProblems& problems);
+  void addExact(TResultCell& cell, const toolkit::DecimalParts& parts);
+  template <Method method>
+  void addInexact(TResultCell& cell, double v);
+  template <Method method>
+  void addOtherField(TResultCell& cell, std::string_view field, MeasurementProblems& problems);
 
   using AddFunction = void (*)(MeasurementAdder&, int, std::span<const std::string_view>,
                                MeasurementProblems&);
@@ -210,11 +243,13 @@ class MeasurementAdder {
       heldLine_ = line;
     }
   }
-  void hold(int column, double v) {
+  // A short value, in units of 10^-toolkit::kShortDecimalScale: 128 of them
+  // add up in 64 bits.
+  void hold(int column, std::int64_t scaled) {
     const auto c = static_cast<size_t>(column);
     size_t& count = heldCounts_[c];
-    held_[c * kHeldPerColumn + count] = v;
-    // A full column sends every column's held values, side by side.
+    held_[c * kHeldPerColumn + count] = scaled;
+    // A full column sends every column's held values.
     if (++count == kHeldPerColumn) flushAndKeepLine();
   }
   void flushAndKeepLine() {
@@ -223,7 +258,6 @@ class MeasurementAdder {
     heldLine_ = line;
   }
   void addHeld(int column);
-  void addHeldFour(int first);
 
   TResultTable& table_;
   const ValueSettings& settings_;
@@ -234,7 +268,7 @@ class MeasurementAdder {
   // number's word is, for none.
   std::array<std::uint64_t, 9> shortMissingWords_{};
   int heldLine_ = 0;                // 0: none
-  std::vector<double> held_;        // kHeldPerColumn values per column
+  std::vector<std::int64_t> held_;  // kHeldPerColumn values per column
   std::vector<size_t> heldCounts_;  // per column
 };
 

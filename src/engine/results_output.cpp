@@ -11,8 +11,8 @@
 #include "input/sources.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
-#include "toolkit/date_value.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
 #include "toolkit/native_files.h"
@@ -58,27 +58,70 @@ void showProgress(EngineContext& context, std::string_view message,
                       context.ports.clock.now());
 }
 
-// Appends value in fixed notation, at least 5 characters wide. to_chars
-// keeps the C locale out of it (Qt sets the user's locale at start-up).
-void appendValue(std::string& out, long double value, int decimals, char decimalSeparator) {
-  const size_t start = out.size();
+// Fixed notation by to_chars, which keeps the C locale out of it (Qt sets
+// the user's locale at start-up) and rounds on the exact binary value, a
+// tie to even.
+std::string fixedText(long double value, int decimals) {
   char buffer[256];
   auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error == std::errc()) {
-    out.append(buffer, end);
-  } else {
-    // Very many decimals or a huge value: the longest long double is
-    // below 5000 digits before its point.
-    std::string wide(static_cast<size_t>(decimals) + 5000, '\0');
-    auto [wideEnd, wideError] = std::to_chars(wide.data(), wide.data() + wide.size(), value,
-                                              std::chars_format::fixed, decimals);
-    if (wideError != std::errc()) throw toolkit::ConversionError("valeur non formatable");
-    out.append(wide.data(), wideEnd);
+  if (error == std::errc()) return std::string(buffer, end);
+  // Very many decimals or a huge value: the longest long double is below
+  // 5000 digits before its point.
+  std::string wide(static_cast<size_t>(decimals) + 5000, '\0');
+  auto [wideEnd, wideError] = std::to_chars(wide.data(), wide.data() + wide.size(), value,
+                                            std::chars_format::fixed, decimals);
+  if (wideError != std::errc()) throw toolkit::ConversionError("valeur non formatable");
+  wide.resize(static_cast<size_t>(wideEnd - wide.data()));
+  return wide;
+}
+
+// The last digit of a number's text goes up by one, carrying.
+void roundUpLastDigit(std::string& text) {
+  size_t i = text.size();
+  while (i > 0 && (text[i - 1] == '9' || text[i - 1] == '.')) {
+    if (text[i - 1] == '9') text[i - 1] = '0';
+    --i;
   }
+  if (i == 0 || text[i - 1] == '-')
+    text.insert(i, 1, '1');
+  else
+    ++text[i - 1];
+}
+
+// Rounded half away from zero on the exact binary value. A tie lies exactly
+// halfway between two numbers of `decimals` decimals, so 2^(decimals + 1)
+// times it is an odd whole number; it is then written exactly with one
+// decimal more, whose 5 goes up.
+std::string roundedText(long double value, int decimals) {
+  const long double twice = std::ldexp(std::fabs(value), decimals + 1);
+  if (!std::isfinite(twice) || std::fmod(twice, 2.0L) != 1) return fixedText(value, decimals);
+  std::string text = fixedText(value, decimals + 1);
+  text.pop_back();
+  if (decimals == 0) text.pop_back();  // the point
+  roundUpLastDigit(text);
+  return text;
+}
+
+// At least 5 characters wide from `start`, with the computer's separator.
+void finishField(std::string& out, size_t start, char decimalSeparator) {
   const size_t width = out.size() - start;
   if (width < kMinimumFieldWidth) out.insert(start, kMinimumFieldWidth - width, ' ');
   if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
+}
+
+void appendValue(std::string& out, long double value, int decimals, char decimalSeparator) {
+  const size_t start = out.size();
+  out += roundedText(value, decimals);
+  finishField(out, start, decimalSeparator);
+}
+
+// An exact cell is written from its exact value.
+void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator) {
+  if (!cell.exact) return appendValue(out, cell.value, decimals, decimalSeparator);
+  const size_t start = out.size();
+  AppendRounded(out, cell.exactValue(), decimals);
+  finishField(out, start, decimalSeparator);
 }
 
 void appendWholeNumber(std::string& out, double value) {
@@ -488,6 +531,12 @@ std::string FormatValue(long double value, int decimals, char decimalSeparator) 
   return text;
 }
 
+std::string FormatValue(const TResultCell& cell, int decimals, char decimalSeparator) {
+  std::string text;
+  appendValue(text, cell, decimals, decimalSeparator);
+  return text;
+}
+
 int DecimalsSetting(const description::TDataDescription& description) {
   const std::string text = toolkit::TrimSpaces(description.value("Edit_nb_decimale.text"));
   const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
@@ -556,7 +605,7 @@ void BuildResultLines(EngineContext& context) {
         line += missing;
         if (k >= 2) ++table.missingCounts[column];
       } else {
-        appendValue(line, cell.value, decimals, systemDecimal);
+        appendValue(line, cell, decimals, systemDecimal);
       }
       if (column > 2) values += separator;
       values.append(line, fieldStart, std::string::npos);

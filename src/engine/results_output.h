@@ -9,7 +9,8 @@
 //
 //   <dd/mm/yyyy hh:mm:ss> s <field 2> s ... s <field C-1> s <lineCount>
 //
-// A field is the cell's value in "%5.<decimals>f" or the missing-value text.
+// A field is the cell's value in "%5.<decimals>f", rounded half away from zero
+// on its exact value, or the missing-value text.
 // The output decimal separator is then applied to the whole line, time and
 // missing-value texts included, only when the line holds no separator of the
 // chosen kind yet.
@@ -38,10 +39,12 @@ std::string OutputSeparator(int choice);
 // The text written for a missing value: " " for "E", "" for "V" (trimmed,
 // any letter case), else "Edit_NA.text" as it stands.
 std::string MissingValueText(std::string_view naText);
-// The value in fixed notation with `decimals` decimals, right-aligned in at
-// least 5 characters, with the computer's decimal separator. Independent of
-// the C locale.
+// The value in fixed notation with `decimals` decimals, rounded half away
+// from zero, right-aligned in at least 5 characters, with the computer's
+// decimal separator. Independent of the C locale.
 std::string FormatValue(long double value, int decimals, char decimalSeparator);
+// A cell's value so: an exact cell rounded on its exact value.
+std::string FormatValue(const TResultCell& cell, int decimals, char decimalSeparator);
 // The number of decimals of "Edit_nb_decimale.text" (trimmed), or -1 when it
 // is not a whole number from 0 up (digits only).
 int DecimalsSetting(const description::TDataDescription& description);

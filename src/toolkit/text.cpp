@@ -26,6 +26,8 @@
 namespace varek::toolkit {
 namespace {
 
+constexpr std::int64_t kTenTo18 = 1000000000000000000;
+
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -332,6 +334,60 @@ bool HasTimeOfDay(std::string_view text) {
 }
 
 // --- Converting ---------------------------------------------------------------
+
+// Read as M x 10^E: the digits make M, each decimal lowers E by one, the
+// exponent adds to E. Zeros after the last other digit only raise E (so
+// "1.50000000000000000000" fits), leading zeros count for nothing.
+bool ReadExactDecimal(std::string_view text, DecimalParts& parts) {
+  constexpr int kExponentCap = 100000;  // far beyond any exact value, no overflow
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  std::int64_t mantissa = 0;
+  int significant = 0, pendingZeros = 0, exponent = 0, digits = 0;
+  bool fraction = false;
+  for (; p < end; ++p) {
+    if (!fraction && (*p == '.' || *p == ',')) {
+      fraction = true;
+      continue;
+    }
+    if (!isDigit(*p)) break;
+    ++digits;
+    if (fraction) --exponent;
+    const int digit = *p - '0';
+    if (digit == 0) {
+      if (significant > 0) ++pendingZeros;
+      continue;
+    }
+    significant += pendingZeros + 1;
+    if (significant > kMostExactDigits) return false;
+    for (; pendingZeros > 0; --pendingZeros) mantissa *= 10;
+    mantissa = mantissa * 10 + digit;
+  }
+  if (digits == 0) return false;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    const bool negativeExponent = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    int written = 0, count = 0;
+    for (; p < end && isDigit(*p); ++p, ++count)
+      written = std::min(written * 10 + (*p - '0'), kExponentCap);
+    if (count == 0) return false;
+    exponent += negativeExponent ? -written : written;
+  }
+  if (p != end) return false;
+  exponent += pendingZeros;
+  if (mantissa == 0) exponent = 0;
+  for (; exponent > 0; --exponent) {
+    if (mantissa >= kTenTo18 / 10) return false;
+    mantissa *= 10;
+  }
+  if (-exponent > kMostExactDigits) return false;
+  parts.mantissa = negative ? -mantissa : mantissa;
+  parts.scale = -exponent;
+  return true;
+}
 
 bool IsNumber(std::string_view text) {
   text = TrimSpacesView(text);

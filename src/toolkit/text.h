@@ -91,10 +91,12 @@ inline std::uint64_t ShortFieldWord(std::string_view text) {
 
 // ReadDecimal's common case, inline in the record loop: four to eight
 // bytes, an optional "-" then digits with at most one "." or ",", read
-// eight bytes at a time without a branch per character; the same value as
-// ReadDecimal. False for anything else (ReadDecimal may still read it).
-// `word` is the text's ShortFieldWord, `size` its size.
-inline bool ReadShortDecimalWord(std::uint64_t word, size_t size, double& value) {
+// eight bytes at a time without a branch per character. The text's digits
+// as one whole number, how many of them follow the mark (0 to 7) and the
+// sign; false for anything else (ReadDecimal may still read it). `word` is
+// the text's ShortFieldWord, `size` its size.
+inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_t& digitsValue,
+                                   size_t& decimals, bool& negative) {
   constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
@@ -107,14 +109,15 @@ inline bool ReadShortDecimalWord(std::uint64_t word, size_t size, double& value)
   if constexpr (std::endian::native != std::endian::little) return false;
   if (size - 4 > 4) return false;  // 4 to 8 bytes
   // Digits become 0 to 9 and the bytes above the text stay 0; a leading
-  // "-" becomes a leading 0 (the sign is put back at the end); a byte of 10
-  // or more (its high bit set after adding 0x76, or already) is not a digit.
-  const bool negative = (word & 0xFF) == '-';
+  // "-" becomes a leading 0 (the sign is given apart); a byte of 10 or more
+  // (its high bit set after adding 0x76, or already) is not a digit.
+  negative = (word & 0xFF) == '-';
   std::uint64_t x = word ^ (kZeros & kInText[size]);
   if (negative) x &= ~0xFFULL;
   const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh;
   std::uint64_t digits = x;
-  size_t count = size, decimals = 0;
+  size_t count = size;
+  decimals = 0;
   if (others != 0) {
     // One mark, "." or "," (0x2E, 0x2C: one bit apart), at bit `place`.
     const auto place = static_cast<unsigned>(std::countr_zero(others)) - 7;
@@ -131,14 +134,54 @@ inline bool ReadShortDecimalWord(std::uint64_t word, size_t size, double& value)
   digits = (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
             (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
            32;
-  value = static_cast<double>(static_cast<std::uint32_t>(digits)) / kExactPowersOfTen[decimals];
+  digitsValue = static_cast<std::uint32_t>(digits);
+  return true;
+}
+
+// ReadShortDecimalDigits as a double: the same value as ReadDecimal.
+inline bool ReadShortDecimalWord(std::uint64_t word, size_t size, double& value) {
+  std::uint32_t digits = 0;
+  size_t decimals = 0;
+  bool negative = false;
+  if (!ReadShortDecimalDigits(word, size, digits, decimals, negative)) return false;
+  value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
   if (negative) value = -value;
+  return true;
+}
+
+// The scale of ReadShortDecimalScaled: a short decimal has at most seven
+// decimals, so it is a whole number of ten-millionths, below 10^15 in size.
+inline constexpr int kShortDecimalScale = 7;
+
+// ReadShortDecimalDigits as the exact value times 10^kShortDecimalScale.
+inline bool ReadShortDecimalScaled(std::uint64_t word, size_t size, std::int64_t& scaled) {
+  static constexpr std::int64_t kToScale[] = {10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
+  std::uint32_t digits = 0;
+  size_t decimals = 0;
+  bool negative = false;
+  if (!ReadShortDecimalDigits(word, size, digits, decimals, negative)) return false;
+  const std::int64_t magnitude = static_cast<std::int64_t>(digits) * kToScale[decimals];
+  scaled = negative ? -magnitude : magnitude;
   return true;
 }
 
 inline bool ReadShortDecimal(std::string_view text, double& value) {
   return ReadShortDecimalWord(ShortFieldWord(text), text.size(), value);
 }
+
+// A decimal number as written: mantissa / 10^scale.
+struct DecimalParts {
+  std::int64_t mantissa = 0;  // below 10^18 in size
+  int scale = 0;              // 0 to 18
+};
+inline constexpr int kMostExactDigits = 18;
+
+// The exact value of a text ReadDecimal reads (optional sign, digits with
+// "." or "," as the decimal mark, optional exponent), when it has at most
+// 18 significant digits and at most 18 decimals once its exponent is
+// applied ("1,5E-3" is 15 / 10^4, "2E3" is 2000 / 10^0); false for any other
+// text, and for a number beyond these bounds, which only ReadDecimal reads.
+bool ReadExactDecimal(std::string_view text, DecimalParts& parts);
 
 // "," read as "."; leading spaces skipped; 0 when the text is not wholly a number.
 double TextToFloat(std::string_view text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/exact_value.h"
+#include "engine/results_output.h"
 #include "support/engine_world.h"
 #include "toolkit/cp1252.h"
 
@@ -213,6 +215,34 @@ TEST(FillGaps, CellsWithoutValidValuesAreGapsAndTheirLineCountBecomes2) {
       withFooter(concat(header(5, 3), {"--> c2", "    régression effectuée sur 2 données 2-5",
                                        "--> c3", "    régression effectuée sur 1 données 3-5"}),
                  3));
+}
+
+// Between exact neighbours the filled values are the exact points of the
+// line, written rounded half away from zero; copies stay exact.
+TEST(FillGaps, FillsBetweenExactValuesWithTheExactLine) {
+  testing::EngineWorld world;
+  world.description.setValue("Edit_nmax_lacune.text", "3");
+  loadTable(world, {values({0, 9, NA, NA, NA, 9, 9, NA, 9, NA, NA})});
+  TResultTable& table = world.results.table;
+  const auto setExact = [&](int line, const ExactValue& value) {
+    table.cell(line, 2).setExact(value);
+  };
+  setExact(2, {10, 1, 1});  // 1.0
+  setExact(6, {2, 1, 0});   // 2
+  setExact(7, {12, 1, 2});  // 0.12
+  setExact(9, {13, 1, 2});  // 0.13
+  FillGaps(world.engine);
+  const auto written = [&](int line, int decimals) {
+    EXPECT_TRUE(table.cell(line, 2).exact) << line;
+    return FormatValue(table.cell(line, 2), decimals, ',');
+  };
+  EXPECT_EQ(written(3, 1), "  1,3");  // 1.25
+  EXPECT_EQ(written(4, 1), "  1,5");
+  EXPECT_EQ(written(5, 1), "  1,8");  // 1.75
+  EXPECT_EQ(written(8, 2), " 0,13");  // 0.125
+  EXPECT_EQ(written(10, 3), "0,130");
+  EXPECT_EQ(CompareExact(table.cell(11, 2).exactValue(), {13, 1, 2}), 0);
+  EXPECT_EQ(cellValue(table, 8), 0.125);
 }
 
 TEST(FillGaps, CountsInterpolationsOverAllColumns) {

@@ -148,6 +148,29 @@ TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
   EXPECT_TRUE(world.fakes.sound.played.empty());
 }
 
+// The values as written, from two files: the mean of 12.35, 12.35, 12.34
+// and 12.35 is 12.3475, written 12,348 (its sum in doubles lies below the
+// tie), and 0.125 is written 0,13 with two decimals.
+TEST_F(ProcessingRunTest, MeansAreTheExactMeansOfTheValuesAsWritten) {
+  set("Edit_nb_decimale.text", "3");
+  const std::string heading = "Date;T\r\n";
+  const auto record = [](int minute, const char* value) {
+    return toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10, minute))) + ";" + value +
+           "\r\n";
+  };
+  list({{"a.csv", heading + record(1, "12.35") + record(2, "12.35") + record(11, "0,125")},
+        {"b.csv", heading + record(3, "12.34") + record(4, "12,35") + record(12, "0.125")}});
+  useGrid(testing::DateAt(1, 1, 2022, 10), 10 * kMinute, 3);
+  StartProcessing(context);
+  EXPECT_EQ(resultLines(), (std::vector<std::string>{
+                               "temps(Date inf ou =);T;nb_mesures_methode_(moyenne des n "
+                               "mesures OK)",
+                               "01/01/2022 10:10:00;12,348;4", "01/01/2022 10:20:00;0,125;2"}));
+  set("Edit_nb_decimale.text", "2");
+  StartProcessing(context);
+  EXPECT_EQ(resultLines().at(2), "01/01/2022 10:20:00; 0,13;2");
+}
+
 TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
   set("RadioGroup_datetime_nb_col_ItemIndex", "1");
   set("Edit_num_col_date.text", "1");

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/exact_value.h"
+#include "engine/results_output.h"
 #include "grid/time_grid.h"
 #include "support/engine_world.h"
 #include "toolkit/cp1252.h"
@@ -54,6 +59,10 @@ void add(TResultTable& table, int line, std::string_view record, const ValueSett
   std::vector<std::string_view> fields;
   toolkit::SplitItems(record, ';', fields);
   AddMeasurement(table, line, fields, settings);
+}
+
+std::string FormatValueOf(const TResultCell& cell, int decimals) {
+  return FormatValue(cell, decimals, '.');
 }
 
 ValueSettings settingsFor(Method method) {
@@ -358,14 +367,15 @@ TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
 
 // Records given to one adder, lines and columns mixed (values missing in some
 // columns, more records on a line than a column holds back, a line left and
-// come back to): each cell holds the sum of its values added one by one in
-// the records' order, bit for bit, once the adder is gone.
-TEST(MeasurementAdder, HeldSumsAreTheSumsInTheRecordsOrder) {
-  constexpr int kData = 8;  // columns 2 to 5 and 6 to 9 side by side
+// come back to, short fields and longer ones): each cell holds the exact sum
+// of its values, and `value` its nearest double, once the adder is gone.
+TEST(MeasurementAdder, HeldSumsAreTheExactSums) {
+  constexpr int kData = 8;
   testing::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 4), kData);
   const ValueSettings settings = settingsFor(Method::Cumul);
-  std::vector<std::vector<long double>> expected(5, std::vector<long double>(kData + 2, 0.0L));
+  // In units of 10^-2: the fields have at most two decimals.
+  std::vector<std::vector<Int128>> expected(5, std::vector<Int128>(kData + 2, 0));
   std::vector<std::vector<int>> counts(5, std::vector<int>(kData + 2, 0));
   std::mt19937 generator(7);
   const auto random = [&generator](unsigned range) {
@@ -381,13 +391,14 @@ TEST(MeasurementAdder, HeldSumsAreTheSumsInTheRecordsOrder) {
         for (int column = 2; column <= kData + 1; ++column) {
           // Column 3 misses a value now and then, column 5 often.
           const bool missing = (column == 3 && random(10) == 0) || (column == 5 && random(3) == 0);
-          const std::string text =
-              missing ? "NA" : std::to_string(random(200000)) + "," + std::to_string(random(100));
-          texts.push_back(text);
+          const unsigned whole = random(2000000), hundredths = random(100);
+          const bool negative = random(4) == 0;
+          char text[32];
+          std::snprintf(text, sizeof text, "%s%u,%02u", negative ? "-" : "", whole, hundredths);
+          texts.push_back(missing ? "NA" : text);
           if (missing) continue;
-          double value = 0;
-          ASSERT_TRUE(toolkit::ReadDecimal(text, value));
-          expected[static_cast<size_t>(line)][static_cast<size_t>(column)] += value;
+          const Int128 v = static_cast<Int128>(whole) * 100 + hundredths;
+          expected[static_cast<size_t>(line)][static_cast<size_t>(column)] += negative ? -v : v;
           ++counts[static_cast<size_t>(line)][static_cast<size_t>(column)];
         }
         const std::vector<std::string_view> fields(texts.begin(), texts.end());
@@ -399,11 +410,188 @@ TEST(MeasurementAdder, HeldSumsAreTheSumsInTheRecordsOrder) {
     for (int column = 2; column <= kData + 1; ++column) {
       SCOPED_TRACE(::testing::Message() << "line " << line << " column " << column);
       const TResultCell& cell = table.cell(line, column);
-      const long double sum = expected[static_cast<size_t>(line)][static_cast<size_t>(column)];
-      EXPECT_EQ(std::memcmp(&cell.value, &sum, 10), 0) << static_cast<double>(cell.value);
+      const ExactValue sum{expected[static_cast<size_t>(line)][static_cast<size_t>(column)], 1, 2};
       EXPECT_EQ(cell.validCount, counts[static_cast<size_t>(line)][static_cast<size_t>(column)]);
       EXPECT_EQ(cell.missing, cell.validCount == 0);
+      if (cell.validCount == 0) continue;
+      ASSERT_TRUE(cell.exact);
+      EXPECT_EQ(CompareExact(cell.exactValue(), sum), 0);
+      EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(sum));
     }
+}
+
+// The same values in any order give the same cells, bit for bit: values of
+// every length, short and read in full, exponents among them.
+TEST(MeasurementAdder, ASumDoesNotDependOnTheOrderOfItsRecords) {
+  std::mt19937 generator(3);
+  const auto random = [&generator](unsigned range) {
+    return std::uniform_int_distribution<unsigned>(0, range - 1)(generator);
+  };
+  std::vector<std::string> values;
+  for (int i = 0; i < 700; ++i) {
+    const int decimals = static_cast<int>(random(10));
+    std::string digits = std::to_string(random(1000000000)) + std::to_string(random(1000));
+    if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, "0");
+    digits.insert(digits.size() - static_cast<size_t>(decimals), decimals > 0 ? "," : "");
+    if (random(3) == 0) digits.insert(0, "-");
+    if (random(20) == 0) digits += "E-2";
+    values.push_back(digits);
+  }
+  for (Method method : {Method::Mean, Method::Cumul, Method::Max, Method::Min}) {
+    SCOPED_TRACE(static_cast<int>(method));
+    std::string first;
+    for (int order = 0; order < 4; ++order) {
+      std::shuffle(values.begin(), values.end(), generator);
+      testing::EngineWorld world;
+      TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+      const ValueSettings settings = settingsFor(method);
+      {
+        MeasurementAdder adder(table, settings);
+        MeasurementProblems problems;
+        for (const std::string& value : values) {
+          const std::string_view fields[] = {"t", value};
+          adder.add(2, fields, problems);
+        }
+      }
+      FinishAggregation(table, method, {});
+      const TResultCell& cell = table.cell(2, 2);
+      ASSERT_TRUE(cell.exact);
+      const std::string text = FormatValueOf(cell, 12);
+      if (order == 0) first = text;
+      EXPECT_EQ(text, first);
+    }
+  }
+}
+
+struct TieCase {
+  const char* name;
+  Method method;
+  std::vector<std::vector<std::string>> lines;  // fields received by lines 2, 3 ...
+  int line;                                     // the line looked at
+  int decimals;
+  const char* expected;  // FormatValue with ",", at least 5 characters
+};
+
+// Each of these written from the binary value lands on the wrong side of
+// the tie (or may: the sum's rounding errors decide).
+const TieCase kTieCases[] = {
+    {"mean_of_12_35_12_35_12_34_12_35",
+     Method::Mean,
+     {{"12.35", "12.35", "12.34", "12.35"}},
+     2,
+     3,
+     "12,348"},
+    {"mean_below_zero", Method::Mean, {{"-0,1", "-0,15"}}, 2, 2, "-0,13"},
+    {"mean_of_fields_read_in_full",
+     Method::Mean,
+     {{"1234.56789", "1234.5679"}},
+     2,
+     5,
+     "1234,56790"},
+    {"mean_of_short_and_long_fields",
+     Method::Mean,
+     {{"0.1", "0.0000000005"}},
+     2,
+     10,
+     "0,0500000003"},
+    {"mean_with_an_exponent", Method::Mean, {{"2,5E-3", "3E-3"}}, 2, 4, "0,0028"},
+    {"mean_of_a_third", Method::Mean, {{"1", "0", "0"}}, 2, 3, "0,333"},
+    {"running_total", Method::Cumul, {{"0.1", "0.2"}, {"0.005"}}, 3, 2, " 0,31"},
+    {"running_total_of_many_tenths",
+     Method::Cumul,
+     {std::vector<std::string>(1000, "0.1"), {"0.05"}},
+     3,
+     1,
+     "100,1"},
+    {"method_4_fill", Method::MeanFillSingle, {{"0.12"}, {}, {"0.13"}}, 3, 2, " 0,13"},
+    {"method_4_fill_of_means",
+     Method::MeanFillSingle,
+     {{"1", "2"}, {}, {"1", "1", "2"}},
+     3,
+     3,
+     "1,417"},
+    {"max_as_written", Method::Max, {{"0.1", "0.125"}}, 2, 2, " 0,13"},
+    {"min_as_written", Method::Min, {{"3", "-0.125"}}, 2, 2, "-0,13"},
+    {"last_as_written", Method::Last, {{"1", "2.675"}}, 2, 2, " 2,68"},
+    {"last_long_as_written",
+     Method::Last,
+     {{"1", "1.0000000000000005"}},
+     2,
+     15,
+     "1,000000000000001"},
+};
+
+void PrintTo(const TieCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Ties : public ::testing::TestWithParam<TieCase> {};
+
+TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
+  const TieCase& c = GetParam();
+  testing::EngineWorld world;
+  TResultTable& table =
+      tableOf(world, stamps(kTen, 10 * kMinute, static_cast<int>(c.lines.size()) + 1));
+  const ValueSettings settings = settingsFor(c.method);
+  {
+    MeasurementAdder adder(table, settings);
+    MeasurementProblems problems;
+    for (size_t i = 0; i < c.lines.size(); ++i)
+      for (const std::string& field : c.lines[i]) {
+        const std::string_view fields[] = {"t", field};
+        adder.add(static_cast<int>(i) + 2, fields, problems);
+      }
+  }
+  FinishAggregation(table, c.method, {});
+  const TResultCell& cell = table.cell(c.line, 2);
+  ASSERT_FALSE(cell.missing);
+  EXPECT_TRUE(cell.exact);
+  EXPECT_EQ(FormatValue(cell, c.decimals, ','), c.expected);
+  EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(cell.exactValue()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values beyond 18 significant digits or 18 decimals, and sums beyond 128
+// bits, go on in long doubles: the cell is no longer exact, its value the
+// long double sum.
+TEST(MeasurementAdder, LongAndHugeValuesFallBackToLongDoubles) {
+  struct Case {
+    const char* name;
+    Method method;
+    std::vector<std::string> fields;
+    long double expected;
+  };
+  const Case cases[] = {
+      {"twenty_digits", Method::Mean, {"1", "12345678901234567890"}, 6172839450617283945.5L},
+      {"nineteen_decimals",
+       Method::Cumul,
+       {"0.5", "0.1234567890123456789"},
+       0.6234567890123456789L},
+      {"huge", Method::Mean, {"1e300", "1e300"}, 1e300L},
+      {"sum_beyond_128_bits", Method::Cumul,
+       [] {
+         std::vector<std::string> fields(200, "999999999999999999");
+         fields.push_back("0.000000000000000001");
+         return fields;
+       }(),
+       199999999999999999800.0L},
+      {"last_long", Method::Last, {"1", "0.12345678901234567891"}, 0.12345678901234567891L},
+      {"max_long_then_short", Method::Max, {"12345678901234567890", "5"}, 12345678901234567890.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::EngineWorld world;
+    TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
+    const ValueSettings settings = settingsFor(c.method);
+    for (const std::string& field : c.fields) add(table, 2, "t;" + field, settings);
+    FinishAggregation(table, c.method, {});
+    const TResultCell& cell = table.cell(2, 2);
+    EXPECT_FALSE(cell.exact);
+    EXPECT_EQ(cell.validCount, static_cast<int>(c.fields.size()));
+    EXPECT_NEAR(static_cast<double>(cell.value / c.expected), 1.0, 1e-15);
+  }
 }
 
 // --- Methods and the aggregation end -----------------------------------------------

@@ -126,8 +126,23 @@ TEST(FormatValue, WritesAtLeastFiveCharactersWithTheComputersSeparator) {
     const char* expected;
   };
   const Row rows[] = {
-      {3.14159L, 2, '.', " 3.14"}, {3.14159L, 2, ',', " 3,14"}, {1234.5L, 2, '.', "1234.50"},
-      {7, 0, ',', "    7"},        {-0.25L, 3, ',', "-0,250"},  {12.0L, 1, '.', " 12.0"},
+      {3.14159L, 2, '.', " 3.14"},
+      {3.14159L, 2, ',', " 3,14"},
+      {1234.5L, 2, '.', "1234.50"},
+      {7, 0, ',', "    7"},
+      {-0.25L, 3, ',', "-0,250"},
+      {12.0L, 1, '.', " 12.0"},
+      // Ties of the binary value itself go away from zero.
+      {0.125L, 2, ',', " 0,13"},
+      {-0.125L, 2, ',', "-0,13"},
+      {2.5L, 0, ',', "    3"},
+      {-0.5L, 0, ',', "   -1"},
+      {1.25L, 1, ',', "  1,3"},
+      {99.5L, 0, '.', "  100"},
+      {-99.5L, 0, '.', " -100"},
+      // Near a tie, the binary value decides: 0.145 as a double lies below.
+      {0.145, 2, ',', " 0,14"},
+      {1.0L / 3, 3, ',', "0,333"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.expected);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -210,6 +211,63 @@ void expectReadsAsFromChars(const std::string& text) {
   double value = 1234.5;
   ASSERT_TRUE(ReadDecimal(text, value)) << text;
   EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " read " << value;
+  // The exact readings give the same number: a whole number below 2^53
+  // divided by an exact power of ten rounds once, as from_chars does.
+  DecimalParts parts;
+  ASSERT_TRUE(ReadExactDecimal(text, parts)) << text;
+  if (std::abs(parts.mantissa) < (1LL << 53) && parts.scale <= 15) {
+    EXPECT_EQ(static_cast<double>(parts.mantissa) / kExactPowersOfTen[parts.scale], expected)
+        << text;
+  }
+  std::int64_t scaled = 0;
+  if (ReadShortDecimalScaled(ShortFieldWord(text), text.size(), scaled)) {
+    EXPECT_EQ(static_cast<double>(scaled) / 1e7, expected) << text;
+  }
+}
+
+// The exact reading: mantissa and scale, within 18 significant digits and
+// 18 decimals; anything else is left to the reading in doubles.
+TEST(ReadExactDecimal, GivesTheDigitsAsWrittenWithinEighteenDigits) {
+  struct Row {
+    const char* text;
+    bool read;
+    std::int64_t mantissa;
+    int scale;
+  };
+  const Row rows[] = {
+      {"12.35", true, 1235, 2},
+      {"-0,5", true, -5, 1},
+      {"+7", true, 7, 0},
+      {"00012", true, 12, 0},
+      {"5.", true, 5, 0},
+      {",25", true, 25, 2},
+      {"-0", true, 0, 0},
+      {"0,000", true, 0, 0},
+      {"1.5E3", true, 1500, 0},
+      {"1,5e-3", true, 15, 4},
+      {"2E+3", true, 2000, 0},
+      {"1.50000000000000000000", true, 15, 1},  // trailing zeros are no digits
+      {"123456789012345678", true, 123456789012345678, 0},
+      {"-0.000000000000000001", true, -1, 18},
+      {"999999999999999999e-18", true, 999999999999999999, 18},
+      {"1234567890123456789", false, 0, 0},    // 19 digits
+      {"0.0000000000000000001", false, 0, 0},  // 19 decimals
+      {"1e18", false, 0, 0},
+      {"1e999", false, 0, 0},
+      {"1.2.3", false, 0, 0},
+      {"abc", false, 0, 0},
+      {"", false, 0, 0},
+      {"5e", false, 0, 0},
+      {"<1", false, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    DecimalParts parts;
+    ASSERT_EQ(ReadExactDecimal(row.text, parts), row.read);
+    if (!row.read) continue;
+    EXPECT_EQ(parts.mantissa, row.mantissa);
+    EXPECT_EQ(parts.scale, row.scale);
+  }
 }
 
 // Every length up to ten digits, with and without a sign and a mark, read
