@@ -16,6 +16,7 @@
 
 #include "engine/engine_context.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/text_lines.h"
 
 namespace varek::engine {
 
@@ -52,6 +53,7 @@ struct ReadingSession {
   std::vector<std::string_view> fields;
   std::string stamp;
   toolkit::DateTextBuffer timeText;
+  toolkit::TextLines block;  // the block of a large file being read
   TFileReadStats lastFile;
 };
 

@@ -1,5 +1,6 @@
 #include "input/listing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <span>
@@ -385,7 +386,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   if (verdict != ListingVerdict::GoOn) return verdict;
 
   TFileLayout& layout = in_.layout;
-  const int lineCount = static_cast<int>(in_.preReadBuffer.size());
+  const int lineCount = PreReadLineCount(in_);
   controls_.setCaption("Label26", toolkit::FormatPicture(lineCount - layout.firstDataLine,
                                                          kDataCountPicture, decimal_));
   controls_.setCaption("Label19",
@@ -432,8 +433,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
 // layout lies outside its lines is reported and stops the listing, so that
 // no later step reads beyond the buffer.
 bool ListingRun::findDataLines(const ListedFile& file) {
-  const toolkit::TextLines& buffer = in_.preReadBuffer;
-  const int lineCount = static_cast<int>(buffer.size());
+  const int lineCount = PreReadLineCount(in_);
   TFileLayout& layout = in_.layout;
   const std::string where = fromUtf8("??? fichier ") + file.path + " : ";
   const std::string stop = fromUtf8(" => listage arrêté");
@@ -447,31 +447,18 @@ bool ListingRun::findDataLines(const ListedFile& file) {
   if (desc_.index("RadioGroup_numlig_balise_ItemIndex") == 1) {
     const std::string& startTag = desc_.value("Edit_balise_deb.text");
     const std::string& endTag = desc_.value("Edit_balise_fin.text");
-    layout.startTagLine = lineCount;
-    for (int i = 0; i < lineCount; ++i) {
-      if (buffer[static_cast<size_t>(i)].find(startTag) != std::string::npos) {
-        layout.startTagLine = i;
-        break;
-      }
-    }
+    const int startTagLine = FirstLineHolding(in_, startTag);
+    layout.startTagLine = startTagLine < 0 ? lineCount : startTagLine;
     if (layout.startTagLine == lineCount)
       return refuse(fromUtf8("balise de début <") + startTag + fromUtf8("> absente"));
-    int endTagLine = 0;
-    for (int i = lineCount - 1; i >= 1 && endTagLine == 0; --i)
-      if (buffer[static_cast<size_t>(i)].find(endTag) != std::string::npos) endTagLine = i;
+    const int endTagLine = std::max(0, LastLineHolding(in_, endTag));
     if (endTagLine == 0) return refuse("balise de fin <" + endTag + "> absente");
     layout.firstDataLine = dataNumber + layout.startTagLine - 1;
     layout.lastDataLine = endTagLine - 1;
   } else {
     layout.startTagLine = 0;
     layout.firstDataLine = dataNumber - 1;
-    layout.lastDataLine = 0;
-    for (int i = lineCount - 1; i >= 1; --i) {
-      if (!toolkit::TrimSpaces(buffer[static_cast<size_t>(i)]).empty()) {
-        layout.lastDataLine = i;
-        break;
-      }
-    }
+    layout.lastDataLine = LastNonEmptyLine(in_);
   }
 
   const std::string outside = fromUtf8(") est hors du fichier (") + std::to_string(lineCount) +
@@ -491,8 +478,8 @@ bool ListingRun::findDataLines(const ListedFile& file) {
 
 LineDate ListingRun::readDate(int lineIndex) {
   LineDate reading;
-  if (lineIndex < 0 || lineIndex >= static_cast<int>(in_.preReadBuffer.size())) return reading;
-  reading.line = in_.preReadBuffer[static_cast<size_t>(lineIndex)];
+  if (lineIndex < 0 || lineIndex >= PreReadLineCount(in_)) return reading;
+  reading.line = PreReadLine(in_, lineIndex);
   const char separator = in_.layout.effectiveSeparator;
   if (dates_.count == 2) {
     const std::string date = toolkit::ListItem(reading.line, dates_.date, separator);

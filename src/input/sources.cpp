@@ -322,10 +322,11 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
     return EndFailedSheetReading(context);
   }
   input.preReadBuffer = toolkit::TextLines(reading.text);
+  input.largeFile.active = false;
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
-  controls.setCaption("Label10",
-                      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
+  controls.setCaption(
+      "Label10", fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
@@ -338,7 +339,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
 
   EndSheetReading(context);
-  const std::string total = fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
+  const std::string total =
+      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
   controls.setCaption("Label10", total);
   controls.setCaption("Label6", total);
 }
@@ -349,6 +351,7 @@ void ImportClipboard(InputContext& context) {
   const double start = context.ports.clock.now();
 
   input.preReadBuffer = toolkit::TextLines(context.ports.clipboard.text());
+  input.largeFile.active = false;
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, "le presse-papier est vide! ...");
     return;
