@@ -325,8 +325,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.largeFile.active = false;
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
-  controls.setCaption(
-      "Label10", fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
+  controls.setCaption("Label10",
+                      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
@@ -339,8 +339,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   if (!input.stopRequested) input.workbookSourceSize = FileSize(input.workbookCsvPath);
 
   EndSheetReading(context);
-  const std::string total =
-      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
+  const std::string total = fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
   controls.setCaption("Label10", total);
   controls.setCaption("Label6", total);
 }
