@@ -149,8 +149,8 @@ TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
 std::string MarkedFile(bool endMarker) {
   std::string text = "logger\r\nsite\r\n\r\nx\r\nDATA\r\nDate;T;H\r\n";
   for (int i = 6; i <= 99; ++i)
-    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) +
-            ";" + std::to_string(i) + ";0\r\n";
+    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) + ";" +
+            std::to_string(i) + ";0\r\n";
   if (endMarker) text += "END\r\n";
   text += "\r\n";
   return text;
