@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,25 @@ TEST(LineBlockReader, ReadsFromALineStartUpToTheLimit) {
       for (std::string_view line : lines) read.emplace_back(line);
     EXPECT_EQ(read, (Lines{"bb", "ccc", "d"})) << block;
   }
+}
+
+// A logger rewriting its current file: the reading ends where the file now
+// ends, with the lines read before.
+TEST(LineBlockReader, AFileCutShortWhileReadJustEndsEarly) {
+  testing::TempHome home;
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  const std::string path = home.writeFile("data.txt", text);
+  LineBlockReader reader(path, {}, 65536);
+  TextLines lines;
+  ASSERT_TRUE(reader.next(lines));
+  Lines read;
+  for (std::string_view line : lines) read.emplace_back(line);
+  std::filesystem::resize_file(home.path() / "data.txt", 100000);
+  while (reader.next(lines))
+    for (std::string_view line : lines) read.emplace_back(line);
+  EXPECT_FALSE(reader.failed());
+  EXPECT_EQ(read, TextLines(text.substr(0, 100000)).toVector());
 }
 
 TEST(LineBlockReader, AMissingFileOrAFolderGivesNoLine) {
