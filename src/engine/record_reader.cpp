@@ -439,7 +439,6 @@ ReadOutcome FileReader::readRecords() {
     if (end == LinesEnd::Stopped) break;
     index += static_cast<long long>(block.size());
   }
-  block.clear();
   return ReadOutcome::GoOn;
 }
 
