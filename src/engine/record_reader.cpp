@@ -1,5 +1,6 @@
 #include "engine/record_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -15,6 +16,7 @@
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
+#include "toolkit/line_blocks.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -81,6 +83,19 @@ int ColumnCount(std::string_view line, char separator) {
   return count;
 }
 
+// The settings of the record loop, read once per file, and its progress
+// count, carried from block to block.
+struct RecordLoop {
+  bool controlCharacters = false;
+  double step = 0;
+  int strictTest = 0, stepUnit = 0;
+  bool drift = false;
+  double driftRate = 0;
+  int progressEvery = 0;
+  long long untilProgress = -1;
+  double dataCount = 0;
+};
+
 class FileReader {
  public:
   FileReader(EngineContext& context, int row, bool firstProcessedRow, const ValueSettings& settings,
@@ -112,6 +127,9 @@ class FileReader {
   ReadOutcome readFirstAndLastTimes();
   void setUpResultColumns(bool dataFound);
   ReadOutcome readRecords();
+  enum class LinesEnd { Read, Stopped, Abandoned };
+  LinesEnd readLines(const toolkit::TextLines& lines, size_t from, size_t to, int firstIndex,
+                     RecordLoop& loop, MeasurementAdder& adder);
   void countUnreadable(int lineNumber, std::string_view line);
   std::string_view timeText(std::string_view line);
   std::string_view parseStamp();
@@ -152,6 +170,7 @@ class FileReader {
 
   std::string path_;
   std::string station_;
+  std::string firstDataLine_;
   bool twoDateColumns_ = false;
   int dateTimeColumn_ = 1, dateColumn_ = 1, timeColumn_ = 1;
   std::string pattern_;
@@ -177,13 +196,11 @@ ReadOutcome FileReader::read() {
   if (dataFound) {
     if (askHeadingQuestion() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
     if (readFirstAndLastTimes() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
-    const int lineCount = static_cast<int>(buffer_.size());
+    const int lineCount = input::PreReadLineCount(c_.input);
     c_.controls.setCaption(kMeasureCountLabel,
                            count(lineCount - layout_.firstDataLine - layout_.startTagLine));
-    table_.setCell(
-        row_, input::kColColumnCount,
-        " " + std::to_string(ColumnCount(buffer_[static_cast<size_t>(layout_.firstDataLine)],
-                                         layout_.effectiveSeparator)));
+    table_.setCell(row_, input::kColColumnCount,
+                   " " + std::to_string(ColumnCount(firstDataLine_, layout_.effectiveSeparator)));
   }
   if (first_) setUpResultColumns(dataFound);
   if (dataFound && readRecords() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
@@ -239,11 +256,12 @@ void FileReader::readDateSettings() {
 // reason in the tracking log, when the file has no data lines: nothing is
 // then read from it.
 bool FileReader::findDataLines() {
-  const input::DataLines lines = input::FindDataLines(buffer_, desc_);
+  const input::DataLines lines = input::FindDataLines(c_.input, desc_);
   if (!lines.found()) return dataLinesOutsideFile(input::DataLinesFaultText(lines, desc_));
   layout_.firstDataLine = lines.firstDataLine;
   layout_.lastDataLine = lines.lastDataLine;
   layout_.startTagLine = lines.startTagLine;
+  firstDataLine_ = input::PreReadLine(c_.input, layout_.firstDataLine);
   return true;
 }
 
@@ -257,7 +275,7 @@ bool FileReader::dataLinesOutsideFile(std::string_view why) {
 // Step 7: a first data line with more letters than number characters is
 // probably a heading line.
 ReadOutcome FileReader::askHeadingQuestion() {
-  const std::string_view line = buffer_[static_cast<size_t>(layout_.firstDataLine)];
+  const std::string_view line = firstDataLine_;
   const int letters = toolkit::CountLetters(line);
   const int digits = toolkit::CountDigitLike(line);
   if (letters <= digits) return ReadOutcome::GoOn;
@@ -274,7 +292,7 @@ ReadOutcome FileReader::askHeadingQuestion() {
 
 // Steps 8 to 11.
 ReadOutcome FileReader::readFirstAndLastTimes() {
-  stats_.firstTimeText = timeText(buffer_[static_cast<size_t>(layout_.firstDataLine)]);
+  stats_.firstTimeText = timeText(firstDataLine_);
   stats_.firstTime = toolkit::DateTextToValue(stats_.firstTimeText, c_.log).value;
   if (stats_.firstTimeText.find("//") != std::string::npos &&
       platform::askOuiNon(
@@ -283,7 +301,7 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
                    "traitement ?"),
           platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
-  stats_.lastTimeText = timeText(buffer_[static_cast<size_t>(layout_.lastDataLine)]);
+  stats_.lastTimeText = timeText(input::PreReadLine(c_.input, layout_.lastDataLine));
   stats_.lastTime = toolkit::DateTextToValue(stats_.lastTimeText, c_.log).value;
 
   if (stats_.lastTime <= stats_.firstTime)
@@ -357,38 +375,87 @@ double FileReader::recordTime(std::string_view text) {
   return toolkit::NormalisedDateToValue(text, time, dayCache_) ? time : 0.0;
 }
 
-// Step 15, for every line from the first data line to the file's end.
+// Step 15, for every line from the first data line to the file's end: the
+// buffer's lines, or a large file's blocks from the checkpoint before its
+// first data line.
 ReadOutcome FileReader::readRecords() {
-  const bool controlCharacters = desc_.flag("CheckBox_car_null.Checked");
+  RecordLoop loop;
+  loop.controlCharacters = desc_.flag("CheckBox_car_null.Checked");
   correctBackward_ = desc_.flag("CheckBox_correction_si_t1supt2.Checked");
   correctStill_ = desc_.flag("CheckBox_correction_si_t1egalt2.Checked");
-  const double step = grid::StepInDays(c_.grid.period);
-  const int strictTest = c_.grid.period.strictDateTest;
-  const int stepUnit = c_.grid.period.stepUnit;
-  const bool drift =
+  loop.step = grid::StepInDays(c_.grid.period);
+  loop.strictTest = c_.grid.period.strictDateTest;
+  loop.stepUnit = c_.grid.period.stepUnit;
+  loop.drift =
       desc_.flag("CheckBox_derive_active.Checked") && run_.driftFindingDate != run_.driftStartDate;
-  const double driftRate =
-      drift ? run_.clockDrift / (run_.driftFindingDate - run_.driftStartDate) : 0.0;
-  const int progressEvery = layout_.lastDataLine / 20;
+  loop.driftRate =
+      loop.drift ? run_.clockDrift / (run_.driftFindingDate - run_.driftStartDate) : 0.0;
+  loop.progressEvery = layout_.lastDataLine / 20;
   // The progress shows every progressEvery-th line read (never when 0).
-  long long untilProgress = progressEvery > 0 ? progressEvery : -1;
-  const double dataCount = layout_.lastDataLine - layout_.firstDataLine + 1;
-  const int lineCount = static_cast<int>(buffer_.size());
+  loop.untilProgress = loop.progressEvery > 0 ? loop.progressEvery : -1;
+  loop.dataCount = layout_.lastDataLine - layout_.firstDataLine + 1;
+
+  const int firstLine = layout_.firstDataLine;
+  const int lineCount = input::PreReadLineCount(c_.input);
+  MeasurementAdder adder(results_, settings_);  // the sums reach the table when it goes
+  const input::LargeFile& large = c_.input.largeFile;
+  if (!large.active) {
+    return readLines(buffer_, static_cast<size_t>(firstLine), static_cast<size_t>(lineCount),
+                     firstLine, loop, adder) == LinesEnd::Abandoned
+               ? ReadOutcome::Abandon
+               : ReadOutcome::GoOn;
+  }
+
+  const toolkit::LineSurvey& survey = large.survey;
+  const size_t checkpoint = std::min(static_cast<size_t>(firstLine / survey.checkpointLines),
+                                     survey.checkpoints.size() - 1);
+  long long index = static_cast<long long>(checkpoint) * survey.checkpointLines;
+  const long long from = survey.checkpoints[checkpoint];
+  toolkit::LineBlockReader reader(large.path, large.substitutions,
+                                  c_.input.readingLimits.blockBytes, from, survey.textBytes - from);
+  toolkit::TextLines& block = session_.block;
+  while (index < lineCount && reader.next(block)) {
+    const long long size = std::min(static_cast<long long>(block.size()), lineCount - index);
+    const long long skip = std::clamp(firstLine - index, 0LL, size);
+    const LinesEnd end = readLines(block, static_cast<size_t>(skip), static_cast<size_t>(size),
+                                   static_cast<int>(index + skip), loop, adder);
+    if (end == LinesEnd::Abandoned) return ReadOutcome::Abandon;
+    if (end == LinesEnd::Stopped) break;
+    index += static_cast<long long>(block.size());
+  }
+  return ReadOutcome::GoOn;
+}
+
+// Lines `from` to `to` (excluded) of `lines`, the first of them the file's
+// line index `firstIndex`.
+FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size_t from, size_t to,
+                                           int firstIndex, RecordLoop& loop,
+                                           MeasurementAdder& adder) {
+  if (from >= to) return LinesEnd::Read;
+  const bool controlCharacters = loop.controlCharacters;
+  const double step = loop.step;
+  const int strictTest = loop.strictTest;
+  const int stepUnit = loop.stepUnit;
+  const bool drift = loop.drift;
+  const double driftRate = loop.driftRate;
+  const double dataCount = loop.dataCount;
+  const int progressEvery = loop.progressEvery;
+  long long untilProgress = loop.untilProgress;
 
   // The lines lie in order in one block: without a NUL in the block no line
   // needs the test of its own.
-  const std::string_view firstLine = buffer_[static_cast<size_t>(layout_.firstDataLine)];
-  const std::string_view lastLine = buffer_[static_cast<size_t>(lineCount) - 1];
+  const std::string_view firstLine = lines[from];
+  const std::string_view lastLine = lines[to - 1];
   const std::string_view block(
       firstLine.data(), static_cast<size_t>(lastLine.data() + lastLine.size() - firstLine.data()));
   const bool testLines =
       controlCharacters || block.find(input::kNulStandIn) != std::string_view::npos;
 
-  MeasurementAdder adder(results_, settings_);  // the sums reach the table when it goes
-  MeasurementProblems problems;                 // the adder clears it for each record
-  for (int index = layout_.firstDataLine; index < lineCount; ++index) {
-    const std::string_view line = buffer_[static_cast<size_t>(index)];
-    const int lineNumber = index + 1;
+  MeasurementProblems problems;  // the adder clears it for each record
+  LinesEnd end = LinesEnd::Read;
+  for (size_t i = from; i < to; ++i) {
+    const std::string_view line = lines[i];
+    const int lineNumber = firstIndex + static_cast<int>(i - from) + 1;
     if (testLines && isUnreadable(line, controlCharacters)) {
       countUnreadable(lineNumber, line);
       continue;
@@ -431,15 +498,22 @@ ReadOutcome FileReader::readRecords() {
         RecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
     if (gridLine != 0) {
       adder.add(gridLine, session_.fields, problems);
-      if (problems.count > 0 && !reportProblems(lineNumber, problems)) return ReadOutcome::Abandon;
+      if (problems.count > 0 && !reportProblems(lineNumber, problems)) {
+        end = LinesEnd::Abandoned;
+        break;
+      }
       ++stats_.extractedRecords;
       ++run_.extractedLineCount;
     }
 
     c_.ports.pump.pump();
-    if (c_.input.stopRequested) break;
+    if (c_.input.stopRequested) {
+      end = LinesEnd::Stopped;
+      break;
+    }
   }
-  return ReadOutcome::GoOn;
+  loop.untilProgress = untilProgress;
+  return end;
 }
 
 void FileReader::countUnreadable(int lineNumber, std::string_view line) {

@@ -1,9 +1,10 @@
 #pragma once
-// Reading one data file of the run: its lines loaded through the pre-read,
-// the data lines found, unreadable lines rejected, each record's time parsed
-// and corrected (+1 day, +1 second), moved by the offset and the drift, and
-// its values added to its grid line. The file's facts go into the file table
-// and the tracking log.
+// Reading one data file of the run: its lines loaded through the pre-read
+// (a file too large to load whole is read block by block through the same
+// record loop), the data lines found, unreadable lines rejected, each
+// record's time parsed and corrected (+1 day, +1 second), moved by the
+// offset and the drift, and its values added to its grid line. The file's
+// facts go into the file table and the tracking log.
 //
 // The record loop allocates nothing per record: a line is split once into
 // views, its time stamp is read into a fixed buffer, the grid line is found
@@ -16,6 +17,7 @@
 
 #include "engine/engine_context.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/text_lines.h"
 
 namespace varek::engine {
 
@@ -52,6 +54,7 @@ struct ReadingSession {
   std::vector<std::string_view> fields;
   std::string stamp;
   toolkit::DateTextBuffer timeText;
+  toolkit::TextLines block;  // the block of a large file being read
   TFileReadStats lastFile;
 };
 

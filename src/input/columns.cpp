@@ -10,6 +10,7 @@
 #include "description/data_description.h"
 #include "input/layout_checks.h"
 #include "input/listing.h"
+#include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
@@ -43,9 +44,8 @@ constexpr std::string_view kTrackingPanel = "Panel1";
 
 constexpr int kSpaceSeparator = 1;
 
-std::string_view bufferLine(const InputState& input, int index) {
-  if (index < 0 || index >= static_cast<int>(input.preReadBuffer.size())) return {};
-  return input.preReadBuffer[index];
+std::string bufferLine(const InputState& input, int index) {
+  return PreReadLine(input, index);
 }
 
 // Every part between two separators, empty parts included.
@@ -386,7 +386,7 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
                     fromUtf8("n° de ligne des intitulés nul"), text, filePath);
   }
 
-  const std::string_view headingLine = bufferLine(context.input, layout.headingLine);
+  const std::string headingLine = bufferLine(context.input, layout.headingLine);
   const std::string original = toolkit::RepairAccents(headingLine);
   context.controls.setCaption(kHeadingsField, original);
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "description/data_description.h"
+#include "input/pre_read.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
@@ -22,26 +23,23 @@ bool tagMode(const description::TDataDescription& description) {
   return description.index(kTagModeKey) == 1;
 }
 
-bool holds(std::string_view line, const std::string& tag) {
-  return line.find(tag) != std::string_view::npos;
-}
-
 // The last line at `lowest` or after that is not blank; lowest - 1 when
 // every one is.
-int lastNonBlank(const toolkit::TextLines& lines, int lowest) {
-  for (int i = static_cast<int>(lines.size()) - 1; i >= lowest; --i)
-    if (!toolkit::TrimSpacesView(lines[static_cast<size_t>(i)]).empty()) return i;
+int lastNonBlank(const InputState& input, int lowest) {
+  const int last = LastNonEmptyLine(input);  // from index 1; 0 when none
+  if (last >= lowest && last >= 1) return last;
+  if (lowest == 0 && !toolkit::TrimSpaces(PreReadLine(input, 0)).empty()) return 0;
   return lowest - 1;
 }
 
 // The end of the data in tag mode. An end tag at or before the first data
 // line closes no data of this file: the data then run to the last line that
 // is not blank, as they do when no line holds the tag.
-int lastTaggedLine(const toolkit::TextLines& lines, int firstDataLine, const std::string& endTag) {
+int lastTaggedLine(const InputState& input, int firstDataLine, const std::string& endTag) {
   const int lowest = firstDataLine > 1 ? firstDataLine : 1;
-  for (int i = static_cast<int>(lines.size()) - 1; i >= lowest; --i)
-    if (holds(lines[static_cast<size_t>(i)], endTag)) return i - 1;
-  return lastNonBlank(lines, firstDataLine);
+  const int endTagLine = LastLineHolding(input, endTag);  // from index 1; -1 when none
+  if (endTagLine >= lowest) return endTagLine - 1;
+  return lastNonBlank(input, firstDataLine);
 }
 
 // "(4 lignes)", "(1 ligne)".
@@ -56,10 +54,9 @@ long long firstDataNumber(const description::TDataDescription& description) {
 
 }  // namespace
 
-DataLines FindDataLines(const toolkit::TextLines& lines,
-                        const description::TDataDescription& description) {
+DataLines FindDataLines(const InputState& input, const description::TDataDescription& description) {
   DataLines found;
-  found.lineCount = static_cast<int>(lines.size());
+  found.lineCount = PreReadLineCount(input);
   if (found.lineCount == 0) {
     found.fault = DataLinesFault::EmptyFile;
     return found;
@@ -67,9 +64,7 @@ DataLines FindDataLines(const toolkit::TextLines& lines,
   const bool tags = tagMode(description);
   if (tags) {
     const std::string& startTag = description.value(kStartTagKey);
-    found.startTagLine = -1;
-    for (int i = 0; i < found.lineCount && found.startTagLine < 0; ++i)
-      if (holds(lines[static_cast<size_t>(i)], startTag)) found.startTagLine = i;
+    found.startTagLine = FirstLineHolding(input, startTag);
     if (found.startTagLine < 0) {
       found.startTagLine = 0;
       found.fault = DataLinesFault::NoStartTag;
@@ -84,8 +79,8 @@ DataLines FindDataLines(const toolkit::TextLines& lines,
   }
   found.firstDataLine = static_cast<int>(first);
   found.lastDataLine =
-      tags ? lastTaggedLine(lines, found.firstDataLine, description.value(kEndTagKey))
-           : lastNonBlank(lines, found.firstDataLine);
+      tags ? lastTaggedLine(input, found.firstDataLine, description.value(kEndTagKey))
+           : lastNonBlank(input, found.firstDataLine);
   if (found.lastDataLine < found.firstDataLine) found.fault = DataLinesFault::NoDataLine;
   return found;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Where the data of a loaded file lie: its first and last data lines and
+// Where the data of a pre-read file lie: its first and last data lines and
 // the line of its begin tag, found by line number or by tags as the
 // description says. The listing and the processing run both take them from
 // here, so a file the listing lays out is read the same way by the run.
@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "toolkit/text_lines.h"
+#include "input/input_state.h"
 
 namespace varek::description {
 class TDataDescription;
@@ -45,8 +45,9 @@ struct DataLines {
   bool found() const { return fault == DataLinesFault::None; }
 };
 
-DataLines FindDataLines(const toolkit::TextLines& lines,
-                        const description::TDataDescription& description);
+// The data lines of the file pre-read last (input.preReadBuffer, or the
+// survey of a file too large to be loaded whole).
+DataLines FindDataLines(const InputState& input, const description::TDataDescription& description);
 
 // The heading line the description names for these data lines: its index,
 // or -1 without headings. It may lie outside the file: the listing, which

@@ -11,6 +11,7 @@
 #include "input/listing_verdict.h"
 #include "input/progress.h"
 #include "platform/ports.h"
+#include "toolkit/line_blocks.h"
 #include "toolkit/text_lines.h"
 
 namespace varek::description {
@@ -58,6 +59,28 @@ struct ListingTotals {
   double largestLastDate = 0;
 };
 
+// How data files are read. A file larger than wholeFileBytes is never
+// loaded whole nor copied: it is read in blocks of blockBytes, the pre-read
+// buffer holds its first lines (about headBytes), and one survey pass finds
+// what the listing and the run need from the whole file. Tests lower them.
+struct ReadingLimits {
+  long long wholeFileBytes = 64LL << 20;
+  size_t blockBytes = 4 << 20;
+  size_t headBytes = 1 << 20;
+  long long checkpointLines = 4096;
+};
+
+// The file of the last pre-read when it was too large to load whole: what
+// its blocks are read with and what its survey found.
+struct LargeFile {
+  bool active = false;
+  std::string path;
+  std::vector<toolkit::ByteSubstitution> substitutions;
+  bool tagsSurveyed = false;
+  std::string startTag, endTag;
+  toolkit::LineSurvey survey;
+};
+
 struct InputState {
   TSourceKind sourceKind = TSourceKind::DirectoryFiles;
   // "sub-directory  \tname  \tsize" lines, in listing order.
@@ -76,8 +99,12 @@ struct InputState {
   bool partialList = false;
   bool sortAscending = false;
 
-  toolkit::TextLines preReadBuffer;  // the buffer box: the lines of the file pre-read last
-  std::vector<std::string> previewLines;   // the preview box over it
+  // The buffer box: the lines of the file pre-read last, or its first lines
+  // when it was too large (largeFile.active).
+  toolkit::TextLines preReadBuffer;
+  LargeFile largeFile;
+  ReadingLimits readingLimits;
+  std::vector<std::string> previewLines;  // the preview box over it
   bool previewVisible = true;
 
   // The workbook source's working file: empty until a sheet has been read.

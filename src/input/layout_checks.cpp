@@ -1,6 +1,7 @@
 #include "input/layout_checks.h"
 
 #include "description/data_description.h"
+#include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
@@ -21,10 +22,9 @@ constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
 constexpr std::string_view kDataModeKey = "RadioGroup_numlig_balise_ItemIndex";
 constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
 
-// Line `index` of the pre-read buffer; a line the buffer does not hold reads empty.
-std::string_view bufferLine(const InputState& input, int index) {
-  if (index < 0 || index >= static_cast<int>(input.preReadBuffer.size())) return {};
-  return input.preReadBuffer[index];
+// Line `index` of the file pre-read last; a line the file does not hold reads empty.
+std::string bufferLine(const InputState& input, int index) {
+  return PreReadLine(input, index);
 }
 
 bool withHeadings(const description::TDataDescription& description) {

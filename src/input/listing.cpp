@@ -1,5 +1,6 @@
 #include "input/listing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -431,7 +432,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   if (verdict != ListingVerdict::GoOn) return verdict;
 
   TFileLayout& layout = in_.layout;
-  const int lineCount = static_cast<int>(in_.preReadBuffer.size());
+  const int lineCount = PreReadLineCount(in_);
   controls_.setCaption("Label26", toolkit::FormatPicture(lineCount - layout.firstDataLine,
                                                          kDataCountPicture, decimal_));
   controls_.setCaption("Label19",
@@ -479,7 +480,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
 // run reads with. A file without them, or whose heading line lies beyond
 // its end, is left out, so that no later step reads beyond the buffer.
 ListingVerdict ListingRun::findDataLines(const std::string& path) {
-  const DataLines lines = FindDataLines(in_.preReadBuffer, desc_);
+  const DataLines lines = FindDataLines(in_, desc_);
   if (!lines.found()) {
     // A file gone since the scan loads as an empty one, after its message.
     std::error_code error;
@@ -535,8 +536,8 @@ void ListingRun::reportSkippedFiles() {
 
 LineDate ListingRun::readDate(int lineIndex) {
   LineDate reading;
-  if (lineIndex < 0 || lineIndex >= static_cast<int>(in_.preReadBuffer.size())) return reading;
-  reading.line = in_.preReadBuffer[static_cast<size_t>(lineIndex)];
+  if (lineIndex < 0 || lineIndex >= PreReadLineCount(in_)) return reading;
+  reading.line = PreReadLine(in_, lineIndex);
   const char separator = in_.layout.effectiveSeparator;
   if (dates_.count == 2) {
     const std::string date = toolkit::ListItem(reading.line, dates_.date, separator);

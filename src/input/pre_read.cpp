@@ -1,6 +1,7 @@
 #include "input/pre_read.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,8 @@ using toolkit::fromUtf8;
 
 constexpr int kTabSeparator = 0;
 constexpr int kPreviewLines = 21;
+// The blocks read to fetch one line of a large file from its checkpoint.
+constexpr size_t kLineBlockBytes = 64 << 10;
 
 // Fills the buffer with the lines of a file. The working copies always exist
 // once written, so a file that cannot be read here is an unexpected failure.
@@ -98,6 +101,81 @@ void FirstLoading(InputContext& context, std::string_view path, bool tabSeparato
   ShowFilePreview(context);
 }
 
+long long FileBytes(std::string_view path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);
+  return error ? 0 : static_cast<long long>(size);
+}
+
+// The substitutions of a loading, without its working copies.
+std::vector<toolkit::ByteSubstitution> ByteSubstitutions(bool tabSeparator, char nulTo) {
+  if (!tabSeparator) return {{'\0', nulTo}};
+  return {{'\0', nulTo}, {'\t', ';'}};
+}
+
+// A file too large to load whole: surveyed with the substitutions of the
+// loading that comes last, its first lines in the buffer, no working copy
+// written. False when it cannot be read (the plain loading then reports it).
+bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSeparator) {
+  InputState& input = context.input;
+  const description::TDataDescription& description = context.description;
+  const ReadingLimits& limits = input.readingLimits;
+  LargeFile& large = input.largeFile;
+  large = LargeFile{};
+  large.path = std::string(path);
+  large.tagsSurveyed = description.index("RadioGroup_numlig_balise_ItemIndex") == 1;
+  if (large.tagsSurveyed) {
+    large.startTag = description.value("Edit_balise_deb.text");
+    large.endTag = description.value("Edit_balise_fin.text");
+  }
+  const auto survey = [&] {
+    large.survey.checkpointLines = limits.checkpointLines;
+    return toolkit::SurveyLines(path, large.substitutions,
+                                {large.tagsSurveyed, large.startTag, large.endTag},
+                                limits.blockBytes, large.survey);
+  };
+  large.substitutions = ByteSubstitutions(tabSeparator, kNulStandIn);
+  if (!survey()) return false;
+
+  // The second loading: its stand-in for the NUL changes only what a tag
+  // holding either stand-in finds, not the line count nor the blank lines.
+  const long long neededLines =
+      static_cast<long long>(description.number("Edit_num_ligne_donnee.text")) + 2;
+  if (large.survey.lineCount < neededLines || description.flag("CheckBox_car_null.Checked")) {
+    const char nulTo = tabSeparator ? kNulStandIn : '_';
+    large.substitutions = ByteSubstitutions(tabSeparator, nulTo);
+    const auto holdsStandIn = [&](const std::string& tag) {
+      return tag.find_first_of(std::string{kNulStandIn, nulTo}) != std::string::npos;
+    };
+    if (nulTo != kNulStandIn && large.tagsSurveyed &&
+        (holdsStandIn(large.startTag) || holdsStandIn(large.endTag)) && !survey())
+      return false;
+  }
+
+  input.preReadBuffer = toolkit::TextLines();
+  toolkit::LineBlockReader head(path, large.substitutions, limits.headBytes, 0,
+                                large.survey.textBytes);
+  head.next(input.preReadBuffer);
+  large.active = true;
+  ShowFilePreview(context);
+  return true;
+}
+
+int ClampedIndex(long long index) {
+  return index > INT_MAX ? INT_MAX : static_cast<int>(index);
+}
+
+// A new survey of the large file, for tags other than those it was
+// surveyed for.
+toolkit::LineSurvey SurveyFor(const InputState& input, std::string_view startTag,
+                              std::string_view endTag) {
+  const LargeFile& large = input.largeFile;
+  toolkit::LineSurvey survey;
+  toolkit::SurveyLines(large.path, large.substitutions, {true, startTag, endTag},
+                       input.readingLimits.blockBytes, survey);
+  return survey;
+}
+
 // The clipboard text is shorter than the first data line needs.
 void WarnShortClipboard(InputContext& context) {
   const auto& buffer = context.input.preReadBuffer;
@@ -128,6 +206,11 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
 
   const bool tabSeparator =
       description.index("RadioGroup_separateur_colonne_ItemIndex") == kTabSeparator;
+  input.largeFile.active = false;
+  if (input.sourceKind == TSourceKind::DirectoryFiles &&
+      FileBytes(path) > input.readingLimits.wholeFileBytes &&
+      PreReadLargeFile(context, path, tabSeparator))
+    return true;
   FirstLoading(context, path, tabSeparator, copies);
 
   const long long neededLines =
@@ -176,6 +259,53 @@ void ShowFilePreview(InputContext& context) {
   input.previewLines.push_back(std::string(49, '='));
   input.previewLines.push_back("cet affichage n'est qu'une partie du fichier...");
   input.previewLines.push_back("    double click pour affichage complet");
+}
+
+int PreReadLineCount(const InputState& input) {
+  return input.largeFile.active ? ClampedIndex(input.largeFile.survey.lineCount)
+                                : static_cast<int>(input.preReadBuffer.size());
+}
+
+std::string PreReadLine(const InputState& input, int index) {
+  const toolkit::TextLines& buffer = input.preReadBuffer;
+  if (index < 0) return {};
+  if (static_cast<size_t>(index) < buffer.size())
+    return std::string(buffer[static_cast<size_t>(index)]);
+  const LargeFile& large = input.largeFile;
+  if (!large.active) return {};
+  return toolkit::ReadLineAt(large.path, large.substitutions, large.survey, index, kLineBlockBytes);
+}
+
+int FirstLineHolding(const InputState& input, std::string_view text) {
+  const LargeFile& large = input.largeFile;
+  if (large.active)
+    return ClampedIndex(large.tagsSurveyed && text == large.startTag
+                            ? large.survey.firstStartTagLine
+                            : SurveyFor(input, text, text).firstStartTagLine);
+  const toolkit::TextLines& buffer = input.preReadBuffer;
+  for (size_t i = 0; i < buffer.size(); ++i)
+    if (buffer[i].find(text) != std::string_view::npos) return static_cast<int>(i);
+  return -1;
+}
+
+int LastLineHolding(const InputState& input, std::string_view text) {
+  const LargeFile& large = input.largeFile;
+  if (large.active)
+    return ClampedIndex(large.tagsSurveyed && text == large.endTag
+                            ? large.survey.lastEndTagLine
+                            : SurveyFor(input, text, text).lastEndTagLine);
+  const toolkit::TextLines& buffer = input.preReadBuffer;
+  for (size_t i = buffer.size(); i-- > 1;)
+    if (buffer[i].find(text) != std::string_view::npos) return static_cast<int>(i);
+  return -1;
+}
+
+int LastNonEmptyLine(const InputState& input) {
+  if (input.largeFile.active) return ClampedIndex(input.largeFile.survey.lastNonEmptyLine);
+  const toolkit::TextLines& buffer = input.preReadBuffer;
+  for (size_t i = buffer.size(); i-- > 1;)
+    if (!toolkit::TrimSpacesView(buffer[i]).empty()) return static_cast<int>(i);
+  return 0;
 }
 
 }  // namespace varek::input

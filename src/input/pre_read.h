@@ -7,6 +7,7 @@
 // the lines that hold it), or "_" after the second loading for a separator
 // other than the tab; for the tab setting every tab is ";".
 
+#include <string>
 #include <string_view>
 
 #include "input/input_state.h"
@@ -23,7 +24,10 @@ inline constexpr char kNulStandIn = '\x01';
 enum class WorkingCopies { Write, InMemory };
 
 // True when the file's lines are in input.preReadBuffer; false when the
-// listing must stop.
+// listing must stop. A data file larger than the reading limit is neither
+// copied nor loaded whole: the buffer gets its first lines and
+// input.largeFile what a survey of the whole file found; the functions
+// below answer for either.
 bool PreReadFile(InputContext& context, std::string_view path, long long size,
                  WorkingCopies copies = WorkingCopies::Write);
 // The destination becomes the source's bytes with every byte a replaced by b.
@@ -34,5 +38,17 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
                               std::string_view destination, char b);
 // Fills the preview box from the pre-read buffer.
 void ShowFilePreview(InputContext& context);
+
+// The lines of the file pre-read last. Indices count from 0.
+int PreReadLineCount(const InputState& input);
+// Line `index`, "" beyond the file.
+std::string PreReadLine(const InputState& input, int index);
+// The first line holding `text`, -1 when none does.
+int FirstLineHolding(const InputState& input, std::string_view text);
+// The last line from index 1 holding `text`, -1 when none does.
+int LastLineHolding(const InputState& input, std::string_view text);
+// The last line not blank after trimming spaces, 0 when no line after the
+// first is.
+int LastNonEmptyLine(const InputState& input);
 
 }  // namespace varek::input

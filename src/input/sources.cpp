@@ -400,6 +400,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
     return EndFailedSheetReading(context);
   }
   input.preReadBuffer = toolkit::TextLines(reading.text);
+  input.largeFile.active = false;
   context.description.setValue(kSheetNameKey, reading.sheetName);
   controls.setCaption("Label_nom_feuille", reading.sheetName);
   controls.setCaption(
@@ -428,6 +429,7 @@ void ImportClipboard(InputContext& context) {
   const double start = context.ports.clock.now();
 
   input.preReadBuffer = toolkit::TextLines(context.ports.clipboard.text());
+  input.largeFile.active = false;
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, "le presse-papier est vide! ...");
     return;

@@ -49,12 +49,17 @@ std::string TextLines::takeBytes() {
   return bytes;
 }
 
-// One pass over the bytes: a line ends at LF, at CR, or at CR LF taken as one.
 void TextLines::assign(std::string bytes) {
+  const size_t length = bytes.size();
+  assign(std::move(bytes), length);
+}
+
+// One pass over the bytes: a line ends at LF, at CR, or at CR LF taken as one.
+void TextLines::assign(std::string bytes, size_t length) {
   bytes_ = std::move(bytes);
   spans_.clear();
-  const size_t nul = bytes_.find('\0');
-  const size_t size = nul == std::string::npos ? bytes_.size() : nul;
+  const char* nul = static_cast<const char*>(std::memchr(bytes_.data(), '\0', length));
+  const size_t size = nul ? static_cast<size_t>(nul - bytes_.data()) : length;
   const char* data = bytes_.data();
   spans_.reserve(size / 32 + 1);
   size_t start = 0;

@@ -41,6 +41,11 @@ class TextLines {
   // file's bytes, which assign cuts into lines in the storage of the last.
   std::string takeBytes();
   void assign(std::string bytes);
+  // The lines of the first `length` bytes only; the bytes after them stay in
+  // the storage (the partial last line of a block read from a file).
+  void assign(std::string bytes, size_t length);
+  // Where line i starts in the bytes.
+  size_t offsetOf(size_t i) const { return spans_[i].start; }
 
   // All lines, copied (for the few callers that need owned texts).
   std::vector<std::string> toVector() const;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/result_columns.h"
+#include "input/input_state.h"
 #include "support/dates.h"
 #include "support/engine_world.h"
 #include "toolkit/date_value.h"
@@ -537,6 +540,172 @@ TEST_F(RecordReaderTest, TheMeanStepAboveAQuarterOfAnHourIsATime) {
   read(row);
   EXPECT_EQ(cell(row, input::kColMeanStep), " 00:45:00 / 1800 s");
 }
+
+// --- A large file, read block by block --------------------------------------------
+
+// A file of `n` one-minute records from 01/01/2022 10:00 with the line end
+// `end`, after a heading line.
+std::string MinuteRecords(int n, const std::string& end, char separator = ';') {
+  std::string text = std::string("Date") + separator + "T" + separator + "H" + end;
+  for (int i = 0; i < n; ++i)
+    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + i * kMinute)) +
+            separator + std::to_string(i) + "," + std::to_string(i % 10) + separator +
+            std::to_string(100 - i) + end;
+  return text;
+}
+
+struct BlockCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::pair<const char*, const char*>> settings;
+  std::vector<Answer> answers;
+};
+
+const BlockCase kBlockCases[] = {
+    {"crlf", MinuteRecords(40, "\r\n"), {}, {}},
+    {"lf", MinuteRecords(40, "\n"), {}, {}},
+    {"cr", MinuteRecords(40, "\r"), {}, {}},
+    {"last_line_without_end", MinuteRecords(40, "\r\n") + "01/01/2022 11:00:00;7;7", {}, {}},
+    {"trailing_blank_lines", MinuteRecords(40, "\r\n") + "\r\n   \r\n\r\n", {}, {}},
+    {"nul_bytes",
+     MinuteRecords(5, "\r\n") + std::string("01/01/2022 10:05:00;\0;1\r\n", 25) +
+         std::string("01/01/2022 10:06:00;2;\0\r\n", 25) + MinuteRecords(20, "\r\n"),
+     {},
+     {}},
+    {"nul_bytes_second_loading",
+     MinuteRecords(5, "\r\n") + std::string("01/01/2022 10:05:00;\0;1\r\n", 25) +
+         "01/01/2022 10:06:00;2;\a\r\n" + MinuteRecords(20, "\r\n"),
+     {{"CheckBox_car_null.Checked", "true"}},
+     {}},
+    {"tab_separator",
+     MinuteRecords(30, "\r\n", '\t') + std::string("01/01/2022 10:40:00\t\0\t1\r\n", 25),
+     {{"RadioGroup_separateur_colonne_ItemIndex", "0"}},
+     {}},
+    {"markers",
+     "logger\r\nsite\r\n\r\nx\r\nDATA\r\n" + MinuteRecords(30, "\r\n") + "END\r\n" +
+         MinuteRecords(3, "\r\n") + "END\r\nfin\r\n",
+     {{"RadioGroup_numlig_balise_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "3"}},
+     {}},
+    {"markers_without_end",
+     "logger\r\nDATA\r\n" + MinuteRecords(30, "\r\n") + "\r\n",
+     {{"RadioGroup_numlig_balise_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "3"}},
+     {}},
+    {"clocks_corrected",
+     MinuteRecords(10, "\r\n") + MinuteRecords(10, "\r\n").substr(10) +
+         "01/01/2022 10:09:00;1;1\r\n",
+     {{"CheckBox_correction_si_t1supt2.Checked", "true"},
+      {"CheckBox_correction_si_t1egalt2.Checked", "true"}},
+     {}},
+    {"heading_question_answered_non",
+     MinuteRecords(20, "\r\n"),
+     {{"Edit_num_ligne_donnee.text", "1"}},
+     {Answer::Non}},
+};
+
+void PrintTo(const BlockCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// What reading one file leaves behind: its row, the result table, the log,
+// the questions, the labels and the layout.
+struct ReadingTrace {
+  ReadOutcome outcome;
+  std::vector<std::string> row, results, log, questions, labels;
+  std::vector<int> layout;
+  bool operator==(const ReadingTrace&) const = default;
+};
+
+ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limits) {
+  auto world = std::make_unique<EngineWorld>();
+  world->useDataDirectory();
+  world->input.readingLimits = limits;
+  const auto set = [&](const char* key, const char* value) {
+    world->description.setValue(key, fromUtf8(value));
+  };
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
+  set("Edit_num_col_datetime.text", "1");
+  set("Edit_num_ligne_donnee.text", "2");
+  set("Edit_balise_deb.text", "DATA");
+  set("Edit_balise_fin.text", "END");
+  for (const auto& [key, value] : c.settings) set(key, value);
+  input::TFileLayout& layout = world->input.layout;
+  layout.effectiveSeparator = ';';
+  layout.measureColumnCount = 2;
+  layout.columnHeadings = "Date\tT\tH";
+  layout.headingLine = 0;
+  world->run.earliestDate = world->fakes.clock.now();
+  world->grid.grid.clear();
+  const int gridLines = 60;
+  for (int i = 0; i < gridLines; ++i)
+    world->grid.grid.addStamp(
+        toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 9, 59) + i * kMinute));
+  world->results.table.prepare(gridLines, 0);
+  world->results.table.loadGridTimes(world->grid.grid.lines());
+  for (const Answer answer : c.answers) world->fakes.questions.queue(answer);
+
+  world->writeDataFile("big.csv", c.bytes);
+  input::TFileTable& table = world->input.fileTable;
+  table.resizeRows(2);
+  table.setCell(1, input::kColFile, "big.csv");
+  table.setCell(1, input::kColStation, "S1");
+  table.setCell(1, input::kColSize, " 0,25");
+
+  ReadingSession session;
+  ReadingTrace trace;
+  trace.outcome = ReadDataFile(world->engine, 1, true, ReadValueSettings(world->engine), session);
+  for (int column = input::kColNumber; column <= input::kColMark; ++column)
+    trace.row.push_back(toUtf8(table.cell(1, column)));
+  const TResultTable& results = world->results.table;
+  for (int line = 1; line <= results.gridLineCount(); ++line) {
+    std::string text = std::to_string(results.lineCount(line));
+    for (int column = 1; column <= results.columnCount(); ++column) {
+      const TResultCell& cell = results.cell(line, column);
+      text += cell.missing ? " -" : " " + std::to_string(static_cast<double>(cell.value));
+    }
+    trace.results.push_back(text);
+  }
+  // Each world has its own home folder.
+  const std::string home = toUtf8(world->fakes.home.text());
+  const auto withoutHome = [&](std::vector<std::string> texts) {
+    for (std::string& text : texts)
+      for (size_t at = text.find(home); at != std::string::npos; at = text.find(home))
+        text.replace(at, home.size(), "<home>/");
+    return texts;
+  };
+  trace.log = withoutHome(world->logLines());
+  trace.questions = withoutHome(world->fakes.questions.askedTexts());
+  for (const std::string_view label : {kMeasureCountLabel, kPlacedRecordsLabel})
+    trace.labels.push_back(toUtf8(world->controls.caption(label)));
+  trace.layout = {layout.firstDataLine, layout.lastDataLine, layout.startTagLine};
+  return trace;
+}
+
+class BlockReading : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(BlockReading, ALargeFileReadInBlocksGivesWhatTheWholeFileGives) {
+  const ReadingTrace whole = ReadWithLimits(GetParam(), input::ReadingLimits{});
+  EXPECT_FALSE(whole.results.empty());
+  for (const size_t block : {1, 7, 64}) {
+    SCOPED_TRACE("blocks of " + std::to_string(block));
+    input::ReadingLimits limits;
+    limits.wholeFileBytes = 0;
+    limits.blockBytes = block;
+    limits.headBytes = 16;
+    limits.checkpointLines = 3;
+    const ReadingTrace blocks = ReadWithLimits(GetParam(), limits);
+    EXPECT_EQ(blocks.outcome, whole.outcome);
+    EXPECT_EQ(blocks.row, whole.row);
+    EXPECT_EQ(blocks.results, whole.results);
+    EXPECT_EQ(blocks.log, whole.log);
+    EXPECT_EQ(blocks.questions, whole.questions);
+    EXPECT_EQ(blocks.labels, whole.labels);
+    EXPECT_EQ(blocks.layout, whole.layout);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, BlockReading, ::testing::ValuesIn(kBlockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The record loop's own readings give what the general ones give.
 TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {

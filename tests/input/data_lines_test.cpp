@@ -39,9 +39,10 @@ TEST_P(DataLinesLocator, FindsTheDataLinesOrSaysWhyThereAreNone) {
   const LocatorCase& c = GetParam();
   testing::InputWorld world;
   for (const auto& [key, value] : c.fields) world.description.setValue(key, fromUtf8(value));
-  const toolkit::TextLines lines(c.lines);
+  InputState input;
+  input.preReadBuffer = toolkit::TextLines(c.lines);
 
-  const DataLines found = FindDataLines(lines, world.description);
+  const DataLines found = FindDataLines(input, world.description);
 
   EXPECT_EQ(found.fault, c.fault);
   EXPECT_EQ(found.found(), c.fault == DataLinesFault::None);
@@ -181,8 +182,9 @@ TEST(HeadingLine, CountsFromTheTagLineAndMayLieBeyondTheFile) {
   for (const auto& [key, value] : kTags) world.description.setValue(key, value);
   world.description.setValue("Edit_num_ligne_donnee.text", "3");
   world.description.setValue("Edit_num_ligne_intitule_col.text", "2");
-  const DataLines found =
-      FindDataLines(toolkit::TextLines{"x", "DATA", "Date;V", "1"}, world.description);
+  InputState input;
+  input.preReadBuffer = toolkit::TextLines{"x", "DATA", "Date;V", "1"};
+  const DataLines found = FindDataLines(input, world.description);
   ASSERT_TRUE(found.found());
   EXPECT_EQ(HeadingLineIndex(found, world.description), 2);
   EXPECT_FALSE(HeadingLineOutside(found, world.description));

@@ -176,6 +176,52 @@ TEST_P(ListingLayouts, FillTheRowFromTheirPreRead) {
   EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
 }
 
+// Listed as a file too large to load whole (read in blocks of 3 bytes, a
+// head of 16), the row, the labels, the log and the data lines are those of
+// the whole file, and no working copy is written.
+TEST_P(ListingLayouts, ALargeFileListsAsTheWholeFileWithoutWorkingCopies) {
+  const LayoutRow& param = GetParam();
+  useFixture(param.fixture);
+  set("CheckBox_prelire_tous.Checked", "true");
+  for (const auto& [key, value] : param.fields) set(key, value);
+  const char* labels[] = {"Label26", "Label19", "Label_date_heure_min", "Label_date_heure_max",
+                          "Edit_intitule_origine"};
+  const auto listing = [&] {
+    const size_t logStart = world.log.lines().size();
+    RunListing(context);
+    const std::vector<std::string> log = world.logLines();
+    std::vector<std::string> seen(log.begin() + static_cast<long>(logStart), log.end());
+    for (const char* label : labels) seen.push_back(caption(label));
+    Row cells = row(1);
+    seen.insert(seen.end(), cells.begin(), cells.end());
+    const TFileLayout& layout = world.input.layout;
+    for (const int fact : {layout.firstDataLine, layout.lastDataLine, layout.startTagLine,
+                           layout.headingLine, layout.measureColumnCount})
+      seen.push_back(std::to_string(fact));
+    seen.push_back(toUtf8(PreReadLine(world.input, layout.firstDataLine)));
+    seen.push_back(toUtf8(PreReadLine(world.input, layout.lastDataLine)));
+    return seen;
+  };
+  const std::vector<std::string> whole = listing();
+  for (const char* name : {"~tmp.txt", "~tmp0.txt", "~tmp1.txt"})
+    std::filesystem::remove(toolkit::NativePath(WorkingFilePath(context.ports, name)));
+
+  world.input.readingLimits.wholeFileBytes = 0;
+  world.input.readingLimits.blockBytes = 3;
+  world.input.readingLimits.headBytes = 16;
+  world.input.readingLimits.checkpointLines = 2;
+  EXPECT_EQ(listing(), whole);
+  EXPECT_TRUE(world.input.largeFile.active);
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  for (const char* name : {"~tmp.txt", "~tmp0.txt", "~tmp1.txt"})
+    EXPECT_FALSE(std::filesystem::exists(toolkit::NativePath(WorkingFilePath(context.ports, name))))
+        << name;
+  // The buffer box holds the head only; the preview shows it.
+  const size_t head = world.input.preReadBuffer.size();
+  EXPECT_LT(head, static_cast<size_t>(PreReadLineCount(world.input)));
+  EXPECT_EQ(world.input.previewLines.size(), std::min<size_t>(head, 21) + 3);
+}
+
 const LayoutRow kLayoutRows[] = {
     {"tab_two_columns_headings_on_line_3",
      "tab",
