@@ -141,8 +141,9 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
     WarnShortClipboard(context);
     return false;
   }
-  const char nulTo = tabSeparator ? kNulStandIn : '_';
-  LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, nulTo, "~tmp1.txt"),
+  // The NUL keeps its stand-in, so that the run still rejects the lines
+  // it damaged.
+  LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, kNulStandIn, "~tmp1.txt"),
                   copies);
   ShowFilePreview(context);
   return true;

@@ -146,8 +146,8 @@ TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
 std::string MarkedFile(bool endMarker) {
   std::string text = "logger\r\nsite\r\n\r\nx\r\nDATA\r\nDate;T;H\r\n";
   for (int i = 6; i <= 99; ++i)
-    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) + ";" +
-            std::to_string(i) + ";0\r\n";
+    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) +
+            ";" + std::to_string(i) + ";0\r\n";
   if (endMarker) text += "END\r\n";
   text += "\r\n";
   return text;
@@ -320,17 +320,52 @@ TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
   EXPECT_EQ(value(2, 2), std::to_string(1.0));
 }
 
-TEST_F(RecordReaderTest, ANulOfTheFileRejectsItsLineWhateverTheBox) {
+struct NulCase {
+  const char* name;
+  bool unreadableCharacters;  // "gestion des caractères illisibles"
+  char separator;             // of the file
+  bool shortFile;             // fewer lines than the first data line + 2: loaded twice
+  const char* extracted;
+};
+void PrintTo(const NulCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Whatever loading put the file into the buffer, a line damaged by a NUL is
+// rejected, counted and logged.
+class NulLines : public RecordReaderTest, public ::testing::WithParamInterface<NulCase> {};
+
+TEST_P(NulLines, AreRejectedWhateverTheBoxAndTheLoading) {
+  const NulCase& c = GetParam();
+  set("CheckBox_car_null.Checked", c.unreadableCharacters ? "true" : "false");
+  set("RadioGroup_separateur_colonne_ItemIndex", c.separator == '\t' ? "0" : "2");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
-  std::string bytes = "Date;T;H\r\n01/01/2022 10:00:00;1;10\r\n01/01/2022 10:10:00;2;";
-  bytes += '\0';
-  bytes += "\r\n01/01/2022 10:20:00;3;30\r\n";
+  const auto line = [&](const char* time, const std::string& t, const std::string& h) {
+    return std::string(time) + c.separator + t + c.separator + h + "\r\n";
+  };
+  std::string bytes = line("Date", "T", "H");
+  if (!c.shortFile) bytes += line("01/01/2022 10:00:00", "1", "10");
+  bytes += line("01/01/2022 10:10:00", "2", std::string(1, '\0'));
+  bytes += line("01/01/2022 10:20:00", "3", "30");
   const int row = addFile("n.csv", bytes);
-  read(row);
-  EXPECT_EQ(cell(row, input::kColExtracted), "2");
+
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  EXPECT_EQ(cell(row, input::kColExtracted), c.extracted);
   EXPECT_TRUE(logHas("nb_pb = 1"));
   EXPECT_EQ(lineCount(3), 0);
+  EXPECT_EQ(value(4, 2), std::to_string(3.0));
 }
+
+INSTANTIATE_TEST_SUITE_P(RecordReader, NulLines,
+                         ::testing::Values(NulCase{"semicolon_box_off", false, ';', false, "2"},
+                                           NulCase{"semicolon_box_on", true, ';', false, "2"},
+                                           NulCase{"tab_box_on", true, '\t', false, "2"},
+                                           NulCase{"short_file_box_off", false, ';', true, "1"},
+                                           NulCase{"short_file_box_on", true, ';', true, "1"}),
+                         [](const ::testing::TestParamInfo<NulCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct DriftCase {
   const char* name;
