@@ -133,6 +133,60 @@ TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
   EXPECT_TRUE(logHas("2=>T"));
 }
 
+struct RunDatesCase {
+  const char* name;
+  // The first and last time stamps of the two files read; 31/02 cannot be read.
+  const char* firstA;
+  const char* lastA;
+  const char* firstB;
+  const char* lastB;
+  const char* earliest;  // "" for the clock's time, where the run starts it
+  const char* latest;
+};
+void PrintTo(const RunDatesCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RunDates : public RecordReaderTest, public ::testing::WithParamInterface<RunDatesCase> {};
+
+TEST_P(RunDates, LeaveOutTheDatesThatCannotBeRead) {
+  const RunDatesCase& c = GetParam();
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const auto file = [](const char* first, const char* last) {
+    return std::string("Date;T;H\r\n") + first + ";1;1\r\n" + last + ";2;2\r\n";
+  };
+  const int a = addFile("a.csv", file(c.firstA, c.lastA));
+  const int b = addFile("b.csv", file(c.firstB, c.lastB));
+
+  ASSERT_EQ(read(a, true), ReadOutcome::GoOn);
+  ASSERT_EQ(read(b, false), ReadOutcome::GoOn);
+
+  EXPECT_EQ(toolkit::DateTimeText(world.run.earliestDate),
+            *c.earliest ? c.earliest : toolkit::DateTimeText(world.fakes.clock.now()));
+  EXPECT_EQ(toolkit::DateTimeText(world.run.latestDate), c.latest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordReader, RunDates,
+    ::testing::Values(
+        RunDatesCase{"every_date_read", "01/01/2022 10:00:00", "01/01/2022 10:20:00",
+                     "01/01/2022 09:00:00", "01/01/2022 11:00:00", "01/01/2022 09:00:00",
+                     "01/01/2022 11:00:00"},
+        RunDatesCase{"first_file_without_its_first_date", "31/02/2022 10:00:00",
+                     "01/01/2022 10:20:00", "01/01/2022 10:10:00", "01/01/2022 10:15:00",
+                     "01/01/2022 10:10:00", "01/01/2022 10:20:00"},
+        RunDatesCase{"first_file_without_its_last_date", "01/01/2022 10:00:00",
+                     "31/02/2022 10:20:00", "01/01/2022 10:10:00", "01/01/2022 10:15:00",
+                     "01/01/2022 10:00:00", "01/01/2022 10:15:00"},
+        RunDatesCase{"later_file_without_dates", "01/01/2022 10:00:00", "01/01/2022 10:20:00",
+                     "31/02/2022 10:10:00", "31/02/2022 10:15:00", "01/01/2022 10:00:00",
+                     "01/01/2022 10:20:00"},
+        RunDatesCase{"no_date_read", "31/02/2022 10:00:00", "31/02/2022 10:20:00",
+                     "31/02/2022 10:10:00", "31/02/2022 10:15:00", "", "30/12/1899 00:00:00"}),
+    [](const ::testing::TestParamInfo<RunDatesCase>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
