@@ -148,6 +148,21 @@ TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
   EXPECT_TRUE(world.fakes.sound.played.empty());
 }
 
+TEST_F(ProcessingRunTest, RecordsAcrossThe30December1899FallOnTheirGridLines) {
+  list({{"a.csv", Records(testing::DateAt(29, 12, 1899, 23, 40), 4, 1)}});
+  useGrid(testing::DateAt(29, 12, 1899, 23, 30), 10 * kMinute, 5);
+  StartProcessing(context);
+
+  EXPECT_EQ(runQuestions(), std::vector<std::string>{});
+  EXPECT_EQ(resultLines(),
+            (std::vector<std::string>{
+                "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n mesures OK)",
+                "29/12/1899 23:40:00;  1,0; 10,0;1", "29/12/1899 23:50:00;  2,0; 20,0;1",
+                "30/12/1899 00:00:00;  3,0; 30,0;1", "30/12/1899 00:10:00;  4,0; 40,0;1"}));
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_min")), "29/12/1899 23:40:00");
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_max")), "30/12/1899 00:10:00");
+}
+
 TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
   set("RadioGroup_datetime_nb_col_ItemIndex", "1");
   set("Edit_num_col_date.text", "1");
