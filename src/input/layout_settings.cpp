@@ -1,5 +1,6 @@
 #include "input/layout_settings.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "description/data_description.h"
@@ -7,34 +8,39 @@
 namespace varek::input {
 namespace {
 
-constexpr std::string_view kLayoutKeys[] = {
-    // Where the data lie.
-    "RadioGroup_numlig_balise_ItemIndex",
-    "Edit_num_ligne_donnee.text",
-    "Edit_balise_deb.text",
-    "Edit_balise_fin.text",
-    // The separator and the headings.
-    "RadioGroup_separateur_colonne_ItemIndex",
-    "RadioGroup_avec_sans_intitule_ItemIndex",
-    "Edit_num_ligne_intitule_col.text",
-    "CheckBox_int_col_alternatif.Checked",
-    "Edit_new_desc_colonne.text",
-    // The date and time columns and their patterns.
-    "RadioGroup_datetime_nb_col_ItemIndex",
-    "Edit_num_col_datetime.text",
-    "Edit_num_col_date.text",
-    "Edit_num_col_time.text",
-    "Edit_format_datetime_mesure.text",
-    "Edit_format_date_mesure_seule.text",
-    "Edit_format_time_mesure_seul.text",
-};
+void append(std::string& settings, const description::TDataDescription& description,
+            std::initializer_list<std::string_view> keys) {
+  // A description value holds no line end.
+  for (const std::string_view key : keys) settings += description.value(key) + "\n";
+}
 
 }  // namespace
 
+// Only the fields the options in force read: saving "sans" headings, which
+// rewrites the unused heading line, or a tag typed in line-number mode does
+// not call for a listing.
 std::string LayoutSettings(const description::TDataDescription& description) {
+  const auto is = [&](std::string_view key, std::string_view value) {
+    return description.value(key) == value;
+  };
   std::string settings;
-  // A description value holds no line end.
-  for (const std::string_view key : kLayoutKeys) settings += description.value(key) + "\n";
+  append(settings, description,
+         {"RadioGroup_numlig_balise_ItemIndex", "Edit_num_ligne_donnee.text",
+          "RadioGroup_separateur_colonne_ItemIndex", "RadioGroup_avec_sans_intitule_ItemIndex",
+          "CheckBox_int_col_alternatif.Checked", "RadioGroup_datetime_nb_col_ItemIndex"});
+  if (is("RadioGroup_numlig_balise_ItemIndex", "1"))
+    append(settings, description, {"Edit_balise_deb.text", "Edit_balise_fin.text"});
+  if (is("RadioGroup_avec_sans_intitule_ItemIndex", "0"))
+    append(settings, description, {"Edit_num_ligne_intitule_col.text"});
+  if (is("CheckBox_int_col_alternatif.Checked", "true"))
+    append(settings, description, {"Edit_new_desc_colonne.text"});
+  if (is("RadioGroup_datetime_nb_col_ItemIndex", "1"))
+    append(settings, description,
+           {"Edit_num_col_date.text", "Edit_num_col_time.text",
+            "Edit_format_date_mesure_seule.text", "Edit_format_time_mesure_seul.text"});
+  else
+    append(settings, description,
+           {"Edit_num_col_datetime.text", "Edit_format_datetime_mesure.text"});
   return settings;
 }
 
