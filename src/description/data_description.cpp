@@ -154,7 +154,8 @@ bool refreshesHeadingsPreview(int number) {
 
 int indexValue(std::string_view text, std::string_view key) {
   int number = 0;
-  if (!toolkit::ReadWholeNumber(text, number))
+  if (!toolkit::ReadWholeNumber(text, number) || number < -kLargestWholeNumber ||
+      number > kLargestWholeNumber)
     throw toolkit::ConversionError("'" + std::string(text) +
                                    toolkit::fromUtf8("' n'est pas une valeur entière correcte (") +
                                    std::string(key) + ")");

@@ -52,8 +52,12 @@ struct FieldSpec {
 
 // The 62 fields in file order (fieldTable()[n - 1] is field n).
 std::span<const FieldSpec, kFieldCount> fieldTable();
-// A choice text as a whole number; a text that is not one throws
-// toolkit::ConversionError naming the value and the key.
+// The largest magnitude of a choice or number-text field: a line or column
+// number plus a line index (a start tag's), or minus 1, stays an int.
+inline constexpr int kLargestWholeNumber = 99'999'999;
+// A choice text as a whole number from -kLargestWholeNumber to
+// kLargestWholeNumber; a text that is not one throws toolkit::ConversionError
+// naming the value and the key.
 int indexValue(std::string_view text, std::string_view key);
 
 // The field of a key compared without regard to letter case; nullptr when unknown.
@@ -110,7 +114,8 @@ class TDataDescription {
   // A choice field as a whole number (indexValue).
   int index(std::string_view key) const;
   // A number-text field (line and column numbers ...) as a whole number,
-  // spaces trimmed; a text that is not one throws toolkit::ConversionError.
+  // spaces trimmed, within the range of indexValue; a text that is not one
+  // throws toolkit::ConversionError.
   int number(std::string_view key) const;
 
   bool descriptionModified() const { return modified_; }

@@ -15,6 +15,7 @@
 #include "engine/result_columns.h"
 #include "engine/results_output.h"
 #include "input/columns.h"
+#include "input/layout_settings.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
 #include "input/progress.h"
@@ -215,6 +216,33 @@ void AbandonRun(EngineContext& context) {
   context.controls[kProcessButton].textColour = toolkit::kBlue;
 }
 
+// After the listing of step 11: without a file laid out with the
+// description as it is now, the run would read no data column, or read the
+// dates with the pattern of an earlier listing. It is then abandoned, said
+// in a message and in the tracking log, and nothing is written.
+bool LayoutFound(EngineContext& context) {
+  const input::TFileLayout& layout = context.input.layout;
+  if (input::LayoutIsCurrent(layout, context.description)) return true;
+  const bool noLayout = layout.measureColumnCount < 0;
+  const std::string cause =
+      noLayout ? fromUtf8(
+                     " aucun fichier n'a pu être mis en forme avec la description de données"
+                     "\n (séparateur, colonnes date/heure, lignes d'intitulés et de données)")
+               : fromUtf8(
+                     " la description de données a changé depuis le listage et la liste "
+                     "est partielle\n relancer le listage par <réaf tableau complet>");
+  context.log.AddTrackingLine("");
+  context.log.AddTrackingLine(
+      fromUtf8("!!! traitement annulé : ") +
+      (noLayout ? fromUtf8("aucun fichier mis en forme par le listage")
+                : fromUtf8("description changée depuis le listage d'une liste partielle")));
+  platform::showMessage(context.ports.questions,
+                        cause + fromUtf8("\n\n traitement annulé, aucun résultat enregistré"),
+                        QuestionKind::Warning);
+  AbandonRun(context);
+  return false;
+}
+
 // Step 13: the result stages. A stop requested while they run ends the
 // running stage at the grid line reached and each later one after its first.
 void RunResultStages(EngineContext& context, Method method) {
@@ -290,7 +318,8 @@ void StartProcessing(EngineContext& context) {
   WriteRunHeader(context);
   ResetDisplay(context);
 
-  if (input.layout.measureColumnCount < 0) input::RunListing(inputContext);
+  if (!input::LayoutIsCurrent(input.layout, description)) input::RunListing(inputContext);
+  if (!LayoutFound(context)) return;
   if (description.descriptionModified()) context.controls.setCaption(kMessageMemo, "");
   BuildGridWhenEmpty(context);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "description/data_description.h"
 #include "engine/processing_run.h"
@@ -178,6 +179,7 @@ class FileReader {
   toolkit::DayCache dayCache_;
   toolkit::FixedStampReader stampReader_;
   bool stampReaderReady_ = false;
+  bool firstTimeRead_ = false, lastTimeRead_ = false;  // by DateTextToValue
 };
 
 ReadOutcome FileReader::read() {
@@ -293,7 +295,9 @@ ReadOutcome FileReader::askHeadingQuestion() {
 // Steps 8 to 11.
 ReadOutcome FileReader::readFirstAndLastTimes() {
   stats_.firstTimeText = timeText(firstDataLine_);
-  stats_.firstTime = toolkit::DateTextToValue(stats_.firstTimeText, c_.log).value;
+  const toolkit::DateReading first = toolkit::DateTextToValue(stats_.firstTimeText, c_.log);
+  stats_.firstTime = first.value;
+  firstTimeRead_ = !first.checkedText.empty();
   if (stats_.firstTimeText.find("//") != std::string::npos &&
       platform::askOuiNon(
           c_.ports.questions,
@@ -302,7 +306,9 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
           platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
   stats_.lastTimeText = timeText(input::PreReadLine(c_.input, layout_.lastDataLine));
-  stats_.lastTime = toolkit::DateTextToValue(stats_.lastTimeText, c_.log).value;
+  const toolkit::DateReading last = toolkit::DateTextToValue(stats_.lastTimeText, c_.log);
+  stats_.lastTime = last.value;
+  lastTimeRead_ = !last.checkedText.empty();
 
   if (stats_.lastTime <= stats_.firstTime)
     table_.setCell(row_, input::kColCorrection, fromUtf8("à faire"));
@@ -311,7 +317,10 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
   table_.setCell(row_, input::kColLastDate,
                  stats_.lastTimeText.empty() ? kUnreadDate : stats_.lastTimeText);
 
-  for (const double time : {stats_.firstTime, stats_.lastTime}) {
+  // A date that could not be read (0, 30/12/1899) is no date of the run.
+  for (const auto& [time, read] :
+       {std::pair{stats_.firstTime, firstTimeRead_}, std::pair{stats_.lastTime, lastTimeRead_}}) {
+    if (!read) continue;
     if (time < run_.earliestDate) run_.earliestDate = time;
     if (time > run_.latestDate) run_.latestDate = time;
   }
@@ -327,8 +336,8 @@ void FileReader::setUpResultColumns(bool dataFound) {
   for (int i = 1; i <= results_.columnCount(); ++i)
     log(std::to_string(i) + "=>" + results_.resultHeadings[static_cast<size_t>(i)]);
   if (!dataFound) return;
-  run_.earliestDate = stats_.firstTime;
-  run_.latestDate = stats_.lastTime;
+  if (firstTimeRead_) run_.earliestDate = stats_.firstTime;
+  if (lastTimeRead_) run_.latestDate = stats_.lastTime;
 }
 
 // The record's time text, in the session's buffer (valid until the next call).

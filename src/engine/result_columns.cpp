@@ -70,8 +70,12 @@ std::vector<int> dataColumns(const description::TDataDescription& description,
                                                          : measurementColumns(description, layout);
 }
 
-std::string headingItem(const EngineContext& context, int column) {
-  return toolkit::ListItem(context.input.layout.columnHeadings, column, '\t');
+// Item n (from 1) of the split headings, "" beyond the last: the headings
+// are split once, not searched from their start for every column.
+std::string headingItem(const std::vector<std::string_view>& headings, int n) {
+  return n >= 1 && n <= static_cast<int>(headings.size())
+             ? std::string(headings[static_cast<size_t>(n) - 1])
+             : std::string();
 }
 
 // " decalage=+2j 01:30:00", or "" without an offset.
@@ -107,7 +111,9 @@ void BuildResultHeadings(EngineContext& context, const std::string& firstStation
   TResultTable& table = context.results.table;
   const int columns = table.columnCount();
   if (columns < 2) return;
-  const std::string dateHeading = headingItem(context, table.sourceColumns[1]);
+  std::vector<std::string_view> headings;
+  toolkit::SplitItems(context.input.layout.columnHeadings, '\t', headings);
+  const std::string dateHeading = headingItem(headings, table.sourceColumns[1]);
   if (twoDateColumns(context.description)) {
     table.resultHeadings[1] = dateHeading;
   } else {
@@ -116,7 +122,7 @@ void BuildResultHeadings(EngineContext& context, const std::string& firstStation
   }
   for (int k = 2; k <= columns - 1; ++k)
     table.resultHeadings[static_cast<size_t>(k)] =
-        headingItem(context, table.sourceColumns[static_cast<size_t>(k)]);
+        headingItem(headings, table.sourceColumns[static_cast<size_t>(k)]);
   std::string count = "nb_mesures_methode_(" +
                       MethodCaption(context.description.index("RadioGroup_methode_ItemIndex")) +
                       ")";

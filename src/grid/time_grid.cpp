@@ -97,6 +97,32 @@ double roundToMillisecond(double value) {
   return std::round(value / kMillisecondInDays) * kMillisecondInDays;
 }
 
+// The first stamp lies one step before the start: it must still be a date
+// of the calendar (01/01/0001 or later), or the run could not read it back.
+bool firstStampInCalendar(const TPeriodSettings& period, double start, double step) {
+  const DateParts parts = toolkit::DecodeDateTime(start);
+  switch (period.stepUnit) {
+    case kUnitMonth:
+      return monthIndexOf(parts) - period.stepCount >= 12;
+    case kUnitYear:
+      return monthIndexOf(parts) - period.stepCount * 12LL >= 12;
+    default:
+      break;
+  }
+  DateParts first;
+  first.year = first.month = first.day = 1;
+  return start - step >= encode(first) - kMillisecondInDays;
+}
+
+void reportFirstStampBeforeCalendar(GridContext& context) {
+  platform::showMessage(
+      context.ports.questions,
+      fromUtf8(" la liste horodatée commencerait avant le 01/01/0001, un pas avant la date de "
+               "début\n\n  début ") +
+          context.state.period.startText + "  \n\n" + "   corriger cette valeur ...",
+      QuestionKind::Error);
+}
+
 // --- Numbers -----------------------------------------------------------------
 
 long long roundHalfEven(double value) {
@@ -432,6 +458,10 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
         QuestionKind::Error);
     return;
   }
+  if (!firstStampInCalendar(period, p.start, step)) {
+    reportFirstStampBeforeCalendar(context);
+    return;
+  }
   const std::string question =
       fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n\n du ") +
       toolkit::DateTimeText(p.start) + "\n\n" + " au " + toolkit::DateTimeText(p.end) + "\n\n" +
@@ -473,6 +503,10 @@ bool BuildTimeGrid(GridContext& context) {
   if (!askCorrections(context)) return stopBuilding(context);
 
   const Period p = readPeriod(context);
+  if (!firstStampInCalendar(state.period, p.start, step)) {
+    reportFirstStampBeforeCalendar(context);
+    return stopBuilding(context);
+  }
   const double gridStart = p.start - step;
   const long long expected = ExpectedLineCount(gridStart, p.end, step);
   if (expected > kLargeGrid &&

@@ -69,11 +69,34 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
   return joined;
 }
 
-std::string replaceAll(std::string text, std::string_view search, std::string_view replacement) {
-  for (size_t at = text.find(search); at != std::string::npos;
-       at = text.find(search, at + replacement.size()))
-    text.replace(at, search.size(), replacement);
-  return text;
+// Built anew in one pass: replacing in place would move the rest of the
+// text at every match.
+std::string replaceAll(std::string_view text, std::string_view search,
+                       std::string_view replacement) {
+  std::string result;
+  result.reserve(text.size());
+  size_t start = 0;
+  for (size_t at = text.find(search); at != std::string_view::npos; at = text.find(search, start)) {
+    result.append(text.substr(start, at - start)).append(replacement);
+    start = at + search.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
+// Item n (from 1) of a list split once with SplitItems, as ListItem gives
+// it: a loop over the columns then reads each item without searching the
+// list from its start.
+std::string itemAt(const std::vector<std::string_view>& items, int n) {
+  return n >= 1 && n <= static_cast<int>(items.size())
+             ? std::string(items[static_cast<size_t>(n) - 1])
+             : std::string();
+}
+
+std::vector<std::string_view> itemsOf(std::string_view list, char sep) {
+  std::vector<std::string_view> items;
+  toolkit::SplitItems(list, sep, items);
+  return items;
 }
 
 // "A1", "B2" ... "Z26", then "[27", "\28" and onwards through the codes.
@@ -153,8 +176,9 @@ ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view fi
   if (context.description.flag(kAlternativeOnKey)) {
     // No count check here: the alternative items are taken as they come.
     const std::string alternative = AlternativeText(context);
+    const std::vector<std::string_view> alternatives = itemsOf(alternative, '\t');
     std::vector<std::string> items;
-    for (int k = 1; k <= columns; ++k) items.push_back(toolkit::ListItem(alternative, k, '\t'));
+    for (int k = 1; k <= columns; ++k) items.push_back(itemAt(alternatives, k));
     headings = join(items, "\t");
   }
   layout.columnHeadings = headings;
@@ -511,11 +535,12 @@ void ShowSelectedColumnNames(InputContext& context) {
   for (char& c : names)
     if (c == '\t' || c == ',') c = ';';
 
+  const std::vector<std::string_view> nameItems = itemsOf(names, ';');
   std::string caption;
   for (const std::string& item : splitAll(list, ',')) {
     const int column = wholeNumberOr(item, 0);
     caption += caption.empty() ? "=> " : " | ";
-    caption += toolkit::ListItem(names, column, ';');
+    caption += itemAt(nameItems, column);
   }
   context.controls.setCaption(kSelectedNamesLabel, caption);
 }
@@ -547,10 +572,11 @@ void ListColumnsToLog(InputContext& context) {
   const int dateColumn =
       wholeNumberOr(description.value(dateColumns == 2 ? kDateColumnKey : kDateTimeColumnKey), 0);
   const int timeColumn = wholeNumberOr(description.value(kTimeColumnKey), 0);
+  const std::vector<std::string_view> nameItems = itemsOf(names, '\t');
   std::string dateName;
   std::string timeName;
   for (int k = 1; k <= layout.measureColumnCount + dateColumns; ++k) {
-    const std::string name = toolkit::ListItem(names, k, '\t');
+    const std::string name = itemAt(nameItems, k);
     log.AddTrackingLine(std::to_string(k) + " - " + name);
     if (k == dateColumn) dateName = name;
     if (k == timeColumn) timeName = name;
@@ -560,10 +586,10 @@ void ListColumnsToLog(InputContext& context) {
   if (alternativeOn) {
     log.AddTrackingLine("");
     const std::string alternative = asTabbedNames(description.value(kAlternativeKey));
+    const std::vector<std::string_view> alternatives = itemsOf(alternative, '\t');
     const int items = toolkit::CountChar('\t', alternative) + 1;
     for (int k = 1; k <= items; ++k)
-      log.AddTrackingLine("  " + std::to_string(k) + " - " +
-                          toolkit::ListItem(alternative, k, '\t'));
+      log.AddTrackingLine("  " + std::to_string(k) + " - " + itemAt(alternatives, k));
     log.AddTrackingLine("...extraire : " + selection + "  => ");
   } else {
     log.AddTrackingLine("...extraire : _lg=" + names + "  => ");
@@ -576,7 +602,7 @@ void ListColumnsToLog(InputContext& context) {
     log.AddTrackingLine("<" + dateName + "> date/time = temps");
   }
   for (const std::string& item : splitAll(selection, ','))
-    log.AddTrackingLine("<" + toolkit::ListItem(names, wholeNumberOr(item, 0), '\t') + ">");
+    log.AddTrackingLine("<" + itemAt(nameItems, wholeNumberOr(item, 0)) + ">");
 
   log.AddTrackingLine("<nb_mesures_methode_(" +
                       description::MethodCaption(description.index(kMethodKey)) + ")>");

@@ -41,6 +41,9 @@ struct TFileLayout {
   // headings' length less their separators.
   int shapeNumberChars = 0;
   int shapeLength = 0;
+  // The description's layout settings the last listing laid its files out with
+  // (LayoutSettings): a run lists again when they changed since.
+  std::string layoutSettings;
 };
 
 // A file that a listing or a run left out, and why (both Windows-1252).

@@ -12,6 +12,7 @@
 #include "input/columns.h"
 #include "input/data_lines.h"
 #include "input/layout_checks.h"
+#include "input/layout_settings.h"
 #include "input/listing_verdict.h"
 #include "input/pre_read.h"
 #include "input/sources.h"
@@ -230,6 +231,7 @@ void ListingRun::prepare(int count) {
   in_.layout.firstDataLine = -1;
   in_.layout.headingLine = -1;
   in_.layout.measureColumnCount = -1;
+  RememberLayoutSettings(in_.layout, desc_);
   controls_.show("Label_patienter", true);
   in_.fileTable.resizeRows(1);
   controls_.setCaption("SpeedButton_lister",

@@ -114,8 +114,8 @@ std::vector<toolkit::ByteSubstitution> ByteSubstitutions(bool tabSeparator, char
 }
 
 // A file too large to load whole: surveyed with the substitutions of the
-// loading that comes last, its first lines in the buffer, no working copy
-// written. False when it cannot be read (the plain loading then reports it).
+// loadings (the second gives the same lines as the first), its first lines
+// in the buffer, no working copy written. False when it cannot be read (the plain loading then reports it).
 bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSeparator) {
   InputState& input = context.input;
   const description::TDataDescription& description = context.description;
@@ -136,21 +136,6 @@ bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSepa
   };
   large.substitutions = ByteSubstitutions(tabSeparator, kNulStandIn);
   if (!survey()) return false;
-
-  // The second loading: its stand-in for the NUL changes only what a tag
-  // holding either stand-in finds, not the line count nor the blank lines.
-  const long long neededLines =
-      static_cast<long long>(description.number("Edit_num_ligne_donnee.text")) + 2;
-  if (large.survey.lineCount < neededLines || description.flag("CheckBox_car_null.Checked")) {
-    const char nulTo = tabSeparator ? kNulStandIn : '_';
-    large.substitutions = ByteSubstitutions(tabSeparator, nulTo);
-    const auto holdsStandIn = [&](const std::string& tag) {
-      return tag.find_first_of(std::string{kNulStandIn, nulTo}) != std::string::npos;
-    };
-    if (nulTo != kNulStandIn && large.tagsSurveyed &&
-        (holdsStandIn(large.startTag) || holdsStandIn(large.endTag)) && !survey())
-      return false;
-  }
 
   input.preReadBuffer = toolkit::TextLines();
   toolkit::LineBlockReader head(path, large.substitutions, limits.headBytes, 0,
@@ -224,8 +209,9 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
     WarnShortClipboard(context);
     return false;
   }
-  const char nulTo = tabSeparator ? kNulStandIn : '_';
-  LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, nulTo, "~tmp1.txt"),
+  // The NUL keeps its stand-in, so that the run still rejects the lines
+  // it damaged.
+  LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, kNulStandIn, "~tmp1.txt"),
                   copies);
   ShowFilePreview(context);
   return true;

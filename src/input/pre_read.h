@@ -3,9 +3,9 @@
 // tab setting, its tabs) substituted, loaded into the pre-read buffer. The
 // data files themselves are only ever read.
 //
-// In the buffer a NUL of the data is the byte 1 (the processing run rejects
-// the lines that hold it), or "_" after the second loading for a separator
-// other than the tab; for the tab setting every tab is ";".
+// In the buffer a NUL of the data is the byte 1, after either loading: the
+// processing run rejects the lines that hold it. For the tab setting every
+// tab is ";".
 
 #include <string>
 #include <string_view>

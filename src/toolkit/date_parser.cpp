@@ -250,10 +250,9 @@ bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache
   }
   const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
   if (hour > 23 || minute > 59 || second > 59) return false;
-  // As EncodeDateTime counts: before day 0 the fraction runs forward from
-  // the day's midnight.
+  // As EncodeDateTime counts.
   const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = cache.dayNumber < 0 ? cache.dayNumber - timeOfDay : cache.dayNumber + timeOfDay;
+  value = cache.dayNumber + timeOfDay;
   return true;
 }
 
@@ -353,7 +352,7 @@ bool FixedStampReader::readStamp(TDateParser& parser, std::string_view date, std
   }
   // As NormalisedDateToValue counts.
   const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
+  value = dayNumber_ + timeOfDay;
   digits_[kDay] = day;
   digits_[kMonth] = month;
   digits_[kYear] = year;

@@ -280,7 +280,7 @@ inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* time
   if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
   // As NormalisedDateToValue counts.
   const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ < 0 ? dayNumber_ - timeOfDay : dayNumber_ + timeOfDay;
+  value = dayNumber_ + timeOfDay;
   digits_[kHour] = hour;
   digits_[kMinute] = minute;
   digits_[kSecond] = second;

@@ -36,18 +36,18 @@ bool EncodeDateTime(const DateParts& parts, double& value) {
   const double timeOfDay =
       ((parts.hour * 60.0 + parts.minute) * 60.0 + parts.second + parts.millisecond / 1000.0) /
       86400.0;
-  // Before day 0 the fraction still counts forward from midnight of the day
-  // (-1.25 is 29/12/1899 06:00), so it is taken away from the day number.
-  value = dayNumber < 0 ? dayNumber - timeOfDay : dayNumber + timeOfDay;
+  value = dayNumber + timeOfDay;
   return true;
 }
 
 DateParts DecodeDateTime(double value) {
-  double dayNumber = std::trunc(value);
-  long long millis = std::llround(std::fabs(value - dayNumber) * kMillisecondsPerDay);
+  // The day is the one whose midnight lies at or before the value, also
+  // before day 0 (-0.75 is 29/12/1899 06:00).
+  double dayNumber = std::floor(value);
+  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
   if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
     millis -= kMillisecondsPerDay;
-    dayNumber += value < 0 ? -1 : 1;
+    dayNumber += 1;
   }
   const year_month_day date{kOrigin + days{static_cast<long long>(dayNumber)}};
   DateParts parts;

@@ -17,8 +17,10 @@ struct DateParts {
 
 // Pure calendar arithmetic (proleptic Gregorian calendar, years 1 to 9999).
 // False, and value untouched, when the parts are not a calendar date and
-// time of day (31 February, hour 24, year 0 ...). Before day 0 the fraction
-// still counts forward from the day's midnight (-1.25 is 29/12/1899 06:00).
+// time of day (31 February, hour 24, year 0 ...). The value is the day
+// number plus the fraction of the day, before day 0 too (-0.75 is
+// 29/12/1899 06:00), so that adding a step or comparing values keeps the
+// order of the dates across 30/12/1899.
 bool EncodeDateTime(const DateParts& parts, double& value);
 // The inverse of EncodeDateTime, the time of day rounded to the millisecond
 // (so 0.99999999 is the next midnight, not 23:59:59).

@@ -149,6 +149,40 @@ TEST(DataDescription, ChoicesAreStrictWholeNumbers) {
   }
 }
 
+TEST(DataDescription, WholeNumbersOutsideTheirRangeAreConversionErrors) {
+  struct Row {
+    const char* text;
+    bool accepted;
+  };
+  const Row rows[] = {{"99999999", true},     {"-99999999", true},   {"100000000", false},
+                      {"-100000000", false},  {"2147483647", false}, {"2147483648", false},
+                      {"-2147483648", false}, {"-2147483649", false}};
+  TDataDescription description(testContext());
+  // A choice, a line number and a column number.
+  const auto read = [&](std::string_view key) {
+    return key.starts_with("RadioGroup") ? description.index(key) : description.number(key);
+  };
+  for (const Row& row : rows) {
+    for (const char* key : {"RadioGroup_methode_ItemIndex", "Edit_num_ligne_donnee.text",
+                            "Edit_num_col_datetime.text"}) {
+      SCOPED_TRACE(std::string(key) + "= " + row.text);
+      description.setValue(key, row.text);
+      if (row.accepted) {
+        EXPECT_EQ(std::to_string(read(key)), row.text);
+        continue;
+      }
+      try {
+        read(key);
+        FAIL() << "no conversion error";
+      } catch (const toolkit::ConversionError& error) {
+        EXPECT_EQ(
+            toUtf8(error.what()),
+            "'" + std::string(row.text) + "' n'est pas une valeur entière correcte (" + key + ")");
+      }
+    }
+  }
+}
+
 TEST(DataDescription, NoDescriptionIsChosenUntilItHasARealName) {
   TDataDescription description(testContext());
   const std::string placeholder = noDescriptionName();

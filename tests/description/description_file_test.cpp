@@ -460,6 +460,21 @@ TEST_F(DescriptionFile, ReadingRefreshesTheWindowAndClearsTheModifiedFlag) {
   EXPECT_TRUE(fakes_.questions.asked().empty());
 }
 
+TEST_F(DescriptionFile, AChoiceBeyondTheRangeOfWholeNumbersStopsTheReading) {
+  choose("sonde.dsc",
+         "Edit_NA.text= manque\r\n"
+         "RadioGroup_methode_ItemIndex= -2147483648\r\n");
+  try {
+    read();
+    FAIL() << "no conversion error";
+  } catch (const toolkit::ConversionError& error) {
+    EXPECT_EQ(toUtf8(error.what()),
+              "'-2147483648' n'est pas une valeur entière correcte (RadioGroup_methode_ItemIndex)");
+  }
+  EXPECT_EQ(description_.value("Edit_NA.text"), "manque");
+  EXPECT_EQ(description_.value("RadioGroup_methode_ItemIndex"), "0");
+}
+
 TEST_F(DescriptionFile, ChoiceThatIsNotANumberStopsTheReading) {
   choose("sonde.dsc",
          "CheckBox_recursif.Checked= true\r\n"

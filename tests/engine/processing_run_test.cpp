@@ -171,6 +171,21 @@ TEST_F(ProcessingRunTest, MeansAreTheExactMeansOfTheValuesAsWritten) {
   EXPECT_EQ(resultLines().at(2), "01/01/2022 10:20:00; 0,13;2");
 }
 
+TEST_F(ProcessingRunTest, RecordsAcrossThe30December1899FallOnTheirGridLines) {
+  list({{"a.csv", Records(testing::DateAt(29, 12, 1899, 23, 40), 4, 1)}});
+  useGrid(testing::DateAt(29, 12, 1899, 23, 30), 10 * kMinute, 5);
+  StartProcessing(context);
+
+  EXPECT_EQ(runQuestions(), std::vector<std::string>{});
+  EXPECT_EQ(resultLines(),
+            (std::vector<std::string>{
+                "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n mesures OK)",
+                "29/12/1899 23:40:00;  1,0; 10,0;1", "29/12/1899 23:50:00;  2,0; 20,0;1",
+                "30/12/1899 00:00:00;  3,0; 30,0;1", "30/12/1899 00:10:00;  4,0; 40,0;1"}));
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_min")), "29/12/1899 23:40:00");
+  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_max")), "30/12/1899 00:10:00");
+}
+
 TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
   set("RadioGroup_datetime_nb_col_ItemIndex", "1");
   set("Edit_num_col_date.text", "1");
@@ -386,6 +401,102 @@ TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
   EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
   EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
   EXPECT_EQ(colour(kProcessButton), kPurple);
+}
+
+// A listing made with one value of a field, the run started with another.
+struct StaleCase {
+  const char* name;
+  const char* key;
+  const char* listedWith;  // the value at the listing ("" leaves the fixture's)
+  const char* runWith;
+  int listingNons;  // questions of the listing answered Non (a wrong first date)
+  bool listsAgain;
+};
+void PrintTo(const StaleCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StaleLayout : public ProcessingRunTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleLayout, ListsAgainWhenTheLayoutSettingsChangedSinceTheListing) {
+  const StaleCase& c = GetParam();
+  const std::string fixtureValue = toUtf8(world.description.value(c.key));
+  set(c.key, c.listedWith);
+  // A first date that cannot be read is asked about at the listing: Non goes on.
+  for (int i = 0; i < c.listingNons; ++i) questions.queue(Answer::Non);
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
+  ASSERT_GE(world.input.layout.measureColumnCount, 0);
+  set(c.key, *c.runWith ? c.runWith : fixtureValue);
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+
+  StartProcessing(context);
+
+  EXPECT_EQ(logCount("t0 = "), c.listsAgain ? 1 : 0);
+  EXPECT_EQ(runQuestions(), std::vector<std::string>{});
+  EXPECT_EQ(resultLines(),
+            (std::vector<std::string>{
+                "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n mesures OK)",
+                "01/01/2022 10:00:00;  1,0; 10,0;1", "01/01/2022 10:10:00;  2,0; 20,0;1",
+                "01/01/2022 10:20:00;  3,0; 30,0;1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProcessingRun, StaleLayout,
+    ::testing::Values(
+        StaleCase{"corrected_date_pattern", "Edit_format_datetime_mesure.text",
+                  "aaaa_mm_jj_hh_mn_ss", "", 0, true},
+        // A semicolon file reads the same with the tab setting (tabs become ";").
+        StaleCase{"changed_separator", "RadioGroup_separateur_colonne_ItemIndex", "0", "", 0, true},
+        StaleCase{"corrected_date_column", "Edit_num_col_datetime.text", "2", "", 1, true},
+        StaleCase{"corrected_data_line", "Edit_num_ligne_donnee.text", "3", "", 0, true},
+        StaleCase{"unchanged_settings", "Edit_num_ligne_donnee.text", "2", "2", 0, false},
+        StaleCase{"other_field_changed", "Edit_nom_fic_sortie.text", "A", "B", 0, false}),
+    [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  // Tag mode with a start tag that no line holds: the run's listing leaves
+  // the file out and lays out none.
+  set("RadioGroup_numlig_balise_ItemIndex", "1");
+  set("Edit_balise_deb.text", "DEBUT");
+
+  StartProcessing(context);
+
+  EXPECT_EQ(questions.askedTexts(),
+            (std::vector<std::string>{
+                "1 fichier ignoré par le listage :\n\na.csv : balise de début <DEBUT> absente",
+                " aucun fichier n'a pu être mis en forme avec la description de données\n"
+                " (séparateur, colonnes date/heure, lignes d'intitulés et de données)\n\n"
+                " traitement annulé, aucun résultat enregistré"}));
+  EXPECT_TRUE(logHas("!!! traitement annulé : aucun fichier mis en forme par le listage"));
+  EXPECT_FALSE(resultWritten());
+  EXPECT_TRUE(world.results.resultLines.empty());
+  EXPECT_FALSE(world.run.processingActive);
+  EXPECT_FALSE(world.controls.busyCursor);
+  EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
+  EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
+  EXPECT_EQ(colour(kProcessButton), toolkit::kBlue);
+}
+
+TEST_F(ProcessingRunTest, AChangedLayoutOfAPartialListIsNotProcessed) {
+  // Rows deleted since the listing: the run cannot list again.
+  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
+  world.input.partialList = true;
+  set("Edit_format_datetime_mesure.text", "jj/mm/aaaa hh:mn:ss");
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+
+  StartProcessing(context);
+
+  EXPECT_EQ(questions.askedTexts(),
+            std::vector<std::string>{
+                " la description de données a changé depuis le listage et la liste est partielle\n"
+                " relancer le listage par <réaf tableau complet>\n\n"
+                " traitement annulé, aucun résultat enregistré"});
+  EXPECT_TRUE(logHas(
+      "!!! traitement annulé : description changée depuis le listage d'une liste partielle"));
+  EXPECT_FALSE(resultWritten());
+  EXPECT_FALSE(world.run.processingActive);
 }
 
 struct ToneCase {

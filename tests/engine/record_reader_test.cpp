@@ -136,6 +136,60 @@ TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
   EXPECT_TRUE(logHas("2=>T"));
 }
 
+struct RunDatesCase {
+  const char* name;
+  // The first and last time stamps of the two files read; 31/02 cannot be read.
+  const char* firstA;
+  const char* lastA;
+  const char* firstB;
+  const char* lastB;
+  const char* earliest;  // "" for the clock's time, where the run starts it
+  const char* latest;
+};
+void PrintTo(const RunDatesCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RunDates : public RecordReaderTest, public ::testing::WithParamInterface<RunDatesCase> {};
+
+TEST_P(RunDates, LeaveOutTheDatesThatCannotBeRead) {
+  const RunDatesCase& c = GetParam();
+  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const auto file = [](const char* first, const char* last) {
+    return std::string("Date;T;H\r\n") + first + ";1;1\r\n" + last + ";2;2\r\n";
+  };
+  const int a = addFile("a.csv", file(c.firstA, c.lastA));
+  const int b = addFile("b.csv", file(c.firstB, c.lastB));
+
+  ASSERT_EQ(read(a, true), ReadOutcome::GoOn);
+  ASSERT_EQ(read(b, false), ReadOutcome::GoOn);
+
+  EXPECT_EQ(toolkit::DateTimeText(world.run.earliestDate),
+            *c.earliest ? c.earliest : toolkit::DateTimeText(world.fakes.clock.now()));
+  EXPECT_EQ(toolkit::DateTimeText(world.run.latestDate), c.latest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordReader, RunDates,
+    ::testing::Values(
+        RunDatesCase{"every_date_read", "01/01/2022 10:00:00", "01/01/2022 10:20:00",
+                     "01/01/2022 09:00:00", "01/01/2022 11:00:00", "01/01/2022 09:00:00",
+                     "01/01/2022 11:00:00"},
+        RunDatesCase{"first_file_without_its_first_date", "31/02/2022 10:00:00",
+                     "01/01/2022 10:20:00", "01/01/2022 10:10:00", "01/01/2022 10:15:00",
+                     "01/01/2022 10:10:00", "01/01/2022 10:20:00"},
+        RunDatesCase{"first_file_without_its_last_date", "01/01/2022 10:00:00",
+                     "31/02/2022 10:20:00", "01/01/2022 10:10:00", "01/01/2022 10:15:00",
+                     "01/01/2022 10:00:00", "01/01/2022 10:15:00"},
+        RunDatesCase{"later_file_without_dates", "01/01/2022 10:00:00", "01/01/2022 10:20:00",
+                     "31/02/2022 10:10:00", "31/02/2022 10:15:00", "01/01/2022 10:00:00",
+                     "01/01/2022 10:20:00"},
+        RunDatesCase{"no_date_read", "31/02/2022 10:00:00", "31/02/2022 10:20:00",
+                     "31/02/2022 10:10:00", "31/02/2022 10:15:00", "", "30/12/1899 00:00:00"}),
+    [](const ::testing::TestParamInfo<RunDatesCase>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
@@ -336,17 +390,52 @@ TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
   EXPECT_EQ(value(2, 2), std::to_string(1.0));
 }
 
-TEST_F(RecordReaderTest, ANulOfTheFileRejectsItsLineWhateverTheBox) {
+struct NulCase {
+  const char* name;
+  bool unreadableCharacters;  // "gestion des caractères illisibles"
+  char separator;             // of the file
+  bool shortFile;             // fewer lines than the first data line + 2: loaded twice
+  const char* extracted;
+};
+void PrintTo(const NulCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Whatever loading put the file into the buffer, a line damaged by a NUL is
+// rejected, counted and logged.
+class NulLines : public RecordReaderTest, public ::testing::WithParamInterface<NulCase> {};
+
+TEST_P(NulLines, AreRejectedWhateverTheBoxAndTheLoading) {
+  const NulCase& c = GetParam();
+  set("CheckBox_car_null.Checked", c.unreadableCharacters ? "true" : "false");
+  set("RadioGroup_separateur_colonne_ItemIndex", c.separator == '\t' ? "0" : "2");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
-  std::string bytes = "Date;T;H\r\n01/01/2022 10:00:00;1;10\r\n01/01/2022 10:10:00;2;";
-  bytes += '\0';
-  bytes += "\r\n01/01/2022 10:20:00;3;30\r\n";
+  const auto line = [&](const char* time, const std::string& t, const std::string& h) {
+    return std::string(time) + c.separator + t + c.separator + h + "\r\n";
+  };
+  std::string bytes = line("Date", "T", "H");
+  if (!c.shortFile) bytes += line("01/01/2022 10:00:00", "1", "10");
+  bytes += line("01/01/2022 10:10:00", "2", std::string(1, '\0'));
+  bytes += line("01/01/2022 10:20:00", "3", "30");
   const int row = addFile("n.csv", bytes);
-  read(row);
-  EXPECT_EQ(cell(row, input::kColExtracted), "2");
+
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  EXPECT_EQ(cell(row, input::kColExtracted), c.extracted);
   EXPECT_TRUE(logHas("nb_pb = 1"));
   EXPECT_EQ(lineCount(3), 0);
+  EXPECT_EQ(value(4, 2), std::to_string(3.0));
 }
+
+INSTANTIATE_TEST_SUITE_P(RecordReader, NulLines,
+                         ::testing::Values(NulCase{"semicolon_box_off", false, ';', false, "2"},
+                                           NulCase{"semicolon_box_on", true, ';', false, "2"},
+                                           NulCase{"tab_box_on", true, '\t', false, "2"},
+                                           NulCase{"short_file_box_off", false, ';', true, "1"},
+                                           NulCase{"short_file_box_on", true, ';', true, "1"}),
+                         [](const ::testing::TestParamInfo<NulCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 struct DriftCase {
   const char* name;

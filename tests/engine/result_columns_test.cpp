@@ -174,6 +174,35 @@ TEST_P(Headings, AreBuiltFromTheFileHeadings) {
 INSTANTIATE_TEST_SUITE_P(BuildResultHeadings, Headings, ::testing::ValuesIn(kHeadingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BuildResultHeadings, EveryColumnOfAWideFileTakesItsOwnHeading) {
+  // 30000 file columns: each result column gets the heading of its own
+  // source column, trimmed; a listed column beyond the headings gets none.
+  constexpr int kColumns = 30000;
+  testing::EngineWorld world;
+  std::string headings = "Date";
+  std::string list;
+  for (int k = 2; k <= kColumns; ++k) {
+    headings += "\t c" + std::to_string(k) + " ";
+    list += std::to_string(k) + ",";
+  }
+  list += std::to_string(kColumns + 1);
+  world.description.setValue("CheckBox_col_cochee.Checked", "true");
+  world.description.setValue("Edit_col_cochee.text", list);
+  world.input.layout.measureColumnCount = kColumns - 1;
+  world.input.layout.columnHeadings = headings;
+  world.results.table.prepare(3, 4);
+  SetUpResultColumns(world.engine);
+
+  BuildResultHeadings(world.engine, "");
+
+  const TResultTable& table = world.results.table;
+  ASSERT_EQ(table.columnCount(), kColumns + 2);
+  EXPECT_EQ(table.resultHeadings[1], "temps(Date inf ou =)");
+  for (int k = 2; k <= kColumns; ++k)
+    ASSERT_EQ(table.resultHeadings[static_cast<size_t>(k)], "c" + std::to_string(k)) << k;
+  EXPECT_EQ(table.resultHeadings[kColumns + 1], "");
+}
+
 // --- Value settings ------------------------------------------------------------------
 
 TEST(ReadValueSettings, KeepsTheFirstSevenEquivalencesTrimmed) {

@@ -295,6 +295,88 @@ TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {
   EXPECT_EQ(caption("Label_nr_final"), "3");
 }
 
+TEST_F(GridTest, PeriodsBeforeAndAcrossThe30December1899AreBuiltHourByHour) {
+  struct Case {
+    const char* name;
+    const char* start;
+    const char* end;
+    std::vector<std::string> stamps;
+  };
+  const Case cases[] = {
+      {"before_day_zero",
+       "29/12/1899 00:00:00",
+       "29/12/1899 05:00:00",
+       {"28/12/1899 23:00:00", "29/12/1899 00:00:00", "29/12/1899 01:00:00", "29/12/1899 02:00:00",
+        "29/12/1899 03:00:00", "29/12/1899 04:00:00", "29/12/1899 05:00:00"}},
+      {"across_day_zero",
+       "29/12/1899 23:00:00",
+       "30/12/1899 02:00:00",
+       {"29/12/1899 22:00:00", "29/12/1899 23:00:00", "30/12/1899 00:00:00", "30/12/1899 01:00:00",
+        "30/12/1899 02:00:00"}},
+      {"from_day_zero",
+       "30/12/1899 00:00:00",
+       "30/12/1899 01:00:00",
+       {"29/12/1899 23:00:00", "30/12/1899 00:00:00", "30/12/1899 01:00:00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes.questions.clear();
+    setPeriod(c.start, c.end, kUnitTime, kHour);
+    fakes.questions.queue(Answer::Oui);
+    click();
+    ASSERT_EQ(fakes.questions.asked().size(), 1u);
+    EXPECT_NE(fakes.questions.askedTexts()[0].find(std::string(" du ") + c.start),
+              std::string::npos);
+    EXPECT_EQ(stamps(), c.stamps);
+  }
+}
+
+TEST_F(GridTest, AFirstStampBeforeTheFirstOfJanuaryOfYearOneIsRefused) {
+  struct Case {
+    const char* name;
+    const char* start;
+    const char* end;
+    int unit;
+    bool built;
+    const char* firstStamp;
+  };
+  const Case cases[] = {
+      {"hour_before_year_one", "01/01/0001 00:30:00", "01/01/0001 03:00:00", kUnitTime, false, ""},
+      {"hour_on_year_one", "01/01/0001 01:00:00", "01/01/0001 03:00:00", kUnitTime, true,
+       "01/01/0001 00:00:00"},
+      {"month_before_year_one", "01/01/0001 00:00:00", "01/03/0001 00:00:00", kUnitMonth, false,
+       ""},
+      {"year_on_year_one", "01/01/0002 00:00:00", "01/01/0003 00:00:00", kUnitYear, true,
+       "01/01/0001 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes.questions.clear();
+    state.grid.clear();
+    setPeriod(c.start, c.end, c.unit, kHour);
+    EXPECT_EQ(build(), c.built);
+    if (c.built) {
+      EXPECT_TRUE(fakes.questions.asked().empty());
+      ASSERT_FALSE(state.grid.empty());
+      EXPECT_EQ(stamps().front(), c.firstStamp);
+      continue;
+    }
+    EXPECT_EQ(
+        fakes.questions.askedTexts(),
+        std::vector<std::string>{" la liste horodatée commencerait avant le 01/01/0001, un "
+                                 "pas avant la date de début\n\n  début " +
+                                 std::string(c.start) + "  \n\n   corriger cette valeur ..."});
+    EXPECT_EQ(fakes.questions.asked()[0].kind, platform::QuestionKind::Error);
+    EXPECT_TRUE(state.grid.empty());
+    EXPECT_EQ(controls.get("SpeedButton_creer_listes_date_clean").textColour, toolkit::kBlue);
+    // The button says the same before its confirmation.
+    fakes.questions.clear();
+    click();
+    EXPECT_EQ(fakes.questions.asked().size(), 1u);
+    EXPECT_EQ(fakes.questions.asked()[0].kind, platform::QuestionKind::Error);
+  }
+}
+
 TEST_F(GridTest, BuildingEmptiesTheResultGridAndTheOldStamps) {
   setPeriod("07/11/2021 00:00:00", "07/11/2021 01:00:00", kUnitTime, kHour);
   state.grid.addStamp("01/01/2000 00:00:00");

@@ -463,6 +463,25 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"no_headings", "2", 2, false, "", ""}),
     [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 
+TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
+  constexpr int kColumns = 30000;
+  std::string headings = "Date";
+  std::string list;
+  std::string label;
+  for (int k = 2; k <= kColumns; ++k) {
+    headings += ";c" + std::to_string(k);
+    list += (k > 2 ? "," : "") + std::to_string(k);
+    label += (k > 2 ? " | " : "=> ") + ("c" + std::to_string(k));
+  }
+  set("CheckBox_col_cochee.Checked", "true");
+  set("Edit_col_cochee.text", list);
+  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  world.controls.setCaption("Edit_intitule_origine", headings);
+
+  ShowSelectedColumnNames(world.context);
+  EXPECT_EQ(world.controls.caption("Label_col_alternatives"), label);
+}
+
 TEST_F(ColumnsTest, SelectedNamesShowDashesWhenTheOptionIsOff) {
   set("CheckBox_col_cochee.Checked", "false");
   ShowSelectedColumnNames(world.context);

@@ -747,8 +747,8 @@ const UndefinedRow kUndefinedRows[] = {
      std::string(40, '\0'),
      {{"RadioGroup_avec_sans_intitule_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "1"}},
      "une seule colonne détectée avec le séparateur Point-virgule",
-     {Answer::Annuler, Answer::Oui},  // "continuer" to "semble correspondre à des intitulés"
-     2,
+     {Answer::Oui},
+     1,
      true},
     {"blank_lines_after_the_headings",
      "Date;V\r\n\r\n  \r\n",

@@ -136,12 +136,14 @@ const NulRow kNulRows[] = {
      "2021-03-01 10:00:00\t1\x01"
      "2",
      {"~tmp.txt"}},
-    {"semicolon_second_loading_nul_as_underscore",
+    {"semicolon_second_loading_keeps_byte_1",
      "nul/Nul.csv",
      2,
      true,
-     "2021-03-01 10:00:00;1_2",
-     "2021-03-01 10:00:00\t1_2",
+     "2021-03-01 10:00:00;1\x01"
+     "2",
+     "2021-03-01 10:00:00\t1\x01"
+     "2",
      {"~tmp.txt"}},
     {"tab_nul_as_byte_1",
      "nul_tab/Nul.csv",
@@ -188,9 +190,10 @@ TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
   const std::string path =
       world.writeDataFile("court.csv", std::string("Date;V\r\n2021-03-01 10:00:00;1\0\r\n", 32));
   set("RadioGroup_separateur_colonne_ItemIndex", "2");
-  // Data from line 2: fewer than 4 lines call for the second loading, "_" for NUL.
+  // Data from line 2: fewer than 4 lines call for the second loading, which
+  // keeps the byte 1 for the NUL.
   ASSERT_TRUE(PreReadFile(world.context, path, 0));
-  EXPECT_EQ(world.input.preReadBuffer, (Lines{"Date;V", "2021-03-01 10:00:00;1_"}));
+  EXPECT_EQ(world.input.preReadBuffer, (Lines{"Date;V", "2021-03-01 10:00:00;1\x01"}));
 }
 
 // --- The working-file sources ---------------------------------------------------------

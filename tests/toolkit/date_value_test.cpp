@@ -118,11 +118,32 @@ TEST(DateValue, DecodingRoundsToTheMillisecondSoSumsOfStepsReadExactly) {
   EXPECT_EQ(DateTimeText(encode(parts(2022, 1, 1, 10, 0, 59, 900))), "01/01/2022 10:00:59");
 }
 
-TEST(DateValue, BeforeDayZeroTheFractionCountsFromTheDaysMidnight) {
-  EXPECT_EQ(DateTimeText(-1.25), "29/12/1899 06:00:00");
-  EXPECT_EQ(encode(parts(1899, 12, 29, 6)), -1.25);
+TEST(DateValue, BeforeDayZeroTheValueIsTheDayNumberPlusTheFraction) {
+  EXPECT_EQ(DateTimeText(-0.75), "29/12/1899 06:00:00");
+  EXPECT_EQ(encode(parts(1899, 12, 29, 6)), -0.75);
+  EXPECT_EQ(DateTimeText(-1.25), "28/12/1899 18:00:00");
+  EXPECT_EQ(DateTimeText(-1.0 / 24), "29/12/1899 23:00:00");
+  EXPECT_EQ(DateTimeText(-1e-12), "30/12/1899 00:00:00");
+  EXPECT_LT(encode(parts(1899, 12, 29)), encode(parts(1899, 12, 29, 5)));
   expectSameParts(parts(1800, 7, 14, 18, 30, 0),
                   DecodeDateTime(encode(parts(1800, 7, 14, 18, 30))));
+}
+
+TEST(DateValue, StepsAcrossDayZeroKeepTheOrderOfTheDates) {
+  // Every 7 hours 13 minutes from 01/12/1899 to past 01/02/1900.
+  const double step = (7 * 60 + 13) / 1440.0;
+  const double start = encode(parts(1899, 12, 1));
+  double previous = start - step;
+  for (int i = 0; i < 200; ++i) {
+    const double value = start + i * step;
+    ASSERT_GT(value, previous);
+    double again = 0;
+    ASSERT_TRUE(EncodeDateTime(DecodeDateTime(value), again)) << value;
+    ASSERT_NEAR(again, value, 0.6 / 86'400'000) << value;
+    previous = value;
+  }
+  EXPECT_EQ(DateTimeText(start + 96 * step), "29/12/1899 20:48:00");
+  EXPECT_EQ(DateTimeText(start + 97 * step), "30/12/1899 04:01:00");
 }
 
 TEST(DateValue, WallClockTimesIgnoreDaylightSavingShifts) {
