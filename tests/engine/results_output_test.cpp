@@ -35,14 +35,6 @@ std::string readBytes(const std::string& path) {
   return bytes;
 }
 
-// The names in a folder, sorted (UTF-8).
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string crlf(const std::vector<std::string>& lines) {
   return toolkit::JoinLinesCrLf(lines);
@@ -329,10 +321,10 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
     EXPECT_EQ(world.results.trackingPath, output + row.expected + ".TXT");
     EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + row.expected)));
     EXPECT_EQ(world.controls.caption(kResultNameLabel), row.expected);
-    EXPECT_EQ(namesIn(toolkit::NativePath(output)),
+    EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)),
               (std::vector<std::string>{row.expected, std::string(row.expected) + ".TXT"}));
     // Nothing was written beside the output directory.
-    EXPECT_EQ(namesIn(world.fakes.home.path()), std::vector<std::string>{"export"});
+    EXPECT_EQ(testing::NamesIn(world.fakes.home.path()), std::vector<std::string>{"export"});
   }
 }
 
@@ -553,7 +545,7 @@ TEST_F(FailedWrite, AFullDiskLeavesNoTruncatedResult) {
   EXPECT_EQ(failure, fileErrorText(output + "A.txt", std::errc::file_too_large));
   EXPECT_TRUE(world.results.resultPath.empty());
   EXPECT_TRUE(world.results.trackingPath.empty());
-  EXPECT_EQ(namesIn(toolkit::NativePath(output)), std::vector<std::string>{});
+  EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
 }
 
 TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
@@ -561,7 +553,7 @@ TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
   world.description.setValue("Edit_nom_fic_sortie.text", name);
   EXPECT_EQ(writeFailure(), fileErrorText(output + name + ".txt", std::errc::filename_too_long));
   EXPECT_TRUE(world.results.resultPath.empty());
-  EXPECT_EQ(namesIn(toolkit::NativePath(output)), std::vector<std::string>{});
+  EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
 }
 
 // The result is in place and named; the tracking file, whose name is four
@@ -574,7 +566,7 @@ TEST_F(FailedWrite, ATrackingFileThatCannotBeWrittenIsNotNamed) {
   EXPECT_EQ(world.results.resultPath, output + name + ".txt");
   EXPECT_EQ(readBytes(world.results.resultPath), crlf(world.results.resultLines));
   EXPECT_TRUE(world.results.trackingPath.empty());
-  EXPECT_EQ(namesIn(toolkit::NativePath(output)), std::vector<std::string>{name + ".txt"});
+  EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{name + ".txt"});
 }
 
 // --- The clipboard, the Export directory, the description ---------------------

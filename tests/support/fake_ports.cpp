@@ -1,5 +1,6 @@
 #include "support/fake_ports.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -38,6 +39,14 @@ std::string TempHome::writeFile(const std::string& relativeUtf8Name,
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   return toolkit::InternalPath(file);
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace varek::testing

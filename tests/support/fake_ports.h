@@ -49,6 +49,9 @@ class TempHome {
   bool hadPrevious_ = false;
 };
 
+// The names in a folder, sorted (UTF-8): what a write left behind.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+
 class FixedFolders final : public platform::ProgramFolders {
  public:
   explicit FixedFolders(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -108,14 +108,6 @@ std::string bytesOf(const std::filesystem::path& file) {
   return bytes;
 }
 
-// The names in a folder, sorted: what a write left behind.
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(WholeFiles, AWorkingFileIsNeverWrittenThroughALink) {
   testing::TempHome home;
@@ -153,7 +145,7 @@ TEST_P(AtomicWrite, LeavesTheWholeFileOrWhatWasThere) {
   if (before == "file") home.writeFile("res.txt", "ancien");
   if (before == "link") std::filesystem::create_symlink(home.path() / "autre.txt", target);
   if (before == "dangling") std::filesystem::create_symlink(home.path() / "absent.txt", target);
-  const std::vector<std::string> namesBefore = namesIn(home.path());
+  const std::vector<std::string> namesBefore = testing::NamesIn(home.path());
 
   const std::error_code error =
       WriteWholeFileAtomically(InternalPath(target), "nouveau", row.existing);
@@ -166,7 +158,7 @@ TEST_P(AtomicWrite, LeavesTheWholeFileOrWhatWasThere) {
     EXPECT_EQ(bytesOf(target), "nouveau");
   } else {
     EXPECT_EQ(error, std::make_error_code(row.error)) << error.message();
-    EXPECT_EQ(namesIn(home.path()), namesBefore);  // no temporary file left either
+    EXPECT_EQ(testing::NamesIn(home.path()), namesBefore);  // no temporary file left either
     if (before == "file") {
       EXPECT_EQ(bytesOf(target), "ancien");
     }
@@ -191,7 +183,7 @@ TEST(AtomicWriteFailures, LeaveNothingUnderEitherName) {
   EXPECT_EQ(WriteWholeFileAtomically(home.text() + std::string(300, 'r') + ".txt", "x",
                                      ExistingFile::Keep),
             std::make_error_code(std::errc::filename_too_long));
-  EXPECT_TRUE(namesIn(home.path()).empty());
+  EXPECT_TRUE(testing::NamesIn(home.path()).empty());
 }
 
 TEST(AtomicWriteFailures, AFullDiskKeepsTheFileThatWasThere) {
@@ -206,7 +198,7 @@ TEST(AtomicWriteFailures, AFullDiskKeepsTheFileThatWasThere) {
   }
   EXPECT_EQ(error, std::make_error_code(std::errc::file_too_large)) << error.message();
   EXPECT_EQ(bytesOf(home.path() / "res.txt"), "ancien");
-  EXPECT_EQ(namesIn(home.path()), std::vector<std::string>{"res.txt"});
+  EXPECT_EQ(testing::NamesIn(home.path()), std::vector<std::string>{"res.txt"});
   EXPECT_EQ(SystemReason(error), fromUtf8(error.message()));
 }
 
