@@ -8,6 +8,14 @@ ControlState& ControlStates::operator[](std::string_view name) {
   return found->second;
 }
 
+ControlState& ControlStates::operator[](ControlName name) {
+  return (*this)[name.text()];
+}
+
+const ControlState& ControlStates::get(ControlName name) const {
+  return get(name.text());
+}
+
 const ControlState& ControlStates::get(std::string_view name) const {
   static const ControlState kUnwritten;
   const auto found = states_.find(name);

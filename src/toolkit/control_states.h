@@ -1,6 +1,6 @@
 #pragma once
 // The visible state of the window's controls, addressed by their names
-// ("Label10", "SpeedButton_lister" ...): caption, hint, visibility and
+// (the constants of control_names.h): caption, hint, visibility and
 // colours. The workflows of every layer write it; the Qt window only renders
 // it, so a whole workflow is testable without a display. A control never
 // written has an empty caption, no hint, is visible and has default colours.
@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "toolkit/control_names.h"
 
 namespace varek::toolkit {
 
@@ -37,10 +39,20 @@ struct ControlState {
 class ControlStates {
  public:
   // The control's state, created at its defaults on first use.
-  ControlState& operator[](std::string_view name);
+  ControlState& operator[](ControlName name);
   // The state of a control never written is the default state.
-  const ControlState& get(std::string_view name) const;
+  const ControlState& get(ControlName name) const;
 
+  void setCaption(ControlName name, std::string_view caption) {
+    (*this)[name].caption = std::string(caption);
+  }
+  const std::string& caption(ControlName name) const { return get(name).caption; }
+  void show(ControlName name, bool visible) { (*this)[name].visible = visible; }
+  bool visible(ControlName name) const { return get(name).visible; }
+
+  // Addressing by a text is going away: the layers move to ControlName.
+  ControlState& operator[](std::string_view name);
+  const ControlState& get(std::string_view name) const;
   void setCaption(std::string_view name, std::string_view caption) {
     (*this)[name].caption = std::string(caption);
   }
@@ -51,6 +63,7 @@ class ControlStates {
   // The busy cursor over the whole window.
   bool busyCursor = false;
 
+  // Every control written, by its name's text.
   const std::map<std::string, ControlState, std::less<>>& all() const { return states_; }
 
  private:
