@@ -23,6 +23,7 @@ namespace {
 
 using platform::Answer;
 using platform::QuestionKind;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
 constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
@@ -37,10 +38,6 @@ constexpr std::string_view kDateColumnKey = "Edit_num_col_date.text";
 constexpr std::string_view kTimeColumnKey = "Edit_num_col_time.text";
 constexpr std::string_view kTwoDateColumnsKey = "RadioGroup_datetime_nb_col_ItemIndex";
 constexpr std::string_view kMethodKey = "RadioGroup_methode_ItemIndex";
-
-constexpr std::string_view kHeadingsField = "Edit_intitule_origine";
-constexpr std::string_view kSelectedNamesLabel = "Label_col_alternatives";
-constexpr std::string_view kTrackingPanel = "Panel1";
 
 constexpr int kSpaceSeparator = 1;
 
@@ -172,7 +169,7 @@ ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view fi
 
   const int columns = layout.measureColumnCount + dateColumns;
   std::string headings = genericHeadings(columns);
-  context.controls.setCaption(kHeadingsField, headings);
+  context.controls.setCaption(Controls::kHeadingsField, headings);
   if (context.description.flag(kAlternativeOnKey)) {
     // No count check here: the alternative items are taken as they come.
     const std::string alternative = AlternativeText(context);
@@ -412,7 +409,7 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
 
   const std::string headingLine = bufferLine(context.input, layout.headingLine);
   const std::string original = toolkit::RepairAccents(headingLine);
-  context.controls.setCaption(kHeadingsField, original);
+  context.controls.setCaption(Controls::kHeadingsField, original);
 
   std::string headings;
   ListingVerdict verdict;
@@ -513,7 +510,7 @@ void CleanColumnList(InputContext& context) {
 void ShowSelectedColumnNames(InputContext& context) {
   const auto& description = context.description;
   if (!description.flag(kSelectionOnKey)) {
-    context.controls.setCaption(kSelectedNamesLabel, "---");
+    context.controls.setCaption(Controls::kSelectedNamesLabel, "---");
     return;
   }
   std::string list = description.value(kSelectionKey);
@@ -525,11 +522,11 @@ void ShowSelectedColumnNames(InputContext& context) {
   if (description.flag(kAlternativeOnKey))
     names = description.value(kAlternativeKey);
   else if (description.index(kSeparatorKey) == kSpaceSeparator)
-    names = toolkit::SpacedToList(context.controls.caption(kHeadingsField), ',');
+    names = toolkit::SpacedToList(context.controls.caption(Controls::kHeadingsField), ',');
   else
-    names = context.controls.caption(kHeadingsField);
+    names = context.controls.caption(Controls::kHeadingsField);
   if (names.empty()) {
-    context.controls.setCaption(kSelectedNamesLabel, "");
+    context.controls.setCaption(Controls::kSelectedNamesLabel, "");
     return;
   }
   for (char& c : names)
@@ -542,7 +539,7 @@ void ShowSelectedColumnNames(InputContext& context) {
     caption += caption.empty() ? "=> " : " | ";
     caption += itemAt(nameItems, column);
   }
-  context.controls.setCaption(kSelectedNamesLabel, caption);
+  context.controls.setCaption(Controls::kSelectedNamesLabel, caption);
 }
 
 void ListColumnsToLog(InputContext& context) {
@@ -551,17 +548,17 @@ void ListColumnsToLog(InputContext& context) {
   auto& log = context.log;
   const int dateColumns = layout.dateColumnCount;
   const bool alternativeOn = description.flag(kAlternativeOnKey);
-  context.controls.show(kTrackingPanel, true);
+  context.controls.show(Controls::kTrackingPanel, true);
 
   log.AddTrackingLine(std::string(47, '='));
   log.AddTrackingLine(" nb de colonnes de mesure(s) = " +
                       std::to_string(layout.measureColumnCount));
   log.AddTrackingLine(" nb de colonnes pour les dates/heures = " + std::to_string(dateColumns));
 
-  const std::string names =
-      toolkit::SpacedToList(asTabbedNames(alternativeOn ? description.value(kAlternativeKey)
-                                                        : context.controls.caption(kHeadingsField)),
-                            '\t');
+  const std::string names = toolkit::SpacedToList(
+      asTabbedNames(alternativeOn ? description.value(kAlternativeKey)
+                                  : context.controls.caption(Controls::kHeadingsField)),
+      '\t');
   if (names.find('\t') == std::string::npos) {
     platform::showMessage(context.ports.questions,
                           fromUtf8(" le nombre de colonnes détectées est nul :\n\n<") + names +
@@ -617,7 +614,7 @@ void Edit_col_cocheeKeyDown(InputContext& context) {
 
 void Edit_new_desc_colonneDblClick(InputContext& context) {
   auto& description = context.description;
-  const std::string& headings = context.controls.caption(kHeadingsField);
+  const std::string& headings = context.controls.caption(Controls::kHeadingsField);
   const std::string question = fromUtf8(" récupérer l'intitulé de colonne d'orignine ?\n<") +
                                headings + ">" + "\n" + "en place de :\n" + "<" +
                                description.value(kAlternativeKey) + ">";

@@ -12,13 +12,13 @@
 namespace varek::input {
 
 // After CheckHeadingLine: sets headingLine, measureColumnCount,
-// columnHeadings, the heading-shape counts and the "Edit_intitule_origine"
+// columnHeadings, the heading-shape counts and the Controls::kHeadingsField
 // field. filePath (internal) is the file being pre-read: the one opened in
 // the text editor when its columns do not fit the description.
 ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath);
 // Tidies "Edit_col_cochee.text" and removes the date/time column numbers.
 void CleanColumnList(InputContext& context);
-// Writes "Label_col_alternatives".
+// Writes Controls::kSelectedNamesLabel.
 void ShowSelectedColumnNames(InputContext& context);
 void ListColumnsToLog(InputContext& context);
 // The alternative headings as a tab-separated text.

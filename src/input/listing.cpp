@@ -30,6 +30,7 @@ namespace varek::input {
 namespace {
 
 using platform::Answer;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
 constexpr double kFirstJanuary1900 = 2.0;
@@ -38,7 +39,6 @@ constexpr char kNotPreRead[] = " ---";
 constexpr char kUnreadDate[] = "    ????";
 constexpr char kDataCountPicture[] = "### ### ### ##0";
 constexpr char kMegaBytePicture[] = "#0.##";
-constexpr std::string_view kHeadingsField = "Edit_intitule_origine";
 // The closing message names at most this many files; the tracking log has them all.
 constexpr size_t kNamedSkippedFiles = 20;
 
@@ -160,7 +160,7 @@ ListingEnd ListingRun::run() {
 
   controls_.busyCursor = true;
   in_.stopRequested = false;
-  controls_["SpeedButton_stop"].textColour = toolkit::kBlack;
+  controls_[Controls::kStopButton].textColour = toolkit::kBlack;
 
   const int count = fillListingList();
   if (count <= 0) {
@@ -216,25 +216,25 @@ void ListingRun::reportNoFile(int count) {
   platform::showMessage(c_.ports.questions, "aucun fichier ne correspond au filtre <" +
                                                 desc_.value("Edit_masque.text") + ">" + "\n\n" +
                                                 " dans " + desc_.value("dossier_choisi"));
-  controls_.setCaption("Label_nb_fic", std::to_string(count) + " fichier");
-  controls_.setCaption("Label54", std::to_string(count));
-  controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(in_.firstFileName));
+  controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichier");
+  controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
+  controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
   in_.fileTable.resizeRows(1);
   reportSkippedFiles();
 }
 
 // Step 8: the labels, the layout facts and totals before the first file.
 void ListingRun::prepare(int count) {
-  controls_.setCaption("Label_nb_fic", std::to_string(count) + " fichiers");
-  controls_.setCaption("Label54", std::to_string(count));
-  controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(in_.firstFileName));
+  controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichiers");
+  controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
+  controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
   in_.layout.firstDataLine = -1;
   in_.layout.headingLine = -1;
   in_.layout.measureColumnCount = -1;
   RememberLayoutSettings(in_.layout, desc_);
-  controls_.show("Label_patienter", true);
+  controls_.show(Controls::kWaitLabel, true);
   in_.fileTable.resizeRows(1);
-  controls_.setCaption("SpeedButton_lister",
+  controls_.setCaption(Controls::kListingButton,
                        ListingButtonCaption(in_.sourceKind, desc_.value("Edit_masque.text")));
 
   switch (desc_.index("RadioGroup_separateur_colonne_ItemIndex")) {
@@ -309,7 +309,7 @@ ListingVerdict ListingRun::listFile(int i) {
   const ListingTotals totalsBefore = in_.totals;
   const int currentRowBefore = in_.fileTable.currentRow;
   const TFileLayout layoutBefore = in_.layout;
-  const std::string headingsBefore = controls_.caption(kHeadingsField);
+  const std::string headingsBefore = controls_.caption(Controls::kHeadingsField);
 
   growTable(file.n);
   writeIdentityCells(file, stationOf(file));
@@ -326,7 +326,7 @@ ListingVerdict ListingRun::listFile(int i) {
       in_.totals = totalsBefore;
       in_.fileTable.currentRow = currentRowBefore;
       in_.layout = layoutBefore;
-      controls_.setCaption(kHeadingsField, headingsBefore);
+      controls_.setCaption(Controls::kHeadingsField, headingsBefore);
       leaveOut(file, skipReason_);
       return ListingVerdict::GoOn;
     }
@@ -339,7 +339,7 @@ ListingVerdict ListingRun::listFile(int i) {
   setCell(file.n, kColDuration, toolkit::TimeOfDayText(now() - rowStart));
   showStatus(kListingStatus);
   controls_.setCaption(
-      "Label10",
+      Controls::kProgressLabel,
       "Total " + megaBytesText(static_cast<double>(in_.totals.volumeKb) / 1000.0) + " Mo");
   return ListingVerdict::GoOn;
 }
@@ -403,9 +403,9 @@ bool ListingRun::isPreRead(int n) const {
 // The pre-read of one file (step 9.12).
 ListingVerdict ListingRun::preRead(const ListedFile& file) {
   const int n = file.n;
-  controls_.setCaption("Label_nom_de_fichier", toolkit::NameToSyllables(file.name));
-  controls_.setCaption("Label_fic", std::to_string(n) + "  " + file.name);
-  controls_.setCaption("Label1", megaBytesText(MegaBytes(file.size)) + " Mo");
+  controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(file.name));
+  controls_.setCaption(Controls::kCurrentFileLabel, std::to_string(n) + "  " + file.name);
+  controls_.setCaption(Controls::kCurrentSizeLabel, megaBytesText(MegaBytes(file.size)) + " Mo");
 
   // A file that turned into a FIFO or a folder since the scan is not read:
   // reading a FIFO waits for a writer that may never come.
@@ -413,9 +413,9 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
     skipReason_ = NotARegularFile(file.path);
     if (!skipReason_.empty()) return ListingVerdict::Skip;
   }
-  controls_.show("Memo1", false);
+  controls_.show(Controls::kPreReadMemo, false);
   const bool loaded = PreReadFile(c_, file.path, file.size);
-  controls_.show("Memo1", true);
+  controls_.show(Controls::kPreReadMemo, true);
   if (!loaded) {
     // Only the clipboard's working file fails to load here, after its message.
     skipReason_ = in_.sourceKind == TSourceKind::Clipboard
@@ -435,9 +435,10 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
 
   TFileLayout& layout = in_.layout;
   const int lineCount = PreReadLineCount(in_);
-  controls_.setCaption("Label26", toolkit::FormatPicture(lineCount - layout.firstDataLine,
-                                                         kDataCountPicture, decimal_));
-  controls_.setCaption("Label19",
+  controls_.setCaption(
+      Controls::kMeasureCountLabel,
+      toolkit::FormatPicture(lineCount - layout.firstDataLine, kDataCountPicture, decimal_));
+  controls_.setCaption(Controls::kMeasureColumnsLabel,
                        std::to_string(layout.measureColumnCount) +
                            (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
                                                           : fromUtf8(" colonnes de données")));
@@ -466,8 +467,8 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   setCell(n, kColMeanStep, kNotPreRead);
   setCell(n, kColCorrection, kNotPreRead);
 
-  controls_.setCaption("Label_date_heure_min", first.date);
-  controls_.setCaption("Label_date_heure_max", last.date);
+  controls_.setCaption(Controls::kFirstDateTimeLabel, first.date);
+  controls_.setCaption(Controls::kLastDateTimeLabel, last.date);
   const double firstValue = toolkit::DateTextToValue(first.date, c_.log).value;
   const double lastValue = toolkit::DateTextToValue(last.date, c_.log).value;
   // A rejected date reads 0, which means "no date": it must not become the
@@ -601,27 +602,27 @@ void ListingRun::finish() {
   const ListingTotals& totals = in_.totals;
   const double smallest = totals.smallestFileNameDate;
   const double largest = totals.largestFileNameDate;
-  controls_.setCaption("Label_date_min", description::dateTimeFieldText(smallest));
-  controls_.setCaption("Label_date_max", description::dateTimeFieldText(largest));
-  controls_["Label_date_min"].textColour =
+  controls_.setCaption(Controls::kSmallestDateLabel, description::dateTimeFieldText(smallest));
+  controls_.setCaption(Controls::kLargestDateLabel, description::dateTimeFieldText(largest));
+  controls_[Controls::kSmallestDateLabel].textColour =
       (smallest >= largest || smallest < 2) ? toolkit::kRed : toolkit::kBlue;
-  controls_["Label_date_max"].textColour =
+  controls_[Controls::kLargestDateLabel].textColour =
       (largest > smallest && largest >= 3) ? toolkit::kBlue : toolkit::kRed;
-  controls_.setCaption("Label_date_heure_min",
+  controls_.setCaption(Controls::kFirstDateTimeLabel,
                        description::dateTimeFieldText(totals.smallestFirstDate));
-  controls_.setCaption("Label_date_heure_max",
+  controls_.setCaption(Controls::kLastDateTimeLabel,
                        description::dateTimeFieldText(totals.largestLastDate));
 
   const int rowsMade = in_.fileTable.fileRowCount();
   if (rowsMade > 0) in_.fileTable.headingRowFixed = true;
   in_.fileCount = rowsMade;
-  controls_.setCaption("Label_nb_fic", std::to_string(rowsMade) + " fichiers");
+  controls_.setCaption(Controls::kFileCountLabel, std::to_string(rowsMade) + " fichiers");
   controls_.setCaption(
-      "Label8",
+      Controls::kTotalSizeLabel,
       "taille totale " + megaBytesText(static_cast<double>(totals.volumeKb) / 1000.0) + " Mo");
   showStatus(" --- ");
   ShowSelectedColumnNames(c_);
-  controls_.show("Label_patienter", false);
+  controls_.show(Controls::kWaitLabel, false);
   controls_.busyCursor = false;
   reportSkippedFiles();
 }

@@ -6,6 +6,8 @@
 
 namespace varek::input {
 
+using toolkit::Controls;
+
 std::string ShortTimeText(double days) {
   const std::string text = toolkit::TimeOfDayText(days);
   return text.rfind("00:", 0) == 0 ? text.substr(3) : text;
@@ -37,10 +39,10 @@ void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
                                 ShortTimeText(progress.gridDuration) + "   " +
                                 ShortTimeText(progress.processingDuration) + "   totale " +
                                 ShortTimeText(total);
-  if (controls.caption("Label6") == durations) return;
-  controls.setCaption("Label6", durations);
-  controls.show("Label10", true);
-  controls.setCaption("Label10", message);
+  if (controls.caption(Controls::kDurationsLabel) == durations) return;
+  controls.setCaption(Controls::kDurationsLabel, durations);
+  controls.show(Controls::kProgressLabel, true);
+  controls.setCaption(Controls::kProgressLabel, message);
 }
 
 }  // namespace varek::input

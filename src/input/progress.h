@@ -1,7 +1,8 @@
 #pragma once
 // The progress line shared by the listing, the grid building and the
 // processing run: three durations (listing, grid, processing) in the
-// durations label "Label6", and a message in the progress label "Label10".
+// durations label (Controls::kDurationsLabel), and a message in the progress
+// label (Controls::kProgressLabel).
 
 #include <string>
 #include <string_view>

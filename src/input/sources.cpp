@@ -26,6 +26,7 @@ namespace {
 using platform::Answer;
 using platform::Question;
 using platform::QuestionKind;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
 constexpr std::string_view kMaskKey = "Edit_masque.text";
@@ -171,7 +172,7 @@ void WriteSemicolonCopy(InputContext& context, const toolkit::TextLines& lines,
 }
 
 void SetStopButtonActive(InputContext& context, bool active) {
-  context.controls["SpeedButton_stop"].textColour = active ? toolkit::kBlack : toolkit::kGrey;
+  context.controls[Controls::kStopButton].textColour = active ? toolkit::kBlack : toolkit::kGrey;
 }
 
 // The end of a sheet reading on every path: stop button inactive, cursor back.
@@ -274,7 +275,7 @@ std::string ListingButtonCaption(TSourceKind kind, std::string_view mask) {
 void DeriveSourceKind(InputContext& context) {
   const std::string& mask = context.description.value(kMaskKey);
   context.input.sourceKind = SourceKindFromMask(mask);
-  context.controls.setCaption("SpeedButton_lister",
+  context.controls.setCaption(Controls::kListingButton,
                               ListingButtonCaption(context.input.sourceKind, mask));
   context.hooks.showSourceKind();
 }
@@ -381,8 +382,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.stopRequested = false;
   SetStopButtonActive(context, true);
   input.workbookCsvPath = WorkingFilePath(context.ports, kWorkbookCsv);
-  controls.setCaption("Label6", fromUtf8("durée 00:00:00"));
-  controls.setCaption("Label10", " patienter, lecture Excel...");
+  controls.setCaption(Controls::kDurationsLabel, fromUtf8("durée 00:00:00"));
+  controls.setCaption(Controls::kProgressLabel, " patienter, lecture Excel...");
 
   const std::string copyPath = WorkingFilePath(context.ports, kWorkbookCopy);
   if (!CopyWorkbook(context, workbookPath, copyPath)) return EndFailedSheetReading(context);
@@ -402,9 +403,10 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.preReadBuffer = toolkit::TextLines(reading.text);
   input.largeFile.active = false;
   context.description.setValue(kSheetNameKey, reading.sheetName);
-  controls.setCaption("Label_nom_feuille", reading.sheetName);
+  controls.setCaption(Controls::kSheetNameLabel, reading.sheetName);
   controls.setCaption(
-      "Label10", fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
+      Controls::kProgressLabel,
+      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
@@ -419,13 +421,13 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   EndSheetReading(context);
   const std::string total =
       fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
-  controls.setCaption("Label10", total);
-  controls.setCaption("Label6", total);
+  controls.setCaption(Controls::kProgressLabel, total);
+  controls.setCaption(Controls::kDurationsLabel, total);
 }
 
 void ImportClipboard(InputContext& context) {
   InputState& input = context.input;
-  context.controls.setCaption("Label10", "patience lecture presse-papier...");
+  context.controls.setCaption(Controls::kProgressLabel, "patience lecture presse-papier...");
   const double start = context.ports.clock.now();
 
   input.preReadBuffer = toolkit::TextLines(context.ports.clipboard.text());
@@ -444,8 +446,8 @@ void ImportClipboard(InputContext& context) {
   context.hooks.showDescriptionFields();
 
   const std::string elapsed = toolkit::TimeOfDayText(context.ports.clock.now() - start);
-  context.controls.setCaption("Label10", "lecture en " + elapsed);
-  context.controls.setCaption("Label6", fromUtf8("Durée ") + elapsed);
+  context.controls.setCaption(Controls::kProgressLabel, "lecture en " + elapsed);
+  context.controls.setCaption(Controls::kDurationsLabel, fromUtf8("Durée ") + elapsed);
 }
 
 void SpeedButton_presse_papierClick(InputContext& context) {
@@ -509,8 +511,8 @@ void ListFiles(InputContext& context) {
   input.progress.resetDurations();
   ShowProgress(input.progress, controls, "1- listage, patienter ..", DurationKind::None,
                context.ports.clock.now());
-  controls.setCaption("Label8", "---");
-  controls.setCaption("Label10", "---");
+  controls.setCaption(Controls::kTotalSizeLabel, "---");
+  controls.setCaption(Controls::kProgressLabel, "---");
 
   // 4. The source.
   switch (input.sourceKind) {
@@ -535,7 +537,7 @@ void ListFiles(InputContext& context) {
 
   // 5. The floating help box is emptied (the tracking window's size is the
   // window's own business).
-  controls.setCaption("Memo3", "");
+  controls.setCaption(Controls::kHelpMemo, "");
   // 6. to 9.
   if (description.descriptionModified()) context.hooks.saveDescription();
   input.partialList = false;
@@ -547,11 +549,11 @@ void Edit_masqueKeyDown(InputContext& context) {
   if (!context.description.descriptionModified()) return;
   const std::string mask = context.description.value(kMaskKey);
   const DirectoryListing listing = ListDataFiles(context, DataDirectory(context), mask);
-  context.controls.setCaption("Label54", std::to_string(listing.count));
-  context.controls.setCaption("Label_nom_de_fichier",
+  context.controls.setCaption(Controls::kDirectoryCountLabel, std::to_string(listing.count));
+  context.controls.setCaption(Controls::kFileNameLabel,
                               toolkit::NameToSyllables(listing.firstFileName));
   if (listing.count > 0) {
-    context.controls.setCaption("SpeedButton_lister",
+    context.controls.setCaption(Controls::kListingButton,
                                 ListingButtonCaption(context.input.sourceKind, mask));
     RunListing(context);
     return;

@@ -12,6 +12,9 @@
 #include "toolkit/text.h"
 
 namespace varek::input {
+
+using toolkit::Controls;
+
 namespace {
 
 double CalendarDay(int year, int month, int day) {
@@ -32,22 +35,22 @@ void RefreshTableTotals(InputContext& context) {
   TFileTable& table = input.fileTable;
   toolkit::ControlStates& controls = context.controls;
   const int files = table.fileRowCount();
-  controls.setCaption("Label_nb_fic", std::to_string(files) + "  fichiers");
+  controls.setCaption(Controls::kFileCountLabel, std::to_string(files) + "  fichiers");
   if (files <= 1) return;
 
   ListingTotals& totals = input.totals;
   totals.smallestFileNameDate = CalendarDay(2100, 1, 1);
   totals.largestFileNameDate = CalendarDay(1900, 1, 1);
   totals.volumeKb = 0;
-  controls.setCaption("Label6", toolkit::fromUtf8("durée ??:??:??"));
+  controls.setCaption(Controls::kDurationsLabel, toolkit::fromUtf8("durée ??:??:??"));
 
   const std::string rule =
       toolkit::TrimSpaces(context.description.value("Edit_f_date_fichier.text"));
   // The time since the later of the last listing's and the last run's starts.
   const double since = std::max(input.progress.listingStart, input.progress.processingStart);
   for (int row = 1; row <= files; ++row) {
-    controls.setCaption("Label_patienter", "3- patienter ... " + std::to_string(row) + " / " +
-                                               std::to_string(table.rowCount()));
+    controls.setCaption(Controls::kWaitLabel, "3- patienter ... " + std::to_string(row) + " / " +
+                                                  std::to_string(table.rowCount()));
     totals.volumeKb += std::llround(toolkit::TextToFloat(table.cell(row, kColSize)) * 1000.0);
     if (!rule.empty()) {
       const toolkit::FileDate date = toolkit::FileDateFromName(table.cell(row, kColFile), rule,
@@ -58,21 +61,24 @@ void RefreshTableTotals(InputContext& context) {
         totals.largestFileNameDate = std::max(totals.largestFileNameDate, date.value);
       }
     }
-    controls.setCaption("Label6",
-                        toolkit::fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - since));
+    controls.setCaption(
+        Controls::kDurationsLabel,
+        toolkit::fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - since));
   }
 
-  controls.setCaption(
-      "Label8", "taille totale " +
-                    toolkit::FormatPicture(static_cast<double>(totals.volumeKb) / 1000.0, "#0.##",
-                                           context.ports.decimalSeparator) +
-                    " Mo");
+  controls.setCaption(Controls::kTotalSizeLabel,
+                      "taille totale " +
+                          toolkit::FormatPicture(static_cast<double>(totals.volumeKb) / 1000.0,
+                                                 "#0.##", context.ports.decimalSeparator) +
+                          " Mo");
   const double smallest = totals.smallestFileNameDate;
   const double largest = totals.largestFileNameDate;
-  controls["Label_date_min"].textColour = smallest >= largest ? toolkit::kRed : toolkit::kBlue;
-  controls["Label_date_max"].textColour = largest > smallest ? toolkit::kBlue : toolkit::kRed;
-  controls.setCaption("Label_date_min", description::dateTimeFieldText(smallest));
-  controls.setCaption("Label_date_max", description::dateTimeFieldText(largest));
+  controls[Controls::kSmallestDateLabel].textColour =
+      smallest >= largest ? toolkit::kRed : toolkit::kBlue;
+  controls[Controls::kLargestDateLabel].textColour =
+      largest > smallest ? toolkit::kBlue : toolkit::kRed;
+  controls.setCaption(Controls::kSmallestDateLabel, description::dateTimeFieldText(smallest));
+  controls.setCaption(Controls::kLargestDateLabel, description::dateTimeFieldText(largest));
   table.currentRow = 1;
 }
 

@@ -8,11 +8,11 @@
 
 namespace varek::input {
 
-// Writes "Label_nb_fic"; with two file rows or more also recomputes
-// totals.volumeKb (the sum of round("taille (Mo)" x 1000)), the
+// Writes Controls::kFileCountLabel; with two file rows or more also
+// recomputes totals.volumeKb (the sum of round("taille (Mo)" x 1000)), the
 // "date_NOM_Fichier" cells and totals.smallestFileNameDate /
-// largestFileNameDate, and refreshes "Label6", "Label_patienter", "Label8",
-// "Label_date_min" and "Label_date_max". With one file row or none the totals
+// largestFileNameDate, and refreshes the durations, wait, total size,
+// smallest and largest date labels. With one file row or none the totals
 // keep the listing's values.
 void RefreshTableTotals(InputContext& context);
 

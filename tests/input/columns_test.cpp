@@ -14,6 +14,7 @@ namespace varek::input {
 namespace {
 
 using platform::Answer;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -45,7 +46,7 @@ class ColumnsTest : public ::testing::Test {
   }
   ListingVerdict determine() { return DetermineColumns(world.context, kFile); }
   std::string headings() const { return toUtf8(world.input.layout.columnHeadings); }
-  std::string origin() const { return toUtf8(world.controls.caption("Edit_intitule_origine")); }
+  std::string origin() const { return toUtf8(world.controls.caption(Controls::kHeadingsField)); }
   std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
   // A file whose columns do not fit is left out with its reason and open
   // for inspection; the listing goes on and the rows made so far stay. A
@@ -413,9 +414,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ColumnsTest, CleaningRefreshesTheSelectedNames) {
   set("CheckBox_col_cochee.Checked", "true");
   set("Edit_col_cochee.text", "1;3");
-  world.controls.setCaption("Edit_intitule_origine", "Date;Temp;HR");
+  world.controls.setCaption(Controls::kHeadingsField, "Date;Temp;HR");
   CleanColumnList(world.context);
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_col_alternatives")), "=> HR");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kSelectedNamesLabel)), "=> HR");
 }
 
 struct NamesCase {
@@ -442,11 +443,11 @@ TEST_P(ShowSelectedColumnNamesTest, Shows) {
   if (row.alternativeOn)
     set("Edit_new_desc_colonne.text", row.headings);
   else
-    world.controls.setCaption("Edit_intitule_origine", fromUtf8(row.headings));
-  world.controls.setCaption("Label_col_alternatives", "avant");
+    world.controls.setCaption(Controls::kHeadingsField, fromUtf8(row.headings));
+  world.controls.setCaption(Controls::kSelectedNamesLabel, "avant");
 
   ShowSelectedColumnNames(world.context);
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_col_alternatives")), row.label);
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kSelectedNamesLabel)), row.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -476,16 +477,16 @@ TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
   set("CheckBox_col_cochee.Checked", "true");
   set("Edit_col_cochee.text", list);
   set("RadioGroup_separateur_colonne_ItemIndex", "2");
-  world.controls.setCaption("Edit_intitule_origine", headings);
+  world.controls.setCaption(Controls::kHeadingsField, headings);
 
   ShowSelectedColumnNames(world.context);
-  EXPECT_EQ(world.controls.caption("Label_col_alternatives"), label);
+  EXPECT_EQ(world.controls.caption(Controls::kSelectedNamesLabel), label);
 }
 
 TEST_F(ColumnsTest, SelectedNamesShowDashesWhenTheOptionIsOff) {
   set("CheckBox_col_cochee.Checked", "false");
   ShowSelectedColumnNames(world.context);
-  EXPECT_EQ(world.controls.caption("Label_col_alternatives"), "---");
+  EXPECT_EQ(world.controls.caption(Controls::kSelectedNamesLabel), "---");
 }
 
 TEST_F(ColumnsTest, AlternativeTextDropsQuotesAndSpacesOnlyForTheSpaceSetting) {
@@ -507,7 +508,7 @@ TEST_F(ColumnsTest, EnterInTheListCleansItAndSavesTheDescription) {
 }
 
 TEST_F(ColumnsTest, DoubleClickOffersTheFilesHeadingsAsAlternative) {
-  world.controls.setCaption("Edit_intitule_origine", "Date;Temp;HR");
+  world.controls.setCaption(Controls::kHeadingsField, "Date;Temp;HR");
   set("Edit_new_desc_colonne.text", "D,T");
   const std::string question =
       " récupérer l'intitulé de colonne d'orignine ?\n<Date;Temp;HR>\nen place de :\n<D,T>";
@@ -527,15 +528,15 @@ TEST_F(ColumnsTest, DoubleClickOffersTheFilesHeadingsAsAlternative) {
 // --- The columns in the tracking log ------------------------------------------
 
 TEST_F(ColumnsTest, ListsTheFilesColumnsToTheLog) {
-  world.controls.setCaption("Edit_intitule_origine", "Date;Temp;HR");
-  world.controls.show("Panel1", false);
+  world.controls.setCaption(Controls::kHeadingsField, "Date;Temp;HR");
+  world.controls.show(Controls::kTrackingPanel, false);
   world.input.layout.measureColumnCount = 2;
   world.input.layout.dateColumnCount = 1;
   set("Edit_col_cochee.text", "2,3");
   set("RadioGroup_methode_ItemIndex", "1");
 
   ListColumnsToLog(world.context);
-  EXPECT_TRUE(world.controls.visible("Panel1"));
+  EXPECT_TRUE(world.controls.visible(Controls::kTrackingPanel));
   EXPECT_EQ(world.logLines(),
             (std::vector<std::string>{std::string(47, '='), " nb de colonnes de mesure(s) = 2",
                                       " nb de colonnes pour les dates/heures = 1", "1 - Date",
@@ -564,7 +565,7 @@ TEST_F(ColumnsTest, ListsTheAlternativeColumnsWithTwoDateColumns) {
 }
 
 TEST_F(ColumnsTest, ListingNoColumnsShowsAMessage) {
-  world.controls.setCaption("Edit_intitule_origine", "DateTemp");
+  world.controls.setCaption(Controls::kHeadingsField, "DateTemp");
   ListColumnsToLog(world.context);
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{" le nombre de colonnes détectées est nul :\n\n<DateTemp>"

@@ -16,6 +16,7 @@ namespace {
 
 using platform::Answer;
 using testing::InputWorld;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 using Row = std::vector<std::string>;
@@ -54,7 +55,9 @@ class ListingTest : public ::testing::Test {
     for (const std::string& cell : world.input.fileTable.row(n)) cells.push_back(toUtf8(cell));
     return cells;
   }
-  std::string caption(const char* name) const { return toUtf8(world.controls.caption(name)); }
+  std::string caption(toolkit::ControlName name) const {
+    return toUtf8(world.controls.caption(name));
+  }
   std::string firstDate(int n) const {
     return toUtf8(world.input.fileTable.cell(n, kColFirstDate));
   }
@@ -93,26 +96,26 @@ TEST_F(ListingTest, ListsTheMatchingFilesOfTheTreeCellForCell) {
 
   EXPECT_EQ(world.logLines(), (Row{"t0 = 12:00:00", "", "1  Est_20210310.csv -> 2021/",
                                    "2  Nord_20210301.csv -> ", "3  Sud_20210305.csv -> ", ""}));
-  EXPECT_EQ(caption("Label_nb_fic"), "3 fichiers");
-  EXPECT_EQ(caption("Label54"), "3");
-  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
-  EXPECT_EQ(caption("Label10"), "Total 0 Mo");
-  EXPECT_EQ(caption("Label_fic"), "3  Sud_20210305.csv");
-  EXPECT_EQ(caption("Label_nom_de_fichier"), "Sud_20210305");
-  EXPECT_EQ(caption("Label26"), "6");
-  EXPECT_EQ(caption("Label19"), "2 colonnes de données");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "3 fichiers");
+  EXPECT_EQ(caption(Controls::kDirectoryCountLabel), "3");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
+  EXPECT_EQ(caption(Controls::kProgressLabel), "Total 0 Mo");
+  EXPECT_EQ(caption(Controls::kCurrentFileLabel), "3  Sud_20210305.csv");
+  EXPECT_EQ(caption(Controls::kFileNameLabel), "Sud_20210305");
+  EXPECT_EQ(caption(Controls::kMeasureCountLabel), "6");
+  EXPECT_EQ(caption(Controls::kMeasureColumnsLabel), "2 colonnes de données");
   // The file-name dates span 01/03 to 10/03 whatever the measurements say.
-  EXPECT_EQ(caption("Label_date_min"), "01/03/2021");
-  EXPECT_EQ(caption("Label_date_max"), "10/03/2021");
-  EXPECT_EQ(world.controls.get("Label_date_min").textColour, toolkit::kBlue);
-  EXPECT_EQ(world.controls.get("Label_date_max").textColour, toolkit::kBlue);
-  EXPECT_EQ(caption("Label_date_heure_min"), "28/02/2021 23:40:00");
-  EXPECT_EQ(caption("Label_date_heure_max"), "12/03/2021 06:00:00");
-  EXPECT_FALSE(world.controls.visible("Label_patienter"));
+  EXPECT_EQ(caption(Controls::kSmallestDateLabel), "01/03/2021");
+  EXPECT_EQ(caption(Controls::kLargestDateLabel), "10/03/2021");
+  EXPECT_EQ(world.controls.get(Controls::kSmallestDateLabel).textColour, toolkit::kBlue);
+  EXPECT_EQ(world.controls.get(Controls::kLargestDateLabel).textColour, toolkit::kBlue);
+  EXPECT_EQ(caption(Controls::kFirstDateTimeLabel), "28/02/2021 23:40:00");
+  EXPECT_EQ(caption(Controls::kLastDateTimeLabel), "12/03/2021 06:00:00");
+  EXPECT_FALSE(world.controls.visible(Controls::kWaitLabel));
   EXPECT_FALSE(world.controls.busyCursor);
-  EXPECT_EQ(world.controls.get("SpeedButton_stop").textColour, toolkit::kBlack);
-  EXPECT_EQ(caption("SpeedButton_lister"), "1- Valider et Lister les fichiers   csv");
-  EXPECT_EQ(caption("Label_col_alternatives"), "---");
+  EXPECT_EQ(world.controls.get(Controls::kStopButton).textColour, toolkit::kBlack);
+  EXPECT_EQ(caption(Controls::kListingButton), "1- Valider et Lister les fichiers   csv");
+  EXPECT_EQ(caption(Controls::kSelectedNamesLabel), "---");
   EXPECT_TRUE(world.input.fileTable.headingRowFixed);
   EXPECT_FALSE(world.input.fileTable.covered);
   EXPECT_EQ(world.input.fileTable.currentRow, 3);
@@ -137,10 +140,10 @@ TEST_F(ListingTest, WithoutFileNameDatesTheDateLabelsShowRed) {
   EXPECT_EQ(row(1)[kColFileNameDate], "");
   EXPECT_EQ(row(1)[kColStation], "");
   // Smallest at the listing's time, largest at 01/01/1900: neither moved.
-  EXPECT_EQ(caption("Label_date_min"), "01/01/2022 12:00:00");
-  EXPECT_EQ(caption("Label_date_max"), "01/01/1900");
-  EXPECT_EQ(world.controls.get("Label_date_min").textColour, toolkit::kRed);
-  EXPECT_EQ(world.controls.get("Label_date_max").textColour, toolkit::kRed);
+  EXPECT_EQ(caption(Controls::kSmallestDateLabel), "01/01/2022 12:00:00");
+  EXPECT_EQ(caption(Controls::kLargestDateLabel), "01/01/1900");
+  EXPECT_EQ(world.controls.get(Controls::kSmallestDateLabel).textColour, toolkit::kRed);
+  EXPECT_EQ(world.controls.get(Controls::kLargestDateLabel).textColour, toolkit::kRed);
 }
 
 // --- The layouts of the fixtures ------------------------------------------------
@@ -173,7 +176,7 @@ TEST_P(ListingLayouts, FillTheRowFromTheirPreRead) {
   ASSERT_GE(first, 0);
   EXPECT_EQ(toUtf8(world.input.preReadBuffer.at(static_cast<size_t>(first))), param.bufferLine);
   EXPECT_EQ(toUtf8(world.input.previewLines.at(static_cast<size_t>(first))), param.previewLine);
-  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
 }
 
 // Listed as a file too large to load whole (read in blocks of 3 bytes, a
@@ -184,14 +187,15 @@ TEST_P(ListingLayouts, ALargeFileListsAsTheWholeFileWithoutWorkingCopies) {
   useFixture(param.fixture);
   set("CheckBox_prelire_tous.Checked", "true");
   for (const auto& [key, value] : param.fields) set(key, value);
-  const char* labels[] = {"Label26", "Label19", "Label_date_heure_min", "Label_date_heure_max",
-                          "Edit_intitule_origine"};
+  const toolkit::ControlName labels[] = {
+      Controls::kMeasureCountLabel, Controls::kMeasureColumnsLabel, Controls::kFirstDateTimeLabel,
+      Controls::kLastDateTimeLabel, Controls::kHeadingsField};
   const auto listing = [&] {
     const size_t logStart = world.log.lines().size();
     RunListing(context);
     const std::vector<std::string> log = world.logLines();
     std::vector<std::string> seen(log.begin() + static_cast<long>(logStart), log.end());
-    for (const char* label : labels) seen.push_back(caption(label));
+    for (const toolkit::ControlName label : labels) seen.push_back(caption(label));
     Row cells = row(1);
     seen.insert(seen.end(), cells.begin(), cells.end());
     const TFileLayout& layout = world.input.layout;
@@ -440,10 +444,10 @@ TEST_F(ListingTest, AStopRequestEndsTheListingBetweenFilesWithItsEndLabels) {
 
   EXPECT_EQ(world.input.fileTable.rowCount(), 2);
   EXPECT_EQ(row(1)[kColFile], "Nord_20210301.csv");
-  EXPECT_EQ(caption("Label_nb_fic"), "1 fichiers");
-  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "1 fichiers");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
   EXPECT_EQ(world.input.fileCount, 1);
-  EXPECT_FALSE(world.controls.visible("Label_patienter"));
+  EXPECT_FALSE(world.controls.visible(Controls::kWaitLabel));
 }
 
 TEST_F(ListingTest, APartialListIsLeftAsItIs) {
@@ -456,7 +460,7 @@ TEST_F(ListingTest, APartialListIsLeftAsItIs) {
   RunListing(context);
 
   EXPECT_EQ(world.logLines(), (Row{"t0 = 12:00:00"}));
-  EXPECT_EQ(caption("Label10"), "1- listage, patienter ...");
+  EXPECT_EQ(caption(Controls::kProgressLabel), "1- listage, patienter ...");
   EXPECT_EQ(world.input.fileTable.rowCount(), 2);
   EXPECT_EQ(row(1)[kColFile], "reste.csv");
   EXPECT_TRUE(world.input.partialList);
@@ -477,12 +481,12 @@ TEST_F(ListingTest, NoMatchingFileIsShownAndEmptiesTheTable) {
 
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             (Row{"aucun fichier ne correspond au filtre <xyz>\n\n dans " + toUtf8(directory)}));
-  EXPECT_EQ(caption("Label_nb_fic"), "0 fichier");
-  EXPECT_EQ(caption("Label54"), "0");
-  EXPECT_EQ(caption("Label_nom_de_fichier"), "");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "0 fichier");
+  EXPECT_EQ(caption(Controls::kDirectoryCountLabel), "0");
+  EXPECT_EQ(caption(Controls::kFileNameLabel), "");
   EXPECT_EQ(world.input.fileTable.rowCount(), 1);
   EXPECT_FALSE(world.controls.busyCursor);
-  EXPECT_EQ(caption("Label8"), "");  // no end labels
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "");  // no end labels
 }
 
 // --- Sizes and volume -------------------------------------------------------------
@@ -500,8 +504,8 @@ TEST_F(ListingTest, SizesAreInMoOf1024000BytesAndTheVolumeInWholeKilobytes) {
   EXPECT_EQ(row(1)[kColSize], " 1,5");
   EXPECT_EQ(row(2)[kColSize], " 0");
   EXPECT_EQ(world.input.totals.volumeKb, 1500);
-  EXPECT_EQ(caption("Label8"), "taille totale 1,5 Mo");
-  EXPECT_EQ(caption("Label10"), "Total 1,5 Mo");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 1,5 Mo");
+  EXPECT_EQ(caption(Controls::kProgressLabel), "Total 1,5 Mo");
 }
 
 // --- Station read from the file's content ------------------------------------------
@@ -579,7 +583,7 @@ TEST_F(ListingTest, AnEmptyFirstDateOfSeventeenCharactersProposesTheShortYearFor
     // Stopped: the row keeps what was written, no end labels.
     EXPECT_EQ(row(1)[kColColumnCount], " 2");
     EXPECT_EQ(row(1)[kColFirstDate], "");
-    EXPECT_EQ(caption("Label8"), "");
+    EXPECT_EQ(caption(Controls::kTotalSizeLabel), "");
     EXPECT_FALSE(world.controls.busyCursor);
   }
 }
@@ -605,15 +609,15 @@ TEST_F(ListingTest, AnUnreadableFirstDateOffersToOpenTheFile) {
     if (answer == Answer::Oui) {
       EXPECT_EQ(world.hooks.openedInEditor, (Row{path}));
       EXPECT_EQ(row(1)[kColFirstDate], "");
-      EXPECT_EQ(caption("Label8"), "");
+      EXPECT_EQ(caption(Controls::kTotalSizeLabel), "");
     } else {
       EXPECT_TRUE(world.hooks.openedInEditor.empty());
       EXPECT_EQ(row(1)[kColFirstDate], "    ????");
       EXPECT_EQ(row(1)[kColLastDate], "01/03/2021 10:20:00");
-      EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+      EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
       // The unread first date is no date: the smallest first date keeps its
       // start value, the clock's time, and never falls to 30/12/1899.
-      EXPECT_EQ(caption("Label_date_heure_min"), "01/01/2022 12:00:00");
+      EXPECT_EQ(caption(Controls::kFirstDateTimeLabel), "01/01/2022 12:00:00");
     }
   }
 }
@@ -668,7 +672,7 @@ TEST_F(ListingTest, AHeadingShapeCorrectionListsAgainWithoutHeadings) {
                  "01/03/2021 10:30:00", "4", " ---", " ---", "00:00:00", " ---", " 3", " -", ""}));
   const Row log = world.logLines();
   EXPECT_EQ(std::count(log.begin(), log.end(), "t0 = 12:00:00"), 2);
-  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
 }
 
 // --- Files the description does not fit: left out, never read outside --------------
@@ -718,8 +722,8 @@ TEST_P(UndefinedFiles, AreLeftOutNamedAndTheListingGoesOn) {
   // No file was laid out.
   EXPECT_EQ(world.input.layout.firstDataLine, -1);
   EXPECT_EQ(world.input.layout.measureColumnCount, -1);
-  EXPECT_EQ(caption("Label_nb_fic"), "1 fichiers");
-  EXPECT_EQ(caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "1 fichiers");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
   EXPECT_EQ(world.input.fileCount, 1);
   EXPECT_FALSE(world.controls.busyCursor);
 }
@@ -852,7 +856,7 @@ TEST_F(ListingTest, TheFileAfterALeftOutPreReadRowIsPreReadInItsPlace) {
   EXPECT_EQ(row(2)[kColFirstDate], " ---");
   EXPECT_EQ(world.input.layout.measureColumnCount, 1);
   EXPECT_EQ(world.input.fileTable.currentRow, 2);
-  EXPECT_EQ(caption("Label_nb_fic"), "2 fichiers");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "2 fichiers");
 }
 
 // The first file a check leaves out shows its message and opens in the
@@ -901,8 +905,8 @@ TEST_F(ListingTest, AFileLeftOutLeavesNeitherItsRowNorItsLayoutNorItsSize) {
   EXPECT_EQ(world.input.fileTable.rowCount(), 1);
   EXPECT_EQ(world.input.layout.measureColumnCount, -1);
   EXPECT_EQ(world.input.totals.volumeKb, 0);
-  EXPECT_EQ(caption("Label_nb_fic"), "0 fichiers");
-  EXPECT_EQ(caption("Edit_intitule_origine"), "");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "0 fichiers");
+  EXPECT_EQ(caption(Controls::kHeadingsField), "");
   EXPECT_EQ(world.input.fileCount, 0);
 }
 
@@ -984,7 +988,7 @@ TEST_F(ListingTest, TheClipboardSourceHasNoSubDirectoryNorStation) {
             (Row{"1", "Presse-papier", "", "", "", " 0", "01/03/2021 10:00:00",
                  "01/03/2021 10:10:00", "3", " ---", " ---", "00:00:00", " ---", " 2", " -", ""}));
   EXPECT_EQ(world.logLines()[2], "1  Presse-papier -> ");
-  EXPECT_EQ(caption("SpeedButton_lister"), "1- Valider le presse-papier");
+  EXPECT_EQ(caption(Controls::kListingButton), "1- Valider le presse-papier");
 }
 
 TEST(ResetFileTable, KeepsOnlyTheHeadingsRow) {

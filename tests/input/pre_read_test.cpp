@@ -15,6 +15,7 @@ namespace {
 
 using platform::Answer;
 using testing::InputWorld;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 using Lines = std::vector<std::string>;
@@ -256,9 +257,9 @@ TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndLeftOut) {
   EXPECT_EQ(world.fakes.questions.askedTexts()[1],
             "1 fichier ignoré par le listage :\n\nPresse-papier : presse-papier introuvable ou "
             "trop court");
-  EXPECT_EQ(world.controls.caption("Label8"), "taille totale 0 Mo");
+  EXPECT_EQ(world.controls.caption(Controls::kTotalSizeLabel), "taille totale 0 Mo");
   EXPECT_FALSE(world.controls.busyCursor);
-  EXPECT_TRUE(world.controls.visible("Memo1"));
+  EXPECT_TRUE(world.controls.visible(Controls::kPreReadMemo));
 }
 
 // --- ShowFilePreview ---------------------------------------------------------------

@@ -24,6 +24,7 @@ namespace {
 
 using platform::Answer;
 using testing::InputWorld;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -71,7 +72,7 @@ TEST_P(SourceKinds, FollowTheMaskAndGiveTheListingButtonItsCaption) {
   DeriveSourceKind(world.context);
   EXPECT_EQ(world.input.sourceKind, c.kind);
   EXPECT_EQ(SourceKindFromMask(c.mask), c.kind);
-  EXPECT_EQ(world.controls.caption("SpeedButton_lister"), c.caption);
+  EXPECT_EQ(world.controls.caption(Controls::kListingButton), c.caption);
   EXPECT_EQ(world.hooks.sourceKindsShown, 1);
 }
 
@@ -355,10 +356,10 @@ TEST_F(WorkbookTest, ASheetIsReadThroughACopyIntoTheSemicolonWorkingFile) {
   EXPECT_EQ(world_.input.workbookCsvPath, work("~tmp_xls.csv"));
   EXPECT_EQ(world_.input.workbookSourceSize, 22);
   EXPECT_EQ(world_.description.value("Label_nom_feuille.caption"), "Feuil2");
-  EXPECT_EQ(toUtf8(world_.controls.caption("Label10")), "durée 00:00:00");
-  EXPECT_EQ(toUtf8(world_.controls.caption("Label6")), "durée 00:00:00");
+  EXPECT_EQ(toUtf8(world_.controls.caption(Controls::kProgressLabel)), "durée 00:00:00");
+  EXPECT_EQ(toUtf8(world_.controls.caption(Controls::kDurationsLabel)), "durée 00:00:00");
   EXPECT_FALSE(world_.controls.busyCursor);
-  EXPECT_EQ(world_.controls.get("SpeedButton_stop").textColour, toolkit::kGrey);
+  EXPECT_EQ(world_.controls.get(Controls::kStopButton).textColour, toolkit::kGrey);
   EXPECT_TRUE(world_.fakes.questions.asked().empty());
 }
 
@@ -453,10 +454,10 @@ TEST(Clipboard, ImportWritesTheSemicolonFileAndSelectsTheClipboardSource) {
   EXPECT_EQ(world.description.value("RadioGroup_separateur_colonne_ItemIndex"), "2");
   EXPECT_EQ(world.description.value("Edit_masque.text"), "ppp");
   EXPECT_EQ(world.input.sourceKind, TSourceKind::Clipboard);
-  EXPECT_EQ(world.controls.caption("SpeedButton_lister"), "1- Valider le presse-papier");
+  EXPECT_EQ(world.controls.caption(Controls::kListingButton), "1- Valider le presse-papier");
   EXPECT_EQ(world.hooks.fieldsShown, 1);
-  EXPECT_EQ(world.controls.caption("Label10"), "lecture en 00:00:00");
-  EXPECT_EQ(toUtf8(world.controls.caption("Label6")), "Durée 00:00:00");
+  EXPECT_EQ(world.controls.caption(Controls::kProgressLabel), "lecture en 00:00:00");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kDurationsLabel)), "Durée 00:00:00");
 }
 
 TEST(Clipboard, AnEmptyClipboardIsShownAndLeavesThePreviousFile) {
@@ -527,7 +528,7 @@ TEST(ClipboardButton, AnnulerToTheSecondQuestionRestoresTheMaskAndTheModifiedSta
 
     EXPECT_EQ(world.description.value("Edit_masque.text"), "dat");
     EXPECT_EQ(world.input.sourceKind, TSourceKind::DirectoryFiles);
-    EXPECT_EQ(world.controls.caption("SpeedButton_lister"),
+    EXPECT_EQ(world.controls.caption(Controls::kListingButton),
               "1- Valider et Lister les fichiers   dat");
     EXPECT_EQ(world.description.descriptionModified(), modified);
     EXPECT_EQ(world.hooks.savesAs, 0);
@@ -589,8 +590,8 @@ TEST(ListingButton, WithoutAKnownFileCountTheDirectorySourceDoesNothing) {
   ListFiles(world.context);
   EXPECT_EQ(world.logLines(), std::vector<std::string>{""});
   EXPECT_TRUE(world.fakes.questions.asked().empty());
-  EXPECT_EQ(world.controls.caption("Label8"), "---");
-  EXPECT_EQ(world.controls.caption("Label10"), "---");
+  EXPECT_EQ(world.controls.caption(Controls::kTotalSizeLabel), "---");
+  EXPECT_EQ(world.controls.caption(Controls::kProgressLabel), "---");
 }
 
 TEST(ListingButton, AnnouncesTheDirectoryListingAndSavesAModifiedDescription) {
@@ -601,9 +602,9 @@ TEST(ListingButton, AnnouncesTheDirectoryListingAndSavesAModifiedDescription) {
     world.input.fileCount = count;
     world.input.partialList = true;
     world.description.markModified();
-    world.controls.setCaption("Memo3", "aide");
+    world.controls.setCaption(Controls::kHelpMemo, "aide");
     ListFiles(world.context);
-    EXPECT_EQ(world.controls.caption("Memo3"), "");
+    EXPECT_EQ(world.controls.caption(Controls::kHelpMemo), "");
     const std::vector<std::string> log = world.logLines();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[1], count == 1 ? "       --> Lire le fichier"
@@ -678,7 +679,7 @@ TEST(MaskEnterKey, WithoutMatchingFilesShowsTheMaskInTheMessage) {
   Edit_masqueKeyDown(world.context);
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{" Aucun fichier ayant l'extension csv        \n"});
-  EXPECT_EQ(world.controls.caption("Label54"), "0");
+  EXPECT_EQ(world.controls.caption(Controls::kDirectoryCountLabel), "0");
   EXPECT_TRUE(world.log.lines().empty());
 }
 
@@ -691,9 +692,9 @@ TEST(MaskEnterKey, WithMatchingFilesListsAgainDirectly) {
   world.description.markModified();
   world.input.partialList = true;  // a partial table is not listed again
   Edit_masqueKeyDown(world.context);
-  EXPECT_EQ(world.controls.caption("Label54"), "2");
-  EXPECT_EQ(world.controls.caption("Label_nom_de_fichier"), "b_1");
-  EXPECT_EQ(world.controls.caption("SpeedButton_lister"),
+  EXPECT_EQ(world.controls.caption(Controls::kDirectoryCountLabel), "2");
+  EXPECT_EQ(world.controls.caption(Controls::kFileNameLabel), "b_1");
+  EXPECT_EQ(world.controls.caption(Controls::kListingButton),
             "1- Valider et Lister les fichiers   txt");
   ASSERT_FALSE(world.log.lines().empty());
   EXPECT_EQ(world.logLines()[0].rfind("t0 = ", 0), 0u);

@@ -11,6 +11,7 @@ namespace varek::input {
 namespace {
 
 using testing::InputWorld;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -29,7 +30,9 @@ class TableTotalsTest : public ::testing::Test {
       ++row;
     }
   }
-  std::string caption(const char* name) const { return toUtf8(world.controls.caption(name)); }
+  std::string caption(toolkit::ControlName name) const {
+    return toUtf8(world.controls.caption(name));
+  }
 };
 
 TEST_F(TableTotalsTest, ARowOrNoneOnlyCountsTheFiles) {
@@ -37,9 +40,9 @@ TEST_F(TableTotalsTest, ARowOrNoneOnlyCountsTheFiles) {
   world.input.totals.volumeKb = 1234;
   table.currentRow = 1;
   RefreshTableTotals(world.context);
-  EXPECT_EQ(caption("Label_nb_fic"), "1  fichiers");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "1  fichiers");
   EXPECT_EQ(world.input.totals.volumeKb, 1234);
-  EXPECT_EQ(caption("Label8"), "");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "");
 }
 
 TEST_F(TableTotalsTest, SumsTheSizesAndRedecodesTheFileNameDates) {
@@ -51,16 +54,16 @@ TEST_F(TableTotalsTest, SumsTheSizesAndRedecodesTheFileNameDates) {
   table.currentRow = 3;
   RefreshTableTotals(world.context);
 
-  EXPECT_EQ(caption("Label_nb_fic"), "3  fichiers");
+  EXPECT_EQ(caption(Controls::kFileCountLabel), "3  fichiers");
   EXPECT_EQ(world.input.totals.volumeKb, 1250 + 500 + 1);
-  EXPECT_EQ(caption("Label8"), "taille totale 1,75 Mo");
+  EXPECT_EQ(caption(Controls::kTotalSizeLabel), "taille totale 1,75 Mo");
   EXPECT_EQ(toUtf8(table.cell(2, kColFileNameDate)), "2021/11/03");
-  EXPECT_EQ(caption("Label_date_min"), "03/11/2021");
-  EXPECT_EQ(caption("Label_date_max"), "20/11/2021");
-  EXPECT_EQ(world.controls.get("Label_date_min").textColour, toolkit::kBlue);
-  EXPECT_EQ(world.controls.get("Label_date_max").textColour, toolkit::kBlue);
-  EXPECT_EQ(caption("Label_patienter"), "3- patienter ... 3 / 4");
-  EXPECT_EQ(caption("Label6").rfind("durée ", 0), 0u);
+  EXPECT_EQ(caption(Controls::kSmallestDateLabel), "03/11/2021");
+  EXPECT_EQ(caption(Controls::kLargestDateLabel), "20/11/2021");
+  EXPECT_EQ(world.controls.get(Controls::kSmallestDateLabel).textColour, toolkit::kBlue);
+  EXPECT_EQ(world.controls.get(Controls::kLargestDateLabel).textColour, toolkit::kBlue);
+  EXPECT_EQ(caption(Controls::kWaitLabel), "3- patienter ... 3 / 4");
+  EXPECT_EQ(caption(Controls::kDurationsLabel).rfind("durée ", 0), 0u);
   EXPECT_EQ(table.currentRow, 1);
 }
 
@@ -69,10 +72,10 @@ TEST_F(TableTotalsTest, WithoutAFileDateRuleTheDatesStayAtTheirBoundsInRed) {
   table.setCell(1, kColFileNameDate, "2021/01/01");
   RefreshTableTotals(world.context);
   EXPECT_EQ(toUtf8(table.cell(1, kColFileNameDate)), "2021/01/01");
-  EXPECT_EQ(caption("Label_date_min"), "01/01/2100");
-  EXPECT_EQ(caption("Label_date_max"), "01/01/1900");
-  EXPECT_EQ(world.controls.get("Label_date_min").textColour, toolkit::kRed);
-  EXPECT_EQ(world.controls.get("Label_date_max").textColour, toolkit::kRed);
+  EXPECT_EQ(caption(Controls::kSmallestDateLabel), "01/01/2100");
+  EXPECT_EQ(caption(Controls::kLargestDateLabel), "01/01/1900");
+  EXPECT_EQ(world.controls.get(Controls::kSmallestDateLabel).textColour, toolkit::kRed);
+  EXPECT_EQ(world.controls.get(Controls::kLargestDateLabel).textColour, toolkit::kRed);
 }
 
 }  // namespace
