@@ -18,12 +18,10 @@ namespace {
 
 using platform::Answer;
 using platform::QuestionKind;
+using toolkit::Controls;
 using toolkit::DateParts;
 using toolkit::fromUtf8;
 
-constexpr std::string_view kGridButton = "SpeedButton_creer_listes_date_clean";
-constexpr std::string_view kLineCountLabel = "Label25";
-constexpr std::string_view kWaitLabel = "Label_patienter";
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kLargeGrid = 32000;
 constexpr std::string_view kLargeGridQuestion =
@@ -153,7 +151,7 @@ std::string countText(GridContext& context, long long count) {
 // The end of a stop in the checks: the normal cursor, the blue caption.
 bool stopBuilding(GridContext& context) {
   context.controls.busyCursor = false;
-  context.controls[kGridButton].textColour = toolkit::kBlue;
+  context.controls[Controls::kGridButton].textColour = toolkit::kBlue;
   return false;
 }
 
@@ -377,7 +375,7 @@ class StampWriter {
                         fromUtf8("2- liste horodatée ... ") + percent, input::DurationKind::Grid,
                         context_.ports.clock.now());
     if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
-      context_.controls.setCaption(kWaitLabel, "2- liste ... " + percent);
+      context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent);
   }
 
   GridContext& context_;
@@ -424,7 +422,7 @@ long long GridStampCount(const TPeriodSettings& period) {
 void RefreshLineCount(GridContext& context) {
   const Period p = readPeriod(context);
   const double step = StepInDays(context.state.period);
-  toolkit::ControlState& label = context.controls[kLineCountLabel];
+  toolkit::ControlState& label = context.controls[Controls::kLineCountLabel];
   if (step == 0 || p.end == p.start) {
     label.caption = "---";
   } else {
@@ -468,8 +466,8 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
       " au pas de " + toolkit::TimeOfDayText(step) + "\n\n" + " => " + std::to_string(count) +
       " dates" + daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
   if (platform::askOuiNonAnnuler(questions, question) != Answer::Oui) return;
-  context.controls.setCaption("Memo2", "");
-  context.controls.setCaption(kLineCountLabel, countText(context, count));
+  context.controls.setCaption(Controls::kMessageMemo, "");
+  context.controls.setCaption(Controls::kLineCountLabel, countText(context, count));
   BuildTimeGrid(context);
 }
 
@@ -482,7 +480,7 @@ bool BuildTimeGrid(GridContext& context) {
   toolkit::ControlStates& controls = context.controls;
   GridState& state = context.state;
   controls.busyCursor = true;
-  controls.show(kWaitLabel, true);
+  controls.show(Controls::kWaitLabel, true);
   const double now = context.ports.clock.now();
   context.progress.start(input::DurationKind::Grid, now);
   input::ShowProgress(context.progress, controls, fromUtf8("2- liste horodatée ... ") + " 0%  ",
@@ -490,7 +488,7 @@ bool BuildTimeGrid(GridContext& context) {
   context.log.AddTrackingLine("");
   context.log.AddTrackingLine(fromUtf8("       --> liste horodatée"));
   state.grid.clear();
-  controls[kGridButton].textColour = toolkit::kRed;
+  controls[Controls::kGridButton].textColour = toolkit::kRed;
 
   const double step = std::fabs(StepInDays(state.period));
   if (step == 0) {
@@ -523,13 +521,13 @@ bool BuildTimeGrid(GridContext& context) {
   // blocks, so the window shows it until it hides the label below.
   const int count = state.grid.gridLineCount();
   state.grid.hidden = false;
-  controls.setCaption(kWaitLabel, fromUtf8("2- liste horodatée ... ") + "100%   ");
-  toolkit::ControlState& label = controls[kLineCountLabel];
+  controls.setCaption(Controls::kWaitLabel, fromUtf8("2- liste horodatée ... ") + "100%   ");
+  toolkit::ControlState& label = controls[Controls::kLineCountLabel];
   label.caption = countText(context, count) + daysSuffix(wholeDays(count * step));
   label.textColour = toolkit::kBlue;
-  controls.setCaption("Label_nr_final", std::to_string(count - 1));
-  controls[kGridButton].textColour = toolkit::kBlue;
-  controls.show(kWaitLabel, false);
+  controls.setCaption(Controls::kResultLineCountLabel, std::to_string(count - 1));
+  controls[Controls::kGridButton].textColour = toolkit::kBlue;
+  controls.show(Controls::kWaitLabel, false);
   controls.busyCursor = false;
   state.startUpPending = false;
   return true;

@@ -91,9 +91,9 @@ long long ExpectedLineCount(double start, double end, double step);
 // before the grid's first stamp, or a first stamp before year 1.
 long long GridStampCount(const TPeriodSettings& period);
 
-// Updates the line-count label "Label25" from the period ("---" for a step
-// of 0 or an empty period, red when the end comes first); marks the period
-// modified.
+// Updates the line-count label (Controls::kLineCountLabel) from the period
+// ("---" for a step of 0 or an empty period, red when the end comes first);
+// marks the period modified.
 void RefreshLineCount(GridContext& context);
 // "<=  2-  créer la liste horodatée": checks the step and the period, asks
 // for confirmation, then builds.

@@ -18,6 +18,7 @@ namespace varek::grid {
 namespace {
 
 using platform::Answer;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -82,10 +83,8 @@ struct GridTest : ::testing::Test {
     for (const auto& line : log.lines()) lines.push_back(toUtf8(line));
     return lines;
   }
-  std::string caption(const char* name) const { return toUtf8(controls.caption(name)); }
-  toolkit::Colour buttonColour() const {
-    return controls.get("SpeedButton_creer_listes_date_clean").textColour;
-  }
+  std::string caption(toolkit::ControlName name) const { return toUtf8(controls.caption(name)); }
+  toolkit::Colour buttonColour() const { return controls.get(Controls::kGridButton).textColour; }
 };
 
 // Every stamp written from the first at a fixed step, for comparisons.
@@ -175,8 +174,8 @@ TEST_F(GridTest, RefreshLineCountShowsTheExpectedCountAndItsDays) {
     setPeriod(c.start, c.end, c.unit, c.stepTime);
     state.periodModified = false;
     refresh();
-    EXPECT_EQ(caption("Label25"), c.caption);
-    EXPECT_EQ(controls.get("Label25").textColour, c.colour);
+    EXPECT_EQ(caption(Controls::kLineCountLabel), c.caption);
+    EXPECT_EQ(controls.get(Controls::kLineCountLabel).textColour, c.colour);
     EXPECT_TRUE(state.periodModified);
   }
 }
@@ -185,9 +184,9 @@ TEST_F(GridTest, RefreshLineCountShowsDashesForAnEmptyPeriodOrAZeroStep) {
   for (const auto& [end, stepTime] :
        {std::pair{"07/11/2021 00:00:00", kHour}, std::pair{"08/11/2021 10:00:00", 0.0}}) {
     setPeriod("07/11/2021 00:00:00", end, kUnitTime, stepTime);
-    controls.setCaption("Label25", "12");
+    controls.setCaption(Controls::kLineCountLabel, "12");
     refresh();
-    EXPECT_EQ(caption("Label25"), "---");
+    EXPECT_EQ(caption(Controls::kLineCountLabel), "---");
   }
 }
 
@@ -195,7 +194,7 @@ TEST_F(GridTest, RefreshLineCountShowsDashesForAnEmptyPeriodOrAZeroStep) {
 
 TEST_F(GridTest, TheButtonConfirmsThenBuildsTheHourlyGrid) {
   setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, kHour);
-  controls.setCaption("Memo2", "ancien résultat");
+  controls.setCaption(Controls::kMessageMemo, "ancien résultat");
   fakes.questions.queue(Answer::Oui);
   click();
 
@@ -210,12 +209,12 @@ TEST_F(GridTest, TheButtonConfirmsThenBuildsTheHourlyGrid) {
   EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23), kHour, 38));
   EXPECT_EQ(lines[2], "07/11/2021 00:00:00");
   EXPECT_EQ(lines.back(), "08/11/2021 12:00:00");
-  EXPECT_EQ(caption("Label_nr_final"), "37");
-  EXPECT_EQ(caption("Label25"), "38 => 1 jour");
-  EXPECT_EQ(controls.get("Label25").textColour, toolkit::kBlue);
-  EXPECT_EQ(caption("Memo2"), "");
+  EXPECT_EQ(caption(Controls::kResultLineCountLabel), "37");
+  EXPECT_EQ(caption(Controls::kLineCountLabel), "38 => 1 jour");
+  EXPECT_EQ(controls.get(Controls::kLineCountLabel).textColour, toolkit::kBlue);
+  EXPECT_EQ(caption(Controls::kMessageMemo), "");
   EXPECT_EQ(buttonColour(), toolkit::kBlue);
-  EXPECT_FALSE(controls.visible("Label_patienter"));
+  EXPECT_FALSE(controls.visible(Controls::kWaitLabel));
   EXPECT_FALSE(controls.busyCursor);
   EXPECT_FALSE(state.grid.hidden);
   EXPECT_FALSE(state.startUpPending);
@@ -235,11 +234,11 @@ TEST_F(GridTest, TheButtonWithWholeDaysShowsNoStepTime) {
 TEST_F(GridTest, TheButtonBuildsNothingOnNonOrAnnuler) {
   for (const Answer answer : {Answer::Non, Answer::Annuler}) {
     setPeriod("07/11/2021 00:00:00", "08/11/2021 12:00:00", kUnitTime, kHour);
-    controls.setCaption("Memo2", "ancien");
+    controls.setCaption(Controls::kMessageMemo, "ancien");
     fakes.questions.queue(answer);
     click();
     EXPECT_TRUE(state.grid.empty());
-    EXPECT_EQ(caption("Memo2"), "ancien");
+    EXPECT_EQ(caption(Controls::kMessageMemo), "ancien");
     EXPECT_TRUE(state.startUpPending);
   }
 }
@@ -291,8 +290,8 @@ TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {
   ASSERT_TRUE(build());
   EXPECT_EQ(stamps(), (std::vector<std::string>{"06/11/2021 23:00:00", "07/11/2021 00:00:00",
                                                 "07/11/2021 01:00:00", "07/11/2021 02:00:00"}));
-  EXPECT_EQ(caption("Label25"), "4");
-  EXPECT_EQ(caption("Label_nr_final"), "3");
+  EXPECT_EQ(caption(Controls::kLineCountLabel), "4");
+  EXPECT_EQ(caption(Controls::kResultLineCountLabel), "3");
 }
 
 TEST_F(GridTest, PeriodsBeforeAndAcrossThe30December1899AreBuiltHourByHour) {
@@ -368,7 +367,7 @@ TEST_F(GridTest, AFirstStampBeforeTheFirstOfJanuaryOfYearOneIsRefused) {
                                  std::string(c.start) + "  \n\n   corriger cette valeur ..."});
     EXPECT_EQ(fakes.questions.asked()[0].kind, platform::QuestionKind::Error);
     EXPECT_TRUE(state.grid.empty());
-    EXPECT_EQ(controls.get("SpeedButton_creer_listes_date_clean").textColour, toolkit::kBlue);
+    EXPECT_EQ(controls.get(Controls::kGridButton).textColour, toolkit::kBlue);
     // The button says the same before its confirmation.
     fakes.questions.clear();
     click();
@@ -393,7 +392,7 @@ TEST_F(GridTest, TheHourlyGridHidesTheListWhileFillingIt) {
   pump.action = [&] {
     hidden.push_back(state.grid.hidden);
     EXPECT_TRUE(controls.busyCursor);
-    EXPECT_TRUE(controls.visible("Label_patienter"));
+    EXPECT_TRUE(controls.visible(Controls::kWaitLabel));
     EXPECT_EQ(buttonColour(), toolkit::kRed);
   };
   ASSERT_TRUE(build());
@@ -446,7 +445,7 @@ TEST_F(GridTest, TheProgressLineFollowsTheStampsAndMeasuresTheGridDuration) {
   const double begin = fakes.clock.now();
   std::vector<std::string> messages;
   pump.action = [&] {
-    messages.push_back(caption("Label10"));
+    messages.push_back(caption(Controls::kProgressLabel));
     fakes.clock.set(fakes.clock.now() + toolkit::kSecondInDays);
   };
   ASSERT_TRUE(build());
@@ -459,20 +458,20 @@ TEST_F(GridTest, TheProgressLineFollowsTheStampsAndMeasuresTheGridDuration) {
                           "2- liste horodatée ... 125%   "}));
   EXPECT_DOUBLE_EQ(progress.gridStart, begin);
   EXPECT_NEAR(progress.gridDuration, 4 * toolkit::kSecondInDays, 1e-9);
-  EXPECT_EQ(caption("Label6"), "durées  00:00   00:04   00:00   totale 00:04");
+  EXPECT_EQ(caption(Controls::kDurationsLabel), "durées  00:00   00:04   00:00   totale 00:04");
 }
 
 TEST_F(GridTest, TheDailyGridShowsItsPercentageInTheWaitLabelEvery100Stamps) {
   setPeriod("01/01/2021 00:00:00", "07/09/2021 00:00:00", kUnitDay);  // 249 days later
   std::vector<std::string> waits;
   pump.action = [&] {
-    if (waits.empty() || waits.back() != caption("Label_patienter"))
-      waits.push_back(caption("Label_patienter"));
+    if (waits.empty() || waits.back() != caption(Controls::kWaitLabel))
+      waits.push_back(caption(Controls::kWaitLabel));
   };
   ASSERT_TRUE(build());
   EXPECT_EQ(state.grid.gridLineCount(), 251);
   EXPECT_EQ(waits, (std::vector<std::string>{"", "2- liste ... 40%   ", "2- liste ... 80%   "}));
-  EXPECT_EQ(caption("Label_patienter"), "2- liste horodatée ... 100%   ");
+  EXPECT_EQ(caption(Controls::kWaitLabel), "2- liste horodatée ... 100%   ");
 }
 
 TEST_F(GridTest, AStopLeavesAShorterGridAndClearsTheFlag) {
@@ -484,8 +483,8 @@ TEST_F(GridTest, AStopLeavesAShorterGridAndClearsTheFlag) {
   ASSERT_TRUE(build());
   EXPECT_EQ(state.grid.gridLineCount(), 5);
   EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23), kHour, 5));
-  EXPECT_EQ(caption("Label_nr_final"), "4");
-  EXPECT_EQ(caption("Label25"), "5");
+  EXPECT_EQ(caption(Controls::kResultLineCountLabel), "4");
+  EXPECT_EQ(caption(Controls::kLineCountLabel), "5");
   EXPECT_FALSE(stopRequested);
   EXPECT_EQ(buttonColour(), toolkit::kBlue);
   EXPECT_FALSE(controls.busyCursor);
@@ -685,7 +684,7 @@ TEST_F(GridTest, TheMonthlyGridRunsFromOneMonthBeforeTheStart) {
   EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00",
                                                 "01/04/2021 00:00:00", "01/05/2021 00:00:00",
                                                 "01/06/2021 00:00:00"}));
-  EXPECT_EQ(caption("Label25"), "5 => 150 jours");
+  EXPECT_EQ(caption(Controls::kLineCountLabel), "5 => 150 jours");
 }
 
 TEST_F(GridTest, TheMonthlyGridStepsByTheCountAndWrapsTheYear) {
