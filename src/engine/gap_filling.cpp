@@ -9,11 +9,13 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
+
+using toolkit::Controls;
+
 namespace {
 
 // The tracking window, hidden while many gaps are filled so that the log
 // does not repaint after every line.
-constexpr std::string_view kTrackingPanel = "Panel1";
 constexpr int kInterpolationsBeforeHiding = 200;
 
 int maximumGap(const description::TDataDescription& description) {
@@ -75,7 +77,7 @@ class ColumnScan {
       context_.ports.pump.pump();
       if (context_.input.stopRequested) return false;
     }
-    context_.controls.show(kTrackingPanel, true);
+    context_.controls.show(Controls::kTrackingPanel, true);
     if (gapStart_ > 2) fillToTheEnd(n);
     return true;
   }
@@ -108,7 +110,7 @@ class ColumnScan {
       context_.log.AddTrackingLine(toolkit::fromUtf8("    régression effectuée sur ") + where);
     }
     if (interpolations_ > kInterpolationsBeforeHiding)
-      context_.controls.show(kTrackingPanel, false);
+      context_.controls.show(Controls::kTrackingPanel, false);
     firstGap_ = false;
     gapStart_ = 0;
     gapEnd_ = 0;
@@ -155,7 +157,7 @@ void FillGaps(EngineContext& context) {
   for (int column = 2; column <= table.columnCount() - 1; ++column) {
     log.AddTrackingLine("--> " + table.resultHeadings[static_cast<size_t>(column)]);
     if (!ColumnScan(context, column, limit, interpolations).run()) {
-      context.controls.show(kTrackingPanel, true);
+      context.controls.show(Controls::kTrackingPanel, true);
       return;
     }
   }

@@ -32,15 +32,13 @@ namespace {
 
 using platform::Answer;
 using platform::QuestionKind;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
 constexpr int kLargeGrid = 32000;
 constexpr double kMinute = 1.0 / 1440.0;
 constexpr double kMillisecond = 1.0 / 86'400'000.0;
 constexpr int kCountdownMinutes = 5;
-constexpr std::string_view kProgressLabel = "Label10";
-constexpr std::string_view kGridButton = "SpeedButton_creer_listes_date_clean";
-constexpr std::string_view kFileCountLabel = "Label_nb_fic";
 // The data columns that a run writes " ---" into before reading.
 constexpr int kResetColumns[] = {
     input::kColFirstDate,  input::kColLastDate,    input::kColDataCount,
@@ -135,12 +133,12 @@ void WriteRunHeader(EngineContext& context) {
 // their running colours.
 void ResetDisplay(EngineContext& context) {
   toolkit::ControlStates& controls = context.controls;
-  controls.setCaption(kMessageMemo, "");
-  controls.setCaption(kResultViewControl, "");
-  controls.show(kResultListControl, false);
+  controls.setCaption(Controls::kMessageMemo, "");
+  controls.setCaption(Controls::kResultViewControl, "");
+  controls.show(Controls::kResultListControl, false);
   context.input.previewVisible = false;
-  controls[kGridButton].textColour = toolkit::kBlue;
-  controls[kProcessButton].textColour = toolkit::kRed;
+  controls[Controls::kGridButton].textColour = toolkit::kBlue;
+  controls[Controls::kProcessButton].textColour = toolkit::kRed;
   context.run.runStartTime = now(context);
 }
 
@@ -154,8 +152,8 @@ void BuildGridWhenEmpty(EngineContext& context) {
 // enabled, "stop" grey, no run active.
 void EndRunState(EngineContext& context) {
   context.controls.busyCursor = false;
-  context.controls[kChartsButton].enabled = true;
-  context.controls[kStopButton].textColour = toolkit::kGrey;
+  context.controls[Controls::kChartsButton].enabled = true;
+  context.controls[Controls::kStopButton].textColour = toolkit::kGrey;
   context.run.processingActive = false;
 }
 
@@ -182,9 +180,9 @@ void RecordPeriod(EngineContext& context) {
   context.description.setValue("Label_min_dsc.caption", period.startText);
   context.description.setValue("Label_max_dsc.caption", period.endText);
   context.description.setValue("Label_pas_dsc.caption", step);
-  context.controls.setCaption("Label_min_dsc", period.startText);
-  context.controls.setCaption("Label_max_dsc", period.endText);
-  context.controls.setCaption("Label_pas_dsc", step);
+  context.controls.setCaption(Controls::kLastStartLabel, period.startText);
+  context.controls.setCaption(Controls::kLastEndLabel, period.endText);
+  context.controls.setCaption(Controls::kLastStepLabel, step);
   if (!context.grid.periodModified) return;
   context.hooks.writePeriodFile();
   context.grid.periodModified = false;
@@ -212,8 +210,8 @@ void LoadGridTimes(EngineContext& context) {
 
 void AbandonRun(EngineContext& context) {
   EndRunState(context);
-  context.controls.show(kProgressLabel, false);
-  context.controls[kProcessButton].textColour = toolkit::kBlue;
+  context.controls.show(Controls::kProgressLabel, false);
+  context.controls[Controls::kProcessButton].textColour = toolkit::kBlue;
 }
 
 // After the listing of step 11: without a file laid out with the
@@ -320,14 +318,14 @@ void StartProcessing(EngineContext& context) {
 
   if (!input::LayoutIsCurrent(input.layout, description)) input::RunListing(inputContext);
   if (!LayoutFound(context)) return;
-  if (description.descriptionModified()) context.controls.setCaption(kMessageMemo, "");
+  if (description.descriptionModified()) context.controls.setCaption(Controls::kMessageMemo, "");
   BuildGridWhenEmpty(context);
 
   RunProcessing(context);
 
-  context.controls[kProcessButton].textColour = kPurple;
+  context.controls[Controls::kProcessButton].textColour = kPurple;
   showProgress(context, " --- ", input::DurationKind::None);
-  context.controls.setCaption(kRemainingTimeLabel, "reste 00:00:00    0 Mo");
+  context.controls.setCaption(Controls::kRemainingTimeLabel, "reste 00:00:00    0 Mo");
   if (run.shutDownAtEnd) RunShutdownCountdown(context);
 }
 
@@ -355,10 +353,10 @@ void RunProcessing(EngineContext& context) {
   RecordPeriod(context);
   input::InputContext inputContext = context.inputContext();
   input::FindFirstMarkedRow(inputContext);
-  controls[kChartsButton].enabled = false;
-  controls.show(kProgressLabel, true);
+  controls[Controls::kChartsButton].enabled = false;
+  controls.show(Controls::kProgressLabel, true);
   showProgress(context, "3- patienter ... 0%   ");
-  controls[kProcessButton].textColour = toolkit::kRed;
+  controls[Controls::kProcessButton].textColour = toolkit::kRed;
 
   // The result table: its grid lines now, its columns at the first file.
   table.prepare(context.grid.grid.gridLineCount(), 0);
@@ -372,7 +370,7 @@ void RunProcessing(EngineContext& context) {
 
   table.searchCursor = 1;
   input.stopRequested = false;
-  controls[kStopButton].textColour = toolkit::kBlack;
+  controls[Controls::kStopButton].textColour = toolkit::kBlack;
   controls.busyCursor = true;
   showProgress(context, "3- patienter ... 8%   ");
 
@@ -394,7 +392,7 @@ void RunProcessing(EngineContext& context) {
   run.earliestDate = now(context);
   run.latestDate = 0;
   run.processedSizeKB = 0;
-  controls.setCaption(kProgressLabel, "3- patienter ... 50%    ");
+  controls.setCaption(Controls::kProgressLabel, "3- patienter ... 50%    ");
 
   if (input.partialList || partialRun) {
     context.log.AddTrackingLine("");
@@ -416,17 +414,17 @@ void RunProcessing(EngineContext& context) {
   RunResultStages(context, settings.method);
   PlayEndToneAfterLongRun(context);
 
-  controls.setCaption(kFileCountLabel,
+  controls.setCaption(Controls::kFileCountLabel,
                       std::to_string(input.fileTable.rowCount() - 1) + "  fichiers");
-  controls.setCaption("Label_date_heure_min", toolkit::DateTimeText(run.earliestDate));
-  controls.setCaption("Label_date_heure_max", toolkit::DateTimeText(run.latestDate));
-  controls.setCaption(kProgressLabel, "3- patienter ... mise en forme   ");
+  controls.setCaption(Controls::kFirstDateTimeLabel, toolkit::DateTimeText(run.earliestDate));
+  controls.setCaption(Controls::kLastDateTimeLabel, toolkit::DateTimeText(run.latestDate));
+  controls.setCaption(Controls::kProgressLabel, "3- patienter ... mise en forme   ");
   WriteResults(context);
   EndRunState(context);
 }
 
 void RequestStop(EngineContext& context) {
-  const toolkit::Colour colour = context.controls.get(kStopButton).textColour;
+  const toolkit::Colour colour = context.controls.get(Controls::kStopButton).textColour;
   if (colour == toolkit::kGrey || colour == toolkit::kDefaultColour) return;
   if (context.input.fileTable.fileRowCount() < 1 &&
       context.input.sourceKind != input::TSourceKind::ExcelSheet)
@@ -457,34 +455,35 @@ void ShowRemainingTime(EngineContext& context) {
                              "#0.##", context.ports.decimalSeparator) +
       " Mo";
   if (run.processedSizeKB == 0) {
-    context.controls.setCaption(kRemainingTimeLabel, "reste " + size);
+    context.controls.setCaption(Controls::kRemainingTimeLabel, "reste " + size);
     return;
   }
   const double remaining =
       elapsed * static_cast<double>(run.totalSizeKB) / static_cast<double>(run.processedSizeKB) -
       elapsed;
-  context.controls.setCaption(kRemainingTimeLabel,
-                              toolkit::TimeOfDayText(remaining) + " >> " + toolkit::TimeOfDayText(t + remaining) + "    " + size);
+  context.controls.setCaption(Controls::kRemainingTimeLabel,
+                              toolkit::TimeOfDayText(remaining) + " >> " +
+                                  toolkit::TimeOfDayText(t + remaining) + "    " + size);
 }
 
 bool RunShutdownCountdown(EngineContext& context) {
   TProcessingRun& run = context.run;
   toolkit::ControlStates& controls = context.controls;
-  controls.show(kShutdownPanel, true);
-  controls.setCaption(kShutdownPanel,
+  controls.show(Controls::kShutdownPanel, true);
+  controls.setCaption(Controls::kShutdownPanel,
                       "5 mn, pour annuler la mise en veille du PC en appuyant sur une touche...");
   run.runStartTime = now(context);
   Wait(context, 500);
   run.keyPressed = false;
   while (now(context) - run.runStartTime < kCountdownMinutes * kMinute) {
     const double minutesLeft = kCountdownMinutes - (now(context) - run.runStartTime) / kMinute;
-    controls.setCaption(kShutdownLabel,
+    controls.setCaption(Controls::kShutdownLabel,
                         MinutesLeftText(minutesLeft, context.ports.decimalSeparator));
     Wait(context, 200);
     context.ports.pump.pump();
     if (run.keyPressed) break;
   }
-  controls.show(kShutdownPanel, false);
+  controls.show(Controls::kShutdownPanel, false);
   if (run.keyPressed) return false;
   context.ports.shutdown.shutDown(fromUtf8("L'ordinateur va s'arrêter dans une minute..."));
   return true;

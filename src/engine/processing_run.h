@@ -22,12 +22,6 @@
 
 namespace varek::engine {
 
-// The controls the run writes besides those of the results output.
-inline constexpr std::string_view kStopButton = "SpeedButton_stop";
-inline constexpr std::string_view kChartsButton = "SpeedButton_graphique";  // "graphiques..."
-inline constexpr std::string_view kMessageMemo = "Memo2";
-inline constexpr std::string_view kShutdownPanel = "Panel_arret_PC";
-inline constexpr std::string_view kShutdownLabel = "Label_arret_PC";
 // The colour of "3-    traiter ...  =>" after a run.
 inline constexpr toolkit::Colour kPurple = 0x800080;
 

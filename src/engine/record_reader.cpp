@@ -26,6 +26,7 @@ namespace {
 
 using input::TFileLayout;
 using platform::Answer;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
@@ -199,7 +200,7 @@ ReadOutcome FileReader::read() {
     if (askHeadingQuestion() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
     if (readFirstAndLastTimes() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
     const int lineCount = input::PreReadLineCount(c_.input);
-    c_.controls.setCaption(kMeasureCountLabel,
+    c_.controls.setCaption(Controls::kMeasureCountLabel,
                            count(lineCount - layout_.firstDataLine - layout_.startTagLine));
     table_.setCell(row_, input::kColColumnCount,
                    " " + std::to_string(ColumnCount(firstDataLine_, layout_.effectiveSeparator)));
@@ -221,7 +222,7 @@ void FileReader::start() {
   log("  " + rowText_ + " <---------------" + name + "  " + station_);
 
   table_.currentRow = row_;
-  c_.controls.setCaption(kCurrentFileLabel, rowText_ + "  " + name);
+  c_.controls.setCaption(Controls::kCurrentFileLabel, rowText_ + "  " + name);
   run_.processedSizeKB +=
       std::llround(toolkit::TextToFloat(table_.cell(row_, input::kColSize)) * 1000.0);
   path_ = filePath();
@@ -605,7 +606,7 @@ bool FileReader::reportProblem(int lineNumber, std::string_view field) {
 // Step 16: the file's facts in its row and the tracking log.
 ReadOutcome FileReader::summarise(bool dataFound) {
   showProgress("3- patienter ... fic-" + rowText_ + "  100%      ");
-  c_.controls.setCaption(kPlacedRecordsLabel,
+  c_.controls.setCaption(Controls::kPlacedRecordsLabel,
                          count(static_cast<double>(run_.extractedLineCount)) + " lignes extraites");
   table_.setCell(row_, input::kColDataCount,
                  count(dataFound ? layout_.lastDataLine - layout_.firstDataLine + 1 : 0));

@@ -23,11 +23,6 @@ namespace varek::engine {
 
 enum class ReadOutcome { GoOn, Stopped, Abandon };
 
-// The labels the reading writes besides the file table and the progress line.
-inline constexpr std::string_view kCurrentFileLabel = "Label_fic";  // "fichier courant"
-inline constexpr std::string_view kMeasureCountLabel = "Label26";   // "n mesures"
-inline constexpr std::string_view kPlacedRecordsLabel = "Label_lignes_extraites";
-
 // What one call of ReadDataFile gathers about its file. Times in days.
 struct TFileReadStats {
   int unreadableLines = 0;

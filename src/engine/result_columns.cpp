@@ -12,6 +12,9 @@
 #include "toolkit/text.h"
 
 namespace varek::engine {
+
+using toolkit::Controls;
+
 namespace {
 
 constexpr int kMaximumNaEquivalences = 7;
@@ -98,7 +101,7 @@ void SetUpResultColumns(EngineContext& context) {
   table.sourceColumns[1] = dateColumn(description);
   for (int k = 2; k <= columns - 1; ++k)
     table.sourceColumns[static_cast<size_t>(k)] = fileColumns[static_cast<size_t>(k) - 2];
-  context.controls.setCaption("Label_nb_col_sortie",
+  context.controls.setCaption(Controls::kOutputColumnCountLabel,
                               std::to_string(columns) + " colonnes (avec temps et nb)");
 }
 

@@ -15,7 +15,7 @@ namespace varek::engine {
 // "Edit_col_cochee.text" ("," or ";" between them) give C = L + 2; else
 // every file column but the date-time column(s), in the file's order, gives
 // C = measureColumnCount + 2. Column 1 reads the date-time (or date) column,
-// column C none. The label "Label_nb_col_sortie" shows C.
+// column C none. Controls::kOutputColumnCountLabel shows C.
 // A column number of the description that is not a whole number throws
 // toolkit::ConversionError.
 void SetUpResultColumns(EngineContext& context);

@@ -22,9 +22,9 @@
 namespace varek::engine {
 namespace {
 
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
-constexpr std::string_view kProgressLabel = "Label10";
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kMinimumFieldWidth = 5;
 
@@ -201,8 +201,8 @@ std::string settleOutputDirectory(EngineContext& context) {
   if (error)
     throw toolkit::FileError(fromUtf8("Impossible de créer le répertoire <") + output + ">");
   description.setValue("dossier_choisi_sortie", output);
-  context.controls.setCaption(kOutputDirectoryLabel, output);
-  context.controls[kOutputDirectoryButton].hint = output;
+  context.controls.setCaption(Controls::kOutputDirectoryLabel, output);
+  context.controls[Controls::kOutputDirectoryButton].hint = output;
   description.markModified();
   return output;
 }
@@ -438,11 +438,11 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   writeResultFile(target, text);
   results.resultPath = target.path();
   const std::string fileName = fileNameOf(results.resultPath);
-  context.controls.setCaption(kResultNameLabel, fileName);
+  context.controls.setCaption(Controls::kResultNameLabel, fileName);
   log.AddTrackingLine(" => " + fileName);
 
-  context.controls.setCaption(kResultViewControl, text);
-  context.controls.show(kResultViewControl, true);
+  context.controls.setCaption(Controls::kResultViewControl, text);
+  context.controls.show(Controls::kResultViewControl, true);
   // A clipboard source keeps its text: the user may list it again.
   if (context.input.sourceKind != input::TSourceKind::Clipboard)
     context.ports.clipboard.setText(text);
@@ -482,9 +482,9 @@ void writeRunResults(EngineContext& context, const std::string& output) {
                       toolkit::TimeOfDayText(now - context.run.runStartTime));
 
   showProgress(context, std::string(32, ' '), input::DurationKind::None);
-  context.controls.setCaption(kRemainingTimeLabel, "reste 00:00:00    0 Mo");
-  context.controls.show(kProgressLabel, false);
-  context.controls[kProcessButton].textColour = toolkit::kBlue;
+  context.controls.setCaption(Controls::kRemainingTimeLabel, "reste 00:00:00    0 Mo");
+  context.controls.show(Controls::kProgressLabel, false);
+  context.controls[Controls::kProcessButton].textColour = toolkit::kBlue;
 
   if (!context.run.shutDownAtEnd)
     platform::showMessage(context.ports.questions, finalMessage(context, output),
@@ -500,7 +500,7 @@ void saveOutsideRun(EngineContext& context) {
       context.hooks.saveDescriptionAs();
   }
   context.hooks.writeDescription();
-  context.controls.show(kProgressLabel, false);
+  context.controls.show(Controls::kProgressLabel, false);
 }
 
 }  // namespace
@@ -569,7 +569,7 @@ void BuildResultLines(EngineContext& context) {
   const char systemDecimal = context.ports.decimalSeparator;
 
   showProgress(context, "3- patienter ... transfert    ");
-  context.controls.show(kResultListControl, false);
+  context.controls.show(Controls::kResultListControl, false);
 
   TResultTable& table = context.results.table;
   std::vector<std::string>& resultLines = context.results.resultLines;
@@ -629,9 +629,10 @@ void BuildResultLines(EngineContext& context) {
 
 void WriteResults(EngineContext& context) {
   const std::string output = settleOutputDirectory(context);
-  context.controls.show(kProgressLabel, true);
-  context.controls.setCaption(kProgressLabel, fromUtf8("3- patienter ...enregistrement   "));
-  context.controls.show(kResultListControl, true);
+  context.controls.show(Controls::kProgressLabel, true);
+  context.controls.setCaption(Controls::kProgressLabel,
+                              fromUtf8("3- patienter ...enregistrement   "));
+  context.controls.show(Controls::kResultListControl, true);
   if (context.run.processingActive)
     writeRunResults(context, output);
   else

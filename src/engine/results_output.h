@@ -22,18 +22,6 @@
 
 namespace varek::engine {
 
-// The controls this unit writes besides the progress line ("Label10",
-// "Label6"): the result list, the result view over it (its caption is the
-// text it shows), the result-name label, the output-directory label and its button, the
-// remaining-time label and the process button.
-inline constexpr std::string_view kResultListControl = "ListBox_resultats";
-inline constexpr std::string_view kResultViewControl = "RichEdit_resultats";
-inline constexpr std::string_view kResultNameLabel = "Label21";
-inline constexpr std::string_view kOutputDirectoryLabel = "Label_rep_sortie";
-inline constexpr std::string_view kOutputDirectoryButton = "SpeedButton_choix_rep_sortie";
-inline constexpr std::string_view kRemainingTimeLabel = "Label_reste";
-inline constexpr std::string_view kProcessButton = "SpeedButton_traiter";
-
 // "\t", " ", " \t" or ";" for the output separator choice 0 to 3.
 std::string OutputSeparator(int choice);
 // The text written for a missing value: " " for "E", "" for "V" (trimmed,

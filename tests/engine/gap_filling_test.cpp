@@ -12,6 +12,9 @@
 #include "toolkit/cp1252.h"
 
 namespace varek::engine {
+
+using toolkit::Controls;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -267,7 +270,9 @@ TEST(FillGaps, HidesTheTrackingWindowAbove200InterpolationsUntilTheColumnEnds) {
   loadTable(world, {column});
 
   std::vector<bool> visible;
-  world.fakes.pump.onPump = [&] { visible.push_back(world.controls.visible("Panel1")); };
+  world.fakes.pump.onPump = [&] {
+    visible.push_back(world.controls.visible(Controls::kTrackingPanel));
+  };
   FillGaps(world.engine);
 
   ASSERT_EQ(visible.size(), 500u);
@@ -275,7 +280,7 @@ TEST(FillGaps, HidesTheTrackingWindowAbove200InterpolationsUntilTheColumnEnds) {
   EXPECT_TRUE(visible[400]);   // line 402
   EXPECT_FALSE(visible[401]);  // line 403
   EXPECT_FALSE(visible.back());
-  EXPECT_TRUE(world.controls.visible("Panel1"));
+  EXPECT_TRUE(world.controls.visible(Controls::kTrackingPanel));
   EXPECT_EQ(world.logLines().at(world.logLines().size() - 2), "  250 interpolations effectuées");
 }
 
@@ -294,7 +299,7 @@ TEST(FillGaps, AStopLeavesTheTableAsItIs) {
   EXPECT_EQ(cellValue(table, 3, 3), NA);
   EXPECT_EQ(world.logLines(),
             concat(header(6, 3), {"--> c2", "    régression effectuée sur 1 données 2-4"}));
-  EXPECT_TRUE(world.controls.visible("Panel1"));
+  EXPECT_TRUE(world.controls.visible(Controls::kTrackingPanel));
 }
 
 }  // namespace

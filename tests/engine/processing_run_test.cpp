@@ -17,6 +17,7 @@ namespace {
 
 using platform::Answer;
 using testing::EngineWorld;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -93,7 +94,7 @@ class ProcessingRunTest : public ::testing::Test {
     return !world.results.resultPath.empty() &&
            std::filesystem::exists(toolkit::NativePath(world.results.resultPath));
   }
-  toolkit::Colour colour(std::string_view control) const {
+  toolkit::Colour colour(toolkit::ControlName control) const {
     return world.controls.get(control).textColour;
   }
 };
@@ -136,15 +137,16 @@ TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
   EXPECT_FALSE(world.run.processingActive);
   EXPECT_TRUE(logHas("       --> TRAITEMENT des 2 fichiers"));
   EXPECT_EQ(logCount(std::string(50, '=')), 2);
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_min")), "01/01/2022 10:00:00");
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_max")), "01/01/2022 10:40:00");
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_nb_fic")), "2  fichiers");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kFirstDateTimeLabel)), "01/01/2022 10:00:00");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kLastDateTimeLabel)), "01/01/2022 10:40:00");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kFileCountLabel)), "2  fichiers");
   // The end state.
-  EXPECT_EQ(colour(kProcessButton), kPurple);
-  EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
-  EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
+  EXPECT_EQ(colour(Controls::kProcessButton), kPurple);
+  EXPECT_EQ(colour(Controls::kStopButton), toolkit::kGrey);
+  EXPECT_TRUE(world.controls.get(Controls::kChartsButton).enabled);
   EXPECT_FALSE(world.controls.busyCursor);
-  EXPECT_EQ(toUtf8(world.controls.caption(kRemainingTimeLabel)), "reste 00:00:00    0 Mo");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kRemainingTimeLabel)),
+            "reste 00:00:00    0 Mo");
   EXPECT_TRUE(world.fakes.sound.played.empty());
 }
 
@@ -182,8 +184,8 @@ TEST_F(ProcessingRunTest, RecordsAcrossThe30December1899FallOnTheirGridLines) {
                 "temps(Date inf ou =);T;H;nb_mesures_methode_(moyenne des n mesures OK)",
                 "29/12/1899 23:40:00;  1,0; 10,0;1", "29/12/1899 23:50:00;  2,0; 20,0;1",
                 "30/12/1899 00:00:00;  3,0; 30,0;1", "30/12/1899 00:10:00;  4,0; 40,0;1"}));
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_min")), "29/12/1899 23:40:00");
-  EXPECT_EQ(toUtf8(world.controls.caption("Label_date_heure_max")), "30/12/1899 00:10:00");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kFirstDateTimeLabel)), "29/12/1899 23:40:00");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kLastDateTimeLabel)), "30/12/1899 00:10:00");
 }
 
 TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
@@ -397,10 +399,10 @@ TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
   EXPECT_TRUE(world.results.resultLines.empty());
   EXPECT_FALSE(world.run.processingActive);
   EXPECT_FALSE(world.controls.busyCursor);
-  EXPECT_FALSE(world.controls.visible("Label10"));
-  EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
-  EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
-  EXPECT_EQ(colour(kProcessButton), kPurple);
+  EXPECT_FALSE(world.controls.visible(Controls::kProgressLabel));
+  EXPECT_EQ(colour(Controls::kStopButton), toolkit::kGrey);
+  EXPECT_TRUE(world.controls.get(Controls::kChartsButton).enabled);
+  EXPECT_EQ(colour(Controls::kProcessButton), kPurple);
 }
 
 // A listing made with one value of a field, the run started with another.
@@ -474,9 +476,9 @@ TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
   EXPECT_TRUE(world.results.resultLines.empty());
   EXPECT_FALSE(world.run.processingActive);
   EXPECT_FALSE(world.controls.busyCursor);
-  EXPECT_EQ(colour(kStopButton), toolkit::kGrey);
-  EXPECT_TRUE(world.controls.get(kChartsButton).enabled);
-  EXPECT_EQ(colour(kProcessButton), toolkit::kBlue);
+  EXPECT_EQ(colour(Controls::kStopButton), toolkit::kGrey);
+  EXPECT_TRUE(world.controls.get(Controls::kChartsButton).enabled);
+  EXPECT_EQ(colour(Controls::kProcessButton), toolkit::kBlue);
 }
 
 TEST_F(ProcessingRunTest, AChangedLayoutOfAPartialListIsNotProcessed) {
@@ -548,7 +550,7 @@ class ShutdownCountdown : public ProcessingRunTest {
       world.fakes.clock.set(world.fakes.clock.now() + kSecond);
       if (keyAt >= 0 && world.fakes.clock.now() - start >= keyAt * kSecond)
         world.run.keyPressed = true;
-      const std::string label = toUtf8(world.controls.caption(kShutdownLabel));
+      const std::string label = toUtf8(world.controls.caption(Controls::kShutdownLabel));
       if (labels.empty() || labels.back() != label) labels.push_back(label);
     };
   }
@@ -558,8 +560,8 @@ TEST_F(ShutdownCountdown, AKeyTenSecondsInLeavesTheComputerOn) {
   keyAt = 10;
   EXPECT_FALSE(RunShutdownCountdown(context));
   EXPECT_TRUE(world.fakes.shutdown.requests.empty());
-  EXPECT_FALSE(world.controls.visible(kShutdownPanel));
-  EXPECT_EQ(toUtf8(world.controls.caption(kShutdownPanel)),
+  EXPECT_FALSE(world.controls.visible(Controls::kShutdownPanel));
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kShutdownPanel)),
             "5 mn, pour annuler la mise en veille du PC en appuyant sur une touche...");
 }
 
@@ -572,16 +574,16 @@ TEST_F(ShutdownCountdown, WithoutAKeyTheComputerIsShutDownAfterFiveMinutes) {
   EXPECT_LT(world.fakes.clock.now() - start, 5 * kMinute + 5 * kSecond);
   ASSERT_GE(labels.size(), 2u);
   EXPECT_EQ(labels[1], "    4,98 mn");
-  EXPECT_FALSE(world.controls.visible(kShutdownPanel));
+  EXPECT_FALSE(world.controls.visible(Controls::kShutdownPanel));
 }
 
 TEST_F(ProcessingRunTest, TheStopButtonAsksOnlyWhileItIsActive) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2)}});
-  world.controls[kStopButton].textColour = toolkit::kGrey;
+  world.controls[Controls::kStopButton].textColour = toolkit::kGrey;
   RequestStop(context);
   EXPECT_TRUE(questions.asked().empty());
 
-  world.controls[kStopButton].textColour = toolkit::kBlack;
+  world.controls[Controls::kStopButton].textColour = toolkit::kBlack;
   questions.queue(Answer::Non);
   RequestStop(context);
   EXPECT_FALSE(world.input.stopRequested);
@@ -611,11 +613,12 @@ TEST_F(ProcessingRunTest, TheRemainingTimeScalesTheElapsedTimeByTheVolumeLeft) {
   world.run.totalSizeKB = 3000;
   world.run.processedSizeKB = 0;
   ShowRemainingTime(context);
-  EXPECT_EQ(toUtf8(world.controls.caption(kRemainingTimeLabel)), "reste 3 Mo");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kRemainingTimeLabel)), "reste 3 Mo");
   world.run.processedSizeKB = 1000;
   ShowRemainingTime(context);
   // 01/01/2022 12:00:00 now, two more minutes for the 2 Mo left.
-  EXPECT_EQ(toUtf8(world.controls.caption(kRemainingTimeLabel)), "00:02:00 >> 12:02:00    2 Mo");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kRemainingTimeLabel)),
+            "00:02:00 >> 12:02:00    2 Mo");
 }
 
 TEST_F(ProcessingRunTest, AnEmptyGridOnlyLeavesATrackingLine) {

@@ -18,6 +18,7 @@ namespace {
 
 using platform::Answer;
 using testing::EngineWorld;
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -115,9 +116,9 @@ TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
   EXPECT_EQ(cell(row, input::kColColumnCount), " 3");
   EXPECT_EQ(cell(row, input::kColHeadingLine), " -");
   EXPECT_EQ(cell(row, input::kColMeanStep), "   600 s / 600 s");
-  EXPECT_EQ(toUtf8(world.controls.caption(kMeasureCountLabel)), "3");
-  EXPECT_EQ(toUtf8(world.controls.caption(kPlacedRecordsLabel)), "3 lignes extraites");
-  EXPECT_EQ(toUtf8(world.controls.caption(kCurrentFileLabel)), "1  a.csv");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kMeasureCountLabel)), "3");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kPlacedRecordsLabel)), "3 lignes extraites");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kCurrentFileLabel)), "1  a.csv");
   EXPECT_EQ(world.run.processedSizeKB, 250);
   EXPECT_EQ(world.run.extractedLineCount, 3);
   EXPECT_EQ(world.run.lastStation, "S1");
@@ -224,7 +225,7 @@ TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
   EXPECT_EQ(cell(row, input::kColExtracted), "94");
   EXPECT_EQ(cell(row, input::kColFirstDate), "01/01/2022 10:00:00");
   // The buffer's lines less the first data line less the marker line.
-  EXPECT_EQ(toUtf8(world.controls.caption(kMeasureCountLabel)), "92");
+  EXPECT_EQ(toUtf8(world.controls.caption(Controls::kMeasureCountLabel)), "92");
 }
 
 TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
@@ -764,7 +765,8 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
   };
   trace.log = withoutHome(world->logLines());
   trace.questions = withoutHome(world->fakes.questions.askedTexts());
-  for (const std::string_view label : {kMeasureCountLabel, kPlacedRecordsLabel})
+  for (const toolkit::ControlName label :
+       {Controls::kMeasureCountLabel, Controls::kPlacedRecordsLabel})
     trace.labels.push_back(toUtf8(world->controls.caption(label)));
   trace.layout = {layout.firstDataLine, layout.lastDataLine, layout.startTagLine};
   return trace;

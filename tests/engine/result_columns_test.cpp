@@ -11,6 +11,9 @@
 #include "toolkit/errors.h"
 
 namespace varek::engine {
+
+using toolkit::Controls;
+
 namespace {
 
 // sourceColumns 1 to C - 1 (column C reads none).
@@ -68,7 +71,7 @@ TEST_P(ResultColumns, ReadTheirSourceColumns) {
   EXPECT_EQ(sources(table), c.expected);
   EXPECT_EQ(table.gridLineCount(), 3);
   EXPECT_TRUE(table.cell(2, 2).missing);
-  EXPECT_EQ(world.controls.caption("Label_nb_col_sortie"),
+  EXPECT_EQ(world.controls.caption(Controls::kOutputColumnCountLabel),
             std::to_string(columns) + " colonnes (avec temps et nb)");
 }
 

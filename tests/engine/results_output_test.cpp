@@ -18,6 +18,7 @@
 namespace varek::engine {
 namespace {
 
+using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -248,7 +249,7 @@ TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine
   EXPECT_EQ(world.results.valueLines,
             (std::vector<std::string>{"T1;T2;T3", "1234,50;; 0,00", ";-2,00;", ";;"}));
   EXPECT_EQ(table().missingCounts, (std::vector<int>{0, 0, 2, 2, 2, 0}));
-  EXPECT_FALSE(world.controls.visible(kResultListControl));
+  EXPECT_FALSE(world.controls.visible(Controls::kResultListControl));
 }
 
 TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
@@ -256,7 +257,7 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
   std::vector<std::string> shown;
   int pumps = 0;
   CallbackPump pump([&] {
-    shown.push_back(world.controls.caption("Label10"));
+    shown.push_back(world.controls.caption(Controls::kProgressLabel));
     world.fakes.clock.set(world.fakes.clock.now() + kSecond);  // the durations change
     if (++pumps == 3) world.input.stopRequested = true;
   });
@@ -320,7 +321,7 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
     EXPECT_EQ(world.results.resultPath, output + row.expected);
     EXPECT_EQ(world.results.trackingPath, output + row.expected + ".TXT");
     EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + row.expected)));
-    EXPECT_EQ(world.controls.caption(kResultNameLabel), row.expected);
+    EXPECT_EQ(world.controls.caption(Controls::kResultNameLabel), row.expected);
     EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)),
               (std::vector<std::string>{row.expected, std::string(row.expected) + ".TXT"}));
     // Nothing was written beside the output directory.
@@ -576,8 +577,8 @@ TEST_F(ResultsOutput, CopiesTheResultToTheClipboardUnlessTheSourceIsTheClipboard
   BuildResultLines(context());
   writeDuringRun();
   EXPECT_EQ(world.fakes.clipboard.text(), readBytes(world.results.resultPath));
-  EXPECT_TRUE(world.controls.visible(kResultViewControl));
-  EXPECT_EQ(world.controls.caption(kResultViewControl), world.fakes.clipboard.text());
+  EXPECT_TRUE(world.controls.visible(Controls::kResultViewControl));
+  EXPECT_EQ(world.controls.caption(Controls::kResultViewControl), world.fakes.clipboard.text());
 
   world.input.sourceKind = input::TSourceKind::Clipboard;
   world.fakes.clipboard.setText("date;valeur\r\n");
@@ -609,8 +610,8 @@ TEST_P(ExportRule, TxtFilesInTheDataDirectoryGoToItsExportSubDirectory) {
   EXPECT_EQ(world.description.value("dossier_choisi_sortie"), directory);
   EXPECT_EQ(world.results.resultPath, directory + "A.txt");
   if (row.toExport) {
-    EXPECT_EQ(world.controls.caption(kOutputDirectoryLabel), directory);
-    EXPECT_EQ(world.controls.get(kOutputDirectoryButton).hint, directory);
+    EXPECT_EQ(world.controls.caption(Controls::kOutputDirectoryLabel), directory);
+    EXPECT_EQ(world.controls.get(Controls::kOutputDirectoryButton).hint, directory);
     EXPECT_TRUE(world.description.descriptionModified());
     EXPECT_EQ(world.engineHooks.descriptionSaves, 1);  // the change is saved
   } else {
@@ -662,7 +663,7 @@ TEST_F(ResultsOutput, OutsideARunOnlyTheDescriptionIsSaved) {
     EXPECT_EQ(world.engineHooks.descriptionSavesAs, row.savesAs);
     EXPECT_EQ(world.engineHooks.descriptionSaves, 1);
     EXPECT_TRUE(world.results.resultPath.empty());
-    EXPECT_FALSE(world.controls.visible("Label10"));
+    EXPECT_FALSE(world.controls.visible(Controls::kProgressLabel));
   }
 }
 
@@ -780,10 +781,10 @@ TEST_F(CompletedRun, EndsWithTheFinalMessageAndTheIdleDisplay) {
           "\n\n    (le fichier de description est également enregistré), durée totale =  1 "
           "mn 1 s "});
   EXPECT_EQ(world.fakes.questions.asked()[0].kind, platform::QuestionKind::Information);
-  EXPECT_EQ(world.controls.caption(kRemainingTimeLabel), "reste 00:00:00    0 Mo");
-  EXPECT_FALSE(world.controls.visible("Label10"));
-  EXPECT_EQ(world.controls.get(kProcessButton).textColour, toolkit::kBlue);
-  EXPECT_TRUE(world.controls.visible(kResultListControl));
+  EXPECT_EQ(world.controls.caption(Controls::kRemainingTimeLabel), "reste 00:00:00    0 Mo");
+  EXPECT_FALSE(world.controls.visible(Controls::kProgressLabel));
+  EXPECT_EQ(world.controls.get(Controls::kProcessButton).textColour, toolkit::kBlue);
+  EXPECT_TRUE(world.controls.visible(Controls::kResultListControl));
 }
 
 TEST_F(CompletedRun, NoFinalMessageWhenTheComputerIsToBeShutDown) {
