@@ -11,6 +11,7 @@
 
 namespace varek::app {
 
+using toolkit::Controls;
 using toolkit::fromUtf8;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
@@ -109,13 +110,13 @@ engine::EngineContext MainWindowModel::engineContext() {
 }
 
 void MainWindowModel::refreshListingCaption() {
-  controls.setCaption("SpeedButton_lister",
-                      input::ListingButtonCaption(input.sourceKind,
-                                                  description.value("Edit_masque.text")));
+  controls.setCaption(
+      Controls::kListingButton,
+      input::ListingButtonCaption(input.sourceKind, description.value("Edit_masque.text")));
 }
 
 void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
-  controls.setCaption("Edit_intitule_origine", "");
+  controls.setCaption(Controls::kHeadingsField, "");
   auto context = inputContext();
   input::DeriveSourceKind(context);
 }
@@ -129,8 +130,8 @@ void MainWindowModel::refreshSource(const description::TDataDescription&) {
     case input::TSourceKind::DirectoryFiles: {
       const auto listing = input::ListDataFiles(context, description.value("dossier_choisi"),
                                                 description.value("Edit_masque.text"));
-      controls.setCaption("Label54", std::to_string(listing.count));
-      controls.setCaption("Label_nom_de_fichier", listing.firstFileName);
+      controls.setCaption(Controls::kDirectoryCountLabel, std::to_string(listing.count));
+      controls.setCaption(Controls::kFileNameLabel, listing.firstFileName);
       break;
     }
     case input::TSourceKind::ExcelSheet:
