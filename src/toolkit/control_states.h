@@ -50,16 +50,6 @@ class ControlStates {
   void show(ControlName name, bool visible) { (*this)[name].visible = visible; }
   bool visible(ControlName name) const { return get(name).visible; }
 
-  // Addressing by a text is going away: the layers move to ControlName.
-  ControlState& operator[](std::string_view name);
-  const ControlState& get(std::string_view name) const;
-  void setCaption(std::string_view name, std::string_view caption) {
-    (*this)[name].caption = std::string(caption);
-  }
-  const std::string& caption(std::string_view name) const { return get(name).caption; }
-  void show(std::string_view name, bool visible) { (*this)[name].visible = visible; }
-  bool visible(std::string_view name) const { return get(name).visible; }
-
   // The busy cursor over the whole window.
   bool busyCursor = false;
 
