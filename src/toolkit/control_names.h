@@ -26,11 +26,11 @@ class ControlName {
 
 struct Controls {
   // The numbered buttons and the stop button.
-  static constexpr ControlName kListingButton{"SpeedButton_lister"};  // "1- Valider et Lister ..."
+  static constexpr ControlName kListingButton{"SpeedButton_lister"};  // "1  Valider et lister ..."
   static constexpr ControlName kGridButton{
-      "SpeedButton_creer_listes_date_clean"};                           // "2- liste horodatée"
-  static constexpr ControlName kProcessButton{"SpeedButton_traiter"};   // "3- traiter"
-  static constexpr ControlName kStopButton{"SpeedButton_stop"};         // "stop": black active
+      "SpeedButton_creer_listes_date_clean"};  // "<=  2-  créer la liste horodatée"
+  static constexpr ControlName kProcessButton{"SpeedButton_traiter"};  // "3-    traiter ...  =>"
+  static constexpr ControlName kStopButton{"SpeedButton_stop"};  // "stop": black while it can stop
   static constexpr ControlName kChartsButton{"SpeedButton_graphique"};  // "graphiques..."
 
   // The status lines under the buttons.
