@@ -61,6 +61,20 @@ TEST_P(AutoRules, TakeTheAnswerThatKeepsTheSettingsAndGoesOn) {
   EXPECT_TRUE(chosen.keepsSettings);
 }
 
+// The identifier alone chooses: the same answer under another text, even
+// one holding fragments of other rules' questions.
+TEST_P(AutoRules, KeepTheirAnswerWhateverTheText) {
+  for (const std::string& text :
+       {std::string(), fromUtf8("texte corrigé"), fromUtf8(" => écraser ?\n\n   continuer ? ")}) {
+    SCOPED_TRACE(toolkit::toUtf8(text));
+    Question question = questionOf(GetParam());
+    question.text = text;
+    const ChosenAnswer chosen = ChooseAnswer(question, AnswerMode::Auto);
+    EXPECT_EQ(chosen.answer, GetParam().expected);
+    EXPECT_EQ(chosen.rule, GetParam().rule);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, AutoRules,
     ::testing::Values(
@@ -97,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "--- PAR MOIS ------------\n\n   les dates de début et de fin ne sont pas du "
                  "type  01/mm/aaaa\n\n15/03/2021  et  20/03/2021\n\n     corriger     (Oui)\n\n  "
                  "   continuer    (Non)\n\n     ou annuler   (Annuler)",
+                 kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
+        RuleCase{"par_mois_heures", QuestionId::GridMonthTimesNotMidnight,
+                 "--- PAR MOIS ------------\n\n01/03/2021 00:00:00\n20/03/2021 06:00:00\n\n les "
+                 "heures des dates de début et de fin ne sont pas à zéro 00:00:00\n\n   corriger "
+                 "    (Oui)\n\n   continuer    (Non)\n\n   ou annuler   (Annuler)",
                  kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
         RuleCase{"par_annee", QuestionId::GridYearDatesNotFirstJanuary,
                  "--- PAR ANNEE ------------\n\n   les dates de début et de fin ne sont pas du "
@@ -174,6 +193,58 @@ TEST(CliRules, EveryRuleIsNamedOnceAndAnswersWithOneOfItsButtons) {
                        fromUtf8("x\n\n Annuler ce traitement ?"),
                        {Answer::Oui, Answer::Annuler}};
   EXPECT_EQ(ChooseAnswer(noNon, AnswerMode::Auto).answer, Answer::Annuler);
+}
+
+// The rule table keyed by identifier: every question a rule names exists,
+// is named by one rule only, and these are all of them.
+TEST(CliRules, EveryQuestionARuleNamesExistsAndBelongsToOneRule) {
+  const std::map<QuestionId, std::string_view> expected = {
+      {QuestionId::FirstDataLineLooksLikeHeadings, "annuler-ce-traitement"},
+      {QuestionId::DateColumnWrong, "annuler-ce-traitement"},
+      {QuestionId::ValueColumnHoldsDate, "annuler-ce-traitement"},
+      {QuestionId::FirstDateUnreadable, "ouvrir-et-annuler"},
+      {QuestionId::ResultFileExists, "ne-pas-ecraser"},
+      {QuestionId::GridDayTimesNotMidnight, "garder-la-periode"},
+      {QuestionId::GridMonthDaysNotFirst, "garder-la-periode"},
+      {QuestionId::GridMonthTimesNotMidnight, "garder-la-periode"},
+      {QuestionId::GridYearDatesNotFirstJanuary, "garder-la-periode"},
+      {QuestionId::GridStrictDateTest, "garder-le-test-des-dates"},
+      {QuestionId::DataLineLooksLikeHeadings, "continuer-sans-corriger"},
+      {QuestionId::HeadingLineLooksLikeData, "continuer-sans-corriger"},
+      {QuestionId::SpacedColumnCountMismatch, "separateur-espace-continuer"},
+      {QuestionId::GridCreate, "creer-la-liste-horodatee"},
+      {QuestionId::GridAbove32000Lines, "continuer"},
+      {QuestionId::RunAbove32000Lines, "continuer"},
+      {QuestionId::RunOffsetNotZero, "continuer"},
+      {QuestionId::RunDriftNotZero, "continuer"},
+      {QuestionId::ManyFilesToPreRead, "continuer"},
+  };
+  std::map<QuestionId, std::string_view> named;
+  for (const AnswerRule& rule : AutoAnswerRules()) {
+    for (const QuestionId id : rule.questions) {
+      EXPECT_NE(platform::questionName(id), "?") << static_cast<int>(id);
+      EXPECT_TRUE(named.emplace(id, rule.name).second)
+          << platform::questionName(id) << " named by two rules";
+    }
+  }
+  EXPECT_EQ(named, expected);
+}
+
+// A question no rule names is closed, even when its text holds a fragment of
+// a question that a rule answers.
+TEST(CliRules, ATextLikeARuleQuestionUnderAnotherIdentifierIsClosed) {
+  const Question stop{QuestionId::RunStop, QuestionKind::Confirmation,
+                      fromUtf8("Stopper ?\n\n => écraser ?\n\n Annuler ce traitement ?"), kOuiNon};
+  const ChosenAnswer chosen = ChooseAnswer(stop, AnswerMode::Auto);
+  EXPECT_EQ(chosen.answer, Answer::Non);
+  EXPECT_EQ(chosen.rule, kFallbackRule);
+
+  std::ostringstream out;
+  BatchQuestionBox box(AnswerMode::Auto, out, false);
+  EXPECT_EQ(box.ask(stop), Answer::Non);
+  EXPECT_EQ(out.str(),
+            "---- question (Oui / Non) ----\nStopper ?\n\n => écraser ?\n\n Annuler ce "
+            "traitement ?\n---- réponse : Non  [règle fermeture-sans-bouton]\n");
 }
 
 TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
