@@ -35,7 +35,8 @@ bool MainWindowModel::runHandler(const std::function<void()>& handler) {
     return true;
   } catch (const toolkit::VarekError& error) {
     controls.busyCursor = false;
-    platform::showMessage(ports.questions, error.what(), platform::QuestionKind::Error);
+    platform::showMessage(ports.questions, platform::QuestionId::HandlerFailed, error.what(),
+                          platform::QuestionKind::Error);
     return false;
   }
 }
@@ -48,8 +49,8 @@ void MainWindowModel::SaveDescription() {
                    : " Enregistrer la description de données  ") +
       "\n\n" + fromUtf8("  dans le répertoire <") + description.descriptionDirectory() +
       ">   ?   \n\n" + description.descriptionName() + "\n\n" + " ";
-  switch (platform::askOuiNonAnnuler(ports.questions, question,
-                                     platform::QuestionKind::Confirmation)) {
+  switch (platform::askOuiNonAnnuler(ports.questions, platform::QuestionId::SaveDescription,
+                                     question, platform::QuestionKind::Confirmation)) {
     case platform::Answer::Oui:
       description::applyHeadingLineRule(description);
       description.markModified();

@@ -5,17 +5,13 @@
 #include <ostream>
 
 #include "toolkit/cp1252.h"
-#include "toolkit/text.h"
 
 namespace varek::cli {
 namespace {
 
 using platform::Answer;
 using platform::Question;
-
-bool contains(const Question& question, std::string_view utf8Fragment) {
-  return question.text.find(toolkit::fromUtf8(utf8Fragment)) != std::string::npos;
-}
+using platform::QuestionId;
 
 bool offers(const Question& question, Answer answer) {
   return std::find(question.buttons.begin(), question.buttons.end(), answer) !=
@@ -26,43 +22,65 @@ bool isMessage(const Question& question) {
   return question.buttons.size() == 1 && question.buttons[0] == Answer::OK;
 }
 
-// "continuer ? " at the end, in either case: the confirmations of the grid
-// size, the offset, the drift and the pre-read of more than 100 files.
-bool endsWithContinuer(const Question& question) {
-  const std::string text = toolkit::UpperCase(toolkit::TrimRightSpaces(question.text));
-  const std::string_view end = "CONTINUER ?";
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
+// The questions of each rule.
+constexpr QuestionId kAbandonQuestions[] = {
+    QuestionId::FirstDataLineLooksLikeHeadings,
+    QuestionId::DateColumnWrong,
+    QuestionId::ValueColumnHoldsDate,
+};
+constexpr QuestionId kOpenAndAbandonQuestions[] = {QuestionId::FirstDateUnreadable};
+constexpr QuestionId kOverwriteQuestions[] = {QuestionId::ResultFileExists};
+constexpr QuestionId kPeriodCorrections[] = {
+    QuestionId::GridDayTimesNotMidnight,
+    QuestionId::GridMonthDaysNotFirst,
+    QuestionId::GridMonthTimesNotMidnight,
+    QuestionId::GridYearDatesNotFirstJanuary,
+};
+constexpr QuestionId kDateTestAdvice[] = {QuestionId::GridStrictDateTest};
+constexpr QuestionId kListingChecks[] = {
+    QuestionId::DataLineLooksLikeHeadings,
+    QuestionId::HeadingLineLooksLikeData,
+};
+constexpr QuestionId kSpacedColumnMismatch[] = {QuestionId::SpacedColumnCountMismatch};
+constexpr QuestionId kNewGrid[] = {QuestionId::GridCreate};
+// The confirmations of the grid size, the offset, the drift and the
+// pre-read of more than 100 files ("... continuer ?").
+constexpr QuestionId kContinueQuestions[] = {
+    QuestionId::GridAbove32000Lines, QuestionId::RunAbove32000Lines, QuestionId::RunOffsetNotZero,
+    QuestionId::RunDriftNotZero,     QuestionId::ManyFilesToPreRead,
+};
 
 constexpr std::array<AnswerRule, 10> kAutoRules = {{
-    {"message", isMessage, Answer::OK},
-    {"annuler-ce-traitement",
-     [](const Question& q) { return contains(q, "Annuler ce traitement ?"); }, Answer::Non},
-    {"ouvrir-et-annuler",
-     [](const Question& q) { return contains(q, "Ouvrir le fichier et annuler le traitement ?"); },
-     Answer::Non},
-    {"ne-pas-ecraser", [](const Question& q) { return contains(q, " => écraser ?"); }, Answer::Non,
-     true},
-    {"garder-la-periode",
-     [](const Question& q) {
-       return contains(q, "--- PAR JOUR") || contains(q, "--- PAR MOIS") ||
-              contains(q, "--- PAR ANNEE");
-     },
-     Answer::Non},
-    {"garder-le-test-des-dates",
-     [](const Question& q) { return contains(q, "devrait être (inf strict)"); }, Answer::Non},
-    {"continuer-sans-corriger",
-     [](const Question& q) { return contains(q, "continuer (Annuler)"); }, Answer::Annuler},
-    {"separateur-espace-continuer",
-     [](const Question& q) { return contains(q, "Juste stopper le traitement ===> ( Ok )"); },
-     Answer::OK},
-    {"creer-la-liste-horodatee",
-     [](const Question& q) {
-       return contains(q, "Créer une nouvelle liste de dates régulières ?");
-     },
-     Answer::Oui},
-    {"continuer", endsWithContinuer, Answer::Oui},
+    {.name = "message", .answer = Answer::OK, .everyMessage = true},
+    {"annuler-ce-traitement", kAbandonQuestions, Answer::Non},
+    {"ouvrir-et-annuler", kOpenAndAbandonQuestions, Answer::Non},
+    {"ne-pas-ecraser", kOverwriteQuestions, Answer::Non, true},
+    {"garder-la-periode", kPeriodCorrections, Answer::Non},
+    {"garder-le-test-des-dates", kDateTestAdvice, Answer::Non},
+    {"continuer-sans-corriger", kListingChecks, Answer::Annuler},
+    {"separateur-espace-continuer", kSpacedColumnMismatch, Answer::OK},
+    {"creer-la-liste-horodatee", kNewGrid, Answer::Oui},
+    {"continuer", kContinueQuestions, Answer::Oui},
 }};
+
+constexpr bool names(const AnswerRule& rule, QuestionId id) {
+  return std::find(rule.questions.begin(), rule.questions.end(), id) != rule.questions.end();
+}
+
+// A question answered by two rules would take the first one's answer
+// without anybody seeing why.
+constexpr bool eachQuestionInOneRule() {
+  for (size_t i = 0; i < kAutoRules.size(); ++i)
+    for (const QuestionId id : kAutoRules[i].questions)
+      for (size_t j = i + 1; j < kAutoRules.size(); ++j)
+        if (names(kAutoRules[j], id)) return false;
+  return true;
+}
+static_assert(eachQuestionInOneRule(), "a question is named by two answer rules");
+
+bool matches(const AnswerRule& rule, const Question& question) {
+  return (rule.everyMessage && isMessage(question)) || names(rule, question.id);
+}
 
 struct RuleAnswer {
   ChosenAnswer chosen;
@@ -71,7 +89,7 @@ struct RuleAnswer {
 
 RuleAnswer autoAnswer(const Question& question) {
   for (const AnswerRule& rule : kAutoRules)
-    if (offers(question, rule.answer) && rule.matches(question))
+    if (offers(question, rule.answer) && matches(rule, question))
       return {{rule.answer, rule.name, true}, rule.inEveryMode};
   const Answer closed = question.buttons.empty() ? Answer::OK : question.buttons.back();
   return {{closed, kFallbackRule, true}};

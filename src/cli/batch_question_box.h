@@ -2,12 +2,13 @@
 // The question port of varek-batch: there is nobody to answer, so every
 // question is answered by a small ordered table of named rules, and every
 // question and message is printed on the error stream with the answer taken.
-// With --answer auto (the default) each rule gives the answer that keeps the
-// description's settings and lets the work go on: Non to "... Annuler ce
-// traitement ?", Non to the grid's correction advice, Annuler ("continuer")
-// to the listing checks, Oui to the confirmations that continue, Non to the
-// overwrite question. A question that no rule knows gets the answer of a box
-// closed without a button, its last button. With --answer oui every yes/no
+// A rule names the questions it answers by their identifiers, never by their
+// texts. With --answer auto (the default) each rule gives the answer that
+// keeps the description's settings and lets the work go on: Non to "...
+// Annuler ce traitement ?", Non to the grid's correction advice, Annuler
+// ("continuer") to the listing checks, Oui to the confirmations that
+// continue, Non to the overwrite question. A question that no rule knows gets
+// the answer of a box closed without a button, its last button. With --answer oui every yes/no
 // question (Oui and a refusal, Non or else Annuler) is answered Oui, with
 // --answer non by its refusal; the others (messages, Oui / OK) follow the
 // rules, and so does the overwrite question in every mode.
@@ -23,14 +24,16 @@ namespace varek::cli {
 
 enum class AnswerMode { Auto, Oui, Non };
 
-// One rule: its name (printed with the answer), the test that recognises
-// its questions and the answer it takes. Texts are Windows-1252.
+// One rule: its name (printed with the answer), the questions it answers
+// and the answer it takes, when the question offers it.
 struct AnswerRule {
   std::string_view name;
-  bool (*matches)(const platform::Question& question);
+  std::span<const platform::QuestionId> questions = {};
   platform::Answer answer;
   // Taken whatever --answer says: a result file is never overwritten.
   bool inEveryMode = false;
+  // Answers every message (a box with only OK), whatever its identifier.
+  bool everyMessage = false;
 };
 
 // The rules of --answer auto, in the order they are tried.

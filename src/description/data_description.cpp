@@ -302,7 +302,7 @@ std::string cleanNaEquivalences(std::string_view text, platform::QuestionBox& me
   }
   if (toolkit::CountChar(';', cleaned) > 6)
     platform::showMessage(
-        messages,
+        messages, platform::QuestionId::TooManyNaEquivalences,
         toolkit::fromUtf8(
             "seules les 7 première équivalences seront prises en compte\n\n   en restreindre le "
             "nombre..."));

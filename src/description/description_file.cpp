@@ -138,7 +138,7 @@ void reportNulCut(std::string_view bytes, std::string_view fileName, const platf
   log.AddTrackingLine("??? " + std::string(fileName) + where);
   log.AddTrackingLine(consequence);
   platform::showMessage(
-      ports.questions,
+      ports.questions, platform::QuestionId::DescriptionNulCharacter,
       " Le fichier de description <" + std::string(fileName) + ">" + where + "\n\n" + consequence,
       platform::QuestionKind::Error);
 }
@@ -201,11 +201,11 @@ DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
   // 1. A missing file changes nothing.
   const std::string path = DescriptionFilePath(description);
   if (!fileExists(path)) {
-    platform::showMessage(ports.questions, toolkit::fromUtf8(" Fichier de description <") +
-                                               DescriptionFileName(description.descriptionName()) +
-                                               toolkit::fromUtf8("> introuvable dans le dossier") +
-                                               "\n\n" + "<" + description.descriptionDirectory() +
-                                               ">");
+    platform::showMessage(ports.questions, platform::QuestionId::DescriptionFileMissing,
+                          toolkit::fromUtf8(" Fichier de description <") +
+                              DescriptionFileName(description.descriptionName()) +
+                              toolkit::fromUtf8("> introuvable dans le dossier") + "\n\n" + "<" +
+                              description.descriptionDirectory() + ">");
     return DescriptionFileOutcome::FileMissing;
   }
   // 2.

@@ -31,6 +31,7 @@ namespace varek::engine {
 namespace {
 
 using platform::Answer;
+using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::fromUtf8;
@@ -106,8 +107,8 @@ Drift ReadDrift(const EngineContext& context) {
   return drift;
 }
 
-bool Confirmed(EngineContext& context, const std::string& question) {
-  return platform::askOuiNon(context.ports.questions, question, QuestionKind::Warning) ==
+bool Confirmed(EngineContext& context, QuestionId id, const std::string& question) {
+  return platform::askOuiNon(context.ports.questions, id, question, QuestionKind::Warning) ==
          Answer::Oui;
 }
 
@@ -234,7 +235,7 @@ bool LayoutFound(EngineContext& context) {
       fromUtf8("!!! traitement annulé : ") +
       (noLayout ? fromUtf8("aucun fichier mis en forme par le listage")
                 : fromUtf8("description changée depuis le listage d'une liste partielle")));
-  platform::showMessage(context.ports.questions,
+  platform::showMessage(context.ports.questions, QuestionId::RunListingNotCurrent,
                         cause + fromUtf8("\n\n traitement annulé, aucun résultat enregistré"),
                         QuestionKind::Warning);
   AbandonRun(context);
@@ -289,22 +290,25 @@ void StartProcessing(EngineContext& context) {
   if (run.processingActive) return;
 
   if (input.fileTable.rowCount() < 2) {
-    platform::showMessage(context.ports.questions,
+    platform::showMessage(context.ports.questions, QuestionId::RunNothingListed,
                           fromUtf8(" Il faut d'abord Lister des fichiers de données..."));
     return;
   }
   if (!CheckDecimalsSetting(context)) return;
   if (context.grid.grid.gridLineCount() > kLargeGrid &&
-      !Confirmed(context, fromUtf8("\n\nLe nombre de lignes à générer est supérieur à 32000     "
-                                   ".\n\n   continuer ? ")))
+      !Confirmed(context, QuestionId::RunAbove32000Lines,
+                 fromUtf8("\n\nLe nombre de lignes à générer est supérieur à 32000     "
+                          ".\n\n   continuer ? ")))
     return;
 
   const Offset offset = ReadOffset(context);
   const bool offsetActive = description.flag("CheckBox_decalage_actif.Checked");
-  if (offsetActive && offset.value != 0 && !Confirmed(context, offset.question)) return;
+  if (offsetActive && offset.value != 0 &&
+      !Confirmed(context, QuestionId::RunOffsetNotZero, offset.question))
+    return;
   const Drift drift = ReadDrift(context);
   if (description.flag("CheckBox_derive_active.Checked") && drift.value != 0 &&
-      !Confirmed(context, drift.question))
+      !Confirmed(context, QuestionId::RunDriftNotZero, drift.question))
     return;
   run.measurementOffset = offsetActive ? offset.value : 0.0;
   run.clockDrift = drift.value;
@@ -429,7 +433,8 @@ void RequestStop(EngineContext& context) {
   if (context.input.fileTable.fileRowCount() < 1 &&
       context.input.sourceKind != input::TSourceKind::ExcelSheet)
     return;
-  if (platform::askOuiNon(context.ports.questions, "Stopper le traitement  ?\n") != Answer::Oui)
+  if (platform::askOuiNon(context.ports.questions, QuestionId::RunStop,
+                          "Stopper le traitement  ?\n") != Answer::Oui)
     return;
   context.controls.busyCursor = true;
   context.input.stopRequested = true;
@@ -437,12 +442,13 @@ void RequestStop(EngineContext& context) {
 
 void SavePartialResults(EngineContext& context) {
   if (context.input.fileTable.fileRowCount() < 1) {
-    platform::showMessage(context.ports.questions, fromUtf8(" pas de données à enregistrer..."));
+    platform::showMessage(context.ports.questions, QuestionId::PartialNothingToSave,
+                          fromUtf8(" pas de données à enregistrer..."));
     return;
   }
   WriteResults(context);
   platform::showMessage(
-      context.ports.questions,
+      context.ports.questions, QuestionId::PartialResultsSaved,
       fromUtf8(" Données extraites enregistrées dans \n") + context.results.resultPath);
 }
 

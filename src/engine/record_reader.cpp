@@ -27,6 +27,7 @@ namespace {
 using input::TFileLayout;
 using platform::Answer;
 using toolkit::Controls;
+using platform::QuestionId;
 using toolkit::fromUtf8;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
@@ -287,7 +288,8 @@ ReadOutcome FileReader::askHeadingQuestion() {
       fromUtf8(" il semble que la 1ère ligne de données soit une description de colonnes ") + "\n" +
       "<" + std::string(line) + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
       " nb de lettrres = " + std::to_string(letters) + "\n\n" + " Annuler ce traitement ?";
-  if (platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) == Answer::Oui)
+  if (platform::askOuiNon(c_.ports.questions, QuestionId::FirstDataLineLooksLikeHeadings, text,
+                          platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
   table_.setCell(row_, input::kColHeadingLine, " ? ");
   return ReadOutcome::GoOn;
@@ -301,7 +303,7 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
   firstTimeRead_ = !first.checkedText.empty();
   if (stats_.firstTimeText.find("//") != std::string::npos &&
       platform::askOuiNon(
-          c_.ports.questions,
+          c_.ports.questions, QuestionId::DateColumnWrong,
           fromUtf8("Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce "
                    "traitement ?"),
           platform::QuestionKind::Warning) == Answer::Oui)
@@ -599,8 +601,8 @@ bool FileReader::reportProblem(int lineNumber, std::string_view field) {
           "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
           "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
       std::string(field);
-  return platform::askOuiNon(c_.ports.questions, text, platform::QuestionKind::Warning) !=
-         Answer::Oui;
+  return platform::askOuiNon(c_.ports.questions, QuestionId::ValueColumnHoldsDate, text,
+                             platform::QuestionKind::Warning) != Answer::Oui;
 }
 
 // Step 16: the file's facts in its row and the tracking log.

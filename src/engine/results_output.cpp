@@ -23,6 +23,7 @@ namespace varek::engine {
 namespace {
 
 using toolkit::Controls;
+using platform::QuestionId;
 using toolkit::fromUtf8;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
@@ -284,7 +285,8 @@ ResultTarget resultTarget(EngineContext& context, const std::string& output,
   const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
                                "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
                                fromUtf8(" => écraser ?");
-  if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui) {
+  if (platform::askOuiNon(context.ports.questions, QuestionId::ResultFileExists, question) ==
+      platform::Answer::Oui) {
     target.replace = true;
     return target;
   }
@@ -487,8 +489,8 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   context.controls[Controls::kProcessButton].textColour = toolkit::kBlue;
 
   if (!context.run.shutDownAtEnd)
-    platform::showMessage(context.ports.questions, finalMessage(context, output),
-                          platform::QuestionKind::Information);
+    platform::showMessage(context.ports.questions, QuestionId::RunFinished,
+                          finalMessage(context, output), platform::QuestionKind::Information);
 }
 
 void saveOutsideRun(EngineContext& context) {
@@ -496,7 +498,8 @@ void saveOutsideRun(EngineContext& context) {
   if (name.rfind("Temporaire", 0) == 0) {
     const std::string question = " Le fichier  " + name + " est temporaire" + "\n\n" +
                                  fromUtf8(" L'enregistrer avec un nom finalisé ?");
-    if (platform::askOuiNon(context.ports.questions, question) == platform::Answer::Oui)
+    if (platform::askOuiNon(context.ports.questions, QuestionId::TemporaryDescription, question) ==
+        platform::Answer::Oui)
       context.hooks.saveDescriptionAs();
   }
   context.hooks.writeDescription();
@@ -548,7 +551,7 @@ int DecimalsSetting(const description::TDataDescription& description) {
 
 bool CheckDecimalsSetting(const EngineContext& context) {
   if (DecimalsSetting(context.description) >= 0) return true;
-  platform::showMessage(context.ports.questions,
+  platform::showMessage(context.ports.questions, QuestionId::DecimalsNotWhole,
                         decimalsMessage(context.description.value("Edit_nb_decimale.text")),
                         platform::QuestionKind::Warning);
   return false;

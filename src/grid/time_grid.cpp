@@ -17,6 +17,7 @@ namespace varek::grid {
 namespace {
 
 using platform::Answer;
+using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::DateParts;
@@ -114,7 +115,7 @@ bool firstStampInCalendar(const TPeriodSettings& period, double start, double st
 
 void reportFirstStampBeforeCalendar(GridContext& context) {
   platform::showMessage(
-      context.ports.questions,
+      context.ports.questions, QuestionId::GridStartBeforeCalendar,
       fromUtf8(" la liste horodatée commencerait avant le 01/01/0001, un pas avant la date de "
                "début\n\n  début ") +
           context.state.period.startText + "  \n\n" + "   corriger cette valeur ...",
@@ -162,7 +163,8 @@ void askStrictDateTest(GridContext& context) {
       " le test sur les dates devrait être (inf strict)\n\n"
       "   [date [mesure]  <    [horodatées] (inf strict)]\n\n"
       "   corriger cette option (Oui / Non)");
-  if (platform::askOuiNon(context.ports.questions, question) == Answer::Oui) {
+  if (platform::askOuiNon(context.ports.questions, QuestionId::GridStrictDateTest, question) ==
+      Answer::Oui) {
     context.state.period.strictDateTest = 1;
     context.state.periodModified = true;
   }
@@ -184,7 +186,8 @@ bool correctDayGrid(GridContext& context) {
       fromUtf8(" les heures des dates de début ou de fin ne sont pas à zéro =>  00:00:00    \n\n") +
       offending + "\n\n" + "     corriger     (Oui)\n\n" + "     continuer    (Non)\n\n" +
       "     ou annuler   (Annuler)";
-  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions,
+                                                   QuestionId::GridDayTimesNotMidnight, question);
   if (answer == Answer::Oui) writePeriod(context, midnightOf(p.start), midnightOf(p.end));
   return answer != Answer::Annuler;
 }
@@ -207,7 +210,8 @@ bool correctMonthDays(GridContext& context) {
           "   les dates de début et de fin ne sont pas du type  01/mm/aaaa\n\n") +
       offending + "\n\n" + "     corriger     (Oui)\n\n" + "     continuer    (Non)\n\n" +
       "     ou annuler   (Annuler)";
-  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions,
+                                                   QuestionId::GridMonthDaysNotFirst, question);
   if (answer == Answer::Oui) {
     const long long startMonth = monthIndexOf(start);
     long long endMonth = monthIndexOf(end);
@@ -228,7 +232,8 @@ bool correctMonthTimes(GridContext& context) {
       toolkit::DateTimeText(p.end) + "\n\n" +
       fromUtf8(" les heures des dates de début et de fin ne sont pas à zéro 00:00:00\n\n") +
       "   corriger     (Oui)\n\n" + "   continuer    (Non)\n\n" + "   ou annuler   (Annuler)";
-  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions,
+                                                   QuestionId::GridMonthTimesNotMidnight, question);
   if (answer == Answer::Oui) writePeriod(context, midnightOf(p.start), midnightOf(p.end));
   return answer != Answer::Annuler;
 }
@@ -248,7 +253,8 @@ bool correctYearGrid(GridContext& context) {
           "   les dates de début et de fin ne sont pas du type   01/01/aaaa\n\n   ") +
       period.startText + "\n" + "   " + period.endText + "\n\n" + "   corriger     (Oui)\n\n" +
       "   continuer    (Non)\n\n" + "   ou annuler   (Annuler)";
-  const Answer answer = platform::askOuiNonAnnuler(context.ports.questions, question);
+  const Answer answer = platform::askOuiNonAnnuler(
+      context.ports.questions, QuestionId::GridYearDatesNotFirstJanuary, question);
   if (answer == Answer::Oui) {
     if (end.year == start.year) ++end.year;
     double newStart = 0, newEnd = 0;
@@ -439,7 +445,7 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   const double step = std::fabs(StepInDays(context.state.period));
   platform::QuestionBox& questions = context.ports.questions;
   if (step == 0) {
-    platform::showMessage(questions,
+    platform::showMessage(questions, QuestionId::GridStepZeroOnCreate,
                           fromUtf8(" le pas est à zéro\n\n   <") + toolkit::TimeOfDayText(step) +
                               ">  \n\n" + "   corriger cette valeur et relancer ...",
                           QuestionKind::Error);
@@ -449,7 +455,7 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   const TPeriodSettings& period = context.state.period;
   if (count <= 0) {
     platform::showMessage(
-        questions,
+        questions, QuestionId::GridEndBeforeStart,
         fromUtf8(" la date de fin est antérieure à la date de début\n\n  début ") +
             period.startText + "  \n\n" + "  fin   " + period.endText + "  \n\n" +
             "   corriger cette valeur ...",
@@ -465,7 +471,8 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
       toolkit::DateTimeText(p.start) + "\n\n" + " au " + toolkit::DateTimeText(p.end) + "\n\n" +
       " au pas de " + toolkit::TimeOfDayText(step) + "\n\n" + " => " + std::to_string(count) +
       " dates" + daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
-  if (platform::askOuiNonAnnuler(questions, question) != Answer::Oui) return;
+  if (platform::askOuiNonAnnuler(questions, QuestionId::GridCreate, question) != Answer::Oui)
+    return;
   context.controls.setCaption(Controls::kMessageMemo, "");
   context.controls.setCaption(Controls::kLineCountLabel, countText(context, count));
   BuildTimeGrid(context);
@@ -493,7 +500,7 @@ bool BuildTimeGrid(GridContext& context) {
   const double step = std::fabs(StepInDays(state.period));
   if (step == 0) {
     platform::showMessage(
-        context.ports.questions,
+        context.ports.questions, QuestionId::GridStepZero,
         fromUtf8(" le pas est à zéro\n\n   corriger cette valeur et relancer ..."),
         QuestionKind::Error);
     return stopBuilding(context);
@@ -508,7 +515,8 @@ bool BuildTimeGrid(GridContext& context) {
   const double gridStart = p.start - step;
   const long long expected = ExpectedLineCount(gridStart, p.end, step);
   if (expected > kLargeGrid &&
-      platform::askOuiNon(context.ports.questions, fromUtf8(kLargeGridQuestion)) != Answer::Oui)
+      platform::askOuiNon(context.ports.questions, QuestionId::GridAbove32000Lines,
+                          fromUtf8(kLargeGridQuestion)) != Answer::Oui)
     return stopBuilding(context);
   if (!state.startUpPending) logPeriod(context, gridStart, p.end, expected);
 

@@ -22,6 +22,7 @@ namespace varek::input {
 namespace {
 
 using platform::Answer;
+using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::fromUtf8;
@@ -127,9 +128,10 @@ void storeHeadings(TFileLayout& layout, const std::string& headings) {
 // The first file a check leaves out shows the check's error box and opens
 // in the text editor; later ones are left out quietly (SkipNotes).
 ListingVerdict leaveOut(InputContext& context, SkipCheck check, std::string reason,
-                        const std::string& message, std::string_view filePath) {
+                        QuestionId messageId, const std::string& message,
+                        std::string_view filePath) {
   if (context.input.skipNotes.leaveOut(check, std::move(reason))) {
-    platform::showMessage(context.ports.questions, message, QuestionKind::Error);
+    platform::showMessage(context.ports.questions, messageId, message, QuestionKind::Error);
     context.hooks.openInTextEditor(std::string(filePath));
   }
   return ListingVerdict::Skip;
@@ -305,7 +307,8 @@ ListingVerdict spacedAlternativeHeadings(InputContext& context, const std::strin
                              fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
                              fromUtf8("   ou le séparateur (") + separator + ")";
     return leaveOut(context, SkipCheck::AlternativeHeadings,
-                    alternativeCountReason(alternativeCount, originalCount), text, filePath);
+                    alternativeCountReason(alternativeCount, originalCount),
+                    QuestionId::AlternativeCountSpaced, text, filePath);
   }
   headings = alternative;
   return ListingVerdict::GoOn;
@@ -339,8 +342,10 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
       std::to_string(correctedCount) + " colonnes" + "\n" + corrected + "\n\n" +
       " Juste stopper le traitement ===> ( Ok )" + "\n\n" +
       fromUtf8(" Stopper le traitement et utiliser la ligne corrigée alternative => (Oui)");
-  const Answer answer =
-      context.ports.questions.ask({QuestionKind::Warning, warning, {Answer::Oui, Answer::OK}});
+  const Answer answer = context.ports.questions.ask({QuestionId::SpacedColumnCountMismatch,
+                                                     QuestionKind::Warning,
+                                                     warning,
+                                                     {Answer::Oui, Answer::OK}});
   if (answer != Answer::Oui) {
     layout.measureColumnCount = dataCount - dateColumns;
     headings = tabbed;
@@ -356,7 +361,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
         "     avec la correction contenant " + std::to_string(correctedCount) + " colonnes\n" +
         corrected + "\n\n" + "     ce qui serait en accord avec les " + std::to_string(dataCount) +
         fromUtf8(" de colonnes de données  => (Oui)");
-    accepted = platform::askOuiNon(context.ports.questions, confirmation) == Answer::Oui;
+    accepted = platform::askOuiNon(context.ports.questions, QuestionId::OverwriteOriginalHeadings,
+                                   confirmation) == Answer::Oui;
   }
   if (accepted) {
     description.setValue(kAlternativeOnKey, "true");
@@ -393,7 +399,8 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
                            fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
                            fromUtf8("   ou le séparateur (") + caption + ")";
   return leaveOut(context, SkipCheck::AlternativeHeadings,
-                  alternativeCountReason(alternativeCount, originalCount), text, filePath);
+                  alternativeCountReason(alternativeCount, originalCount),
+                  QuestionId::AlternativeCount, text, filePath);
 }
 
 ListingVerdict columnsWithHeadings(InputContext& context, std::string_view filePath) {
@@ -404,7 +411,8 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
         "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => sélectionner "
         "l'option sans intitulé de colonne ...\n\n   le fichier sera ouvert dans le blocnote");
     return leaveOut(context, SkipCheck::HeadingLineNumber,
-                    fromUtf8("n° de ligne des intitulés nul"), text, filePath);
+                    fromUtf8("n° de ligne des intitulés nul"), QuestionId::HeadingLineNumberZero,
+                    text, filePath);
   }
 
   const std::string headingLine = bufferLine(context.input, layout.headingLine);
@@ -495,7 +503,7 @@ void CleanColumnList(InputContext& context) {
 
   if (description.flag(kSelectionOnKey) && removedDateTime)
     platform::showMessage(
-        context.ports.questions,
+        context.ports.questions, QuestionId::DateColumnRemovedFromSelection,
         fromUtf8(" Il a fallu enlever le n° de la colonne date/time de la liste des colonnes à "
                  "extraire\n\n  de <") +
             original + ">\n\n" + fromUtf8("   à <") + result + ">");
@@ -560,7 +568,7 @@ void ListColumnsToLog(InputContext& context) {
                                   : context.controls.caption(Controls::kHeadingsField)),
       '\t');
   if (names.find('\t') == std::string::npos) {
-    platform::showMessage(context.ports.questions,
+    platform::showMessage(context.ports.questions, QuestionId::NoColumnDetected,
                           fromUtf8(" le nombre de colonnes détectées est nul :\n\n<") + names +
                               ">\n\n" + fromUtf8("  vérifier les intitulés alternatifs..."));
     return;
@@ -618,7 +626,9 @@ void Edit_new_desc_colonneDblClick(InputContext& context) {
   const std::string question = fromUtf8(" récupérer l'intitulé de colonne d'orignine ?\n<") +
                                headings + ">" + "\n" + "en place de :\n" + "<" +
                                description.value(kAlternativeKey) + ">";
-  if (platform::askOuiNon(context.ports.questions, question) != Answer::Oui) return;
+  if (platform::askOuiNon(context.ports.questions, QuestionId::RestoreOriginalHeadings, question) !=
+      Answer::Oui)
+    return;
   description.setValue(kAlternativeKey, headings);
   description.markModified();
   context.hooks.showDescriptionFields();

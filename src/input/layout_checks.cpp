@@ -13,6 +13,7 @@ namespace varek::input {
 namespace {
 
 using platform::Answer;
+using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::fromUtf8;
 
@@ -31,8 +32,8 @@ bool withHeadings(const description::TDataDescription& description) {
   return description.index(kHeadingOptionKey) == 0;
 }
 
-Answer askOuiAnnuler(InputContext& context, const std::string& text) {
-  return context.ports.questions.ask({QuestionKind::Warning, text, {Answer::Oui, Answer::Annuler}});
+Answer askOuiAnnuler(InputContext& context, QuestionId id, const std::string& text) {
+  return platform::askOuiAnnuler(context.ports.questions, id, text, QuestionKind::Warning);
 }
 
 // The description was corrected under the window: show its fields again.
@@ -53,7 +54,8 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
       fromUtf8(" semble correspondre à des intitulés de colonnes..") + "\n\n" + line + "\n\n" +
       fromUtf8(" proposition => choisir l'option avec intitulé de colonnes et son n° de ligne") +
       "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
-  if (askOuiAnnuler(context, question) != Answer::Oui) return ListingVerdict::GoOn;
+  if (askOuiAnnuler(context, QuestionId::DataLineLooksLikeHeadings, question) != Answer::Oui)
+    return ListingVerdict::GoOn;
 
   description.setValue(kHeadingOptionKey, "0");
   description.setValue(kHeadingLineKey, std::to_string(s + 1));
@@ -88,7 +90,8 @@ ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
       fromUtf8(") est supérieur au nombre de lettres (") + std::to_string(letters) + ")\n\n" +
       line + "\n\n" + fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") +
       "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
-  if (askOuiAnnuler(context, question) != Answer::Oui) return ListingVerdict::GoOn;
+  if (askOuiAnnuler(context, QuestionId::HeadingLineLooksLikeData, question) != Answer::Oui)
+    return ListingVerdict::GoOn;
 
   // Showing the fields again hides the heading-line controls.
   description.setValue(kHeadingOptionKey, "1");
@@ -143,7 +146,7 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
       std::string(bufferLine(context.input, layout.firstDataLine)) + "\n\n" +
       fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") + "\n\n" +
       "     corriger et relancer  (Oui)\n\n" + "     ou annuler            (Annuler)";
-  if (askOuiAnnuler(context, question) != Answer::Oui) {
+  if (askOuiAnnuler(context, QuestionId::HeadingsShapedLikeData, question) != Answer::Oui) {
     notes.leaveOut(SkipCheck::HeadingShape, reason);
     return ListingVerdict::Skip;
   }
@@ -174,7 +177,8 @@ void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
                            " tabulation(s)   \n" + "     " + spaces + " espace(s)\n" + "     " +
                            semicolons + " point-virgule(s)" + "\n" + "     " + commas +
                            " virgule(s)" + "\n\n" + checkList + "\n\n" + "<" + line + ">";
-  context.ports.questions.ask({QuestionKind::Warning, text, {Answer::Oui}});
+  context.ports.questions.ask(
+      {QuestionId::SingleColumn, QuestionKind::Warning, text, {Answer::Oui}});
 
   auto& log = context.log;
   log.AddTrackingLine("");

@@ -31,6 +31,7 @@ namespace {
 
 using platform::Answer;
 using toolkit::Controls;
+using platform::QuestionId;
 using toolkit::fromUtf8;
 
 constexpr double kFirstJanuary1900 = 2.0;
@@ -213,9 +214,10 @@ int ListingRun::fillListingList() {
 // stay on show beside a count of 0.
 void ListingRun::reportNoFile(int count) {
   controls_.busyCursor = false;
-  platform::showMessage(c_.ports.questions, "aucun fichier ne correspond au filtre <" +
-                                                desc_.value("Edit_masque.text") + ">" + "\n\n" +
-                                                " dans " + desc_.value("dossier_choisi"));
+  platform::showMessage(c_.ports.questions, QuestionId::NoFileMatchesMask,
+                        "aucun fichier ne correspond au filtre <" +
+                            desc_.value("Edit_masque.text") + ">" + "\n\n" + " dans " +
+                            desc_.value("dossier_choisi"));
   controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichier");
   controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
@@ -534,7 +536,8 @@ void ListingRun::reportSkippedFiles() {
     text += "\n" + in_.skippedFiles[i].name + " : " + in_.skippedFiles[i].reason;
   if (count > kNamedSkippedFiles)
     text += "\n..." + fromUtf8(" (la liste complète est dans le suivi)");
-  platform::showMessage(c_.ports.questions, text, platform::QuestionKind::Warning);
+  platform::showMessage(c_.ports.questions, QuestionId::FilesLeftOut, text,
+                        platform::QuestionKind::Warning);
 }
 
 LineDate ListingRun::readDate(int lineIndex) {
@@ -569,8 +572,8 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
                              dates_.pattern + "\n" + "    " + first.where + "\n\n" +
                              fromUtf8("format proposé :\n") + proposed + "   => (Oui)" + "\n\n" +
                              "annuler le traitement => (Annuler)";
-    const Answer answer =
-        questions.ask({platform::QuestionKind::Warning, text, {Answer::Oui, Answer::Annuler}});
+    const Answer answer = platform::askOuiAnnuler(questions, QuestionId::FirstDateEmpty, text,
+                                                  platform::QuestionKind::Warning);
     if (answer == Answer::Oui) {
       desc_.setValue("Edit_format_datetime_mesure.text", proposed);
       desc_.markModified();
@@ -587,7 +590,8 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
                            fromUtf8("1ères données en ligne ") +
                            std::to_string(in_.layout.firstDataLine + 1) + " ? : " + first.line +
                            "\n\n" + " Ouvrir le fichier et annuler le traitement ?";
-  if (platform::askOuiNon(questions, text, platform::QuestionKind::Warning) == Answer::Oui) {
+  if (platform::askOuiNon(questions, QuestionId::FirstDateUnreadable, text,
+                          platform::QuestionKind::Warning) == Answer::Oui) {
     controls_.busyCursor = false;
     c_.hooks.openInTextEditor(file.path);
     return ListingVerdict::Stop;

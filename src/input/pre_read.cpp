@@ -18,6 +18,7 @@
 namespace varek::input {
 namespace {
 
+using platform::QuestionId;
 using toolkit::fromUtf8;
 
 constexpr int kTabSeparator = 0;
@@ -69,7 +70,8 @@ void LoadSubstituted(InputContext& context, std::string_view path,
   // The file's bytes go where the last file's were.
   std::string bytes = context.input.preReadBuffer.takeBytes();
   if (!toolkit::ReadWholeFile(path, bytes)) {
-    platform::showMessage(context.ports.questions, "fichier inexistant\n" + std::string(path));
+    platform::showMessage(context.ports.questions, QuestionId::DataFileUnreadable,
+                          "fichier inexistant\n" + std::string(path));
     bytes.clear();
   } else if (bytes.empty()) {
     context.log.AddTrackingLine("fichier VIDE => " + std::string(path));
@@ -171,7 +173,10 @@ void WarnShortClipboard(InputContext& context) {
   for (size_t i = 0; i < std::min<size_t>(3, buffer.size()); ++i)
     text += std::string(buffer[i]) + "\n";
   text += rule + "\n" + fromUtf8(" => Annuler pour   Recopier les données du fichier Excel");
-  context.ports.questions.ask({platform::QuestionKind::Warning, text, {platform::Answer::Annuler}});
+  context.ports.questions.ask({QuestionId::ClipboardTooShort,
+                               platform::QuestionKind::Warning,
+                               text,
+                               {platform::Answer::Annuler}});
 }
 
 }  // namespace
@@ -184,7 +189,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
 
   std::error_code error;
   if (clipboard && !std::filesystem::exists(toolkit::NativePath(path), error)) {
-    platform::showMessage(context.ports.questions,
+    platform::showMessage(context.ports.questions, QuestionId::ClipboardFileMissing,
                           std::string(path) + "\n\n" + fromUtf8("fichier introuvable "));
     return false;
   }
@@ -221,7 +226,8 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
                               std::string_view destination, char b) {
   std::string bytes;
   if (!toolkit::ReadWholeFile(source, bytes)) {
-    platform::showMessage(context.ports.questions, "fichier inexistant\n" + std::string(source));
+    platform::showMessage(context.ports.questions, QuestionId::DataFileUnreadable,
+                          "fichier inexistant\n" + std::string(source));
     bytes.clear();
   } else if (bytes.empty()) {
     context.log.AddTrackingLine("fichier VIDE => " + std::string(source));

@@ -24,7 +24,7 @@ namespace varek::input {
 namespace {
 
 using platform::Answer;
-using platform::Question;
+using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::fromUtf8;
@@ -42,10 +42,6 @@ constexpr std::string_view kWorkbookCopy = "~tmp.xls";
 constexpr std::string_view kWorkbookCsv = "~tmp_xls.csv";
 constexpr std::string_view kClipboardFile = "~presse-papier.ppp";
 constexpr std::string_view kScratchFile = "~tmp.txt";
-
-Answer askOuiAnnuler(platform::QuestionBox& box, std::string_view text, QuestionKind kind) {
-  return box.ask(Question{kind, std::string(text), {Answer::Oui, Answer::Annuler}});
-}
 
 // The extension with its dot as the original file system gives it: from the
 // last "." of the name to its end, so ".csv" has the extension ".csv" and a
@@ -195,7 +191,7 @@ void EndFailedSheetReading(InputContext& context) {
 bool ReadSheetNumber(InputContext& context, int& sheet) {
   const std::string text = toolkit::TrimSpaces(context.description.value(kSheetNumberKey));
   if (!toolkit::ReadWholeNumber(text, sheet)) {
-    platform::showMessage(context.ports.questions,
+    platform::showMessage(context.ports.questions, QuestionId::SheetNumberNotWhole,
                           fromUtf8("Le numéro de feuille <") + text +
                               fromUtf8("> n'est pas un nombre entier : la feuille ne peut pas "
                                        "être lue."),
@@ -213,7 +209,7 @@ bool CopyWorkbook(InputContext& context, std::string_view workbookPath,
                   const std::string& copyPath) {
   std::string bytes;
   if (!toolkit::ReadWholeFile(workbookPath, bytes)) {
-    platform::showMessage(context.ports.questions,
+    platform::showMessage(context.ports.questions, QuestionId::WorkbookUnreadable,
                           fromUtf8("fichier inexistant\n") + std::string(workbookPath),
                           QuestionKind::Error);
     return false;
@@ -397,7 +393,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   const platform::SheetReading reading =
       context.ports.spreadsheets.readSheet(toolkit::NativePath(copyPath), sheet);
   if (!reading.ok) {
-    platform::showMessage(context.ports.questions, reading.error, QuestionKind::Error);
+    platform::showMessage(context.ports.questions, QuestionId::SheetReadingFailed, reading.error,
+                          QuestionKind::Error);
     return EndFailedSheetReading(context);
   }
   input.preReadBuffer = toolkit::TextLines(reading.text);
@@ -409,7 +406,8 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
       fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
 
   if (input.preReadBuffer.empty()) {
-    platform::showMessage(context.ports.questions, fromUtf8(" problème, memo1 vide!!!"));
+    platform::showMessage(context.ports.questions, QuestionId::SheetEmpty,
+                          fromUtf8(" problème, memo1 vide!!!"));
     return EndFailedSheetReading(context);
   }
   WriteSemicolonCopy(context, input.preReadBuffer, input.workbookCsvPath);
@@ -433,7 +431,8 @@ void ImportClipboard(InputContext& context) {
   input.preReadBuffer = toolkit::TextLines(context.ports.clipboard.text());
   input.largeFile.active = false;
   if (input.preReadBuffer.empty()) {
-    platform::showMessage(context.ports.questions, "le presse-papier est vide! ...");
+    platform::showMessage(context.ports.questions, QuestionId::ClipboardEmpty,
+                          "le presse-papier est vide! ...");
     return;
   }
   const std::string clipboardPath = WorkingFilePath(context.ports, kClipboardFile);
@@ -453,10 +452,11 @@ void ImportClipboard(InputContext& context) {
 void SpeedButton_presse_papierClick(InputContext& context) {
   InputState& input = context.input;
   description::TDataDescription& description = context.description;
-  if (askOuiAnnuler(context.ports.questions,
-                    fromUtf8("=== Presse-Papiers ===\n\n  Voulez-vous importer les données "
-                             "du presse-papier"),
-                    QuestionKind::Confirmation) != Answer::Oui)
+  if (platform::askOuiAnnuler(
+          context.ports.questions, QuestionId::ClipboardImport,
+          fromUtf8("=== Presse-Papiers ===\n\n  Voulez-vous importer les données "
+                   "du presse-papier"),
+          QuestionKind::Confirmation) != Answer::Oui)
     return;
 
   const bool wasModified = description.descriptionModified();
@@ -478,7 +478,8 @@ void SpeedButton_presse_papierClick(InputContext& context) {
                               " octets\n\n" +
                               " voir le cadre en ci-dessous et les 3 lignes suivantes\n\n" +
                               fromUtf8(" les 3 premières lignes :\n\n") + firstLines + "\n";
-  if (askOuiAnnuler(context.ports.questions, summary, QuestionKind::Information) == Answer::Oui) {
+  if (platform::askOuiAnnuler(context.ports.questions, QuestionId::ClipboardImported, summary,
+                              QuestionKind::Information) == Answer::Oui) {
     context.hooks.saveDescriptionAs();
     return;
   }
@@ -503,7 +504,8 @@ void ListFiles(InputContext& context) {
         fromUtf8(" le nombre de fichiers à pré-lire est supérieur à 100 (") +
         std::to_string(input.fileCount) + ")\n\n" +
         fromUtf8(" => très long car <Pré lecture de tous les fichiers> \n\n") + "  Continuer ?";
-    if (askOuiAnnuler(context.ports.questions, question, QuestionKind::Confirmation) != Answer::Oui)
+    if (platform::askOuiAnnuler(context.ports.questions, QuestionId::ManyFilesToPreRead, question,
+                                QuestionKind::Confirmation) != Answer::Oui)
       return;
   }
 
@@ -558,7 +560,7 @@ void Edit_masqueKeyDown(InputContext& context) {
     RunListing(context);
     return;
   }
-  platform::showMessage(context.ports.questions,
+  platform::showMessage(context.ports.questions, QuestionId::NoFileWithExtension,
                         " Aucun fichier ayant l'extension " + mask + "        \n",
                         QuestionKind::Information);
 }

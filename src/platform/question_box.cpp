@@ -2,16 +2,20 @@
 
 namespace varek::platform {
 
-void showMessage(QuestionBox& box, std::string_view text, QuestionKind kind) {
-  box.ask({kind, std::string(text), {Answer::OK}});
+void showMessage(QuestionBox& box, QuestionId id, std::string_view text, QuestionKind kind) {
+  box.ask({id, kind, std::string(text), {Answer::OK}});
 }
 
-Answer askOuiNon(QuestionBox& box, std::string_view text, QuestionKind kind) {
-  return box.ask({kind, std::string(text), {Answer::Oui, Answer::Non}});
+Answer askOuiNon(QuestionBox& box, QuestionId id, std::string_view text, QuestionKind kind) {
+  return box.ask({id, kind, std::string(text), {Answer::Oui, Answer::Non}});
 }
 
-Answer askOuiNonAnnuler(QuestionBox& box, std::string_view text, QuestionKind kind) {
-  return box.ask({kind, std::string(text), {Answer::Oui, Answer::Non, Answer::Annuler}});
+Answer askOuiNonAnnuler(QuestionBox& box, QuestionId id, std::string_view text, QuestionKind kind) {
+  return box.ask({id, kind, std::string(text), {Answer::Oui, Answer::Non, Answer::Annuler}});
+}
+
+Answer askOuiAnnuler(QuestionBox& box, QuestionId id, std::string_view text, QuestionKind kind) {
+  return box.ask({id, kind, std::string(text), {Answer::Oui, Answer::Annuler}});
 }
 
 std::string_view answerCaption(Answer answer) {

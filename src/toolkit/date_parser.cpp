@@ -697,7 +697,7 @@ void repairMinutes(std::string& text) {
 void warnOnFourM(std::string_view text, platform::QuestionBox& messages) {
   if (CountChar('m', text) != 4) return;
   platform::showMessage(
-      messages,
+      messages, platform::QuestionId::FourMInDatePattern,
       fromUtf8(" il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme "
                "les mois !"));
 }

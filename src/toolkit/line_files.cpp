@@ -24,8 +24,9 @@ bool WriteFileLine(std::string_view text, std::string_view fileName, int n,
   if (ReadWholeFile(fileName, bytes)) lines = SplitLines(bytes);
   lines.resize(kMaxFileLines);
   if (n > kMaxFileLines)
-    platform::showMessage(messages, " max_parametre = " + std::to_string(kMaxFileLines) +
-                                        "\n augmenter ce nombre dans le source...");
+    platform::showMessage(messages, platform::QuestionId::FileLineBeyondLimit,
+                          " max_parametre = " + std::to_string(kMaxFileLines) +
+                              "\n augmenter ce nombre dans le source...");
   else if (n >= 1)
     lines[n - 1] = text;
   return WriteWholeFileThroughLinks(fileName, JoinLinesCrLf(lines));

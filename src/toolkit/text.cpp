@@ -696,7 +696,8 @@ int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view
   const std::string_view wanted = TrimSpacesView(name);
   for (size_t i = headingRow.size(); i-- > 0;)
     if (TrimSpacesView(headingRow[i]) == wanted) return static_cast<int>(i);
-  platform::showMessage(messages, "La colonne <" + std::string(name) + "> n'existe pas");
+  platform::showMessage(messages, platform::QuestionId::FileTableColumnMissing,
+                        "La colonne <" + std::string(name) + "> n'existe pas");
   return -1;
 }
 

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 using platform::Question;
+using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::fromUtf8;
 
@@ -36,6 +37,7 @@ const std::vector<Answer> kOk = {Answer::OK};
 
 struct RuleCase {
   std::string name;
+  QuestionId id;
   std::string textUtf8;
   std::vector<Answer> buttons;
   Answer expected;
@@ -47,7 +49,7 @@ void PrintTo(const RuleCase& c, std::ostream* os) {
 }
 
 Question questionOf(const RuleCase& c) {
-  return Question{QuestionKind::Confirmation, fromUtf8(c.textUtf8), c.buttons};
+  return Question{c.id, QuestionKind::Confirmation, fromUtf8(c.textUtf8), c.buttons};
 }
 
 class AutoRules : public ::testing::TestWithParam<RuleCase> {};
@@ -59,63 +61,83 @@ TEST_P(AutoRules, TakeTheAnswerThatKeepsTheSettingsAndGoesOn) {
   EXPECT_TRUE(chosen.keepsSettings);
 }
 
+// The identifier alone chooses: the same answer under another text, even
+// one holding fragments of other rules' questions.
+TEST_P(AutoRules, KeepTheirAnswerWhateverTheText) {
+  for (const std::string& text :
+       {std::string(), fromUtf8("texte corrigé"), fromUtf8(" => écraser ?\n\n   continuer ? ")}) {
+    SCOPED_TRACE(toolkit::toUtf8(text));
+    Question question = questionOf(GetParam());
+    question.text = text;
+    const ChosenAnswer chosen = ChooseAnswer(question, AnswerMode::Auto);
+    EXPECT_EQ(chosen.answer, GetParam().expected);
+    EXPECT_EQ(chosen.rule, GetParam().rule);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, AutoRules,
     ::testing::Values(
-        RuleCase{"message", " Il faut d'abord Lister des fichiers de données...", kOk, Answer::OK,
-                 "message"},
-        RuleCase{"heading_as_first_data_line",
+        RuleCase{"message", QuestionId::RunNothingListed,
+                 " Il faut d'abord Lister des fichiers de données...", kOk, Answer::OK, "message"},
+        RuleCase{"heading_as_first_data_line", QuestionId::FirstDataLineLooksLikeHeadings,
                  "fichier 1\n/d/a.csv\n\n il semble que la 1ère ligne de données soit une "
                  "description de colonnes \n<Date;Heure;T>\n nb chiffres    = 0\n nb de lettrres "
                  "= 11\n\n Annuler ce traitement ?",
                  kOuiNon, Answer::Non, "annuler-ce-traitement"},
-        RuleCase{"date_column",
+        RuleCase{"date_column", QuestionId::DateColumnWrong,
                  "Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce "
                  "traitement ?",
                  kOuiNon, Answer::Non, "annuler-ce-traitement"},
-        RuleCase{"value_column_holding_a_date",
+        RuleCase{"value_column_holding_a_date", QuestionId::ValueColumnHoldsDate,
                  "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
                  "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n01/03/2024",
                  kOuiNon, Answer::Non, "annuler-ce-traitement"},
-        RuleCase{"first_date_unreadable",
+        RuleCase{"first_date_unreadable", QuestionId::FirstDateUnreadable,
                  "-- Date de la 1ère mesure <>\n\njj/mm/aaaa hh:mn:ss\nDate\n\nProblème de date : "
                  "vérifier les paramètres de la colonne Date/Heure et son format \n\n1ères "
                  "données en ligne 2 ? : x;y\n\n Ouvrir le fichier et annuler le traitement ?",
                  kOuiNon, Answer::Non, "ouvrir-et-annuler"},
-        RuleCase{"overwrite", "/sortie/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?",
-                 kOuiNon, Answer::Non, "ne-pas-ecraser"},
-        RuleCase{"par_jour",
+        RuleCase{"overwrite", QuestionId::ResultFileExists,
+                 "/sortie/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?", kOuiNon,
+                 Answer::Non, "ne-pas-ecraser"},
+        RuleCase{"par_jour", QuestionId::GridDayTimesNotMidnight,
                  "--- PAR JOUR ------------\n\n07/11/2021 10:00:00  10:00:00\n08/11/2021 "
                  "00:00:00  00:00:00\n\n les heures des dates de début ou de fin ne sont pas à "
                  "zéro =>  00:00:00    \n\n10:00:00 -> 00:00:00\n\n     corriger     (Oui)\n\n   "
                  "  continuer    (Non)\n\n     ou annuler   (Annuler)",
                  kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
-        RuleCase{"par_mois",
+        RuleCase{"par_mois", QuestionId::GridMonthDaysNotFirst,
                  "--- PAR MOIS ------------\n\n   les dates de début et de fin ne sont pas du "
                  "type  01/mm/aaaa\n\n15/03/2021  et  20/03/2021\n\n     corriger     (Oui)\n\n  "
                  "   continuer    (Non)\n\n     ou annuler   (Annuler)",
                  kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
-        RuleCase{"par_annee",
+        RuleCase{"par_mois_heures", QuestionId::GridMonthTimesNotMidnight,
+                 "--- PAR MOIS ------------\n\n01/03/2021 00:00:00\n20/03/2021 06:00:00\n\n les "
+                 "heures des dates de début et de fin ne sont pas à zéro 00:00:00\n\n   corriger "
+                 "    (Oui)\n\n   continuer    (Non)\n\n   ou annuler   (Annuler)",
+                 kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
+        RuleCase{"par_annee", QuestionId::GridYearDatesNotFirstJanuary,
                  "--- PAR ANNEE ------------\n\n   les dates de début et de fin ne sont pas du "
                  "type   01/01/aaaa\n\n   15/03/2021 00:00:00\n   20/03/2022 00:00:00\n\n   "
                  "corriger     (Oui)\n\n   continuer    (Non)\n\n   ou annuler   (Annuler)",
                  kOuiNonAnnuler, Answer::Non, "garder-la-periode"},
-        RuleCase{"inf_strict_advice",
+        RuleCase{"inf_strict_advice", QuestionId::GridStrictDateTest,
                  " le test sur les dates devrait être (inf strict)\n\n   [date [mesure]  <    "
                  "[horodatées] (inf strict)]\n\n   corriger cette option (Oui / Non)",
                  kOuiNon, Answer::Non, "garder-le-test-des-dates"},
-        RuleCase{"heading_check_without_headings",
+        RuleCase{"heading_check_without_headings", QuestionId::DataLineLooksLikeHeadings,
                  "la ligne n°2 semble correspondre à des intitulés de colonnes..\n\nDate;Heure\n\n "
                  "proposition => choisir l'option avec intitulé de colonnes et son n° de "
                  "ligne\n\n     corriger  (Oui)\n\n     continuer (Annuler)",
                  kOuiAnnuler, Answer::Annuler, "continuer-sans-corriger"},
-        RuleCase{"heading_check_with_headings",
+        RuleCase{"heading_check_with_headings", QuestionId::HeadingLineLooksLikeData,
                  "la ligne n°1  ne semble pas correspondre à une suite d'intitulés de "
                  "colonnes..\n\n le nombre de chiffres (12) est supérieur au nombre de lettres "
                  "(0)\n\n01/03/2024;1\n\n proposition => choisir l'option sans intitulé de "
                  "colonnes\n\n     corriger  (Oui)\n\n     continuer (Annuler)",
                  kOuiAnnuler, Answer::Annuler, "continuer-sans-corriger"},
-        RuleCase{"space_separator_mismatch",
+        RuleCase{"space_separator_mismatch", QuestionId::SpacedColumnCountMismatch,
                  "1- Valider et LISTER\n\nAvec le séparateur Espace\nle nombre de colonnes "
                  "détectées entre intitulé et données est différent\n\nnb col (intitulé) = "
                  "2\nDate\tT\nnb col (données)  = 3\n01/03/2024 00:00:00 1\n\n la ligne "
@@ -124,35 +146,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "ligne corrigée alternative => (Oui)",
                  (std::vector<Answer>{Answer::Oui, Answer::OK}), Answer::OK,
                  "separateur-espace-continuer"},
-        RuleCase{"new_grid",
+        RuleCase{"new_grid", QuestionId::GridCreate,
                  " Créer une nouvelle liste de dates régulières ? \n\n\n du 07/11/2021 "
                  "00:00:00\n\n au 08/11/2021 12:00:00\n\n au pas de 01:00:00\n\n => 37 dates => "
                  "1 jour\n\n",
                  kOuiNonAnnuler, Answer::Oui, "creer-la-liste-horodatee"},
-        RuleCase{"grid_above_32000_lines",
+        RuleCase{"grid_above_32000_lines", QuestionId::GridAbove32000Lines,
                  "\n\n   Le nombre de lignes à générer est supérieur à 32000       .\n\n   "
                  "continuer ? ",
                  kOuiNon, Answer::Oui, "continuer"},
-        RuleCase{"run_above_32000_lines",
+        RuleCase{"run_above_32000_lines", QuestionId::RunAbove32000Lines,
                  "\n\nLe nombre de lignes à générer est supérieur à 32000     .\n\n   continuer ? ",
                  kOuiNon, Answer::Oui, "continuer"},
-        RuleCase{"offset",
+        RuleCase{"offset", QuestionId::RunOffsetNotZero,
                  "Le décalage des dates de mesure n'est pas nul\n\n   + 1 j 00:30:00\n\n   "
                  "continuer ? ",
                  kOuiNon, Answer::Oui, "continuer"},
-        RuleCase{"drift",
+        RuleCase{"drift", QuestionId::RunDriftNotZero,
                  "La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
                  "dérive = -00:00:30\n\n   continuer ? ",
                  kOuiNon, Answer::Oui, "continuer"},
-        RuleCase{"more_than_100_files",
+        RuleCase{"more_than_100_files", QuestionId::ManyFilesToPreRead,
                  " le nombre de fichiers à pré-lire est supérieur à 100 (101)\n\n => très long "
                  "car <Pré lecture de tous les fichiers> \n\n  Continuer ?",
                  kOuiAnnuler, Answer::Oui, "continuer"},
-        RuleCase{"unknown_oui_non_is_closed",
+        RuleCase{"unknown_oui_non_is_closed", QuestionId::TemporaryDescription,
                  " Le fichier  Temporaire.DSC est temporaire\n\n L'enregistrer avec un nom "
                  "finalisé ?",
                  kOuiNon, Answer::Non, std::string(kFallbackRule)},
-        RuleCase{"unknown_oui_annuler_is_closed",
+        RuleCase{"unknown_oui_annuler_is_closed", QuestionId::HeadingsShapedLikeData,
                  "a- la ligne n°1  ne semble pas correspondre à une suite d'intitulés de "
                  "colonnes...\n\n1;2;3\n\n proposition => choisir l'option sans intitulé de "
                  "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            "
@@ -166,14 +188,67 @@ TEST(CliRules, EveryRuleIsNamedOnceAndAnswersWithOneOfItsButtons) {
   for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
   EXPECT_EQ(names.count(kFallbackRule), 0u);
   // A rule whose answer is not offered gives way to the next one.
-  const Question noNon{QuestionKind::Warning,
+  const Question noNon{QuestionId::DateColumnWrong,
+                       QuestionKind::Warning,
                        fromUtf8("x\n\n Annuler ce traitement ?"),
                        {Answer::Oui, Answer::Annuler}};
   EXPECT_EQ(ChooseAnswer(noNon, AnswerMode::Auto).answer, Answer::Annuler);
 }
 
+// The rule table keyed by identifier: every question a rule names exists,
+// is named by one rule only, and these are all of them.
+TEST(CliRules, EveryQuestionARuleNamesExistsAndBelongsToOneRule) {
+  const std::map<QuestionId, std::string_view> expected = {
+      {QuestionId::FirstDataLineLooksLikeHeadings, "annuler-ce-traitement"},
+      {QuestionId::DateColumnWrong, "annuler-ce-traitement"},
+      {QuestionId::ValueColumnHoldsDate, "annuler-ce-traitement"},
+      {QuestionId::FirstDateUnreadable, "ouvrir-et-annuler"},
+      {QuestionId::ResultFileExists, "ne-pas-ecraser"},
+      {QuestionId::GridDayTimesNotMidnight, "garder-la-periode"},
+      {QuestionId::GridMonthDaysNotFirst, "garder-la-periode"},
+      {QuestionId::GridMonthTimesNotMidnight, "garder-la-periode"},
+      {QuestionId::GridYearDatesNotFirstJanuary, "garder-la-periode"},
+      {QuestionId::GridStrictDateTest, "garder-le-test-des-dates"},
+      {QuestionId::DataLineLooksLikeHeadings, "continuer-sans-corriger"},
+      {QuestionId::HeadingLineLooksLikeData, "continuer-sans-corriger"},
+      {QuestionId::SpacedColumnCountMismatch, "separateur-espace-continuer"},
+      {QuestionId::GridCreate, "creer-la-liste-horodatee"},
+      {QuestionId::GridAbove32000Lines, "continuer"},
+      {QuestionId::RunAbove32000Lines, "continuer"},
+      {QuestionId::RunOffsetNotZero, "continuer"},
+      {QuestionId::RunDriftNotZero, "continuer"},
+      {QuestionId::ManyFilesToPreRead, "continuer"},
+  };
+  std::map<QuestionId, std::string_view> named;
+  for (const AnswerRule& rule : AutoAnswerRules()) {
+    for (const QuestionId id : rule.questions) {
+      EXPECT_NE(platform::questionName(id), "?") << static_cast<int>(id);
+      EXPECT_TRUE(named.emplace(id, rule.name).second)
+          << platform::questionName(id) << " named by two rules";
+    }
+  }
+  EXPECT_EQ(named, expected);
+}
+
+// A question no rule names is closed, even when its text holds a fragment of
+// a question that a rule answers.
+TEST(CliRules, ATextLikeARuleQuestionUnderAnotherIdentifierIsClosed) {
+  const Question stop{QuestionId::RunStop, QuestionKind::Confirmation,
+                      fromUtf8("Stopper ?\n\n => écraser ?\n\n Annuler ce traitement ?"), kOuiNon};
+  const ChosenAnswer chosen = ChooseAnswer(stop, AnswerMode::Auto);
+  EXPECT_EQ(chosen.answer, Answer::Non);
+  EXPECT_EQ(chosen.rule, kFallbackRule);
+
+  std::ostringstream out;
+  BatchQuestionBox box(AnswerMode::Auto, out, false);
+  EXPECT_EQ(box.ask(stop), Answer::Non);
+  EXPECT_EQ(out.str(),
+            "---- question (Oui / Non) ----\nStopper ?\n\n => écraser ?\n\n Annuler ce "
+            "traitement ?\n---- réponse : Non  [règle fermeture-sans-bouton]\n");
+}
+
 TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
-  const Question abandon{QuestionKind::Warning,
+  const Question abandon{QuestionId::DateColumnWrong, QuestionKind::Warning,
                          fromUtf8("Problème de date : vérifier le n° de la colonne Date \n\n "
                                   "Annuler ce traitement ?"),
                          kOuiNon};
@@ -183,27 +258,28 @@ TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
   EXPECT_FALSE(oui.keepsSettings);
   EXPECT_TRUE(ChooseAnswer(abandon, AnswerMode::Non).keepsSettings);
 
-  const Question overwrite{QuestionKind::Confirmation,
+  const Question overwrite{QuestionId::ResultFileExists, QuestionKind::Confirmation,
                            fromUtf8("/s/\n\n Le fichier  A.txt\n\n   existe déjà\n\n => écraser ?"),
                            kOuiNon};
   EXPECT_EQ(ChooseAnswer(overwrite, AnswerMode::Oui).answer, Answer::Non) << "never overwrites";
 
-  const Question grid{QuestionKind::Confirmation,
+  const Question grid{QuestionId::GridCreate, QuestionKind::Confirmation,
                       fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n"),
                       kOuiNonAnnuler};
   EXPECT_EQ(ChooseAnswer(grid, AnswerMode::Non).answer, Answer::Non);
   EXPECT_EQ(ChooseAnswer(grid, AnswerMode::Oui).rule, "--answer oui");
 
-  const Question check{QuestionKind::Warning,
+  const Question check{QuestionId::DataLineLooksLikeHeadings, QuestionKind::Warning,
                        fromUtf8("la ligne n°2 ...\n\n     corriger  (Oui)\n\n     continuer "
                                 "(Annuler)"),
                        kOuiAnnuler};
   EXPECT_EQ(ChooseAnswer(check, AnswerMode::Oui).answer, Answer::Oui);
   EXPECT_EQ(ChooseAnswer(check, AnswerMode::Non).answer, Answer::Annuler) << "its refusal";
 
-  const Question message{QuestionKind::Plain, "fin", kOk};
+  const Question message{QuestionId::RunFinished, QuestionKind::Plain, "fin", kOk};
   EXPECT_EQ(ChooseAnswer(message, AnswerMode::Non).answer, Answer::OK);
-  const Question alternative{QuestionKind::Warning,
+  const Question alternative{QuestionId::SpacedColumnCountMismatch,
+                             QuestionKind::Warning,
                              fromUtf8(" Juste stopper le traitement ===> ( Ok )\n\n Stopper le "
                                       "traitement et utiliser la ligne corrigée alternative => "
                                       "(Oui)"),
@@ -214,10 +290,11 @@ TEST(CliRules, OuiAndNonAnswerEveryYesNoQuestionAndLeaveTheOthersToTheRules) {
 TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
   std::ostringstream out;
   BatchQuestionBox box(AnswerMode::Auto, out, false);
-  EXPECT_EQ(platform::askOuiNon(box, fromUtf8("/s/\n\n Le fichier  A.txt\n\n   existe "
-                                              "déjà\n\n => écraser ?")),
+  EXPECT_EQ(platform::askOuiNon(box, QuestionId::ResultFileExists,
+                                fromUtf8("/s/\n\n Le fichier  A.txt\n\n   existe "
+                                         "déjà\n\n => écraser ?")),
             Answer::Non);
-  platform::showMessage(box, fromUtf8("terminé\r\n"));
+  platform::showMessage(box, QuestionId::RunFinished, fromUtf8("terminé\r\n"));
   EXPECT_EQ(out.str(),
             "---- question (Oui / Non) ----\n/s/\n\n Le fichier  A.txt\n\n   existe déjà\n\n "
             "=> écraser ?\n---- réponse : Non  [règle ne-pas-ecraser]\n"
@@ -228,13 +305,14 @@ TEST(CliRules, TheBoxPrintsEveryQuestionWithItsAnswerAndQuietKeepsOnlyErrors) {
 
   std::ostringstream quietOut;
   BatchQuestionBox quiet(AnswerMode::Oui, quietOut, true);
-  platform::askOuiNon(quiet, fromUtf8("Problème de date \n\n Annuler ce traitement ?"));
+  platform::askOuiNon(quiet, QuestionId::DateColumnWrong,
+                      fromUtf8("Problème de date \n\n Annuler ce traitement ?"));
   EXPECT_EQ(quiet.lastExchange(),
             "---- question (Oui / Non) ----\nProblème de date \n\n Annuler ce traitement ?\n"
             "---- réponse : Oui  [règle --answer oui]\n");
   EXPECT_FALSE(quiet.lastExchangePrinted()) << "kept for a failure to print";
-  platform::showMessage(quiet, "info");
-  platform::showMessage(quiet, "panne", QuestionKind::Error);
+  platform::showMessage(quiet, QuestionId::RunFinished, "info");
+  platform::showMessage(quiet, QuestionId::HandlerFailed, "panne", QuestionKind::Error);
   EXPECT_EQ(quietOut.str(), "---- message ----\npanne\n");
   EXPECT_TRUE(quiet.settingsChangingAnswerGiven());
 }

@@ -84,11 +84,19 @@ class ProcessingRunTest : public ::testing::Test {
     return n;
   }
   // The questions asked, without the final message of the results writer.
+  // The questions asked, the closing message of the run aside.
   std::vector<std::string> runQuestions() const {
     std::vector<std::string> texts;
-    for (const std::string& text : questions.askedTexts())
-      if (text.rfind("3- TRAITEMENT", 0) != 0) texts.push_back(text);
+    for (const platform::Question& question : questions.asked())
+      if (question.id != platform::QuestionId::RunFinished)
+        texts.push_back(toolkit::toUtf8(question.text));
     return texts;
+  }
+  std::vector<platform::QuestionId> runQuestionIds() const {
+    std::vector<platform::QuestionId> ids;
+    for (const platform::QuestionId id : questions.askedIds())
+      if (id != platform::QuestionId::RunFinished) ids.push_back(id);
+    return ids;
   }
   bool resultWritten() const {
     return !world.results.resultPath.empty() &&
@@ -223,6 +231,9 @@ TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
                 "continuer ? ",
                 "La dérive des dates de mesure n'est pas nulle\n\n   10:00:00 => 10:05:00 "
                 "dérive = +00:05:00\n\n   continuer ? "}));
+  EXPECT_EQ(runQuestionIds(),
+            (std::vector<platform::QuestionId>{platform::QuestionId::RunOffsetNotZero,
+                                               platform::QuestionId::RunDriftNotZero}));
   EXPECT_DOUBLE_EQ(world.run.measurementOffset, 10 * kMinute);
   // 10:00 + 10 mn; 10:10 + 10 mn + 2 mn 30 s; 10:20 + 10 mn + 5 mn.
   const std::vector<std::string> lines = resultLines();
@@ -312,6 +323,8 @@ TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
     EXPECT_EQ(runQuestions(),
               std::vector<std::string>{"\n\nLe nombre de lignes à générer est supérieur à 32000  "
                                        "   .\n\n   continuer ? "});
+    EXPECT_EQ(runQuestionIds(),
+              std::vector<platform::QuestionId>{platform::QuestionId::RunAbove32000Lines});
     EXPECT_TRUE(world.log.lines().empty());
   } else {
     EXPECT_EQ(runQuestions(), std::vector<std::string>{});

@@ -517,6 +517,8 @@ TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
                 "\n<Date;T;H>\n nb chiffres    = 0\n nb de lettrres = 6\n\n Annuler ce "
                 "traitement ?");
   EXPECT_EQ(world.fakes.questions.asked()[0].kind, platform::QuestionKind::Warning);
+  EXPECT_EQ(world.fakes.questions.asked()[0].id,
+            platform::QuestionId::FirstDataLineLooksLikeHeadings);
 }
 
 TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
@@ -540,6 +542,8 @@ TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
       world.fakes.questions.askedTexts(),
       std::vector<std::string>{
           "Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce traitement ?"});
+  EXPECT_EQ(world.fakes.questions.askedIds(),
+            std::vector<platform::QuestionId>{platform::QuestionId::DateColumnWrong});
 }
 
 TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) {
@@ -574,6 +578,8 @@ TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
             std::vector<std::string>{
                 "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
                 "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n10:00:00"});
+  EXPECT_EQ(world.fakes.questions.askedIds(),
+            std::vector<platform::QuestionId>{platform::QuestionId::ValueColumnHoldsDate});
   EXPECT_EQ(value(3, 3), std::to_string(2.0 + 2.0));
 }
 

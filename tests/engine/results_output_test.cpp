@@ -364,6 +364,7 @@ TEST_F(ExistingResult, OuiOverwrites) {
   world.fakes.questions.queue(platform::Answer::Oui);
   writeDuringRun();
   EXPECT_EQ(world.fakes.questions.askedTexts().front(), overwriteQuestion());
+  EXPECT_EQ(world.fakes.questions.asked().front().id, platform::QuestionId::ResultFileExists);
   EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.resultLines));
   EXPECT_TRUE(world.fakes.dialogs.saveRequests.empty());
 }

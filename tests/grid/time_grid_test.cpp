@@ -19,6 +19,8 @@ namespace {
 
 using platform::Answer;
 using toolkit::Controls;
+using platform::QuestionId;
+using Ids = std::vector<platform::QuestionId>;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
@@ -203,6 +205,7 @@ TEST_F(GridTest, TheButtonConfirmsThenBuildsTheHourlyGrid) {
                 " Créer une nouvelle liste de dates régulières ? \n\n\n"
                 " du 07/11/2021 00:00:00\n\n au 08/11/2021 12:00:00\n\n au pas de 01:00:00\n\n"
                 " => 36 dates => 1 jour\n\n"});
+  EXPECT_EQ(fakes.questions.askedIds(), Ids{QuestionId::GridCreate});
   const auto& lines = state.grid.lines();
   ASSERT_EQ(state.grid.gridLineCount(), 38);
   EXPECT_EQ(toUtf8(lines[0]), "_intitulés des colonnes");
@@ -506,6 +509,7 @@ TEST_F(GridTest, MoreThan32000LinesAsksFirst) {
   fakes.questions.queue(Answer::Non);
   EXPECT_FALSE(build());
   EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{question});
+  EXPECT_EQ(fakes.questions.askedIds(), Ids{QuestionId::GridAbove32000Lines});
   EXPECT_TRUE(state.grid.empty());
   EXPECT_EQ(buttonColour(), toolkit::kBlue);
   EXPECT_FALSE(controls.busyCursor);
@@ -610,6 +614,7 @@ TEST_F(GridTest, TheDailyGridKeepsTheStartTimeUnlessCorrected) {
   EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{dayQuestion(
                                               "07/11/2021 10:00:00", "10/11/2021 10:00:00",
                                               "10:00:00 -> 00:00:00  et  \n10:00:00 -> 00:00:00")});
+  EXPECT_EQ(fakes.questions.askedIds(), Ids{QuestionId::GridDayTimesNotMidnight});
   EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 10), 1, 5));
   EXPECT_EQ(state.period.startText, "07/11/2021 10:00:00");
   EXPECT_FALSE(state.periodModified);
@@ -658,6 +663,7 @@ TEST_F(GridTest, TheStrictDateTestIsOfferedForDayMonthAndYearGrids) {
       fakes.questions.queue(answer);
       ASSERT_TRUE(build());
       EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{kStrictQuestion});
+      EXPECT_EQ(fakes.questions.askedIds(), Ids{QuestionId::GridStrictDateTest});
       EXPECT_EQ(state.period.strictDateTest, answer == Answer::Oui ? 1 : 0);
       EXPECT_EQ(state.periodModified, answer == Answer::Oui);
     }
@@ -726,6 +732,8 @@ TEST_F(GridTest, ParMoisNonKeepsTheDayAndAsksAboutTheTimes) {
   EXPECT_FALSE(build());
   EXPECT_EQ(fakes.questions.askedTexts(),
             (std::vector<std::string>{monthDayQuestion("    20/03/2021"), timeQuestion}));
+  EXPECT_EQ(fakes.questions.askedIds(),
+            (Ids{QuestionId::GridMonthDaysNotFirst, QuestionId::GridMonthTimesNotMidnight}));
   EXPECT_TRUE(state.grid.empty());
   EXPECT_EQ(buttonColour(), toolkit::kBlue);
 
@@ -787,6 +795,7 @@ TEST_F(GridTest, ParAnneeOuiMovesBothDatesToTheFirstOfJanuary) {
   ASSERT_TRUE(build());
   EXPECT_EQ(fakes.questions.askedTexts(),
             std::vector<std::string>{yearQuestion("15/06/2021 10:00:00", "20/09/2021 00:00:00")});
+  EXPECT_EQ(fakes.questions.askedIds(), Ids{QuestionId::GridYearDatesNotFirstJanuary});
   EXPECT_EQ(state.period.startText, "01/01/2021 00:00:00");
   EXPECT_EQ(state.period.endText, "01/01/2022 00:00:00");
   EXPECT_TRUE(state.periodModified);

@@ -280,6 +280,7 @@ TEST_F(SpacedMismatchTest, OkGoesOnWithTheDataCount) {
   EXPECT_EQ(world.fakes.questions.askedTexts(), std::vector<std::string>{warning()});
   const auto& buttons = world.fakes.questions.asked()[0].buttons;
   EXPECT_EQ(buttons, (std::vector<Answer>{Answer::Oui, Answer::OK}));
+  EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::SpacedColumnCountMismatch);
   EXPECT_EQ(world.input.layout.measureColumnCount, 2);
   EXPECT_EQ(headings(), "Date\tHeure\tTemp\tair\tHR");
   EXPECT_FALSE(world.description.descriptionModified());
@@ -293,6 +294,9 @@ TEST_F(SpacedMismatchTest, OuiConfirmedStoresTheCorrectionAsAlternativeHeadings)
   EXPECT_EQ(determine(), ListingVerdict::Stop);
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             (std::vector<std::string>{warning(), confirmation("ancien")}));
+  EXPECT_EQ(world.fakes.questions.askedIds(),
+            (std::vector<platform::QuestionId>{platform::QuestionId::SpacedColumnCountMismatch,
+                                               platform::QuestionId::OverwriteOriginalHeadings}));
   EXPECT_EQ(field("CheckBox_int_col_alternatif.Checked"), "true");
   EXPECT_EQ(field("Edit_new_desc_colonne.text"), "Date,Heure,Temp_air,HR");
   EXPECT_EQ(world.input.layout.measureColumnCount, 2);

@@ -90,6 +90,7 @@ TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
                 "colonnes..\n\n le nombre de chiffres (12) est supérieur au nombre de lettres "
                 "(0)\n\n12.5;13.0;14.2\n\n proposition => choisir l'option sans intitulé de "
                 "colonnes\n\n     corriger  (Oui)\n\n     continuer (Annuler)"});
+  EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::HeadingLineLooksLikeData);
   EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
   EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
@@ -142,6 +143,7 @@ TEST_F(LayoutChecksTest, AFirstDataLineOfWordsProposesHeadingsThere) {
                 "la ligne n°2 semble correspondre à des intitulés de colonnes..\n\nDate;Temp\n\n "
                 "proposition => choisir l'option avec intitulé de colonnes et son n° de "
                 "ligne\n\n     corriger  (Oui)\n\n     continuer (Annuler)"});
+  EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::DataLineLooksLikeHeadings);
   EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
   EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "2");
   EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "3");
@@ -238,6 +240,7 @@ TEST_F(HeadingShapeQuestionTest, OuiTakesTheHeadingLineAsFirstDataAndRestarts) {
 
   EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::Restart);
   EXPECT_EQ(world.fakes.questions.askedTexts(), std::vector<std::string>{question()});
+  EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::HeadingsShapedLikeData);
   EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
   EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");

@@ -606,6 +606,8 @@ TEST_F(ListingTest, AnUnreadableFirstDateOffersToOpenTheFile) {
                    "Problème de date : vérifier les paramètres de la colonne Date/Heure et son "
                    "format \n\n1ères données en ligne 2 ? : n/a;1\n\n"
                    " Ouvrir le fichier et annuler le traitement ?"}));
+    EXPECT_EQ(world.fakes.questions.askedIds(),
+              std::vector<platform::QuestionId>{platform::QuestionId::FirstDateUnreadable});
     if (answer == Answer::Oui) {
       EXPECT_EQ(world.hooks.openedInEditor, (Row{path}));
       EXPECT_EQ(row(1)[kColFirstDate], "");

@@ -565,11 +565,13 @@ TEST_P(LongListingQuestion, IsAskedAboveOneHundredFilesWhenAllArePreRead) {
   ASSERT_FALSE(asked.empty());
   if (c.asks) {
     EXPECT_EQ(asked, std::vector<std::string>{kLongPreReadQuestion});
+    EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::ManyFilesToPreRead);
     EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
               (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
     EXPECT_EQ(world.logLines(), std::vector<std::string>{""});
   } else {
     EXPECT_EQ(asked[0].rfind("aucun fichier ne correspond", 0), 0u) << asked[0];
+    EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::NoFileMatchesMask);
   }
 }
 

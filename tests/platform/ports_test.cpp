@@ -22,10 +22,12 @@ using testing::ScriptedQuestionBox;
 TEST(ScriptedQuestions, RecordsEveryQuestionInOrderWithItsAnswer) {
   ScriptedQuestionBox box;
   box.queue(Answer::Non).queue(Answer::Annuler);
-  showMessage(box, "info");
-  EXPECT_EQ(askOuiNon(box, "first ?"), Answer::Non);
-  EXPECT_EQ(askOuiNonAnnuler(box, "second ?"), Answer::Annuler);
+  showMessage(box, QuestionId::RunFinished, "info");
+  EXPECT_EQ(askOuiNon(box, QuestionId::RunStop, "first ?"), Answer::Non);
+  EXPECT_EQ(askOuiNonAnnuler(box, QuestionId::GridCreate, "second ?"), Answer::Annuler);
   EXPECT_EQ(box.askedTexts(), (std::vector<std::string>{"info", "first ?", "second ?"}));
+  EXPECT_EQ(box.askedIds(), (std::vector<QuestionId>{QuestionId::RunFinished, QuestionId::RunStop,
+                                                     QuestionId::GridCreate}));
   EXPECT_EQ(box.asked()[2].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Non, Answer::Annuler}));
 }
@@ -34,7 +36,7 @@ TEST(ScriptedQuestions, AQuestionNoTestExpectedFailsWithItsText) {
   EXPECT_NONFATAL_FAILURE(
       {
         ScriptedQuestionBox box;
-        askOuiNon(box, "surprise ?");
+        askOuiNon(box, QuestionId::RunStop, "surprise ?");
       },
       "unexpected question: surprise ?");
 }
@@ -44,7 +46,7 @@ TEST(ScriptedQuestions, AnAnswerThatIsNotAButtonFails) {
       {
         ScriptedQuestionBox box;
         box.queue(Answer::Annuler);
-        askOuiNon(box, "oui ou non ?");
+        askOuiNon(box, QuestionId::RunStop, "oui ou non ?");
       },
       "is not a button of: oui ou non ?");
 }

@@ -29,7 +29,9 @@ TEST(QtQuestionBox, ShowsTheFrenchButtonsAndReturnsThePressedOne) {
   QtQuestionBox box;
   QString seen;
   pressWhenOpen(QStringLiteral("Annuler"), &seen);
-  const Answer answer = askOuiNonAnnuler(box, "Cr\xE9" "er ?");
+  const Answer answer = askOuiNonAnnuler(box, QuestionId::GridCreate,
+                                         "Cr\xE9"
+                                         "er ?");
   EXPECT_EQ(answer, Answer::Annuler);
   EXPECT_EQ(seen, QString::fromUtf8("Créer ?"));
 }
