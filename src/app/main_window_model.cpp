@@ -11,6 +11,8 @@
 
 namespace varek::app {
 
+namespace fields = description::fields;
+
 using toolkit::fromUtf8;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
@@ -47,8 +49,8 @@ void MainWindowModel::SaveDescription() {
                    : " Enregistrer la description de données  ") +
       "\n\n" + fromUtf8("  dans le répertoire <") + description.descriptionDirectory() +
       ">   ?   \n\n" + description.descriptionName() + "\n\n" + " ";
-  switch (platform::askOuiNonAnnuler(ports.questions, question,
-                                     platform::QuestionKind::Confirmation)) {
+  switch (
+      platform::askOuiNonAnnuler(ports.questions, question, platform::QuestionKind::Confirmation)) {
     case platform::Answer::Oui:
       description::applyHeadingLineRule(description);
       description.markModified();
@@ -109,9 +111,9 @@ engine::EngineContext MainWindowModel::engineContext() {
 }
 
 void MainWindowModel::refreshListingCaption() {
-  controls.setCaption("SpeedButton_lister",
-                      input::ListingButtonCaption(input.sourceKind,
-                                                  description.value("Edit_masque.text")));
+  controls.setCaption(
+      "SpeedButton_lister",
+      input::ListingButtonCaption(input.sourceKind, description.value(fields::Edit_masque)));
 }
 
 void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
@@ -127,8 +129,8 @@ void MainWindowModel::refreshSource(const description::TDataDescription&) {
       input::ImportClipboard(context);
       break;
     case input::TSourceKind::DirectoryFiles: {
-      const auto listing = input::ListDataFiles(context, description.value("dossier_choisi"),
-                                                description.value("Edit_masque.text"));
+      const auto listing = input::ListDataFiles(context, description.value(fields::dossier_choisi),
+                                                description.value(fields::Edit_masque));
       controls.setCaption("Label54", std::to_string(listing.count));
       controls.setCaption("Label_nom_de_fichier", listing.firstFileName);
       break;

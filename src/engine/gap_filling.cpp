@@ -9,6 +9,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 // The tracking window, hidden while many gaps are filled so that the log
@@ -18,7 +20,7 @@ constexpr int kInterpolationsBeforeHiding = 200;
 
 int maximumGap(const description::TDataDescription& description) {
   int limit = 0;
-  if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(description.value("Edit_nmax_lacune.text")),
+  if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(description.value(fields::Edit_nmax_lacune)),
                                 limit))
     limit = 3;
   return limit;

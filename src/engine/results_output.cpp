@@ -20,6 +20,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using toolkit::fromUtf8;
@@ -191,16 +193,16 @@ double totalDuration(const input::TProgressDisplay& progress) {
 // go to "Export" below it.
 std::string settleOutputDirectory(EngineContext& context) {
   description::TDataDescription& description = context.description;
-  std::string output = description.value("dossier_choisi_sortie");
-  const std::string& data = description.value("dossier_choisi");
-  if (input::NormalisedMask(description.value("Edit_masque.text")) != ".TXT" || data != output)
+  std::string output = description.value(fields::dossier_choisi_sortie);
+  const std::string& data = description.value(fields::dossier_choisi);
+  if (input::NormalisedMask(description.value(fields::Edit_masque)) != ".TXT" || data != output)
     return output;
   output = data + "Export" + toolkit::kPathSeparator;
   std::error_code error;
   std::filesystem::create_directories(toolkit::NativePath(output), error);
   if (error)
     throw toolkit::FileError(fromUtf8("Impossible de créer le répertoire <") + output + ">");
-  description.setValue("dossier_choisi_sortie", output);
+  description.setValue(fields::dossier_choisi_sortie, output);
   context.controls.setCaption(kOutputDirectoryLabel, output);
   context.controls[kOutputDirectoryButton].hint = output;
   description.markModified();
@@ -221,7 +223,7 @@ bool emptyName(std::string_view name) {
 }
 
 ResultName resultName(EngineContext& context) {
-  std::string name = toolkit::ReplaceChar(context.description.value("Edit_nom_fic_sortie.text"),
+  std::string name = toolkit::ReplaceChar(context.description.value(fields::Edit_nom_fic_sortie),
                                           toolkit::kPathSeparator, '_');
   if (emptyName(name)) name = "A#";
   if (const size_t hash = name.find('#'); hash != std::string::npos) {
@@ -279,7 +281,7 @@ ResultTarget resultTarget(EngineContext& context, const std::string& output,
                           const ResultName& name) {
   ResultTarget target{output, name.base, name.extension};
   // A tracking file whose result is gone is not overwritten either.
-  if (context.description.flag("CheckBox_inc_nom.Checked") || !toolkit::EntryExists(target.path()))
+  if (context.description.flag(fields::CheckBox_inc_nom) || !toolkit::EntryExists(target.path()))
     return nextFreeName(target);
   const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
                                "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
@@ -340,11 +342,11 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       " SUIVI DU TRAITEMENT : TABLEAU DES FICHIERS",
       "",
       fromUtf8("  Description de données : ") + description.descriptionName(),
-      " extention " + description.value("Edit_masque.text"),
+      " extention " + description.value(fields::Edit_masque),
       fromUtf8(" séparateur IN = (") +
-          inputSeparatorCaption(description.index("RadioGroup_separateur_colonne_ItemIndex")) + ")",
+          inputSeparatorCaption(description.index(fields::RadioGroup_separateur_colonne)) + ")",
       fromUtf8(" méthode de calcul = (") +
-          MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")",
+          MethodCaption(description.index(fields::RadioGroup_methode)) + ")",
       std::string(" test des dates = (") + dateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
       "",
@@ -364,31 +366,32 @@ void logRunSummary(EngineContext& context) {
   toolkit::TTrackingLog& log = context.log;
   const char decimal = context.ports.decimalSeparator;
   std::string done = fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-                     MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")";
+                     MethodCaption(description.index(fields::RadioGroup_methode)) + ")";
   if (!context.run.lastStation.empty()) done += " station( " + context.run.lastStation + " )";
   done += std::string("  ") + dateTestCaption(context.grid.period.strictDateTest);
-  if (description.flag("CheckBox_post_traitement.Checked"))
+  if (description.flag(fields::CheckBox_post_traitement))
     done += " avec POSTtraitement des " + std::to_string(context.grid.grid.gridLineCount()) +
             fromUtf8(" données extraites");
-  if (description.flag("CheckBox_correction_si_t1supt2.Checked"))
+  if (description.flag(fields::CheckBox_correction_si_t1supt2))
     done += "  correction + 1 j SI t1>t2 ";
-  if (description.flag("CheckBox_correction_si_t1egalt2.Checked"))
+  if (description.flag(fields::CheckBox_correction_si_t1egalt2))
     done += "  correction +1s SI t1=t2  ";
   log.AddTrackingLine("");
   log.AddTrackingLine(done);
 
   const double drift = context.run.clockDrift;
-  if (description.flag("CheckBox_derive_active.Checked") && drift != 0) {
+  if (description.flag(fields::CheckBox_derive_active) && drift != 0) {
     log.AddTrackingLine(fromUtf8("  La dérive des dates de mesure n'est pas nulle"));
-    log.AddTrackingLine("   " + description.value("TimePicker_derive_erronee") + " => " +
-                        description.value("TimePicker_derive_reelle") + fromUtf8("  dérive = ") +
-                        (drift >= 0 ? "+" : "-") + toolkit::TimeOfDayText(std::fabs(drift)));
+    log.AddTrackingLine("   " + description.value(fields::TimePicker_derive_erronee) + " => " +
+                        description.value(fields::TimePicker_derive_reelle) +
+                        fromUtf8("  dérive = ") + (drift >= 0 ? "+" : "-") +
+                        toolkit::TimeOfDayText(std::fabs(drift)));
   }
-  if (description.flag("CheckBox_decalage_actif.Checked")) {
-    const char* sign = description.flag("RadioButton_decalage_negatif.Checked") ? "-" : "+";
+  if (description.flag(fields::CheckBox_decalage_actif)) {
+    const char* sign = description.flag(fields::RadioButton_decalage_negatif) ? "-" : "+";
     log.AddTrackingLine(fromUtf8(" Le décalage des dates de mesure n'est pas nul"));
     log.AddTrackingLine(std::string("   ") + sign + " " + std::to_string(context.run.offsetDays) +
-                        " j " + description.value("TimePicker_decalage"));
+                        " j " + description.value(fields::TimePicker_decalage));
   }
   log.AddTrackingLine("     " +
                       countText(static_cast<double>(context.run.extractedLineCount), decimal) +
@@ -412,11 +415,11 @@ std::string finalMessage(const EngineContext& context, const std::string& output
     const std::string& station = table.cell(firstProcessedRow(table), input::kColStation);
     if (!station.empty()) t += " station( " + station + " )";
   }
-  if (description.flag("CheckBox_post_traitement.Checked"))
+  if (description.flag(fields::CheckBox_post_traitement))
     t += fromUtf8(" avec POSTtraitement des données extraites");
   return fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-         MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")" + t + "\n\n" +
-         "     " + countText(static_cast<double>(context.run.extractedLineCount), decimal) +
+         MethodCaption(description.index(fields::RadioGroup_methode)) + ")" + t + "\n\n" + "     " +
+         countText(static_cast<double>(context.run.extractedLineCount), decimal) +
          " lignes extraites" + "\n\n" + "     " +
          countText(context.grid.grid.gridLineCount() - 1, decimal) + " lignes     x     " +
          std::to_string(context.results.table.columnCount()) + " colonnes attendues" + "\n\n" + t +
@@ -538,7 +541,7 @@ std::string FormatValue(const TResultCell& cell, int decimals, char decimalSepar
 }
 
 int DecimalsSetting(const description::TDataDescription& description) {
-  const std::string text = toolkit::TrimSpaces(description.value("Edit_nb_decimale.text"));
+  const std::string text = toolkit::TrimSpaces(description.value(fields::Edit_nb_decimale));
   const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; });
   int decimals = -1;
@@ -549,7 +552,7 @@ int DecimalsSetting(const description::TDataDescription& description) {
 bool CheckDecimalsSetting(const EngineContext& context) {
   if (DecimalsSetting(context.description) >= 0) return true;
   platform::showMessage(context.ports.questions,
-                        decimalsMessage(context.description.value("Edit_nb_decimale.text")),
+                        decimalsMessage(context.description.value(fields::Edit_nb_decimale)),
                         platform::QuestionKind::Warning);
   return false;
 }
@@ -561,11 +564,11 @@ void BuildResultLines(EngineContext& context) {
   const description::TDataDescription& description = context.description;
   const int decimals = DecimalsSetting(description);
   if (decimals < 0)
-    throw toolkit::ConversionError(decimalsMessage(description.value("Edit_nb_decimale.text")));
+    throw toolkit::ConversionError(decimalsMessage(description.value(fields::Edit_nb_decimale)));
   const std::string separator =
-      OutputSeparator(description.index("RadioGroup_separateur_sortie_ItemIndex"));
-  const int decimalChoice = description.index("RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex");
-  const std::string missing = MissingValueText(description.value("Edit_NA.text"));
+      OutputSeparator(description.index(fields::RadioGroup_separateur_sortie));
+  const int decimalChoice = description.index(fields::RadioGroup_DECIMAL_SEPARATOR_sortie);
+  const std::string missing = MissingValueText(description.value(fields::Edit_NA));
   const char systemDecimal = context.ports.decimalSeparator;
 
   showProgress(context, "3- patienter ... transfert    ");
@@ -656,10 +659,10 @@ void WriteMissingValueReport(EngineContext& context) {
     usableTotal += n - missing;
   }
   std::string limits;
-  if (!description.value("Edit_min_na.text").empty())
-    limits += fromUtf8("  (NA si sup ou = à Min=") + description.value("Edit_min_na.text") + ")  ";
-  if (!description.value("Edit_max_na.text").empty())
-    limits += fromUtf8("  (NA si inf ou = à Max=") + description.value("Edit_max_na.text") + ")  ";
+  if (!description.value(fields::Edit_min_na).empty())
+    limits += fromUtf8("  (NA si sup ou = à Min=") + description.value(fields::Edit_min_na) + ")  ";
+  if (!description.value(fields::Edit_max_na).empty())
+    limits += fromUtf8("  (NA si inf ou = à Max=") + description.value(fields::Edit_max_na) + ")  ";
 
   const std::string dashes = "    " + std::string(140, '-');
   log.AddTrackingLine(dashes);

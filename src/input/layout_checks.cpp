@@ -10,17 +10,13 @@
 
 namespace varek::input {
 
+namespace fields = description::fields;
+
 namespace {
 
 using platform::Answer;
 using platform::QuestionKind;
 using toolkit::fromUtf8;
-
-constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
-constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
-constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
-constexpr std::string_view kDataModeKey = "RadioGroup_numlig_balise_ItemIndex";
-constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
 
 // Line `index` of the file pre-read last; a line the file does not hold reads empty.
 std::string bufferLine(const InputState& input, int index) {
@@ -28,7 +24,7 @@ std::string bufferLine(const InputState& input, int index) {
 }
 
 bool withHeadings(const description::TDataDescription& description) {
-  return description.index(kHeadingOptionKey) == 0;
+  return description.index(fields::RadioGroup_avec_sans_intitule) == 0;
 }
 
 Answer askOuiAnnuler(InputContext& context, const std::string& text) {
@@ -44,7 +40,8 @@ void descriptionCorrected(InputContext& context) {
 // Without headings: does the first data line look like headings?
 ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
   auto& description = context.description;
-  const int s = description.number(kFirstDataLineKey) + context.input.layout.startTagLine - 1;
+  const int s =
+      description.number(fields::Edit_num_ligne_donnee) + context.input.layout.startTagLine - 1;
   const std::string line(bufferLine(context.input, s));
   if (toolkit::CountDigitLike(line) >= toolkit::CountLetters(line)) return ListingVerdict::GoOn;
 
@@ -55,13 +52,14 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
       "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
   if (askOuiAnnuler(context, question) != Answer::Oui) return ListingVerdict::GoOn;
 
-  description.setValue(kHeadingOptionKey, "0");
-  description.setValue(kHeadingLineKey, std::to_string(s + 1));
-  const bool lineNumberMode = description.index(kDataModeKey) == 0;
-  if (lineNumberMode && toolkit::TrimSpaces(description.value(kFirstDataLineKey)) ==
-                            toolkit::TrimSpaces(description.value(kHeadingLineKey)))
-    description.setValue(kFirstDataLineKey, std::to_string(s + 2));
-  description.setValue(kDataModeKey, "0");
+  description.setValue(fields::RadioGroup_avec_sans_intitule, "0");
+  description.setValue(fields::Edit_num_ligne_intitule_col, std::to_string(s + 1));
+  const bool lineNumberMode = description.index(fields::RadioGroup_numlig_balise) == 0;
+  if (lineNumberMode &&
+      toolkit::TrimSpaces(description.value(fields::Edit_num_ligne_donnee)) ==
+          toolkit::TrimSpaces(description.value(fields::Edit_num_ligne_intitule_col)))
+    description.setValue(fields::Edit_num_ligne_donnee, std::to_string(s + 2));
+  description.setValue(fields::RadioGroup_numlig_balise, "0");
   descriptionCorrected(context);
   context.controls.busyCursor = false;
   return ListingVerdict::Stop;
@@ -70,7 +68,8 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
 // With headings: does the heading line look like data?
 ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
   auto& description = context.description;
-  const int h = description.number(kHeadingLineKey) + context.input.layout.startTagLine - 1;
+  const int h = description.number(fields::Edit_num_ligne_intitule_col) +
+                context.input.layout.startTagLine - 1;
   // A negative heading line is reported by the column determination.
   if (h < 0) return ListingVerdict::GoOn;
   const std::string line(bufferLine(context.input, h));
@@ -91,7 +90,7 @@ ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
   if (askOuiAnnuler(context, question) != Answer::Oui) return ListingVerdict::GoOn;
 
   // Showing the fields again hides the heading-line controls.
-  description.setValue(kHeadingOptionKey, "1");
+  description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
   descriptionCorrected(context);
   context.controls.busyCursor = false;
   return ListingVerdict::Stop;
@@ -150,14 +149,16 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
   context.controls.busyCursor = false;
 
   // The line taken for headings becomes the first data line.
-  context.description.setValue(kHeadingOptionKey, "1");
-  context.description.setValue(kFirstDataLineKey, std::to_string(layout.headingLine + 1));
+  context.description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
+  context.description.setValue(fields::Edit_num_ligne_donnee,
+                               std::to_string(layout.headingLine + 1));
   descriptionCorrected(context);
   return ListingVerdict::Restart;
 }
 
 void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
-  const std::string separator = SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string separator =
+      SeparatorCaption(context.description.index(fields::RadioGroup_separateur_colonne));
   const std::string tabs = std::to_string(toolkit::CountChar('\t', examinedLine));
   const std::string spaces = std::to_string(toolkit::CountChar(' ', examinedLine));
   const std::string semicolons = std::to_string(toolkit::CountChar(';', examinedLine));

@@ -16,6 +16,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using toolkit::fromUtf8;
@@ -115,7 +117,8 @@ std::vector<toolkit::ByteSubstitution> ByteSubstitutions(bool tabSeparator, char
 
 // A file too large to load whole: surveyed with the substitutions of the
 // loadings (the second gives the same lines as the first), its first lines
-// in the buffer, no working copy written. False when it cannot be read (the plain loading then reports it).
+// in the buffer, no working copy written. False when it cannot be read (the plain loading then
+// reports it).
 bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSeparator) {
   InputState& input = context.input;
   const description::TDataDescription& description = context.description;
@@ -123,10 +126,10 @@ bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSepa
   LargeFile& large = input.largeFile;
   large = LargeFile{};
   large.path = std::string(path);
-  large.tagsSurveyed = description.index("RadioGroup_numlig_balise_ItemIndex") == 1;
+  large.tagsSurveyed = description.index(fields::RadioGroup_numlig_balise) == 1;
   if (large.tagsSurveyed) {
-    large.startTag = description.value("Edit_balise_deb.text");
-    large.endTag = description.value("Edit_balise_fin.text");
+    large.startTag = description.value(fields::Edit_balise_deb);
+    large.endTag = description.value(fields::Edit_balise_fin);
   }
   const auto survey = [&] {
     large.survey.checkpointLines = limits.checkpointLines;
@@ -190,7 +193,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   }
 
   const bool tabSeparator =
-      description.index("RadioGroup_separateur_colonne_ItemIndex") == kTabSeparator;
+      description.index(fields::RadioGroup_separateur_colonne) == kTabSeparator;
   input.largeFile.active = false;
   if (input.sourceKind == TSourceKind::DirectoryFiles &&
       FileBytes(path) > input.readingLimits.wholeFileBytes &&
@@ -199,9 +202,9 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   FirstLoading(context, path, tabSeparator, copies);
 
   const long long neededLines =
-      static_cast<long long>(description.number("Edit_num_ligne_donnee.text")) + 2;
+      static_cast<long long>(description.number(fields::Edit_num_ligne_donnee)) + 2;
   const bool longEnough = static_cast<long long>(input.preReadBuffer.size()) >= neededLines;
-  if (longEnough && !description.flag("CheckBox_car_null.Checked")) return true;
+  if (longEnough && !description.flag(fields::CheckBox_car_null)) return true;
 
   // The second loading.
   if (clipboard) {

@@ -12,6 +12,8 @@
 #include "toolkit/text.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 double CalendarDay(int year, int month, int day) {
@@ -42,7 +44,7 @@ void RefreshTableTotals(InputContext& context) {
   controls.setCaption("Label6", toolkit::fromUtf8("durée ??:??:??"));
 
   const std::string rule =
-      toolkit::TrimSpaces(context.description.value("Edit_f_date_fichier.text"));
+      toolkit::TrimSpaces(context.description.value(fields::Edit_f_date_fichier));
   // The time since the later of the last listing's and the last run's starts.
   const double since = std::max(input.progress.listingStart, input.progress.processingStart);
   for (int row = 1; row <= files; ++row) {
@@ -58,8 +60,8 @@ void RefreshTableTotals(InputContext& context) {
         totals.largestFileNameDate = std::max(totals.largestFileNameDate, date.value);
       }
     }
-    controls.setCaption("Label6",
-                        toolkit::fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - since));
+    controls.setCaption("Label6", toolkit::fromUtf8("durée ") +
+                                      toolkit::TimeOfDayText(context.ports.clock.now() - since));
   }
 
   controls.setCaption(

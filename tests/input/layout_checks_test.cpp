@@ -10,6 +10,8 @@
 #include "toolkit/cp1252.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -18,10 +20,10 @@ using toolkit::toUtf8;
 
 class LayoutChecksTest : public ::testing::Test {
  protected:
-  void set(std::string_view key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
-  std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
+  std::string field(description::Field key) const { return toUtf8(world.description.value(key)); }
   void buffer(std::vector<std::string> lines) {
     for (auto& line : lines) line = fromUtf8(line);
     world.input.preReadBuffer = std::move(lines);
@@ -59,7 +61,7 @@ class HeadingLineLooksLikeHeadingsTest : public LayoutChecksTest,
 
 TEST_P(HeadingLineLooksLikeHeadingsTest, AsksOnlyForDigitsOverLetters) {
   const HeadingLineCase& row = GetParam();
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
   buffer({row.line, "2021-03-04 10:00:00;1"});
   if (row.asked) world.fakes.questions.queue(Answer::Annuler);
 
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HeadingLineCase>& info) { return info.param.name; });
 
 TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
   buffer({"12.5;13.0;14.2", "2021-03-04 10:00:00;1"});
   world.fakes.questions.queue(Answer::Oui);
 
@@ -92,13 +94,13 @@ TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
                 "colonnes\n\n     corriger  (Oui)\n\n     continuer (Annuler)"});
   EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "1");
   expectCorrected();
 }
 
 TEST_F(LayoutChecksTest, TheHeadingLineIsFoundFromTheStartTag) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
-  set("Edit_num_ligne_intitule_col.text", "2");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
+  set(fields::Edit_num_ligne_intitule_col, "2");
   buffer({"Titre", "DATA", "1;2;3", "4;5;6"});
   world.input.layout.startTagLine = 1;
   world.fakes.questions.queue(Answer::Annuler);
@@ -108,8 +110,8 @@ TEST_F(LayoutChecksTest, TheHeadingLineIsFoundFromTheStartTag) {
 }
 
 TEST_F(LayoutChecksTest, ANegativeHeadingLineIsLeftToTheColumnDetermination) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
-  set("Edit_num_ligne_intitule_col.text", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
+  set(fields::Edit_num_ligne_intitule_col, "0");
   buffer({"1;2;3"});
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::GoOn);
   EXPECT_TRUE(world.fakes.questions.asked().empty());
@@ -118,8 +120,8 @@ TEST_F(LayoutChecksTest, ANegativeHeadingLineIsLeftToTheColumnDetermination) {
 // --- CheckHeadingLine, without headings ---------------------------------------
 
 TEST_F(LayoutChecksTest, AFirstDataLineOfDigitsRaisesNoQuestion) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "1");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::Edit_num_ligne_donnee, "1");
   buffer({"2021-03-04 10:00:00;1.5"});
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::GoOn);
   EXPECT_TRUE(world.fakes.questions.asked().empty());
@@ -130,9 +132,9 @@ TEST_F(LayoutChecksTest, AFirstDataLineOfDigitsRaisesNoQuestion) {
 }
 
 TEST_F(LayoutChecksTest, AFirstDataLineOfWordsProposesHeadingsThere) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "2");
-  set("Edit_num_ligne_intitule_col.text", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::Edit_num_ligne_donnee, "2");
+  set(fields::Edit_num_ligne_intitule_col, "0");
   buffer({"Station Nord", "Date;Temp", "2021-03-04 10:00:00;1.5"});
   world.fakes.questions.queue(Answer::Oui);
 
@@ -142,35 +144,35 @@ TEST_F(LayoutChecksTest, AFirstDataLineOfWordsProposesHeadingsThere) {
                 "la ligne n°2 semble correspondre à des intitulés de colonnes..\n\nDate;Temp\n\n "
                 "proposition => choisir l'option avec intitulé de colonnes et son n° de "
                 "ligne\n\n     corriger  (Oui)\n\n     continuer (Annuler)"});
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
-  EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "2");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "3");
-  EXPECT_EQ(field("RadioGroup_numlig_balise_ItemIndex"), "0");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_intitule_col), "2");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "3");
+  EXPECT_EQ(field(fields::RadioGroup_numlig_balise), "0");
   expectCorrected();
 }
 
 TEST_F(LayoutChecksTest, InTagModeTheHeadingsProposalKeepsTheDataLineAndLeavesTagMode) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "2");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_num_ligne_donnee, "2");
   buffer({"Titre", "DATA", "Date;Temp", "2021-03-04 10:00:00;1.5"});
   world.input.layout.startTagLine = 1;
   world.fakes.questions.queue(Answer::Oui);
 
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::Stop);
-  EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "3");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "2");
-  EXPECT_EQ(field("RadioGroup_numlig_balise_ItemIndex"), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_intitule_col), "3");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "2");
+  EXPECT_EQ(field(fields::RadioGroup_numlig_balise), "0");
 }
 
 TEST_F(LayoutChecksTest, AnnulerLetsTheListingGoOnUnchanged) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "1");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::Edit_num_ligne_donnee, "1");
   buffer({"Date;Temp"});
   world.fakes.questions.queue(Answer::Annuler);
 
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::GoOn);
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "1");
   expectUntouched();
 }
 
@@ -191,7 +193,7 @@ class HeadingShapeTest : public LayoutChecksTest,
 
 TEST_P(HeadingShapeTest, AsksAboveThreeQuarters) {
   const ShapeCase& row = GetParam();
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
   buffer({"h", "d"});
   world.input.layout.shapeNumberChars = row.numberChars;
   world.input.layout.shapeLength = row.length;
@@ -215,9 +217,9 @@ INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
 class HeadingShapeQuestionTest : public LayoutChecksTest {
  protected:
   void SetUp() override {
-    set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
-    set("Edit_num_ligne_intitule_col.text", "3");
-    set("Edit_num_ligne_donnee.text", "4");
+    set(fields::RadioGroup_avec_sans_intitule, "0");
+    set(fields::Edit_num_ligne_intitule_col, "3");
+    set(fields::Edit_num_ligne_donnee, "4");
     buffer({"Titre", "", "10.5;20.5;30.5", "2021-03-04 10:00:00;1;2"});
     TFileLayout& layout = world.input.layout;
     layout.headingLine = 2;
@@ -240,8 +242,8 @@ TEST_F(HeadingShapeQuestionTest, OuiTakesTheHeadingLineAsFirstDataAndRestarts) {
   EXPECT_EQ(world.fakes.questions.askedTexts(), std::vector<std::string>{question()});
   EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "3");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "1");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "3");
   expectCorrected();
 }
 
@@ -252,8 +254,8 @@ TEST_F(HeadingShapeQuestionTest, AnnulerLeavesTheFileOutAndIsTheAnswerForTheNext
   EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::Skip);
   EXPECT_EQ(toUtf8(world.input.skipNotes.reason()),
             "la ligne n°3 ne semble pas correspondre à une suite d'intitulés de colonnes");
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "4");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "4");
   EXPECT_FALSE(world.description.descriptionModified());
   EXPECT_TRUE(world.controls.busyCursor);  // the listing goes on
 
@@ -263,7 +265,7 @@ TEST_F(HeadingShapeQuestionTest, AnnulerLeavesTheFileOutAndIsTheAnswerForTheNext
 }
 
 TEST_F(HeadingShapeQuestionTest, DoesNothingWithoutHeadings) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
   EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::GoOn);
   EXPECT_TRUE(world.fakes.questions.asked().empty());
 }
@@ -271,7 +273,7 @@ TEST_F(HeadingShapeQuestionTest, DoesNothingWithoutHeadings) {
 // --- ReportSingleColumn ----------------------------------------------------------
 
 TEST_F(LayoutChecksTest, TheSingleColumnReportCountsEachSeparator) {
-  set("RadioGroup_separateur_colonne_ItemIndex", "3");
+  set(fields::RadioGroup_separateur_colonne, "3");
   world.fakes.questions.queue(Answer::Oui);
 
   ReportSingleColumn(world.context, "Date Heure\tT;a;b");
