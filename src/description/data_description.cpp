@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "description/options.h"
 #include "platform/clock.h"
 #include "platform/program_folders.h"
 #include "platform/question_box.h"
@@ -287,23 +288,13 @@ bool maskKeyAccepted(char key) {
 
 void applyHeadingLineRule(TDataDescription& description) {
   const Field headingLine = fields::Edit_num_ligne_intitule_col;
-  const int headings = description.index(fields::RadioGroup_avec_sans_intitule);
-  if (headings == 1) {
+  const Headings choice = headings(description);
+  if (choice == Headings::Without) {
     description.setValue(headingLine, "0");
     return;
   }
-  if (headings != 0) return;
+  if (choice != Headings::With) return;
   if (description.index(headingLine) == 0) description.setValue(headingLine, "1");
-}
-
-const std::string& MethodCaption(int methodIndex) {
-  static const std::array<std::string, 6> kCaptions = {
-      "moyenne des n mesures OK",      toolkit::fromUtf8("ponctuel = dernière mesure OK"),
-      "max des n  mesures OK ",        "min des n  mesures OK ",
-      "moy ET si vide = prec+suiv /2", "cumul"};
-  static const std::string kNone;
-  if (methodIndex < 0 || methodIndex >= static_cast<int>(kCaptions.size())) return kNone;
-  return kCaptions[static_cast<size_t>(methodIndex)];
 }
 
 }  // namespace varek::description

@@ -93,10 +93,6 @@ const std::string& noDescriptionDirectoryLabel();  // Label_rep_description
 const std::string& noOutputDirectoryLabel();       // Label_rep_sortie
 const std::string& noDataDirectoryLabel();         // Label_repertoire
 
-// The caption of an aggregation method (field 49, RadioGroup_methode_ItemIndex
-// 0 to 5): "moyenne des n mesures OK" ... "cumul"; "" outside 0 to 5.
-const std::string& MethodCaption(int methodIndex);
-
 class TDataDescription {
  public:
   // Every field at its start-up value, no description chosen, not modified.

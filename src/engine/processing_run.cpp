@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "engine/end_tone.h"
 #include "engine/gap_filling.h"
 #include "engine/record_reader.h"
@@ -387,7 +388,7 @@ void RunProcessing(EngineContext& context) {
   LoadGridTimes(context);
 
   const ValueSettings settings = ReadValueSettings(context);
-  input.layout.headingLine = description.index(fields::RadioGroup_avec_sans_intitule) == 1
+  input.layout.headingLine = description::headings(description) == description::Headings::Without
                                  ? -1
                                  : description.number(fields::Edit_num_ligne_intitule_col) - 1;
   run.extractedLineCount = 0;

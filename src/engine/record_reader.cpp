@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "engine/processing_run.h"
 #include "engine/result_columns.h"
 #include "input/data_lines.h"
@@ -244,7 +245,7 @@ std::string FileReader::filePath() const {
 }
 
 void FileReader::readDateSettings() {
-  twoDateColumns_ = desc_.index(fields::RadioGroup_datetime_nb_col) == 1;
+  twoDateColumns_ = description::dateColumns(desc_) == description::DateColumns::Two;
   if (twoDateColumns_) {
     dateColumn_ = desc_.number(fields::Edit_num_col_date);
     timeColumn_ = desc_.number(fields::Edit_num_col_time);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
@@ -23,7 +24,7 @@ int columnNumber(const description::TDataDescription& description, description::
 }
 
 bool twoDateColumns(const description::TDataDescription& description) {
-  return description.index(fields::RadioGroup_datetime_nb_col) == 1;
+  return description::dateColumns(description) == description::DateColumns::Two;
 }
 
 // The file column of the date-time, or of the date with two columns.
@@ -125,8 +126,8 @@ void BuildResultHeadings(EngineContext& context, const std::string& firstStation
   for (int k = 2; k <= columns - 1; ++k)
     table.resultHeadings[static_cast<size_t>(k)] =
         headingItem(headings, table.sourceColumns[static_cast<size_t>(k)]);
-  std::string count = "nb_mesures_methode_(" +
-                      MethodCaption(context.description.index(fields::RadioGroup_methode)) + ")";
+  std::string count =
+      "nb_mesures_methode_(" + MethodCaption(description::method(context.description)) + ")";
   if (!toolkit::TrimSpaces(firstStation).empty()) count += "_station(" + firstStation + ")";
   table.resultHeadings[static_cast<size_t>(columns)] = count;
 }
@@ -135,12 +136,13 @@ ValueSettings ReadValueSettings(const EngineContext& context) {
   const description::TDataDescription& description = context.description;
   ValueSettings settings;
 
-  const int method = description.index(fields::RadioGroup_methode);
-  if (method < 0 || method > static_cast<int>(Method::Cumul))
+  const Method method = description::method(description);
+  const int choice = static_cast<int>(method);
+  if (choice < 0 || choice > static_cast<int>(Method::Cumul))
     throw toolkit::ConversionError(
-        "'" + std::to_string(method) +
+        "'" + std::to_string(choice) +
         toolkit::fromUtf8("' n'est pas une méthode de calcul (RadioGroup_methode_ItemIndex)"));
-  settings.method = static_cast<Method>(method);
+  settings.method = method;
 
   const std::string& equivalences = description.value(fields::Edit_equiv_na);
   const int count = std::min(toolkit::CountChar(';', equivalences) + 1, kMaximumNaEquivalences);

@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "engine/exact_value.h"
 #include "grid/time_grid.h"
 #include "toolkit/text.h"
 
 namespace varek::engine {
 
-enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle = 4, Cumul = 5 };
-
-// The method captions are the description's choice texts.
+// The aggregation methods and their captions are the description's choices.
+using description::Method;
 using description::MethodCaption;
 
 // A cell's value is exact while every value it received is a decimal of at

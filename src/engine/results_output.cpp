@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/progress.h"
 #include "input/sources.h"
 #include "toolkit/control_states.h"
@@ -162,10 +163,6 @@ std::string decimalsMessage(std::string_view text) {
          fromUtf8("> doit être un nombre entier positif ou nul...");
 }
 
-const char* inputSeparatorCaption(int choice) {
-  static const char* const captions[] = {"Tabulation", "Espace", "Point-virgule", "Virgule"};
-  return choice >= 0 && choice < 4 ? captions[choice] : "";
-}
 const char* dateTestCaption(int strictDateTest) {
   return strictDateTest == 1 ? "(inf strict)" : "(inf ou =)";
 }
@@ -344,9 +341,8 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       fromUtf8("  Description de données : ") + description.descriptionName(),
       " extention " + description.value(fields::Edit_masque),
       fromUtf8(" séparateur IN = (") +
-          inputSeparatorCaption(description.index(fields::RadioGroup_separateur_colonne)) + ")",
-      fromUtf8(" méthode de calcul = (") +
-          MethodCaption(description.index(fields::RadioGroup_methode)) + ")",
+          description::separatorCaption(description::columnSeparator(description)) + ")",
+      fromUtf8(" méthode de calcul = (") + MethodCaption(description::method(description)) + ")",
       std::string(" test des dates = (") + dateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
       "",
@@ -366,7 +362,7 @@ void logRunSummary(EngineContext& context) {
   toolkit::TTrackingLog& log = context.log;
   const char decimal = context.ports.decimalSeparator;
   std::string done = fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-                     MethodCaption(description.index(fields::RadioGroup_methode)) + ")";
+                     MethodCaption(description::method(description)) + ")";
   if (!context.run.lastStation.empty()) done += " station( " + context.run.lastStation + " )";
   done += std::string("  ") + dateTestCaption(context.grid.period.strictDateTest);
   if (description.flag(fields::CheckBox_post_traitement))
@@ -418,7 +414,7 @@ std::string finalMessage(const EngineContext& context, const std::string& output
   if (description.flag(fields::CheckBox_post_traitement))
     t += fromUtf8(" avec POSTtraitement des données extraites");
   return fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-         MethodCaption(description.index(fields::RadioGroup_methode)) + ")" + t + "\n\n" + "     " +
+         MethodCaption(description::method(description)) + ")" + t + "\n\n" + "     " +
          countText(static_cast<double>(context.run.extractedLineCount), decimal) +
          " lignes extraites" + "\n\n" + "     " +
          countText(context.grid.grid.gridLineCount() - 1, decimal) + " lignes     x     " +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/layout_checks.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
@@ -30,8 +31,6 @@ using toolkit::fromUtf8;
 constexpr std::string_view kHeadingsField = "Edit_intitule_origine";
 constexpr std::string_view kSelectedNamesLabel = "Label_col_alternatives";
 constexpr std::string_view kTrackingPanel = "Panel1";
-
-constexpr int kSpaceSeparator = 1;
 
 std::string bufferLine(const InputState& input, int index) {
   return PreReadLine(input, index);
@@ -133,7 +132,7 @@ ListingVerdict leaveOutSingleColumn(InputContext& context, std::string_view exam
                                     std::string_view filePath) {
   const std::string reason =
       fromUtf8("une seule colonne détectée avec le séparateur ") +
-      SeparatorCaption(context.description.index(fields::RadioGroup_separateur_colonne));
+      description::separatorCaption(description::columnSeparator(context.description));
   if (context.input.skipNotes.leaveOut(SkipCheck::SingleColumn, reason)) {
     ReportSingleColumn(context, examinedLine);
     context.hooks.openInTextEditor(std::string(filePath));
@@ -290,7 +289,7 @@ ListingVerdict spacedAlternativeHeadings(InputContext& context, const std::strin
   const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
   if (alternativeCount != originalCount) {
     const std::string separator =
-        SeparatorCaption(context.description.index(fields::RadioGroup_separateur_colonne));
+        description::separatorCaption(description::columnSeparator(context.description));
     const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
                              std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
                              " du nombre original (" + std::to_string(originalCount) + ")" +
@@ -324,7 +323,7 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
   const std::string corrected = correctedHeadingLine(headingLine, spaced, dataCount);
   const int correctedCount = toolkit::CountChar(',', corrected) + 1;
   const std::string separator =
-      SeparatorCaption(description.index(fields::RadioGroup_separateur_colonne));
+      description::separatorCaption(description::columnSeparator(description));
   const std::string warning =
       fromUtf8("1- Valider et LISTER\n\nAvec le séparateur ") + separator + "\n" +
       fromUtf8("le nombre de colonnes détectées entre intitulé et données est différent\n\n") +
@@ -381,7 +380,7 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
   const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
   if (alternativeCount == originalCount) return ListingVerdict::GoOn;
   const std::string caption =
-      SeparatorCaption(context.description.index(fields::RadioGroup_separateur_colonne));
+      description::separatorCaption(description::columnSeparator(context.description));
   const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
                            std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
                            " du nombre original (" + std::to_string(originalCount) + ")" + "\n\n" +
@@ -426,7 +425,7 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
 
 // The numbers of the date/time columns, as the description holds them.
 std::vector<std::string> dateTimeColumnNumbers(const description::TDataDescription& description) {
-  if (description.index(fields::RadioGroup_datetime_nb_col) == 1)
+  if (description::dateColumns(description) == description::DateColumns::Two)
     return {toolkit::TrimSpaces(description.value(fields::Edit_num_col_date)),
             toolkit::TrimSpaces(description.value(fields::Edit_num_col_time))};
   return {toolkit::TrimSpaces(description.value(fields::Edit_num_col_datetime))};
@@ -454,13 +453,13 @@ std::string AlternativeText(const InputContext& context) {
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
   for (char& c : text)
     if (c == ',' || c == ';') c = '\t';
-  if (context.description.index(fields::RadioGroup_separateur_colonne) == kSpaceSeparator)
+  if (description::columnSeparator(context.description) == description::ColumnSeparator::Space)
     text = toolkit::RemoveChar(text, ' ');
   return text;
 }
 
 ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath) {
-  return context.description.index(fields::RadioGroup_avec_sans_intitule) == 0
+  return description::headings(context.description) == description::Headings::With
              ? columnsWithHeadings(context, filePath)
              : columnsWithoutHeadings(context, filePath);
 }
@@ -518,7 +517,7 @@ void ShowSelectedColumnNames(InputContext& context) {
   std::string names;
   if (description.flag(fields::CheckBox_int_col_alternatif))
     names = description.value(fields::Edit_new_desc_colonne);
-  else if (description.index(fields::RadioGroup_separateur_colonne) == kSpaceSeparator)
+  else if (description::columnSeparator(description) == description::ColumnSeparator::Space)
     names = toolkit::SpacedToList(context.controls.caption(kHeadingsField), ',');
   else
     names = context.controls.caption(kHeadingsField);
@@ -601,8 +600,7 @@ void ListColumnsToLog(InputContext& context) {
     log.AddTrackingLine("<" + itemAt(nameItems, wholeNumberOr(item, 0)) + ">");
 
   log.AddTrackingLine("<nb_mesures_methode_(" +
-                      description::MethodCaption(description.index(fields::RadioGroup_methode)) +
-                      ")>");
+                      description::MethodCaption(description::method(description)) + ")>");
 }
 
 void Edit_col_cocheeKeyDown(InputContext& context) {

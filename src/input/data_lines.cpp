@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/pre_read.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
@@ -15,7 +16,7 @@ namespace {
 using toolkit::fromUtf8;
 
 bool tagMode(const description::TDataDescription& description) {
-  return description.index(fields::RadioGroup_numlig_balise) == 1;
+  return description::dataLinesBy(description) == description::DataLinesBy::Tags;
 }
 
 // The last line at `lowest` or after that is not blank; lowest - 1 when
@@ -82,7 +83,7 @@ DataLines FindDataLines(const InputState& input, const description::TDataDescrip
 
 long long HeadingLineIndex(const DataLines& lines,
                            const description::TDataDescription& description) {
-  if (description.index(fields::RadioGroup_avec_sans_intitule) != 0) return -1;
+  if (description::headings(description) != description::Headings::With) return -1;
   return static_cast<long long>(description.number(fields::Edit_num_ligne_intitule_col)) +
          lines.startTagLine - 1;
 }

@@ -1,6 +1,7 @@
 #include "input/layout_checks.h"
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
@@ -24,7 +25,7 @@ std::string bufferLine(const InputState& input, int index) {
 }
 
 bool withHeadings(const description::TDataDescription& description) {
-  return description.index(fields::RadioGroup_avec_sans_intitule) == 0;
+  return description::headings(description) == description::Headings::With;
 }
 
 Answer askOuiAnnuler(InputContext& context, const std::string& text) {
@@ -54,7 +55,8 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
 
   description.setValue(fields::RadioGroup_avec_sans_intitule, "0");
   description.setValue(fields::Edit_num_ligne_intitule_col, std::to_string(s + 1));
-  const bool lineNumberMode = description.index(fields::RadioGroup_numlig_balise) == 0;
+  const bool lineNumberMode =
+      description::dataLinesBy(description) == description::DataLinesBy::LineNumber;
   if (lineNumberMode &&
       toolkit::TrimSpaces(description.value(fields::Edit_num_ligne_donnee)) ==
           toolkit::TrimSpaces(description.value(fields::Edit_num_ligne_intitule_col)))
@@ -97,21 +99,6 @@ ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
 }
 
 }  // namespace
-
-std::string SeparatorCaption(int separatorIndex) {
-  switch (separatorIndex) {
-    case 0:
-      return "Tabulation";
-    case 1:
-      return "Espace";
-    case 2:
-      return "Point-virgule";
-    case 3:
-      return "Virgule";
-    default:
-      return {};
-  }
-}
 
 ListingVerdict CheckHeadingLine(InputContext& context) {
   return withHeadings(context.description) ? checkHeadingLineIsNoData(context)
@@ -158,7 +145,7 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
 
 void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
   const std::string separator =
-      SeparatorCaption(context.description.index(fields::RadioGroup_separateur_colonne));
+      description::separatorCaption(description::columnSeparator(context.description));
   const std::string tabs = std::to_string(toolkit::CountChar('\t', examinedLine));
   const std::string spaces = std::to_string(toolkit::CountChar(' ', examinedLine));
   const std::string semicolons = std::to_string(toolkit::CountChar(';', examinedLine));

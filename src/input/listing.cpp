@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/columns.h"
 #include "input/data_lines.h"
 #include "input/layout_checks.h"
@@ -240,20 +241,10 @@ void ListingRun::prepare(int count) {
   controls_.setCaption("SpeedButton_lister",
                        ListingButtonCaption(in_.sourceKind, desc_.value(fields::Edit_masque)));
 
-  switch (desc_.index(fields::RadioGroup_separateur_colonne)) {
-    case 1:
-      in_.layout.effectiveSeparator = ' ';
-      break;
-    case 3:
-      in_.layout.effectiveSeparator = ',';
-      break;
-    default:
-      in_.layout.effectiveSeparator = ';';
-      break;
-  }
+  in_.layout.effectiveSeparator = description::separatorByte(description::columnSeparator(desc_));
 
   dates_ = DateColumns{};
-  dates_.count = desc_.index(fields::RadioGroup_datetime_nb_col) + 1;
+  dates_.count = static_cast<int>(description::dateColumns(desc_)) + 1;
   in_.layout.dateColumnCount = dates_.count;
   dates_.dateTimeFormat = toolkit::TrimSpaces(desc_.value(fields::Edit_format_datetime_mesure));
   if (dates_.count == 2) {
@@ -444,7 +435,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
                        std::to_string(layout.measureColumnCount) +
                            (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
                                                           : fromUtf8(" colonnes de données")));
-  if (desc_.index(fields::RadioGroup_avec_sans_intitule) == 0) {
+  if (description::headings(desc_) == description::Headings::With) {
     verdict = CheckHeadingShape(c_);
     if (verdict == ListingVerdict::Skip) skipReason_ = in_.skipNotes.reason();
     if (verdict != ListingVerdict::GoOn) return verdict;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "platform/question_box.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
@@ -22,7 +23,6 @@ namespace {
 
 using toolkit::fromUtf8;
 
-constexpr int kTabSeparator = 0;
 constexpr int kPreviewLines = 21;
 // The blocks read to fetch one line of a large file from its checkpoint.
 constexpr size_t kLineBlockBytes = 64 << 10;
@@ -126,7 +126,7 @@ bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSepa
   LargeFile& large = input.largeFile;
   large = LargeFile{};
   large.path = std::string(path);
-  large.tagsSurveyed = description.index(fields::RadioGroup_numlig_balise) == 1;
+  large.tagsSurveyed = description::dataLinesBy(description) == description::DataLinesBy::Tags;
   if (large.tagsSurveyed) {
     large.startTag = description.value(fields::Edit_balise_deb);
     large.endTag = description.value(fields::Edit_balise_fin);
@@ -193,7 +193,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   }
 
   const bool tabSeparator =
-      description.index(fields::RadioGroup_separateur_colonne) == kTabSeparator;
+      description::columnSeparator(description) == description::ColumnSeparator::Tab;
   input.largeFile.active = false;
   if (input.sourceKind == TSourceKind::DirectoryFiles &&
       FileBytes(path) > input.readingLimits.wholeFileBytes &&

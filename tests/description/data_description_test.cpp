@@ -361,15 +361,6 @@ TEST(HeadingLineRuleErrors, AvecNeedsAWholeNumberLine) {
   EXPECT_EQ(description.value(numbered(38)), "un");
 }
 
-TEST(MethodCaption, IsTheChoiceText) {
-  const char* expected[] = {"moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
-                            "max des n  mesures OK ",        "min des n  mesures OK ",
-                            "moy ET si vide = prec+suiv /2", "cumul"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(toolkit::toUtf8(MethodCaption(i)), expected[i]) << i;
-  EXPECT_EQ(MethodCaption(-1), "");
-  EXPECT_EQ(MethodCaption(6), "");
-}
-
 TEST(TDataDescription, NumberReadsWholeNumbersAndThrowsOnOtherTexts) {
   testing::FakePorts fakes;
   TDataDescription description(makeDefaultContext(fakes.folders, fakes.clock));

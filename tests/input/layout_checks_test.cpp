@@ -296,12 +296,5 @@ TEST_F(LayoutChecksTest, TheSingleColumnReportCountsEachSeparator) {
                 "  vérifier la liste des colonnes à extraire ci-dessous", "<Date Heure\tT;a;b>"}));
 }
 
-TEST(SeparatorCaption, NamesTheFourSettings) {
-  EXPECT_EQ(SeparatorCaption(0), "Tabulation");
-  EXPECT_EQ(SeparatorCaption(1), "Espace");
-  EXPECT_EQ(SeparatorCaption(2), "Point-virgule");
-  EXPECT_EQ(SeparatorCaption(3), "Virgule");
-}
-
 }  // namespace
 }  // namespace varek::input
