@@ -229,7 +229,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
     period.stepTime = *step;
     period.stepCount = 1;
   }
-  period.strictDateTest = options.strict ? 1 : 0;
+  period.strictDateTest = options.strict ? grid::kDateTestStrict : grid::kDateTestAtMost;
   // Not the program's first grid: the tracking log records its period.
   model.grid.startUpPending = false;
   model.run.offsetDays = options.offsetDays;

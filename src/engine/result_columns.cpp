@@ -120,7 +120,8 @@ void BuildResultHeadings(EngineContext& context, const std::string& firstStation
   if (twoDateColumns(context.description)) {
     table.resultHeadings[1] = dateHeading;
   } else {
-    const char* test = context.grid.period.strictDateTest == 1 ? " inf srict" : " inf ou =";
+    const char* test =
+        context.grid.period.strictDateTest == grid::kDateTestStrict ? " inf srict" : " inf ou =";
     table.resultHeadings[1] = "temps(" + dateHeading + offsetText(context) + test + ")";
   }
   for (int k = 2; k <= columns - 1; ++k)

@@ -163,9 +163,6 @@ std::string decimalsMessage(std::string_view text) {
          fromUtf8("> doit être un nombre entier positif ou nul...");
 }
 
-const char* dateTestCaption(int strictDateTest) {
-  return strictDateTest == 1 ? "(inf strict)" : "(inf ou =)";
-}
 std::string stepUnitCaption(int unit) {
   switch (unit) {
     case grid::kUnitTime:
@@ -343,7 +340,7 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       fromUtf8(" séparateur IN = (") +
           description::separatorCaption(description::columnSeparator(description)) + ")",
       fromUtf8(" méthode de calcul = (") + MethodCaption(description::method(description)) + ")",
-      std::string(" test des dates = (") + dateTestCaption(period.strictDateTest) + ")",
+      std::string(" test des dates = (") + grid::DateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
       "",
   };
@@ -364,7 +361,7 @@ void logRunSummary(EngineContext& context) {
   std::string done = fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
                      MethodCaption(description::method(description)) + ")";
   if (!context.run.lastStation.empty()) done += " station( " + context.run.lastStation + " )";
-  done += std::string("  ") + dateTestCaption(context.grid.period.strictDateTest);
+  done += std::string("  ") + grid::DateTestCaption(context.grid.period.strictDateTest);
   if (description.flag(fields::CheckBox_post_traitement))
     done += " avec POSTtraitement des " + std::to_string(context.grid.grid.gridLineCount()) +
             fromUtf8(" données extraites");

@@ -159,13 +159,13 @@ bool stopBuilding(GridContext& context) {
 
 // The corrections of the day, month and year grids. False on Annuler.
 void askStrictDateTest(GridContext& context) {
-  if (context.state.period.strictDateTest != 0) return;
+  if (context.state.period.strictDateTest != kDateTestAtMost) return;
   const std::string question = fromUtf8(
       " le test sur les dates devrait être (inf strict)\n\n"
       "   [date [mesure]  <    [horodatées] (inf strict)]\n\n"
       "   corriger cette option (Oui / Non)");
   if (platform::askOuiNon(context.ports.questions, question) == Answer::Oui) {
-    context.state.period.strictDateTest = 1;
+    context.state.period.strictDateTest = kDateTestStrict;
     context.state.periodModified = true;
   }
 }
@@ -537,6 +537,10 @@ bool BuildTimeGrid(GridContext& context) {
 
 void ClearTimeGrid(GridContext& context) {
   context.state.grid.clear();
+}
+
+const char* DateTestCaption(int strictDateTest) {
+  return strictDateTest == kDateTestStrict ? "(inf strict)" : "(inf ou =)";
 }
 
 }  // namespace varek::grid

@@ -28,6 +28,12 @@ namespace varek::grid {
 
 enum StepUnit : int { kUnitTime = 0, kUnitDay = 1, kUnitMonth = 2, kUnitYear = 3 };
 
+// The date test: a stamp on a grid line belongs to the step it ends
+// ("(inf ou =)") or to the step it begins ("(inf strict)").
+enum DateTest : int { kDateTestAtMost = 0, kDateTestStrict = 1 };
+// "(inf strict)" for kDateTestStrict, "(inf ou =)" for any other test.
+const char* DateTestCaption(int strictDateTest);
+
 // The period, the step and the date test, held by the main window's period
 // controls and saved in the period file.
 struct TPeriodSettings {
@@ -36,7 +42,7 @@ struct TPeriodSettings {
   double stepTime = 15.0 / 1440.0;                // TimePicker_pas, a time of day
   int stepCount = 1;                              // SpinEdit_pas_jour_mois_annee, 1 to 400
   int stepUnit = kUnitTime;                       // 0 hh:mn:ss, 1 jour, 2 mois, 3 année
-  int strictDateTest = 0;                         // 0 "(inf ou =)", 1 "(inf strict)"
+  int strictDateTest = kDateTestAtMost;           // a DateTest
 };
 
 class TTimeGrid {
