@@ -249,8 +249,9 @@ std::string stepText(const grid::TPeriodSettings& period) {
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", parts.hour, parts.minute, parts.second);
     return text;
   }
-  static const char* const kUnits[] = {"", "jour(s)", "mois", "année(s)"};
-  return std::to_string(period.stepCount) + " " + kUnits[period.stepUnit];
+  const std::string_view plural = grid::StepUnitPlural(period.stepUnit);
+  return std::to_string(period.stepCount) + " " + std::string(grid::StepUnitName(period.stepUnit)) +
+         (plural.empty() ? "" : "(" + std::string(plural) + ")");
 }
 
 // The files the listing and the run left out, each name once, in order.

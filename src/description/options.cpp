@@ -67,6 +67,22 @@ DataLinesBy dataLinesBy(const TDataDescription& description) {
   return choiceOf<DataLinesBy>(description, fields::RadioGroup_numlig_balise);
 }
 
+OutputSeparator outputSeparator(const TDataDescription& description) {
+  return choiceOf<OutputSeparator>(description, fields::RadioGroup_separateur_sortie);
+}
+
+const std::string& outputSeparatorText(OutputSeparator separator) {
+  static const std::array<std::string, 4> kTexts = {"\t", " ", " \t", ";"};
+  const int choice = static_cast<int>(separator);
+  return choice >= 0 && choice < static_cast<int>(kTexts.size())
+             ? kTexts[static_cast<size_t>(choice)]
+             : kTexts[0];
+}
+
+OutputDecimal outputDecimal(const TDataDescription& description) {
+  return choiceOf<OutputDecimal>(description, fields::RadioGroup_DECIMAL_SEPARATOR_sortie);
+}
+
 DateColumns dateColumns(const TDataDescription& description) {
   return choiceOf<DateColumns>(description, fields::RadioGroup_datetime_nb_col);
 }

@@ -29,6 +29,17 @@ Headings headings(const TDataDescription& description);
 enum class DataLinesBy : int { LineNumber = 0, Tags = 1 };
 DataLinesBy dataLinesBy(const TDataDescription& description);
 
+// Field 52: what separates the columns of the result file.
+enum class OutputSeparator : int { Tab = 0, Space = 1, SpaceTab = 2, Semicolon = 3 };
+OutputSeparator outputSeparator(const TDataDescription& description);
+// "\t", " ", " \t" or ";"; "\t" outside the table.
+const std::string& outputSeparatorText(OutputSeparator separator);
+
+// Field 48: the decimal separator of the result file; any other choice
+// keeps the values as they are written.
+enum class OutputDecimal : int { Comma = 0, Point = 1 };
+OutputDecimal outputDecimal(const TDataDescription& description);
+
 // Field 46: the date and time in one column or in two.
 enum class DateColumns : int { One = 0, Two = 1 };
 DateColumns dateColumns(const TDataDescription& description);

@@ -31,10 +31,6 @@ constexpr std::string_view kProgressLabel = "Label10";
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kMinimumFieldWidth = 5;
 
-// Output decimal separator choices.
-constexpr int kOutputComma = 0;
-constexpr int kOutputPoint = 1;
-
 std::string countText(double value, char decimalSeparator) {
   return toolkit::FormatPicture(value, kCountPicture, decimalSeparator);
 }
@@ -136,10 +132,11 @@ void appendWholeNumber(std::string& out, double value) {
 
 // With "virgule", a line holding no "," gets "," for every "."; with "point",
 // a line holding no "." gets "." for every ",".
-void applyOutputDecimal(std::string& line, int choice) {
-  if (choice != kOutputComma && choice != kOutputPoint) return;
-  const char wanted = choice == kOutputComma ? ',' : '.';
-  const char other = choice == kOutputComma ? '.' : ',';
+void applyOutputDecimal(std::string& line, description::OutputDecimal choice) {
+  using description::OutputDecimal;
+  if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return;
+  const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
+  const char other = choice == OutputDecimal::Comma ? '.' : ',';
   if (line.find(wanted) != std::string::npos) return;
   std::replace(line.begin(), line.end(), other, wanted);
 }
@@ -164,18 +161,7 @@ std::string decimalsMessage(std::string_view text) {
 }
 
 std::string stepUnitCaption(int unit) {
-  switch (unit) {
-    case grid::kUnitTime:
-      return "hh:mn:ss";
-    case grid::kUnitDay:
-      return "jour";
-    case grid::kUnitMonth:
-      return "mois";
-    case grid::kUnitYear:
-      return fromUtf8("année");
-    default:
-      return "";
-  }
+  return fromUtf8(grid::StepUnitName(unit));
 }
 
 double totalDuration(const input::TProgressDisplay& progress) {
@@ -502,16 +488,7 @@ void saveOutsideRun(EngineContext& context) {
 }  // namespace
 
 std::string OutputSeparator(int choice) {
-  switch (choice) {
-    case 1:
-      return " ";
-    case 2:
-      return " \t";
-    case 3:
-      return ";";
-    default:
-      return "\t";
-  }
+  return description::outputSeparatorText(static_cast<description::OutputSeparator>(choice));
 }
 
 std::string MissingValueText(std::string_view naText) {
@@ -559,8 +536,8 @@ void BuildResultLines(EngineContext& context) {
   if (decimals < 0)
     throw toolkit::ConversionError(decimalsMessage(description.value(fields::Edit_nb_decimale)));
   const std::string separator =
-      OutputSeparator(description.index(fields::RadioGroup_separateur_sortie));
-  const int decimalChoice = description.index(fields::RadioGroup_DECIMAL_SEPARATOR_sortie);
+      description::outputSeparatorText(description::outputSeparator(description));
+  const description::OutputDecimal decimalChoice = description::outputDecimal(description);
   const std::string missing = MissingValueText(description.value(fields::Edit_NA));
   const char systemDecimal = context.ports.decimalSeparator;
 
@@ -673,19 +650,11 @@ void WriteMissingValueReport(EngineContext& context) {
 }
 
 std::string StepDescription(const grid::TPeriodSettings& period) {
-  const std::string n = std::to_string(period.stepCount);
-  switch (period.stepUnit) {
-    case grid::kUnitTime:
-      return toolkit::TimeOfDayText(grid::StepInDays(period));
-    case grid::kUnitDay:
-      return n + " jour" + (period.stepCount > 1 ? "s" : "");
-    case grid::kUnitMonth:
-      return n + " mois";
-    case grid::kUnitYear:
-      return n + fromUtf8(" année") + (period.stepCount > 1 ? "s" : "");
-    default:
-      return "";
-  }
+  const int unit = period.stepUnit;
+  if (unit == grid::kUnitTime) return toolkit::TimeOfDayText(grid::StepInDays(period));
+  if (unit < grid::kUnitDay || unit > grid::kUnitYear) return "";
+  return std::to_string(period.stepCount) + " " + fromUtf8(grid::StepUnitName(unit)) +
+         std::string(period.stepCount > 1 ? grid::StepUnitPlural(unit) : "");
 }
 
 }  // namespace varek::engine

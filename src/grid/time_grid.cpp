@@ -539,6 +539,32 @@ void ClearTimeGrid(GridContext& context) {
   context.state.grid.clear();
 }
 
+namespace {
+
+struct StepUnitRow {
+  std::string_view name;
+  std::string_view plural;
+};
+
+constexpr StepUnitRow kStepUnits[] = {
+    {"hh:mn:ss", ""}, {"jour", "s"}, {"mois", ""}, {"année", "s"}};
+
+const StepUnitRow* stepUnitRow(int unit) {
+  return unit >= kUnitTime && unit <= kUnitYear ? &kStepUnits[unit] : nullptr;
+}
+
+}  // namespace
+
+std::string_view StepUnitName(int unit) {
+  const StepUnitRow* row = stepUnitRow(unit);
+  return row ? row->name : std::string_view();
+}
+
+std::string_view StepUnitPlural(int unit) {
+  const StepUnitRow* row = stepUnitRow(unit);
+  return row ? row->plural : std::string_view();
+}
+
 const char* DateTestCaption(int strictDateTest) {
   return strictDateTest == kDateTestStrict ? "(inf strict)" : "(inf ou =)";
 }

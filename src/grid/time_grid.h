@@ -12,6 +12,7 @@
 //   strictDateTest 1 "(inf strict)": g(k-1) <= t <  g(k)
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ports.h"
@@ -27,6 +28,10 @@ struct TProgressDisplay;
 namespace varek::grid {
 
 enum StepUnit : int { kUnitTime = 0, kUnitDay = 1, kUnitMonth = 2, kUnitYear = 3 };
+// The name of a step unit, "hh:mn:ss", "jour", "mois" or "année" (UTF-8),
+// and the ending of its plural, "s" or ""; both "" outside the four units.
+std::string_view StepUnitName(int unit);
+std::string_view StepUnitPlural(int unit);
 
 // The date test: a stamp on a grid line belongs to the step it ends
 // ("(inf ou =)") or to the step it begins ("(inf strict)").
