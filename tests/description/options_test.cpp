@@ -26,6 +26,15 @@ TEST(SeparatorByte, IsTheByteALineIsSplitAt) {
   EXPECT_EQ(separatorByte(static_cast<ColumnSeparator>(7)), ';');
 }
 
+TEST(OutputSeparatorText, IsATabOutsideTheTable) {
+  EXPECT_EQ(outputSeparatorText(OutputSeparator::Tab), "\t");
+  EXPECT_EQ(outputSeparatorText(OutputSeparator::Space), " ");
+  EXPECT_EQ(outputSeparatorText(OutputSeparator::SpaceTab), " \t");
+  EXPECT_EQ(outputSeparatorText(OutputSeparator::Semicolon), ";");
+  EXPECT_EQ(outputSeparatorText(static_cast<OutputSeparator>(4)), "\t");
+  EXPECT_EQ(outputSeparatorText(static_cast<OutputSeparator>(-1)), "\t");
+}
+
 TEST(MethodCaption, IsTheChoiceText) {
   const char* expected[] = {"moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
                             "max des n  mesures OK ",        "min des n  mesures OK ",
