@@ -12,6 +12,8 @@
 namespace varek::app {
 
 using toolkit::Controls;
+namespace fields = description::fields;
+
 using toolkit::fromUtf8;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
@@ -113,7 +115,7 @@ engine::EngineContext MainWindowModel::engineContext() {
 void MainWindowModel::refreshListingCaption() {
   controls.setCaption(
       Controls::kListingButton,
-      input::ListingButtonCaption(input.sourceKind, description.value("Edit_masque.text")));
+      input::ListingButtonCaption(input.sourceKind, description.value(fields::Edit_masque)));
 }
 
 void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
@@ -129,8 +131,8 @@ void MainWindowModel::refreshSource(const description::TDataDescription&) {
       input::ImportClipboard(context);
       break;
     case input::TSourceKind::DirectoryFiles: {
-      const auto listing = input::ListDataFiles(context, description.value("dossier_choisi"),
-                                                description.value("Edit_masque.text"));
+      const auto listing = input::ListDataFiles(context, description.value(fields::dossier_choisi),
+                                                description.value(fields::Edit_masque));
       controls.setCaption(Controls::kDirectoryCountLabel, std::to_string(listing.count));
       controls.setCaption(Controls::kFileNameLabel, listing.firstFileName);
       break;

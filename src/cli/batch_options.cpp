@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "grid/time_grid.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/tracking_log.h"
 
@@ -26,9 +27,9 @@ std::optional<std::string> periodDate(std::string_view text) {
 }
 
 std::optional<int> stepUnit(std::string_view text) {
-  if (text == "jour") return 1;
-  if (text == "mois") return 2;
-  if (text == "annee" || text == "année") return 3;
+  if (text == "annee") return grid::kUnitYear;
+  for (int unit = grid::kUnitDay; unit <= grid::kUnitYear; ++unit)
+    if (text == grid::StepUnitName(unit)) return unit;
   return std::nullopt;
 }
 

@@ -27,16 +27,11 @@
 #include "toolkit/text.h"
 
 namespace varek::cli {
+
+namespace fields = description::fields;
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kOutputDirectoryField = 13;
-constexpr int kDataDirectoryField = 14;
-constexpr int kDescriptionDirectoryField = 15;
-constexpr int kPeriodStartField = 60;
-constexpr int kPeriodEndField = 61;
-constexpr int kPeriodStepField = 62;
 
 // A failure that ends the run before the buttons, with its exit status.
 struct Stop {
@@ -63,8 +58,8 @@ class BatchModel final : public app::MainWindowModel {
   void saveDescription() override {
     if (!description.descriptionModified() || !questions_.settingsChangingAnswerGiven()) return;
     description::TDataDescription stored = description;
-    stored.setValue(kDataDirectoryField, storedDataDirectory);
-    stored.setValue(kOutputDirectoryField, storedOutputDirectory);
+    stored.setValue(fields::dossier_choisi, storedDataDirectory);
+    stored.setValue(fields::dossier_choisi_sortie, storedOutputDirectory);
     description::WriteDescriptionFile(stored, *this);
     description.clearModified();
     descriptionWritten = true;
@@ -73,7 +68,7 @@ class BatchModel final : public app::MainWindowModel {
   void writeDescription() override { saveDescription(); }
 
   void openInTextEditor(const std::string& path) override {
-    ports.launcher.start(toolkit::TrimSpaces(description.value("Edit_name_prog_blocnote.text")),
+    ports.launcher.start(toolkit::TrimSpaces(description.value(fields::Edit_name_prog_blocnote)),
                          {path});
   }
 
@@ -144,7 +139,7 @@ Outcome readDescription(BatchModel& model, const fs::path& given) {
   // The identity first: the reader finds the file by name and directory.
   const std::string directory = internalDirectory(file.parent_path());
   model.description.setDescriptionName(toolkit::InternalPath(file.filename()));
-  model.description.setValue(kDescriptionDirectoryField, directory);
+  model.description.setValue(fields::dossier_description, directory);
   description::DescriptionFileOutcome outcome;
   try {
     outcome = description::ReadDescriptionFile(model.description, model.ports, model.log, model);
@@ -154,9 +149,9 @@ Outcome readDescription(BatchModel& model, const fs::path& given) {
   if (outcome != description::DescriptionFileOutcome::Done)
     return usageStop("description illisible : " + given.string());
   // The file names the folder it was written in; it is read from here.
-  model.description.setValue(kDescriptionDirectoryField, directory);
-  model.storedDataDirectory = model.description.value(kDataDirectoryField);
-  model.storedOutputDirectory = model.description.value(kOutputDirectoryField);
+  model.description.setValue(fields::dossier_description, directory);
+  model.storedDataDirectory = model.description.value(fields::dossier_choisi);
+  model.storedOutputDirectory = model.description.value(fields::dossier_choisi_sortie);
   return std::nullopt;
 }
 
@@ -167,8 +162,8 @@ Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
         "la description lit le presse-papier (extension ppp) : sans fenêtre, "
         "varek-batch ne peut pas la traiter");
   if (options.dataDirectory)
-    description.setValue(kDataDirectoryField, internalDirectory(*options.dataDirectory));
-  const std::string& data = description.value(kDataDirectoryField);
+    description.setValue(fields::dossier_choisi, internalDirectory(*options.dataDirectory));
+  const std::string& data = description.value(fields::dossier_choisi);
   if (!isDirectory(data))
     return usageStop("répertoire de données introuvable : " + directoryText(data));
 
@@ -178,9 +173,10 @@ Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
     if (error)
       return usageStop("impossible de créer le répertoire de sortie " + *options.outputDirectory +
                        " : " + error.message());
-    description.setValue(kOutputDirectoryField, internalDirectory(*options.outputDirectory));
+    description.setValue(fields::dossier_choisi_sortie,
+                         internalDirectory(*options.outputDirectory));
   }
-  const std::string& output = description.value(kOutputDirectoryField);
+  const std::string& output = description.value(fields::dossier_choisi_sortie);
   if (!isDirectory(output))
     return usageStop("répertoire de sortie introuvable : " + directoryText(output));
   if (const std::string reason = unwritableReason(output); !reason.empty())
@@ -193,7 +189,7 @@ Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
 
 // A date of the period from the description's label of the last run;
 // empty when the label is not a date.
-std::optional<std::string> labelDate(const BatchModel& model, int field) {
+std::optional<std::string> labelDate(const BatchModel& model, description::Field field) {
   toolkit::TTrackingLog scratch;
   const toolkit::DateReading reading =
       toolkit::DateTextToValue(model.description.value(field), scratch);
@@ -201,17 +197,17 @@ std::optional<std::string> labelDate(const BatchModel& model, int field) {
   return reading.checkedText;
 }
 
-Stop unreadableLabel(const BatchModel& model, int field, const char* option) {
+Stop unreadableLabel(const BatchModel& model, description::Field field, const char* option) {
   return usageStop("la description ne donne pas de période lisible (« " +
                    utf8(model.description.value(field)) + " ») : donnez " + option);
 }
 
 Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
   grid::TPeriodSettings& period = model.grid.period;
-  const auto start = options.start ? options.start : labelDate(model, kPeriodStartField);
-  if (!start) return unreadableLabel(model, kPeriodStartField, "--start");
-  const auto end = options.end ? options.end : labelDate(model, kPeriodEndField);
-  if (!end) return unreadableLabel(model, kPeriodEndField, "--end");
+  const auto start = options.start ? options.start : labelDate(model, fields::Label_min_dsc);
+  if (!start) return unreadableLabel(model, fields::Label_min_dsc, "--start");
+  const auto end = options.end ? options.end : labelDate(model, fields::Label_max_dsc);
+  if (!end) return unreadableLabel(model, fields::Label_max_dsc, "--end");
   period.startText = *start;
   period.endText = *end;
   toolkit::TTrackingLog scratch;
@@ -224,7 +220,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
     period.stepTime = options.step->unit == grid::kUnitTime ? options.step->time : 0;
     period.stepCount = options.step->count;
   } else {
-    const std::string& label = model.description.value(kPeriodStepField);
+    const std::string& label = model.description.value(fields::Label_pas_dsc);
     const auto step = ParseStepTime(toolkit::TrimSpaces(label));
     if (!step || *step <= 0)
       return usageStop("la description ne donne pas de pas lisible (« " + utf8(label) +
@@ -233,7 +229,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
     period.stepTime = *step;
     period.stepCount = 1;
   }
-  period.strictDateTest = options.strict ? 1 : 0;
+  period.strictDateTest = options.strict ? grid::kDateTestStrict : grid::kDateTestAtMost;
   // Not the program's first grid: the tracking log records its period.
   model.grid.startUpPending = false;
   model.run.offsetDays = options.offsetDays;
@@ -253,8 +249,9 @@ std::string stepText(const grid::TPeriodSettings& period) {
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", parts.hour, parts.minute, parts.second);
     return text;
   }
-  static const char* const kUnits[] = {"", "jour(s)", "mois", "année(s)"};
-  return std::to_string(period.stepCount) + " " + kUnits[period.stepUnit];
+  const std::string_view plural = grid::StepUnitPlural(period.stepUnit);
+  return std::to_string(period.stepCount) + " " + std::string(grid::StepUnitName(period.stepUnit)) +
+         (plural.empty() ? "" : "(" + std::string(plural) + ")");
 }
 
 // The files the listing and the run left out, each name once, in order.
@@ -427,7 +424,7 @@ int runButtons(BatchModel& model, const BatchQuestionBox& questions, const Batch
   if (model.input.fileTable.fileRowCount() < 1) {
     reportSkippedFiles(skippedFiles(model), err);
     err << "varek-batch : aucun fichier à traiter dans "
-        << directoryText(model.description.value(kDataDirectoryField)) << "\n";
+        << directoryText(model.description.value(fields::dossier_choisi)) << "\n";
     printQuietCause(questions, options, err);
     return kNoResult;
   }

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "description/fields.h"
+
 namespace varek::platform {
 class Clock;
 class ProgramFolders;
@@ -40,8 +42,7 @@ enum class FieldKind {
 enum class DefaultSource { Text, ProgramDirectory, CurrentDateTime };
 
 struct FieldSpec {
-  int number;  // 1 to 62, the line of the description file
-  std::string_view key;
+  Field field;  // its line in the description file and its key
   FieldKind kind;
   DefaultSource defaultSource;
   std::string_view defaultText;  // when defaultSource is Text; ASCII
@@ -62,6 +63,9 @@ int indexValue(std::string_view text, std::string_view key);
 
 // The field of a key compared without regard to letter case; nullptr when unknown.
 const FieldSpec* findField(std::string_view key);
+// The table's row of a field; a field made by hand outside 1 to 62 is a
+// programming error: std::invalid_argument.
+const FieldSpec& fieldSpec(Field field);
 
 // What the defaults that are not fixed texts are made of.
 struct DefaultContext {
@@ -89,10 +93,6 @@ const std::string& noDescriptionDirectoryLabel();  // Label_rep_description
 const std::string& noOutputDirectoryLabel();       // Label_rep_sortie
 const std::string& noDataDirectoryLabel();         // Label_repertoire
 
-// The caption of an aggregation method (field 49, RadioGroup_methode_ItemIndex
-// 0 to 5): "moyenne des n mesures OK" ... "cumul"; "" outside 0 to 5.
-const std::string& MethodCaption(int methodIndex);
-
 class TDataDescription {
  public:
   // Every field at its start-up value, no description chosen, not modified.
@@ -101,22 +101,19 @@ class TDataDescription {
   // Every field at its default, as a description file without keys gives.
   void resetToDefaults(const DefaultContext& context);
 
-  // The text of a field by key (any letter case) or by number (1 to 62).
-  // An unknown key or number is a programming error: std::invalid_argument.
-  const std::string& value(std::string_view key) const;
-  const std::string& value(int number) const;
+  // The text of a field.
+  const std::string& value(Field field) const { return values_[slot(field)]; }
   // Stores the text as it is; does not touch descriptionModified.
-  void setValue(std::string_view key, std::string text);
-  void setValue(int number, std::string text);
+  void setValue(Field field, std::string text) { values_[slot(field)] = std::move(text); }
 
   // A flag field read as the kinds say: true exactly for "true".
-  bool flag(std::string_view key) const;
+  bool flag(Field field) const;
   // A choice field as a whole number (indexValue).
-  int index(std::string_view key) const;
+  int index(Field field) const;
   // A number-text field (line and column numbers ...) as a whole number,
   // spaces trimmed, within the range of indexValue; a text that is not one
   // throws toolkit::ConversionError.
-  int number(std::string_view key) const;
+  int number(Field field) const;
 
   bool descriptionModified() const { return modified_; }
   void markModified() { modified_ = true; }
@@ -126,12 +123,14 @@ class TDataDescription {
   // its extension) and the description directory, field 15.
   const std::string& descriptionName() const { return name_; }
   void setDescriptionName(std::string name) { name_ = std::move(name); }
-  const std::string& descriptionDirectory() const { return value(15); }
+  const std::string& descriptionDirectory() const { return value(fields::dossier_description); }
   // False while the name is empty, all spaces or the placeholder (with or
   // without a path separator before it).
   bool descriptionChosen() const;
 
  private:
+  static size_t slot(Field field);
+
   std::array<std::string, kFieldCount> values_;
   std::string name_;
   bool modified_ = false;
@@ -149,8 +148,7 @@ struct UserChangeEffects {
 // the field calls for: not for fields 1, 13 to 15, 40, 41, 53, 54 and 60 to
 // 62, nor for a mask (field 25) that becomes exactly "ppp". Checking one of
 // the offset sign buttons (42, 43) unchecks the other.
-UserChangeEffects applyUserChange(TDataDescription& description, std::string_view key,
-                                  std::string text);
+UserChangeEffects applyUserChange(TDataDescription& description, Field field, std::string text);
 
 // Leaving the NA-equivalence field (field 19) or Enter in it: the first ","
 // becomes ";" unless it is the last character or is followed by "+", "-", a

@@ -64,11 +64,13 @@ class FieldReader {
 
   // The stored text of field n, or its default.
   std::string stored(int number) const {
-    const FieldSpec& entry = fieldTable()[number - 1];
-    return DescriptionValue(lines_, entry.key, defaultValue(entry, context_));
+    const FieldSpec& entry = spec(number);
+    return DescriptionValue(lines_, entry.field.key, defaultValue(entry, context_));
   }
 
-  void set(int number, std::string text) { description_.setValue(number, std::move(text)); }
+  void set(int number, std::string text) {
+    description_.setValue(spec(number).field, std::move(text));
+  }
 
   bool readFlag(int number) {
     const bool checked = toolkit::TextToBool(stored(number));
@@ -79,17 +81,19 @@ class FieldReader {
   void readText(int number) { set(number, stored(number)); }
   void readIndex(int number) {
     const std::string text = stored(number);
-    set(number, std::to_string(indexValue(text, fieldTable()[number - 1].key)));
+    set(number, std::to_string(indexValue(text, spec(number).field.key)));
   }
 
  private:
+  static const FieldSpec& spec(int number) { return fieldTable()[static_cast<size_t>(number - 1)]; }
+
   TDataDescription& description_;
   const std::vector<std::string>& lines_;
   const DefaultContext& context_;
 };
 
-constexpr int kNegativeOffset = 42;
-constexpr int kPositiveOffset = 43;
+constexpr int kNegativeOffset = fields::RadioButton_decalage_negatif.number;
+constexpr int kPositiveOffset = fields::RadioButton_decalage_positif.number;
 
 // Step 3 of the reader, in its order: a choice that is not a whole number
 // stops it with the fields before it already set.
@@ -128,10 +132,10 @@ void reportNulCut(std::string_view bytes, std::string_view fileName, const platf
   key = key.substr(0, key.find('='));
   key.erase(std::remove(key.begin(), key.end(), '\0'), key.end());
   const FieldSpec* field = findField(key);
-  const std::string where = toolkit::fromUtf8(" contient un caractère nul en ligne ") +
-                            std::to_string(line) + ", colonne " +
-                            std::to_string(nul - lineStart + 1) +
-                            (field ? ", dans le champ " + std::string(field->key) : std::string());
+  const std::string where =
+      toolkit::fromUtf8(" contient un caractère nul en ligne ") + std::to_string(line) +
+      ", colonne " + std::to_string(nul - lineStart + 1) +
+      (field ? ", dans le champ " + std::string(field->field.key) : std::string());
   const std::string consequence = toolkit::fromUtf8(
       " il n'est lu que jusqu'à ce caractère : les champs qui suivent prennent leur valeur par "
       "défaut");
@@ -160,7 +164,7 @@ std::vector<std::string> DescriptionFileLines(const TDataDescription& descriptio
   std::vector<std::string> lines;
   lines.reserve(kFieldCount);
   for (const FieldSpec& entry : fieldTable())
-    lines.push_back(std::string(entry.key) + "= " + description.value(entry.number));
+    lines.push_back(std::string(entry.field.key) + "= " + description.value(entry.field));
   return lines;
 }
 

@@ -11,6 +11,7 @@
 namespace varek::engine {
 
 using toolkit::Controls;
+namespace fields = description::fields;
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int kInterpolationsBeforeHiding = 200;
 
 int maximumGap(const description::TDataDescription& description) {
   int limit = 0;
-  if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(description.value("Edit_nmax_lacune.text")),
+  if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(description.value(fields::Edit_nmax_lacune)),
                                 limit))
     limit = 3;
   return limit;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "engine/end_tone.h"
 #include "engine/gap_filling.h"
 #include "engine/record_reader.h"
@@ -28,6 +29,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -58,13 +61,13 @@ void showProgress(EngineContext& context, std::string_view message,
 // A time or date-time field of the description as a value (days); the
 // description reader keeps these fields readable, so a text that is not
 // one reads 0.
-double FieldValue(const description::TDataDescription& description, std::string_view key) {
+double FieldValue(const description::TDataDescription& description, description::Field field) {
   toolkit::TTrackingLog scratch;
-  return toolkit::DateTextToValue(toolkit::TrimSpaces(description.value(key)), scratch).value;
+  return toolkit::DateTextToValue(toolkit::TrimSpaces(description.value(field)), scratch).value;
 }
 
-double TimeOfDay(const description::TDataDescription& description, std::string_view key) {
-  const double value = FieldValue(description, key);
+double TimeOfDay(const description::TDataDescription& description, description::Field field) {
+  const double value = FieldValue(description, field);
   return value - std::floor(value);
 }
 
@@ -78,8 +81,8 @@ struct Offset {
 Offset ReadOffset(const EngineContext& context) {
   const description::TDataDescription& description = context.description;
   Offset offset;
-  const double time = TimeOfDay(description, "TimePicker_decalage");
-  offset.negative = description.flag("RadioButton_decalage_negatif.Checked");
+  const double time = TimeOfDay(description, fields::TimePicker_decalage);
+  offset.negative = description.flag(fields::RadioButton_decalage_negatif);
   offset.value = context.run.offsetDays + time;
   if (offset.negative) offset.value = -offset.value;
   offset.question = fromUtf8("Le décalage des dates de mesure n'est pas nul\n\n   ") +
@@ -96,14 +99,14 @@ struct Drift {
 
 Drift ReadDrift(const EngineContext& context) {
   const description::TDataDescription& description = context.description;
-  const double real = TimeOfDay(description, "TimePicker_derive_reelle");
-  const double wrong = TimeOfDay(description, "TimePicker_derive_erronee");
+  const double real = TimeOfDay(description, fields::TimePicker_derive_reelle);
+  const double wrong = TimeOfDay(description, fields::TimePicker_derive_erronee);
   Drift drift;
   drift.value = real - wrong;
   drift.question = fromUtf8("La dérive des dates de mesure n'est pas nulle\n\n   ") +
-                   toolkit::TimeOfDayText(wrong) + " => " + toolkit::TimeOfDayText(real) + fromUtf8(" dérive = ") +
-                   (drift.value >= 0 ? "+" : "-") + toolkit::TimeOfDayText(std::fabs(drift.value)) + "\n\n" +
-                   "   continuer ? ";
+                   toolkit::TimeOfDayText(wrong) + " => " + toolkit::TimeOfDayText(real) +
+                   fromUtf8(" dérive = ") + (drift.value >= 0 ? "+" : "-") +
+                   toolkit::TimeOfDayText(std::fabs(drift.value)) + "\n\n" + "   continuer ? ";
   return drift;
 }
 
@@ -178,9 +181,9 @@ class ActiveRunGuard {
 void RecordPeriod(EngineContext& context) {
   const grid::TPeriodSettings& period = context.grid.period;
   const std::string step = toolkit::TimeOfDayText(period.stepTime);
-  context.description.setValue("Label_min_dsc.caption", period.startText);
-  context.description.setValue("Label_max_dsc.caption", period.endText);
-  context.description.setValue("Label_pas_dsc.caption", step);
+  context.description.setValue(fields::Label_min_dsc, period.startText);
+  context.description.setValue(fields::Label_max_dsc, period.endText);
+  context.description.setValue(fields::Label_pas_dsc, step);
   context.controls.setCaption(Controls::kLastStartLabel, period.startText);
   context.controls.setCaption(Controls::kLastEndLabel, period.endText);
   context.controls.setCaption(Controls::kLastStepLabel, step);
@@ -251,7 +254,7 @@ void RunResultStages(EngineContext& context, Method method) {
     return !context.input.stopRequested;
   };
   FinishAggregation(context.results.table, method, keepGoing);
-  if (context.description.flag("CheckBox_post_traitement.Checked")) FillGaps(context);
+  if (context.description.flag(fields::CheckBox_post_traitement)) FillGaps(context);
   BuildResultLines(context);
 }
 
@@ -302,12 +305,12 @@ void StartProcessing(EngineContext& context) {
     return;
 
   const Offset offset = ReadOffset(context);
-  const bool offsetActive = description.flag("CheckBox_decalage_actif.Checked");
+  const bool offsetActive = description.flag(fields::CheckBox_decalage_actif);
   if (offsetActive && offset.value != 0 &&
       !Confirmed(context, QuestionId::RunOffsetNotZero, offset.question))
     return;
   const Drift drift = ReadDrift(context);
-  if (description.flag("CheckBox_derive_active.Checked") && drift.value != 0 &&
+  if (description.flag(fields::CheckBox_derive_active) && drift.value != 0 &&
       !Confirmed(context, QuestionId::RunDriftNotZero, drift.question))
     return;
   run.measurementOffset = offsetActive ? offset.value : 0.0;
@@ -316,7 +319,7 @@ void StartProcessing(EngineContext& context) {
   ActiveRunGuard guard(context);
   run.processingActive = true;
   input::InputContext inputContext = context.inputContext();
-  if (description.flag("CheckBox_col_cochee.Checked")) input::CleanColumnList(inputContext);
+  if (description.flag(fields::CheckBox_col_cochee)) input::CleanColumnList(inputContext);
   WriteRunHeader(context);
   ResetDisplay(context);
 
@@ -348,10 +351,10 @@ void RunProcessing(EngineContext& context) {
     return;
   }
 
-  if (description.flag("CheckBox_derive_active.Checked")) {
+  if (description.flag(fields::CheckBox_derive_active)) {
     run.clockDrift = ReadDrift(context).value;
-    run.driftStartDate = FieldValue(description, "DateTimePicker_debut_derive");
-    run.driftFindingDate = FieldValue(description, "DateTimePicker_constat_derive");
+    run.driftStartDate = FieldValue(description, fields::DateTimePicker_debut_derive);
+    run.driftFindingDate = FieldValue(description, fields::DateTimePicker_constat_derive);
   }
 
   RecordPeriod(context);
@@ -387,10 +390,9 @@ void RunProcessing(EngineContext& context) {
   LoadGridTimes(context);
 
   const ValueSettings settings = ReadValueSettings(context);
-  input.layout.headingLine =
-      description.index("RadioGroup_avec_sans_intitule_ItemIndex") == 1
-          ? -1
-          : description.number("Edit_num_ligne_intitule_col.text") - 1;
+  input.layout.headingLine = description::headings(description) == description::Headings::Without
+                                 ? -1
+                                 : description.number(fields::Edit_num_ligne_intitule_col) - 1;
   run.extractedLineCount = 0;
   run.skippedFiles.clear();
   run.earliestDate = now(context);

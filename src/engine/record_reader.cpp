@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "engine/processing_run.h"
 #include "engine/result_columns.h"
 #include "input/data_lines.h"
@@ -22,6 +23,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using input::TFileLayout;
@@ -238,21 +241,21 @@ std::string FileReader::filePath() const {
     case input::TSourceKind::DirectoryFiles:
       break;
   }
-  return desc_.value("dossier_choisi") +
+  return desc_.value(fields::dossier_choisi) +
          toolkit::TrimSpaces(table_.cell(row_, input::kColSubDirectory)) +
          table_.cell(row_, input::kColFile);
 }
 
 void FileReader::readDateSettings() {
-  twoDateColumns_ = desc_.index("RadioGroup_datetime_nb_col_ItemIndex") == 1;
+  twoDateColumns_ = description::dateColumns(desc_) == description::DateColumns::Two;
   if (twoDateColumns_) {
-    dateColumn_ = desc_.number("Edit_num_col_date.text");
-    timeColumn_ = desc_.number("Edit_num_col_time.text");
-    pattern_ = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) + " " +
-               toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
+    dateColumn_ = desc_.number(fields::Edit_num_col_date);
+    timeColumn_ = desc_.number(fields::Edit_num_col_time);
+    pattern_ = toolkit::TrimSpaces(desc_.value(fields::Edit_format_date_mesure_seule)) + " " +
+               toolkit::TrimSpaces(desc_.value(fields::Edit_format_time_mesure_seul));
   } else {
-    dateTimeColumn_ = desc_.number("Edit_num_col_datetime.text");
-    pattern_ = toolkit::TrimSpaces(desc_.value("Edit_format_datetime_mesure.text"));
+    dateTimeColumn_ = desc_.number(fields::Edit_num_col_datetime);
+    pattern_ = toolkit::TrimSpaces(desc_.value(fields::Edit_format_datetime_mesure));
   }
 }
 
@@ -392,14 +395,14 @@ double FileReader::recordTime(std::string_view text) {
 // first data line.
 ReadOutcome FileReader::readRecords() {
   RecordLoop loop;
-  loop.controlCharacters = desc_.flag("CheckBox_car_null.Checked");
-  correctBackward_ = desc_.flag("CheckBox_correction_si_t1supt2.Checked");
-  correctStill_ = desc_.flag("CheckBox_correction_si_t1egalt2.Checked");
+  loop.controlCharacters = desc_.flag(fields::CheckBox_car_null);
+  correctBackward_ = desc_.flag(fields::CheckBox_correction_si_t1supt2);
+  correctStill_ = desc_.flag(fields::CheckBox_correction_si_t1egalt2);
   loop.step = grid::StepInDays(c_.grid.period);
   loop.strictTest = c_.grid.period.strictDateTest;
   loop.stepUnit = c_.grid.period.stepUnit;
   loop.drift =
-      desc_.flag("CheckBox_derive_active.Checked") && run_.driftFindingDate != run_.driftStartDate;
+      desc_.flag(fields::CheckBox_derive_active) && run_.driftFindingDate != run_.driftStartDate;
   loop.driftRate =
       loop.drift ? run_.clockDrift / (run_.driftFindingDate - run_.driftStartDate) : 0.0;
   loop.progressEvery = layout_.lastDataLine / 20;

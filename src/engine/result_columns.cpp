@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
@@ -14,30 +15,31 @@
 namespace varek::engine {
 
 using toolkit::Controls;
+namespace fields = description::fields;
 
 namespace {
 
 constexpr int kMaximumNaEquivalences = 7;
 
-int columnNumber(const description::TDataDescription& description, std::string_view key) {
-  return description::indexValue(toolkit::TrimSpaces(description.value(key)), key);
+int columnNumber(const description::TDataDescription& description, description::Field field) {
+  return description.number(field);
 }
 
 bool twoDateColumns(const description::TDataDescription& description) {
-  return description.index("RadioGroup_datetime_nb_col_ItemIndex") == 1;
+  return description::dateColumns(description) == description::DateColumns::Two;
 }
 
 // The file column of the date-time, or of the date with two columns.
 int dateColumn(const description::TDataDescription& description) {
-  return twoDateColumns(description) ? columnNumber(description, "Edit_num_col_date.text")
-                                     : columnNumber(description, "Edit_num_col_datetime.text");
+  return twoDateColumns(description) ? columnNumber(description, fields::Edit_num_col_date)
+                                     : columnNumber(description, fields::Edit_num_col_datetime);
 }
 
 // The numbers of "Edit_col_cochee.text"; an item that is not a whole number
 // reads no column.
 std::vector<int> columnsToExtract(const description::TDataDescription& description) {
   const std::string list =
-      toolkit::ReplaceChar(description.value("Edit_col_cochee.text"), ';', ',');
+      toolkit::ReplaceChar(description.value(fields::Edit_col_cochee), ';', ',');
   std::vector<std::string_view> items;
   toolkit::SplitItems(list, ',', items);
   std::vector<int> columns;
@@ -53,10 +55,10 @@ std::vector<int> measurementColumns(const description::TDataDescription& descrip
                                     const input::TFileLayout& layout) {
   std::vector<int> skipped;
   if (twoDateColumns(description)) {
-    skipped = {columnNumber(description, "Edit_num_col_date.text"),
-               columnNumber(description, "Edit_num_col_time.text")};
+    skipped = {columnNumber(description, fields::Edit_num_col_date),
+               columnNumber(description, fields::Edit_num_col_time)};
   } else {
-    skipped = {columnNumber(description, "Edit_num_col_datetime.text")};
+    skipped = {columnNumber(description, fields::Edit_num_col_datetime)};
   }
   const int count = std::max(layout.measureColumnCount, 0);
   std::vector<int> columns;
@@ -69,8 +71,8 @@ std::vector<int> measurementColumns(const description::TDataDescription& descrip
 // The file columns of the result's data columns 2 to C - 1.
 std::vector<int> dataColumns(const description::TDataDescription& description,
                              const input::TFileLayout& layout) {
-  return description.flag("CheckBox_col_cochee.Checked") ? columnsToExtract(description)
-                                                         : measurementColumns(description, layout);
+  return description.flag(fields::CheckBox_col_cochee) ? columnsToExtract(description)
+                                                       : measurementColumns(description, layout);
 }
 
 // Item n (from 1) of the split headings, "" beyond the last: the headings
@@ -120,15 +122,15 @@ void BuildResultHeadings(EngineContext& context, const std::string& firstStation
   if (twoDateColumns(context.description)) {
     table.resultHeadings[1] = dateHeading;
   } else {
-    const char* test = context.grid.period.strictDateTest == 1 ? " inf srict" : " inf ou =";
+    const char* test =
+        context.grid.period.strictDateTest == grid::kDateTestStrict ? " inf srict" : " inf ou =";
     table.resultHeadings[1] = "temps(" + dateHeading + offsetText(context) + test + ")";
   }
   for (int k = 2; k <= columns - 1; ++k)
     table.resultHeadings[static_cast<size_t>(k)] =
         headingItem(headings, table.sourceColumns[static_cast<size_t>(k)]);
-  std::string count = "nb_mesures_methode_(" +
-                      MethodCaption(context.description.index("RadioGroup_methode_ItemIndex")) +
-                      ")";
+  std::string count =
+      "nb_mesures_methode_(" + MethodCaption(description::method(context.description)) + ")";
   if (!toolkit::TrimSpaces(firstStation).empty()) count += "_station(" + firstStation + ")";
   table.resultHeadings[static_cast<size_t>(columns)] = count;
 }
@@ -137,22 +139,23 @@ ValueSettings ReadValueSettings(const EngineContext& context) {
   const description::TDataDescription& description = context.description;
   ValueSettings settings;
 
-  const int method = description.index("RadioGroup_methode_ItemIndex");
-  if (method < 0 || method > static_cast<int>(Method::Cumul))
+  const Method method = description::method(description);
+  const int choice = static_cast<int>(method);
+  if (choice < 0 || choice > static_cast<int>(Method::Cumul))
     throw toolkit::ConversionError(
-        "'" + std::to_string(method) +
+        "'" + std::to_string(choice) +
         toolkit::fromUtf8("' n'est pas une méthode de calcul (RadioGroup_methode_ItemIndex)"));
-  settings.method = static_cast<Method>(method);
+  settings.method = method;
 
-  const std::string& equivalences = description.value("Edit_equiv_na.text");
+  const std::string& equivalences = description.value(fields::Edit_equiv_na);
   const int count = std::min(toolkit::CountChar(';', equivalences) + 1, kMaximumNaEquivalences);
   for (int i = 1; i <= count; ++i)
     settings.naEquivalences.push_back(toolkit::ListItem(equivalences, i, ';'));
 
-  const std::string& minimum = description.value("Edit_min_na.text");
+  const std::string& minimum = description.value(fields::Edit_min_na);
   settings.minimumTest = !minimum.empty();
   if (settings.minimumTest) settings.minimum = toolkit::TextToFloat(minimum);
-  const std::string& maximum = description.value("Edit_max_na.text");
+  const std::string& maximum = description.value(fields::Edit_max_na);
   settings.maximumTest = !maximum.empty();
   if (settings.maximumTest) settings.maximum = toolkit::TextToFloat(maximum);
 

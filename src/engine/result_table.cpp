@@ -233,7 +233,7 @@ std::optional<int> FindGridLine(TResultTable& table, double time, int strictDate
   if (n < 1) return std::nullopt;
   const std::vector<double>& t = table.gridTimes;
   if (time < t[1] || time > t[static_cast<size_t>(n)]) return std::nullopt;
-  const bool strict = strictDateTest == 1;
+  const bool strict = strictDateTest == grid::kDateTestStrict;
   auto holds = [&](int v) {
     return inInterval(t[static_cast<size_t>(v) - 1], time, t[static_cast<size_t>(v)], strict);
   };

@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "engine/exact_value.h"
 #include "grid/time_grid.h"
 #include "toolkit/text.h"
 
 namespace varek::engine {
 
-enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle = 4, Cumul = 5 };
-
-// The method captions are the description's choice texts.
+// The aggregation methods and their captions are the description's choices.
+using description::Method;
 using description::MethodCaption;
 
 // A cell's value is exact while every value it received is a decimal of at
@@ -136,7 +136,7 @@ inline int GridLineNearCursor(TResultTable& table, double time, int strictDateTe
     const double* const t = table.gridTimes.data();
     if (time >= t[1] && time <= t[n]) {
       const size_t v = static_cast<size_t>(cursor);
-      if (strictDateTest == 1) {
+      if (strictDateTest == grid::kDateTestStrict) {
         if (t[v - 1] <= time && time < t[v]) return cursor;
         if (t[v] <= time && time < t[v + 1]) return table.searchCursor = cursor + 1;
       } else {
@@ -152,7 +152,7 @@ inline int GridLineNearCursor(TResultTable& table, double time, int strictDateTe
 inline int RecordLine(TResultTable& table, double time, int strictDateTest, int stepUnit) {
   int line = GridLineNearCursor(table, time, strictDateTest);
   if (line == 0) return 0;
-  if (strictDateTest == 1 && stepUnit >= grid::kUnitDay) line -= 1;
+  if (strictDateTest == grid::kDateTestStrict && stepUnit >= grid::kUnitDay) line -= 1;
   return line >= 1 && line <= table.gridLineCount() ? line : 0;
 }
 

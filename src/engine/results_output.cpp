@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/progress.h"
 #include "input/sources.h"
 #include "toolkit/control_states.h"
@@ -20,6 +21,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using toolkit::Controls;
@@ -28,10 +31,6 @@ using toolkit::fromUtf8;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kMinimumFieldWidth = 5;
-
-// Output decimal separator choices.
-constexpr int kOutputComma = 0;
-constexpr int kOutputPoint = 1;
 
 std::string countText(double value, char decimalSeparator) {
   return toolkit::FormatPicture(value, kCountPicture, decimalSeparator);
@@ -134,10 +133,11 @@ void appendWholeNumber(std::string& out, double value) {
 
 // With "virgule", a line holding no "," gets "," for every "."; with "point",
 // a line holding no "." gets "." for every ",".
-void applyOutputDecimal(std::string& line, int choice) {
-  if (choice != kOutputComma && choice != kOutputPoint) return;
-  const char wanted = choice == kOutputComma ? ',' : '.';
-  const char other = choice == kOutputComma ? '.' : ',';
+void applyOutputDecimal(std::string& line, description::OutputDecimal choice) {
+  using description::OutputDecimal;
+  if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return;
+  const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
+  const char other = choice == OutputDecimal::Comma ? '.' : ',';
   if (line.find(wanted) != std::string::npos) return;
   std::replace(line.begin(), line.end(), other, wanted);
 }
@@ -161,26 +161,8 @@ std::string decimalsMessage(std::string_view text) {
          fromUtf8("> doit être un nombre entier positif ou nul...");
 }
 
-const char* inputSeparatorCaption(int choice) {
-  static const char* const captions[] = {"Tabulation", "Espace", "Point-virgule", "Virgule"};
-  return choice >= 0 && choice < 4 ? captions[choice] : "";
-}
-const char* dateTestCaption(int strictDateTest) {
-  return strictDateTest == 1 ? "(inf strict)" : "(inf ou =)";
-}
 std::string stepUnitCaption(int unit) {
-  switch (unit) {
-    case grid::kUnitTime:
-      return "hh:mn:ss";
-    case grid::kUnitDay:
-      return "jour";
-    case grid::kUnitMonth:
-      return "mois";
-    case grid::kUnitYear:
-      return fromUtf8("année");
-    default:
-      return "";
-  }
+  return fromUtf8(grid::StepUnitName(unit));
 }
 
 double totalDuration(const input::TProgressDisplay& progress) {
@@ -192,16 +174,16 @@ double totalDuration(const input::TProgressDisplay& progress) {
 // go to "Export" below it.
 std::string settleOutputDirectory(EngineContext& context) {
   description::TDataDescription& description = context.description;
-  std::string output = description.value("dossier_choisi_sortie");
-  const std::string& data = description.value("dossier_choisi");
-  if (input::NormalisedMask(description.value("Edit_masque.text")) != ".TXT" || data != output)
+  std::string output = description.value(fields::dossier_choisi_sortie);
+  const std::string& data = description.value(fields::dossier_choisi);
+  if (input::NormalisedMask(description.value(fields::Edit_masque)) != ".TXT" || data != output)
     return output;
   output = data + "Export" + toolkit::kPathSeparator;
   std::error_code error;
   std::filesystem::create_directories(toolkit::NativePath(output), error);
   if (error)
     throw toolkit::FileError(fromUtf8("Impossible de créer le répertoire <") + output + ">");
-  description.setValue("dossier_choisi_sortie", output);
+  description.setValue(fields::dossier_choisi_sortie, output);
   context.controls.setCaption(Controls::kOutputDirectoryLabel, output);
   context.controls[Controls::kOutputDirectoryButton].hint = output;
   description.markModified();
@@ -222,7 +204,7 @@ bool emptyName(std::string_view name) {
 }
 
 ResultName resultName(EngineContext& context) {
-  std::string name = toolkit::ReplaceChar(context.description.value("Edit_nom_fic_sortie.text"),
+  std::string name = toolkit::ReplaceChar(context.description.value(fields::Edit_nom_fic_sortie),
                                           toolkit::kPathSeparator, '_');
   if (emptyName(name)) name = "A#";
   if (const size_t hash = name.find('#'); hash != std::string::npos) {
@@ -280,7 +262,7 @@ ResultTarget resultTarget(EngineContext& context, const std::string& output,
                           const ResultName& name) {
   ResultTarget target{output, name.base, name.extension};
   // A tracking file whose result is gone is not overwritten either.
-  if (context.description.flag("CheckBox_inc_nom.Checked") || !toolkit::EntryExists(target.path()))
+  if (context.description.flag(fields::CheckBox_inc_nom) || !toolkit::EntryExists(target.path()))
     return nextFreeName(target);
   const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
                                "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
@@ -342,12 +324,11 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       " SUIVI DU TRAITEMENT : TABLEAU DES FICHIERS",
       "",
       fromUtf8("  Description de données : ") + description.descriptionName(),
-      " extention " + description.value("Edit_masque.text"),
+      " extention " + description.value(fields::Edit_masque),
       fromUtf8(" séparateur IN = (") +
-          inputSeparatorCaption(description.index("RadioGroup_separateur_colonne_ItemIndex")) + ")",
-      fromUtf8(" méthode de calcul = (") +
-          MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")",
-      std::string(" test des dates = (") + dateTestCaption(period.strictDateTest) + ")",
+          description::separatorCaption(description::columnSeparator(description)) + ")",
+      fromUtf8(" méthode de calcul = (") + MethodCaption(description::method(description)) + ")",
+      std::string(" test des dates = (") + grid::DateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
       "",
   };
@@ -366,31 +347,32 @@ void logRunSummary(EngineContext& context) {
   toolkit::TTrackingLog& log = context.log;
   const char decimal = context.ports.decimalSeparator;
   std::string done = fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-                     MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")";
+                     MethodCaption(description::method(description)) + ")";
   if (!context.run.lastStation.empty()) done += " station( " + context.run.lastStation + " )";
-  done += std::string("  ") + dateTestCaption(context.grid.period.strictDateTest);
-  if (description.flag("CheckBox_post_traitement.Checked"))
+  done += std::string("  ") + grid::DateTestCaption(context.grid.period.strictDateTest);
+  if (description.flag(fields::CheckBox_post_traitement))
     done += " avec POSTtraitement des " + std::to_string(context.grid.grid.gridLineCount()) +
             fromUtf8(" données extraites");
-  if (description.flag("CheckBox_correction_si_t1supt2.Checked"))
+  if (description.flag(fields::CheckBox_correction_si_t1supt2))
     done += "  correction + 1 j SI t1>t2 ";
-  if (description.flag("CheckBox_correction_si_t1egalt2.Checked"))
+  if (description.flag(fields::CheckBox_correction_si_t1egalt2))
     done += "  correction +1s SI t1=t2  ";
   log.AddTrackingLine("");
   log.AddTrackingLine(done);
 
   const double drift = context.run.clockDrift;
-  if (description.flag("CheckBox_derive_active.Checked") && drift != 0) {
+  if (description.flag(fields::CheckBox_derive_active) && drift != 0) {
     log.AddTrackingLine(fromUtf8("  La dérive des dates de mesure n'est pas nulle"));
-    log.AddTrackingLine("   " + description.value("TimePicker_derive_erronee") + " => " +
-                        description.value("TimePicker_derive_reelle") + fromUtf8("  dérive = ") +
-                        (drift >= 0 ? "+" : "-") + toolkit::TimeOfDayText(std::fabs(drift)));
+    log.AddTrackingLine("   " + description.value(fields::TimePicker_derive_erronee) + " => " +
+                        description.value(fields::TimePicker_derive_reelle) +
+                        fromUtf8("  dérive = ") + (drift >= 0 ? "+" : "-") +
+                        toolkit::TimeOfDayText(std::fabs(drift)));
   }
-  if (description.flag("CheckBox_decalage_actif.Checked")) {
-    const char* sign = description.flag("RadioButton_decalage_negatif.Checked") ? "-" : "+";
+  if (description.flag(fields::CheckBox_decalage_actif)) {
+    const char* sign = description.flag(fields::RadioButton_decalage_negatif) ? "-" : "+";
     log.AddTrackingLine(fromUtf8(" Le décalage des dates de mesure n'est pas nul"));
     log.AddTrackingLine(std::string("   ") + sign + " " + std::to_string(context.run.offsetDays) +
-                        " j " + description.value("TimePicker_decalage"));
+                        " j " + description.value(fields::TimePicker_decalage));
   }
   log.AddTrackingLine("     " +
                       countText(static_cast<double>(context.run.extractedLineCount), decimal) +
@@ -414,11 +396,11 @@ std::string finalMessage(const EngineContext& context, const std::string& output
     const std::string& station = table.cell(firstProcessedRow(table), input::kColStation);
     if (!station.empty()) t += " station( " + station + " )";
   }
-  if (description.flag("CheckBox_post_traitement.Checked"))
+  if (description.flag(fields::CheckBox_post_traitement))
     t += fromUtf8(" avec POSTtraitement des données extraites");
   return fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-         MethodCaption(description.index("RadioGroup_methode_ItemIndex")) + ")" + t + "\n\n" +
-         "     " + countText(static_cast<double>(context.run.extractedLineCount), decimal) +
+         MethodCaption(description::method(description)) + ")" + t + "\n\n" + "     " +
+         countText(static_cast<double>(context.run.extractedLineCount), decimal) +
          " lignes extraites" + "\n\n" + "     " +
          countText(context.grid.grid.gridLineCount() - 1, decimal) + " lignes     x     " +
          std::to_string(context.results.table.columnCount()) + " colonnes attendues" + "\n\n" + t +
@@ -509,16 +491,7 @@ void saveOutsideRun(EngineContext& context) {
 }  // namespace
 
 std::string OutputSeparator(int choice) {
-  switch (choice) {
-    case 1:
-      return " ";
-    case 2:
-      return " \t";
-    case 3:
-      return ";";
-    default:
-      return "\t";
-  }
+  return description::outputSeparatorText(static_cast<description::OutputSeparator>(choice));
 }
 
 std::string MissingValueText(std::string_view naText) {
@@ -541,7 +514,7 @@ std::string FormatValue(const TResultCell& cell, int decimals, char decimalSepar
 }
 
 int DecimalsSetting(const description::TDataDescription& description) {
-  const std::string text = toolkit::TrimSpaces(description.value("Edit_nb_decimale.text"));
+  const std::string text = toolkit::TrimSpaces(description.value(fields::Edit_nb_decimale));
   const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(),
                                                        [](char c) { return c >= '0' && c <= '9'; });
   int decimals = -1;
@@ -552,7 +525,7 @@ int DecimalsSetting(const description::TDataDescription& description) {
 bool CheckDecimalsSetting(const EngineContext& context) {
   if (DecimalsSetting(context.description) >= 0) return true;
   platform::showMessage(context.ports.questions, QuestionId::DecimalsNotWhole,
-                        decimalsMessage(context.description.value("Edit_nb_decimale.text")),
+                        decimalsMessage(context.description.value(fields::Edit_nb_decimale)),
                         platform::QuestionKind::Warning);
   return false;
 }
@@ -564,11 +537,11 @@ void BuildResultLines(EngineContext& context) {
   const description::TDataDescription& description = context.description;
   const int decimals = DecimalsSetting(description);
   if (decimals < 0)
-    throw toolkit::ConversionError(decimalsMessage(description.value("Edit_nb_decimale.text")));
+    throw toolkit::ConversionError(decimalsMessage(description.value(fields::Edit_nb_decimale)));
   const std::string separator =
-      OutputSeparator(description.index("RadioGroup_separateur_sortie_ItemIndex"));
-  const int decimalChoice = description.index("RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex");
-  const std::string missing = MissingValueText(description.value("Edit_NA.text"));
+      description::outputSeparatorText(description::outputSeparator(description));
+  const description::OutputDecimal decimalChoice = description::outputDecimal(description);
+  const std::string missing = MissingValueText(description.value(fields::Edit_NA));
   const char systemDecimal = context.ports.decimalSeparator;
 
   showProgress(context, "3- patienter ... transfert    ");
@@ -660,10 +633,10 @@ void WriteMissingValueReport(EngineContext& context) {
     usableTotal += n - missing;
   }
   std::string limits;
-  if (!description.value("Edit_min_na.text").empty())
-    limits += fromUtf8("  (NA si sup ou = à Min=") + description.value("Edit_min_na.text") + ")  ";
-  if (!description.value("Edit_max_na.text").empty())
-    limits += fromUtf8("  (NA si inf ou = à Max=") + description.value("Edit_max_na.text") + ")  ";
+  if (!description.value(fields::Edit_min_na).empty())
+    limits += fromUtf8("  (NA si sup ou = à Min=") + description.value(fields::Edit_min_na) + ")  ";
+  if (!description.value(fields::Edit_max_na).empty())
+    limits += fromUtf8("  (NA si inf ou = à Max=") + description.value(fields::Edit_max_na) + ")  ";
 
   const std::string dashes = "    " + std::string(140, '-');
   log.AddTrackingLine(dashes);
@@ -681,19 +654,11 @@ void WriteMissingValueReport(EngineContext& context) {
 }
 
 std::string StepDescription(const grid::TPeriodSettings& period) {
-  const std::string n = std::to_string(period.stepCount);
-  switch (period.stepUnit) {
-    case grid::kUnitTime:
-      return toolkit::TimeOfDayText(grid::StepInDays(period));
-    case grid::kUnitDay:
-      return n + " jour" + (period.stepCount > 1 ? "s" : "");
-    case grid::kUnitMonth:
-      return n + " mois";
-    case grid::kUnitYear:
-      return n + fromUtf8(" année") + (period.stepCount > 1 ? "s" : "");
-    default:
-      return "";
-  }
+  const int unit = period.stepUnit;
+  if (unit == grid::kUnitTime) return toolkit::TimeOfDayText(grid::StepInDays(period));
+  if (unit < grid::kUnitDay || unit > grid::kUnitYear) return "";
+  return std::to_string(period.stepCount) + " " + fromUtf8(grid::StepUnitName(unit)) +
+         std::string(period.stepCount > 1 ? grid::StepUnitPlural(unit) : "");
 }
 
 }  // namespace varek::engine

@@ -158,14 +158,14 @@ bool stopBuilding(GridContext& context) {
 
 // The corrections of the day, month and year grids. False on Annuler.
 void askStrictDateTest(GridContext& context) {
-  if (context.state.period.strictDateTest != 0) return;
+  if (context.state.period.strictDateTest != kDateTestAtMost) return;
   const std::string question = fromUtf8(
       " le test sur les dates devrait être (inf strict)\n\n"
       "   [date [mesure]  <    [horodatées] (inf strict)]\n\n"
       "   corriger cette option (Oui / Non)");
   if (platform::askOuiNon(context.ports.questions, QuestionId::GridStrictDateTest, question) ==
       Answer::Oui) {
-    context.state.period.strictDateTest = 1;
+    context.state.period.strictDateTest = kDateTestStrict;
     context.state.periodModified = true;
   }
 }
@@ -543,6 +543,36 @@ bool BuildTimeGrid(GridContext& context) {
 
 void ClearTimeGrid(GridContext& context) {
   context.state.grid.clear();
+}
+
+namespace {
+
+struct StepUnitRow {
+  std::string_view name;
+  std::string_view plural;
+};
+
+constexpr StepUnitRow kStepUnits[] = {
+    {"hh:mn:ss", ""}, {"jour", "s"}, {"mois", ""}, {"année", "s"}};
+
+const StepUnitRow* stepUnitRow(int unit) {
+  return unit >= kUnitTime && unit <= kUnitYear ? &kStepUnits[unit] : nullptr;
+}
+
+}  // namespace
+
+std::string_view StepUnitName(int unit) {
+  const StepUnitRow* row = stepUnitRow(unit);
+  return row ? row->name : std::string_view();
+}
+
+std::string_view StepUnitPlural(int unit) {
+  const StepUnitRow* row = stepUnitRow(unit);
+  return row ? row->plural : std::string_view();
+}
+
+const char* DateTestCaption(int strictDateTest) {
+  return strictDateTest == kDateTestStrict ? "(inf strict)" : "(inf ou =)";
 }
 
 }  // namespace varek::grid

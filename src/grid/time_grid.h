@@ -12,6 +12,7 @@
 //   strictDateTest 1 "(inf strict)": g(k-1) <= t <  g(k)
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ports.h"
@@ -27,6 +28,16 @@ struct TProgressDisplay;
 namespace varek::grid {
 
 enum StepUnit : int { kUnitTime = 0, kUnitDay = 1, kUnitMonth = 2, kUnitYear = 3 };
+// The name of a step unit, "hh:mn:ss", "jour", "mois" or "année" (UTF-8),
+// and the ending of its plural, "s" or ""; both "" outside the four units.
+std::string_view StepUnitName(int unit);
+std::string_view StepUnitPlural(int unit);
+
+// The date test: a stamp on a grid line belongs to the step it ends
+// ("(inf ou =)") or to the step it begins ("(inf strict)").
+enum DateTest : int { kDateTestAtMost = 0, kDateTestStrict = 1 };
+// "(inf strict)" for kDateTestStrict, "(inf ou =)" for any other test.
+const char* DateTestCaption(int strictDateTest);
 
 // The period, the step and the date test, held by the main window's period
 // controls and saved in the period file.
@@ -36,7 +47,7 @@ struct TPeriodSettings {
   double stepTime = 15.0 / 1440.0;                // TimePicker_pas, a time of day
   int stepCount = 1;                              // SpinEdit_pas_jour_mois_annee, 1 to 400
   int stepUnit = kUnitTime;                       // 0 hh:mn:ss, 1 jour, 2 mois, 3 année
-  int strictDateTest = 0;                         // 0 "(inf ou =)", 1 "(inf strict)"
+  int strictDateTest = kDateTestAtMost;           // a DateTest
 };
 
 class TTimeGrid {

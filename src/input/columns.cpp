@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/layout_checks.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
@@ -19,6 +20,8 @@
 
 namespace varek::input {
 
+namespace fields = description::fields;
+
 namespace {
 
 using platform::Answer;
@@ -26,21 +29,6 @@ using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::fromUtf8;
-
-constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
-constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
-constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
-constexpr std::string_view kAlternativeOnKey = "CheckBox_int_col_alternatif.Checked";
-constexpr std::string_view kAlternativeKey = "Edit_new_desc_colonne.text";
-constexpr std::string_view kSelectionOnKey = "CheckBox_col_cochee.Checked";
-constexpr std::string_view kSelectionKey = "Edit_col_cochee.text";
-constexpr std::string_view kDateTimeColumnKey = "Edit_num_col_datetime.text";
-constexpr std::string_view kDateColumnKey = "Edit_num_col_date.text";
-constexpr std::string_view kTimeColumnKey = "Edit_num_col_time.text";
-constexpr std::string_view kTwoDateColumnsKey = "RadioGroup_datetime_nb_col_ItemIndex";
-constexpr std::string_view kMethodKey = "RadioGroup_methode_ItemIndex";
-
-constexpr int kSpaceSeparator = 1;
 
 std::string bufferLine(const InputState& input, int index) {
   return PreReadLine(input, index);
@@ -141,8 +129,9 @@ ListingVerdict leaveOut(InputContext& context, SkipCheck check, std::string reas
 // the first such file of the listing, which is left out like the later ones.
 ListingVerdict leaveOutSingleColumn(InputContext& context, std::string_view examinedLine,
                                     std::string_view filePath) {
-  const std::string reason = fromUtf8("une seule colonne détectée avec le séparateur ") +
-                             SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string reason =
+      fromUtf8("une seule colonne détectée avec le séparateur ") +
+      description::separatorCaption(description::columnSeparator(context.description));
   if (context.input.skipNotes.leaveOut(SkipCheck::SingleColumn, reason)) {
     ReportSingleColumn(context, examinedLine);
     context.hooks.openInTextEditor(std::string(filePath));
@@ -172,7 +161,7 @@ ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view fi
   const int columns = layout.measureColumnCount + dateColumns;
   std::string headings = genericHeadings(columns);
   context.controls.setCaption(Controls::kHeadingsField, headings);
-  if (context.description.flag(kAlternativeOnKey)) {
+  if (context.description.flag(fields::CheckBox_int_col_alternatif)) {
     // No count check here: the alternative items are taken as they come.
     const std::string alternative = AlternativeText(context);
     const std::vector<std::string_view> alternatives = itemsOf(alternative, '\t');
@@ -298,7 +287,8 @@ ListingVerdict spacedAlternativeHeadings(InputContext& context, const std::strin
   const int originalCount = toolkit::CountChar(',', spaced) + 1;
   const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
   if (alternativeCount != originalCount) {
-    const std::string separator = SeparatorCaption(context.description.index(kSeparatorKey));
+    const std::string separator =
+        description::separatorCaption(description::columnSeparator(context.description));
     const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
                              std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
                              " du nombre original (" + std::to_string(originalCount) + ")" +
@@ -332,7 +322,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
 
   const std::string corrected = correctedHeadingLine(headingLine, spaced, dataCount);
   const int correctedCount = toolkit::CountChar(',', corrected) + 1;
-  const std::string separator = SeparatorCaption(description.index(kSeparatorKey));
+  const std::string separator =
+      description::separatorCaption(description::columnSeparator(description));
   const std::string warning =
       fromUtf8("1- Valider et LISTER\n\nAvec le séparateur ") + separator + "\n" +
       fromUtf8("le nombre de colonnes détectées entre intitulé et données est différent\n\n") +
@@ -352,7 +343,7 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
     return ListingVerdict::GoOn;
   }
 
-  const std::string& current = description.value(kAlternativeKey);
+  const std::string& current = description.value(fields::Edit_new_desc_colonne);
   bool accepted = current == corrected;
   if (!accepted) {
     const std::string confirmation =
@@ -365,8 +356,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
                                    confirmation) == Answer::Oui;
   }
   if (accepted) {
-    description.setValue(kAlternativeOnKey, "true");
-    description.setValue(kAlternativeKey, corrected);
+    description.setValue(fields::CheckBox_int_col_alternatif, "true");
+    description.setValue(fields::Edit_new_desc_colonne, corrected);
     layout.measureColumnCount = correctedCount - dateColumns;
     description.markModified();
     context.hooks.showDescriptionFields();
@@ -382,7 +373,7 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
                                  std::string& headings) {
   TFileLayout& layout = context.input.layout;
   const char separator = layout.effectiveSeparator;
-  const bool alternativeOn = context.description.flag(kAlternativeOnKey);
+  const bool alternativeOn = context.description.flag(fields::CheckBox_int_col_alternatif);
   headings =
       toolkit::ReplaceChar(alternativeOn ? AlternativeText(context) : original, separator, '\t');
   layout.measureColumnCount = toolkit::CountChar('\t', headings) - layout.dateColumnCount + 1;
@@ -391,7 +382,8 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
   const int originalCount = toolkit::CountChar(separator, headingLine) + 1;
   const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
   if (alternativeCount == originalCount) return ListingVerdict::GoOn;
-  const std::string caption = SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string caption =
+      description::separatorCaption(description::columnSeparator(context.description));
   const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
                            std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
                            " du nombre original (" + std::to_string(originalCount) + ")" + "\n\n" +
@@ -405,7 +397,8 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
 
 ListingVerdict columnsWithHeadings(InputContext& context, std::string_view filePath) {
   TFileLayout& layout = context.input.layout;
-  layout.headingLine = context.description.number(kHeadingLineKey) + layout.startTagLine - 1;
+  layout.headingLine =
+      context.description.number(fields::Edit_num_ligne_intitule_col) + layout.startTagLine - 1;
   if (layout.headingLine < 0) {
     const std::string text = fromUtf8(
         "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => sélectionner "
@@ -422,7 +415,7 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
   std::string headings;
   ListingVerdict verdict;
   if (layout.effectiveSeparator == ' ')
-    verdict = context.description.flag(kAlternativeOnKey)
+    verdict = context.description.flag(fields::CheckBox_int_col_alternatif)
                   ? spacedAlternativeHeadings(context, original, filePath, headings)
                   : spacedFileHeadings(context, headingLine, headings);
   else
@@ -437,10 +430,10 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
 
 // The numbers of the date/time columns, as the description holds them.
 std::vector<std::string> dateTimeColumnNumbers(const description::TDataDescription& description) {
-  if (description.index(kTwoDateColumnsKey) == 1)
-    return {toolkit::TrimSpaces(description.value(kDateColumnKey)),
-            toolkit::TrimSpaces(description.value(kTimeColumnKey))};
-  return {toolkit::TrimSpaces(description.value(kDateTimeColumnKey))};
+  if (description::dateColumns(description) == description::DateColumns::Two)
+    return {toolkit::TrimSpaces(description.value(fields::Edit_num_col_date)),
+            toolkit::TrimSpaces(description.value(fields::Edit_num_col_time))};
+  return {toolkit::TrimSpaces(description.value(fields::Edit_num_col_datetime))};
 }
 
 // The headings text of the log listing: "," and ";" as tabs, double quotes
@@ -461,24 +454,24 @@ std::string CorrectedHeadingLine(std::string_view headingLine, int dataColumns) 
 }
 
 std::string AlternativeText(const InputContext& context) {
-  std::string text = context.description.value(kAlternativeKey);
+  std::string text = context.description.value(fields::Edit_new_desc_colonne);
   text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
   for (char& c : text)
     if (c == ',' || c == ';') c = '\t';
-  if (context.description.index(kSeparatorKey) == kSpaceSeparator)
+  if (description::columnSeparator(context.description) == description::ColumnSeparator::Space)
     text = toolkit::RemoveChar(text, ' ');
   return text;
 }
 
 ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath) {
-  return context.description.index(kHeadingOptionKey) == 0
+  return description::headings(context.description) == description::Headings::With
              ? columnsWithHeadings(context, filePath)
              : columnsWithoutHeadings(context, filePath);
 }
 
 void CleanColumnList(InputContext& context) {
   auto& description = context.description;
-  const std::string original = description.value(kSelectionKey);
+  const std::string original = description.value(fields::Edit_col_cochee);
 
   std::string list = toolkit::RemoveChar(original, ' ');
   for (char& c : list)
@@ -501,14 +494,14 @@ void CleanColumnList(InputContext& context) {
   }
   const std::string result = join(kept, ",");
 
-  if (description.flag(kSelectionOnKey) && removedDateTime)
+  if (description.flag(fields::CheckBox_col_cochee) && removedDateTime)
     platform::showMessage(
         context.ports.questions, QuestionId::DateColumnRemovedFromSelection,
         fromUtf8(" Il a fallu enlever le n° de la colonne date/time de la liste des colonnes à "
                  "extraire\n\n  de <") +
             original + ">\n\n" + fromUtf8("   à <") + result + ">");
   if (result != tidied) {
-    description.setValue(kSelectionKey, result);
+    description.setValue(fields::Edit_col_cochee, result);
     description.markModified();
     context.hooks.showDescriptionFields();
   }
@@ -517,19 +510,19 @@ void CleanColumnList(InputContext& context) {
 
 void ShowSelectedColumnNames(InputContext& context) {
   const auto& description = context.description;
-  if (!description.flag(kSelectionOnKey)) {
+  if (!description.flag(fields::CheckBox_col_cochee)) {
     context.controls.setCaption(Controls::kSelectedNamesLabel, "---");
     return;
   }
-  std::string list = description.value(kSelectionKey);
+  std::string list = description.value(fields::Edit_col_cochee);
   // A list being typed ("7,") is left until it is complete.
   if (list.empty() || (list.size() > 1 && list.back() == ',')) return;
   list = toolkit::ReplaceChar(list, ';', ',');
 
   std::string names;
-  if (description.flag(kAlternativeOnKey))
-    names = description.value(kAlternativeKey);
-  else if (description.index(kSeparatorKey) == kSpaceSeparator)
+  if (description.flag(fields::CheckBox_int_col_alternatif))
+    names = description.value(fields::Edit_new_desc_colonne);
+  else if (description::columnSeparator(description) == description::ColumnSeparator::Space)
     names = toolkit::SpacedToList(context.controls.caption(Controls::kHeadingsField), ',');
   else
     names = context.controls.caption(Controls::kHeadingsField);
@@ -555,7 +548,7 @@ void ListColumnsToLog(InputContext& context) {
   const TFileLayout& layout = context.input.layout;
   auto& log = context.log;
   const int dateColumns = layout.dateColumnCount;
-  const bool alternativeOn = description.flag(kAlternativeOnKey);
+  const bool alternativeOn = description.flag(fields::CheckBox_int_col_alternatif);
   context.controls.show(Controls::kTrackingPanel, true);
 
   log.AddTrackingLine(std::string(47, '='));
@@ -564,7 +557,7 @@ void ListColumnsToLog(InputContext& context) {
   log.AddTrackingLine(" nb de colonnes pour les dates/heures = " + std::to_string(dateColumns));
 
   const std::string names = toolkit::SpacedToList(
-      asTabbedNames(alternativeOn ? description.value(kAlternativeKey)
+      asTabbedNames(alternativeOn ? description.value(fields::Edit_new_desc_colonne)
                                   : context.controls.caption(Controls::kHeadingsField)),
       '\t');
   if (names.find('\t') == std::string::npos) {
@@ -575,8 +568,10 @@ void ListColumnsToLog(InputContext& context) {
   }
 
   const int dateColumn =
-      wholeNumberOr(description.value(dateColumns == 2 ? kDateColumnKey : kDateTimeColumnKey), 0);
-  const int timeColumn = wholeNumberOr(description.value(kTimeColumnKey), 0);
+      wholeNumberOr(description.value(dateColumns == 2 ? fields::Edit_num_col_date
+                                                       : fields::Edit_num_col_datetime),
+                    0);
+  const int timeColumn = wholeNumberOr(description.value(fields::Edit_num_col_time), 0);
   const std::vector<std::string_view> nameItems = itemsOf(names, '\t');
   std::string dateName;
   std::string timeName;
@@ -587,10 +582,10 @@ void ListColumnsToLog(InputContext& context) {
     if (k == timeColumn) timeName = name;
   }
 
-  const std::string& selection = description.value(kSelectionKey);
+  const std::string& selection = description.value(fields::Edit_col_cochee);
   if (alternativeOn) {
     log.AddTrackingLine("");
-    const std::string alternative = asTabbedNames(description.value(kAlternativeKey));
+    const std::string alternative = asTabbedNames(description.value(fields::Edit_new_desc_colonne));
     const std::vector<std::string_view> alternatives = itemsOf(alternative, '\t');
     const int items = toolkit::CountChar('\t', alternative) + 1;
     for (int k = 1; k <= items; ++k)
@@ -610,7 +605,7 @@ void ListColumnsToLog(InputContext& context) {
     log.AddTrackingLine("<" + itemAt(nameItems, wholeNumberOr(item, 0)) + ">");
 
   log.AddTrackingLine("<nb_mesures_methode_(" +
-                      description::MethodCaption(description.index(kMethodKey)) + ")>");
+                      description::MethodCaption(description::method(description)) + ")>");
 }
 
 void Edit_col_cocheeKeyDown(InputContext& context) {
@@ -625,11 +620,11 @@ void Edit_new_desc_colonneDblClick(InputContext& context) {
   const std::string& headings = context.controls.caption(Controls::kHeadingsField);
   const std::string question = fromUtf8(" récupérer l'intitulé de colonne d'orignine ?\n<") +
                                headings + ">" + "\n" + "en place de :\n" + "<" +
-                               description.value(kAlternativeKey) + ">";
+                               description.value(fields::Edit_new_desc_colonne) + ">";
   if (platform::askOuiNon(context.ports.questions, QuestionId::RestoreOriginalHeadings, question) !=
       Answer::Oui)
     return;
-  description.setValue(kAlternativeKey, headings);
+  description.setValue(fields::Edit_new_desc_colonne, headings);
   description.markModified();
   context.hooks.showDescriptionFields();
 }

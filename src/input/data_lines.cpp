@@ -3,24 +3,20 @@
 #include <string_view>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/pre_read.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using toolkit::fromUtf8;
 
-constexpr std::string_view kTagModeKey = "RadioGroup_numlig_balise_ItemIndex";
-constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
-constexpr std::string_view kStartTagKey = "Edit_balise_deb.text";
-constexpr std::string_view kEndTagKey = "Edit_balise_fin.text";
-constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
-constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
-
 bool tagMode(const description::TDataDescription& description) {
-  return description.index(kTagModeKey) == 1;
+  return description::dataLinesBy(description) == description::DataLinesBy::Tags;
 }
 
 // The last line at `lowest` or after that is not blank; lowest - 1 when
@@ -49,7 +45,7 @@ std::string outsideText(long long lineNumber, int lineCount) {
 }
 
 long long firstDataNumber(const description::TDataDescription& description) {
-  return description.number(kFirstDataLineKey);
+  return description.number(fields::Edit_num_ligne_donnee);
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ DataLines FindDataLines(const InputState& input, const description::TDataDescrip
   }
   const bool tags = tagMode(description);
   if (tags) {
-    const std::string& startTag = description.value(kStartTagKey);
+    const std::string& startTag = description.value(fields::Edit_balise_deb);
     found.startTagLine = FirstLineHolding(input, startTag);
     if (found.startTagLine < 0) {
       found.startTagLine = 0;
@@ -79,7 +75,7 @@ DataLines FindDataLines(const InputState& input, const description::TDataDescrip
   }
   found.firstDataLine = static_cast<int>(first);
   found.lastDataLine =
-      tags ? lastTaggedLine(input, found.firstDataLine, description.value(kEndTagKey))
+      tags ? lastTaggedLine(input, found.firstDataLine, description.value(fields::Edit_balise_fin))
            : lastNonBlank(input, found.firstDataLine);
   if (found.lastDataLine < found.firstDataLine) found.fault = DataLinesFault::NoDataLine;
   return found;
@@ -87,8 +83,9 @@ DataLines FindDataLines(const InputState& input, const description::TDataDescrip
 
 long long HeadingLineIndex(const DataLines& lines,
                            const description::TDataDescription& description) {
-  if (description.index(kHeadingOptionKey) != 0) return -1;
-  return static_cast<long long>(description.number(kHeadingLineKey)) + lines.startTagLine - 1;
+  if (description::headings(description) != description::Headings::With) return -1;
+  return static_cast<long long>(description.number(fields::Edit_num_ligne_intitule_col)) +
+         lines.startTagLine - 1;
 }
 
 bool HeadingLineOutside(const DataLines& lines, const description::TDataDescription& description) {
@@ -103,7 +100,8 @@ std::string DataLinesFaultText(const DataLines& lines,
     case DataLinesFault::EmptyFile:
       return "fichier vide";
     case DataLinesFault::NoStartTag:
-      return fromUtf8("balise de début <") + description.value(kStartTagKey) + "> absente";
+      return fromUtf8("balise de début <") + description.value(fields::Edit_balise_deb) +
+             "> absente";
     case DataLinesFault::FirstLineOutside:
       return fromUtf8("la ligne de 1ère donnée ") +
              outsideText(firstDataNumber(description) + lines.startTagLine, lines.lineCount);

@@ -1,6 +1,7 @@
 #include "input/layout_checks.h"
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
@@ -10,6 +11,8 @@
 
 namespace varek::input {
 
+namespace fields = description::fields;
+
 namespace {
 
 using platform::Answer;
@@ -17,19 +20,13 @@ using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::fromUtf8;
 
-constexpr std::string_view kHeadingOptionKey = "RadioGroup_avec_sans_intitule_ItemIndex";
-constexpr std::string_view kHeadingLineKey = "Edit_num_ligne_intitule_col.text";
-constexpr std::string_view kFirstDataLineKey = "Edit_num_ligne_donnee.text";
-constexpr std::string_view kDataModeKey = "RadioGroup_numlig_balise_ItemIndex";
-constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
-
 // Line `index` of the file pre-read last; a line the file does not hold reads empty.
 std::string bufferLine(const InputState& input, int index) {
   return PreReadLine(input, index);
 }
 
 bool withHeadings(const description::TDataDescription& description) {
-  return description.index(kHeadingOptionKey) == 0;
+  return description::headings(description) == description::Headings::With;
 }
 
 Answer askOuiAnnuler(InputContext& context, QuestionId id, const std::string& text) {
@@ -45,7 +42,8 @@ void descriptionCorrected(InputContext& context) {
 // Without headings: does the first data line look like headings?
 ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
   auto& description = context.description;
-  const int s = description.number(kFirstDataLineKey) + context.input.layout.startTagLine - 1;
+  const int s =
+      description.number(fields::Edit_num_ligne_donnee) + context.input.layout.startTagLine - 1;
   const std::string line(bufferLine(context.input, s));
   if (toolkit::CountDigitLike(line) >= toolkit::CountLetters(line)) return ListingVerdict::GoOn;
 
@@ -57,13 +55,15 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
   if (askOuiAnnuler(context, QuestionId::DataLineLooksLikeHeadings, question) != Answer::Oui)
     return ListingVerdict::GoOn;
 
-  description.setValue(kHeadingOptionKey, "0");
-  description.setValue(kHeadingLineKey, std::to_string(s + 1));
-  const bool lineNumberMode = description.index(kDataModeKey) == 0;
-  if (lineNumberMode && toolkit::TrimSpaces(description.value(kFirstDataLineKey)) ==
-                            toolkit::TrimSpaces(description.value(kHeadingLineKey)))
-    description.setValue(kFirstDataLineKey, std::to_string(s + 2));
-  description.setValue(kDataModeKey, "0");
+  description.setValue(fields::RadioGroup_avec_sans_intitule, "0");
+  description.setValue(fields::Edit_num_ligne_intitule_col, std::to_string(s + 1));
+  const bool lineNumberMode =
+      description::dataLinesBy(description) == description::DataLinesBy::LineNumber;
+  if (lineNumberMode &&
+      toolkit::TrimSpaces(description.value(fields::Edit_num_ligne_donnee)) ==
+          toolkit::TrimSpaces(description.value(fields::Edit_num_ligne_intitule_col)))
+    description.setValue(fields::Edit_num_ligne_donnee, std::to_string(s + 2));
+  description.setValue(fields::RadioGroup_numlig_balise, "0");
   descriptionCorrected(context);
   context.controls.busyCursor = false;
   return ListingVerdict::Stop;
@@ -72,7 +72,8 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
 // With headings: does the heading line look like data?
 ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
   auto& description = context.description;
-  const int h = description.number(kHeadingLineKey) + context.input.layout.startTagLine - 1;
+  const int h = description.number(fields::Edit_num_ligne_intitule_col) +
+                context.input.layout.startTagLine - 1;
   // A negative heading line is reported by the column determination.
   if (h < 0) return ListingVerdict::GoOn;
   const std::string line(bufferLine(context.input, h));
@@ -94,28 +95,13 @@ ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
     return ListingVerdict::GoOn;
 
   // Showing the fields again hides the heading-line controls.
-  description.setValue(kHeadingOptionKey, "1");
+  description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
   descriptionCorrected(context);
   context.controls.busyCursor = false;
   return ListingVerdict::Stop;
 }
 
 }  // namespace
-
-std::string SeparatorCaption(int separatorIndex) {
-  switch (separatorIndex) {
-    case 0:
-      return "Tabulation";
-    case 1:
-      return "Espace";
-    case 2:
-      return "Point-virgule";
-    case 3:
-      return "Virgule";
-    default:
-      return {};
-  }
-}
 
 ListingVerdict CheckHeadingLine(InputContext& context) {
   return withHeadings(context.description) ? checkHeadingLineIsNoData(context)
@@ -153,14 +139,16 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
   context.controls.busyCursor = false;
 
   // The line taken for headings becomes the first data line.
-  context.description.setValue(kHeadingOptionKey, "1");
-  context.description.setValue(kFirstDataLineKey, std::to_string(layout.headingLine + 1));
+  context.description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
+  context.description.setValue(fields::Edit_num_ligne_donnee,
+                               std::to_string(layout.headingLine + 1));
   descriptionCorrected(context);
   return ListingVerdict::Restart;
 }
 
 void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
-  const std::string separator = SeparatorCaption(context.description.index(kSeparatorKey));
+  const std::string separator =
+      description::separatorCaption(description::columnSeparator(context.description));
   const std::string tabs = std::to_string(toolkit::CountChar('\t', examinedLine));
   const std::string spaces = std::to_string(toolkit::CountChar(' ', examinedLine));
   const std::string semicolons = std::to_string(toolkit::CountChar(';', examinedLine));

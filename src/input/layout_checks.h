@@ -17,8 +17,4 @@ ListingVerdict CheckHeadingShape(InputContext& context);
 // The one-column warning for the examined line, and its tracking lines.
 void ReportSingleColumn(InputContext& context, std::string_view examinedLine);
 
-// The caption of the input separator setting: "Tabulation", "Espace",
-// "Point-virgule", "Virgule".
-std::string SeparatorCaption(int separatorIndex);
-
 }  // namespace varek::input

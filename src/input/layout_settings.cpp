@@ -6,12 +6,14 @@
 #include "description/data_description.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 void append(std::string& settings, const description::TDataDescription& description,
-            std::initializer_list<std::string_view> keys) {
+            std::initializer_list<description::Field> entries) {
   // A description value holds no line end.
-  for (const std::string_view key : keys) settings += description.value(key) + "\n";
+  for (const description::Field field : entries) settings += description.value(field) + "\n";
 }
 
 }  // namespace
@@ -20,27 +22,27 @@ void append(std::string& settings, const description::TDataDescription& descript
 // rewrites the unused heading line, or a tag typed in line-number mode does
 // not call for a listing.
 std::string LayoutSettings(const description::TDataDescription& description) {
-  const auto is = [&](std::string_view key, std::string_view value) {
-    return description.value(key) == value;
+  const auto is = [&](description::Field field, std::string_view value) {
+    return description.value(field) == value;
   };
   std::string settings;
   append(settings, description,
-         {"RadioGroup_numlig_balise_ItemIndex", "Edit_num_ligne_donnee.text",
-          "RadioGroup_separateur_colonne_ItemIndex", "RadioGroup_avec_sans_intitule_ItemIndex",
-          "CheckBox_int_col_alternatif.Checked", "RadioGroup_datetime_nb_col_ItemIndex"});
-  if (is("RadioGroup_numlig_balise_ItemIndex", "1"))
-    append(settings, description, {"Edit_balise_deb.text", "Edit_balise_fin.text"});
-  if (is("RadioGroup_avec_sans_intitule_ItemIndex", "0"))
-    append(settings, description, {"Edit_num_ligne_intitule_col.text"});
-  if (is("CheckBox_int_col_alternatif.Checked", "true"))
-    append(settings, description, {"Edit_new_desc_colonne.text"});
-  if (is("RadioGroup_datetime_nb_col_ItemIndex", "1"))
+         {fields::RadioGroup_numlig_balise, fields::Edit_num_ligne_donnee,
+          fields::RadioGroup_separateur_colonne, fields::RadioGroup_avec_sans_intitule,
+          fields::CheckBox_int_col_alternatif, fields::RadioGroup_datetime_nb_col});
+  if (is(fields::RadioGroup_numlig_balise, "1"))
+    append(settings, description, {fields::Edit_balise_deb, fields::Edit_balise_fin});
+  if (is(fields::RadioGroup_avec_sans_intitule, "0"))
+    append(settings, description, {fields::Edit_num_ligne_intitule_col});
+  if (is(fields::CheckBox_int_col_alternatif, "true"))
+    append(settings, description, {fields::Edit_new_desc_colonne});
+  if (is(fields::RadioGroup_datetime_nb_col, "1"))
     append(settings, description,
-           {"Edit_num_col_date.text", "Edit_num_col_time.text",
-            "Edit_format_date_mesure_seule.text", "Edit_format_time_mesure_seul.text"});
+           {fields::Edit_num_col_date, fields::Edit_num_col_time,
+            fields::Edit_format_date_mesure_seule, fields::Edit_format_time_mesure_seul});
   else
     append(settings, description,
-           {"Edit_num_col_datetime.text", "Edit_format_datetime_mesure.text"});
+           {fields::Edit_num_col_datetime, fields::Edit_format_datetime_mesure});
   return settings;
 }
 

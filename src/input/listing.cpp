@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "input/columns.h"
 #include "input/data_lines.h"
 #include "input/layout_checks.h"
@@ -27,6 +28,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -194,9 +197,10 @@ int ListingRun::fillListingList() {
       in_.listingList = {MakeListingLine(workFolder, "~presse-papier.ppp", in_.clipboardSize)};
       break;
     case TSourceKind::DirectoryFiles: {
-      const std::string directory = toolkit::WithTrailingBackslash(desc_.value("dossier_choisi"));
+      const std::string directory =
+          toolkit::WithTrailingBackslash(desc_.value(fields::dossier_choisi));
       const DirectoryListing listing =
-          ListDataFiles(c_, directory, desc_.value("Edit_masque.text"));
+          ListDataFiles(c_, directory, desc_.value(fields::Edit_masque));
       in_.fileCount = listing.count;
       in_.firstFileName = listing.firstFileName;
       for (const SkippedFile& skipped : listing.skipped)
@@ -216,8 +220,8 @@ void ListingRun::reportNoFile(int count) {
   controls_.busyCursor = false;
   platform::showMessage(c_.ports.questions, QuestionId::NoFileMatchesMask,
                         "aucun fichier ne correspond au filtre <" +
-                            desc_.value("Edit_masque.text") + ">" + "\n\n" + " dans " +
-                            desc_.value("dossier_choisi"));
+                            desc_.value(fields::Edit_masque) + ">" + "\n\n" + " dans " +
+                            desc_.value(fields::dossier_choisi));
   controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichier");
   controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
@@ -237,43 +241,33 @@ void ListingRun::prepare(int count) {
   controls_.show(Controls::kWaitLabel, true);
   in_.fileTable.resizeRows(1);
   controls_.setCaption(Controls::kListingButton,
-                       ListingButtonCaption(in_.sourceKind, desc_.value("Edit_masque.text")));
+                       ListingButtonCaption(in_.sourceKind, desc_.value(fields::Edit_masque)));
 
-  switch (desc_.index("RadioGroup_separateur_colonne_ItemIndex")) {
-    case 1:
-      in_.layout.effectiveSeparator = ' ';
-      break;
-    case 3:
-      in_.layout.effectiveSeparator = ',';
-      break;
-    default:
-      in_.layout.effectiveSeparator = ';';
-      break;
-  }
+  in_.layout.effectiveSeparator = description::separatorByte(description::columnSeparator(desc_));
 
   dates_ = DateColumns{};
-  dates_.count = desc_.index("RadioGroup_datetime_nb_col_ItemIndex") + 1;
+  dates_.count = static_cast<int>(description::dateColumns(desc_)) + 1;
   in_.layout.dateColumnCount = dates_.count;
-  dates_.dateTimeFormat = toolkit::TrimSpaces(desc_.value("Edit_format_datetime_mesure.text"));
+  dates_.dateTimeFormat = toolkit::TrimSpaces(desc_.value(fields::Edit_format_datetime_mesure));
   if (dates_.count == 2) {
-    dates_.date = desc_.number("Edit_num_col_date.text");
-    dates_.time = desc_.number("Edit_num_col_time.text");
-    dates_.pattern = toolkit::TrimSpaces(desc_.value("Edit_format_date_mesure_seule.text")) + " " +
-                     toolkit::TrimSpaces(desc_.value("Edit_format_time_mesure_seul.text"));
+    dates_.date = desc_.number(fields::Edit_num_col_date);
+    dates_.time = desc_.number(fields::Edit_num_col_time);
+    dates_.pattern = toolkit::TrimSpaces(desc_.value(fields::Edit_format_date_mesure_seule)) + " " +
+                     toolkit::TrimSpaces(desc_.value(fields::Edit_format_time_mesure_seul));
     // Only the empty-date warning looks at the one-column field here: an
     // unused field that is not a number reads no item.
-    if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(desc_.value("Edit_num_col_datetime.text")),
+    if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(desc_.value(fields::Edit_num_col_datetime)),
                                   dates_.dateTime))
       dates_.dateTime = 0;
   } else {
-    dates_.dateTime = desc_.number("Edit_num_col_datetime.text");
+    dates_.dateTime = desc_.number(fields::Edit_num_col_datetime);
     dates_.pattern = dates_.dateTimeFormat;
   }
 
   const double t = now();
   in_.totals = ListingTotals{0, t, kFirstJanuary1900, t, kFirstJanuary1900};
   in_.fileTable.covered =
-      count > kCoveredListingThreshold && !desc_.flag("CheckBox_prelire_tous.Checked");
+      count > kCoveredListingThreshold && !desc_.flag(fields::CheckBox_prelire_tous);
   log("");
 }
 
@@ -303,7 +297,7 @@ ListingVerdict ListingRun::listFile(int i) {
       break;
     case TSourceKind::DirectoryFiles:
       file.path =
-          desc_.value("dossier_choisi") + toolkit::TrimSpaces(file.subDirectory) + file.name;
+          desc_.value(fields::dossier_choisi) + toolkit::TrimSpaces(file.subDirectory) + file.name;
       break;
   }
   // What a file left out must not change: the totals, the current row and
@@ -354,7 +348,7 @@ void ListingRun::growTable(int n) {
 }
 
 std::string ListingRun::stationOf(const ListedFile& file) {
-  const std::string& rule = desc_.value("Edit_f_station.text");
+  const std::string& rule = desc_.value(fields::Edit_f_station);
   if (!toolkit::IsContentRule(rule)) return toolkit::StationFromFileName(file.name, rule);
   // The clipboard's station cell stays empty: reading it would only repeat
   // the short-clipboard warning of its pre-read.
@@ -370,8 +364,8 @@ void ListingRun::writeIdentityCells(const ListedFile& file, const std::string& s
   setCell(file.n, kColNumber, std::to_string(file.n));
   switch (in_.sourceKind) {
     case TSourceKind::ExcelSheet:
-      setCell(file.n, kColFile, desc_.value("Label_nom_fic_excel.caption"));
-      setCell(file.n, kColSubDirectory, desc_.value("dossier_choisi"));
+      setCell(file.n, kColFile, desc_.value(fields::Label_nom_fic_excel));
+      setCell(file.n, kColSubDirectory, desc_.value(fields::dossier_choisi));
       setCell(file.n, kColStation, station);
       break;
     case TSourceKind::Clipboard:
@@ -388,7 +382,7 @@ void ListingRun::writeIdentityCells(const ListedFile& file, const std::string& s
 }
 
 void ListingRun::writeFileNameDate(const ListedFile& file) {
-  const std::string rule = toolkit::TrimSpaces(desc_.value("Edit_f_date_fichier.text"));
+  const std::string rule = toolkit::TrimSpaces(desc_.value(fields::Edit_f_date_fichier));
   if (rule.empty()) return;
   const toolkit::FileDate date = toolkit::FileDateFromName(file.name, rule, c_.ports.clock, c_.log);
   setCell(file.n, kColFileNameDate, date.text);
@@ -398,7 +392,7 @@ void ListingRun::writeFileNameDate(const ListedFile& file) {
 }
 
 bool ListingRun::isPreRead(int n) const {
-  const bool all = desc_.flag("CheckBox_prelire_tous.Checked");
+  const bool all = desc_.flag(fields::CheckBox_prelire_tous);
   return (all && (in_.fileTable.isMarked(n) || noRowMarked_)) || n == in_.preReadRow;
 }
 
@@ -444,7 +438,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
                        std::to_string(layout.measureColumnCount) +
                            (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
                                                           : fromUtf8(" colonnes de données")));
-  if (desc_.index("RadioGroup_avec_sans_intitule_ItemIndex") == 0) {
+  if (description::headings(desc_) == description::Headings::With) {
     verdict = CheckHeadingShape(c_);
     if (verdict == ListingVerdict::Skip) skipReason_ = in_.skipNotes.reason();
     if (verdict != ListingVerdict::GoOn) return verdict;
@@ -510,7 +504,7 @@ ListingVerdict ListingRun::findDataLines(const std::string& path) {
 void ListingRun::leaveOut(const ListedFile& file, const std::string& reason) {
   in_.fileTable.resizeRows(file.n);
   const std::string name = in_.sourceKind == TSourceKind::ExcelSheet
-                               ? desc_.value("Label_nom_fic_excel.caption")
+                               ? desc_.value(fields::Label_nom_fic_excel)
                                : toolkit::TrimSpaces(file.subDirectory) + file.name;
   recordSkipped(name, file.path, reason);
 }
@@ -575,7 +569,7 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
     const Answer answer = platform::askOuiAnnuler(questions, QuestionId::FirstDateEmpty, text,
                                                   platform::QuestionKind::Warning);
     if (answer == Answer::Oui) {
-      desc_.setValue("Edit_format_datetime_mesure.text", proposed);
+      desc_.setValue(fields::Edit_format_datetime_mesure, proposed);
       desc_.markModified();
       c_.hooks.showDescriptionFields();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "description/options.h"
 #include "platform/question_box.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
@@ -16,12 +17,13 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::QuestionId;
 using toolkit::fromUtf8;
 
-constexpr int kTabSeparator = 0;
 constexpr int kPreviewLines = 21;
 // The blocks read to fetch one line of a large file from its checkpoint.
 constexpr size_t kLineBlockBytes = 64 << 10;
@@ -117,7 +119,8 @@ std::vector<toolkit::ByteSubstitution> ByteSubstitutions(bool tabSeparator, char
 
 // A file too large to load whole: surveyed with the substitutions of the
 // loadings (the second gives the same lines as the first), its first lines
-// in the buffer, no working copy written. False when it cannot be read (the plain loading then reports it).
+// in the buffer, no working copy written. False when it cannot be read (the plain loading then
+// reports it).
 bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSeparator) {
   InputState& input = context.input;
   const description::TDataDescription& description = context.description;
@@ -125,10 +128,10 @@ bool PreReadLargeFile(InputContext& context, std::string_view path, bool tabSepa
   LargeFile& large = input.largeFile;
   large = LargeFile{};
   large.path = std::string(path);
-  large.tagsSurveyed = description.index("RadioGroup_numlig_balise_ItemIndex") == 1;
+  large.tagsSurveyed = description::dataLinesBy(description) == description::DataLinesBy::Tags;
   if (large.tagsSurveyed) {
-    large.startTag = description.value("Edit_balise_deb.text");
-    large.endTag = description.value("Edit_balise_fin.text");
+    large.startTag = description.value(fields::Edit_balise_deb);
+    large.endTag = description.value(fields::Edit_balise_fin);
   }
   const auto survey = [&] {
     large.survey.checkpointLines = limits.checkpointLines;
@@ -195,7 +198,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   }
 
   const bool tabSeparator =
-      description.index("RadioGroup_separateur_colonne_ItemIndex") == kTabSeparator;
+      description::columnSeparator(description) == description::ColumnSeparator::Tab;
   input.largeFile.active = false;
   if (input.sourceKind == TSourceKind::DirectoryFiles &&
       FileBytes(path) > input.readingLimits.wholeFileBytes &&
@@ -204,9 +207,9 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   FirstLoading(context, path, tabSeparator, copies);
 
   const long long neededLines =
-      static_cast<long long>(description.number("Edit_num_ligne_donnee.text")) + 2;
+      static_cast<long long>(description.number(fields::Edit_num_ligne_donnee)) + 2;
   const bool longEnough = static_cast<long long>(input.preReadBuffer.size()) >= neededLines;
-  if (longEnough && !description.flag("CheckBox_car_null.Checked")) return true;
+  if (longEnough && !description.flag(fields::CheckBox_car_null)) return true;
 
   // The second loading.
   if (clipboard) {

@@ -21,6 +21,8 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -28,15 +30,6 @@ using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::fromUtf8;
-
-constexpr std::string_view kMaskKey = "Edit_masque.text";
-constexpr std::string_view kRecursiveKey = "CheckBox_recursif.Checked";
-constexpr std::string_view kPreReadAllKey = "CheckBox_prelire_tous.Checked";
-constexpr std::string_view kSheetNumberKey = "Edit_num_feuille_excel.text";
-constexpr std::string_view kWorkbookNameKey = "Label_nom_fic_excel.caption";
-constexpr std::string_view kSheetNameKey = "Label_nom_feuille.caption";
-constexpr std::string_view kSeparatorKey = "RadioGroup_separateur_colonne_ItemIndex";
-constexpr std::string_view kDataDirectoryKey = "dossier_choisi";
 
 constexpr std::string_view kWorkbookCopy = "~tmp.xls";
 constexpr std::string_view kWorkbookCsv = "~tmp_xls.csv";
@@ -143,7 +136,7 @@ bool FolderIdentityOf(const std::string& directory, FolderIdentity& identity) {
 }
 
 std::string DataDirectory(const InputContext& context) {
-  return context.description.value(kDataDirectoryKey);
+  return context.description.value(fields::dossier_choisi);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -189,7 +182,8 @@ void EndFailedSheetReading(InputContext& context) {
 // The sheet number of the description: a whole number, 1 when below 1.
 // False, with the message shown, when the text is not a whole number.
 bool ReadSheetNumber(InputContext& context, int& sheet) {
-  const std::string text = toolkit::TrimSpaces(context.description.value(kSheetNumberKey));
+  const std::string text =
+      toolkit::TrimSpaces(context.description.value(fields::Edit_num_feuille_excel));
   if (!toolkit::ReadWholeNumber(text, sheet)) {
     platform::showMessage(context.ports.questions, QuestionId::SheetNumberNotWhole,
                           fromUtf8("Le numéro de feuille <") + text +
@@ -269,7 +263,7 @@ std::string ListingButtonCaption(TSourceKind kind, std::string_view mask) {
 }
 
 void DeriveSourceKind(InputContext& context) {
-  const std::string& mask = context.description.value(kMaskKey);
+  const std::string& mask = context.description.value(fields::Edit_masque);
   context.input.sourceKind = SourceKindFromMask(mask);
   context.controls.setCaption(Controls::kListingButton,
                               ListingButtonCaption(context.input.sourceKind, mask));
@@ -309,7 +303,7 @@ DirectoryListing ListDataFiles(InputContext& context, std::string_view directory
 int ScanDirectory(InputContext& context, std::string_view relative, std::string_view normalisedMask,
                   std::string_view base, DirectoryListing& listing) {
   const bool everyFile = normalisedMask == ".*";
-  const bool recursive = context.description.flag(kRecursiveKey);
+  const bool recursive = context.description.flag(fields::CheckBox_recursif);
   const std::string relativeText = toolkit::TrimSpaces(relative);
   const auto leaveOut = [&](const std::string& name, std::string reason) {
     listing.skipped.push_back({std::string(relative) + name, std::move(reason)});
@@ -399,7 +393,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   }
   input.preReadBuffer = toolkit::TextLines(reading.text);
   input.largeFile.active = false;
-  context.description.setValue(kSheetNameKey, reading.sheetName);
+  context.description.setValue(fields::Label_nom_feuille, reading.sheetName);
   controls.setCaption(Controls::kSheetNameLabel, reading.sheetName);
   controls.setCaption(
       Controls::kProgressLabel,
@@ -439,8 +433,9 @@ void ImportClipboard(InputContext& context) {
   WriteSemicolonCopy(context, input.preReadBuffer, clipboardPath);
   input.clipboardSize = FileSize(clipboardPath);
 
-  context.description.setValue(kSeparatorKey, "2");
-  if (context.description.value(kMaskKey) != "ppp") context.description.setValue(kMaskKey, "ppp");
+  context.description.setValue(fields::RadioGroup_separateur_colonne, "2");
+  if (context.description.value(fields::Edit_masque) != "ppp")
+    context.description.setValue(fields::Edit_masque, "ppp");
   DeriveSourceKind(context);
   context.hooks.showDescriptionFields();
 
@@ -463,8 +458,8 @@ void SpeedButton_presse_papierClick(InputContext& context) {
   ResetFileTable(context);
   input.preReadBuffer.clear();
   input.previewLines.clear();
-  const std::string previousMask = description.value(kMaskKey);
-  description.setValue(kMaskKey, "ppp");
+  const std::string previousMask = description.value(fields::Edit_masque);
+  description.setValue(fields::Edit_masque, "ppp");
 
   ImportClipboard(context);
 
@@ -483,7 +478,7 @@ void SpeedButton_presse_papierClick(InputContext& context) {
     context.hooks.saveDescriptionAs();
     return;
   }
-  description.setValue(kMaskKey, previousMask);
+  description.setValue(fields::Edit_masque, previousMask);
   DeriveSourceKind(context);
   if (wasModified)
     description.markModified();
@@ -499,7 +494,7 @@ void ListFiles(InputContext& context) {
   context.log.AddTrackingLine("");
 
   // 2. A long pre-read is confirmed first.
-  if (input.fileCount > 100 && description.flag(kPreReadAllKey)) {
+  if (input.fileCount > 100 && description.flag(fields::CheckBox_prelire_tous)) {
     const std::string question =
         fromUtf8(" le nombre de fichiers à pré-lire est supérieur à 100 (") +
         std::to_string(input.fileCount) + ")\n\n" +
@@ -522,7 +517,8 @@ void ListFiles(InputContext& context) {
       input.listingStartTime = context.ports.clock.now();
       context.log.AddTrackingLine("       --> Lire le fichier Excel");
       if (input.workbookCsvPath.empty() || description.descriptionModified())
-        ReadExcelSheet(context, DataDirectory(context) + description.value(kWorkbookNameKey));
+        ReadExcelSheet(context,
+                       DataDirectory(context) + description.value(fields::Label_nom_fic_excel));
       break;
     case TSourceKind::Clipboard:
       input.listingStartTime = context.ports.clock.now();
@@ -549,7 +545,7 @@ void ListFiles(InputContext& context) {
 
 void Edit_masqueKeyDown(InputContext& context) {
   if (!context.description.descriptionModified()) return;
-  const std::string mask = context.description.value(kMaskKey);
+  const std::string mask = context.description.value(fields::Edit_masque);
   const DirectoryListing listing = ListDataFiles(context, DataDirectory(context), mask);
   context.controls.setCaption(Controls::kDirectoryCountLabel, std::to_string(listing.count));
   context.controls.setCaption(Controls::kFileNameLabel,

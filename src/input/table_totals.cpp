@@ -14,6 +14,7 @@
 namespace varek::input {
 
 using toolkit::Controls;
+namespace fields = description::fields;
 
 namespace {
 
@@ -45,7 +46,7 @@ void RefreshTableTotals(InputContext& context) {
   controls.setCaption(Controls::kDurationsLabel, toolkit::fromUtf8("durée ??:??:??"));
 
   const std::string rule =
-      toolkit::TrimSpaces(context.description.value("Edit_f_date_fichier.text"));
+      toolkit::TrimSpaces(context.description.value(fields::Edit_f_date_fichier));
   // The time since the later of the last listing's and the last run's starts.
   const double since = std::max(input.progress.listingStart, input.progress.processingStart);
   for (int row = 1; row <= files; ++row) {

@@ -10,6 +10,8 @@
 #include "toolkit/native_files.h"
 
 namespace varek::app {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -21,7 +23,7 @@ struct ModelTest : ::testing::Test {
 
   std::string descriptionFile() const { return fakes.home.text() + "sonde.dsc"; }
   void chooseDescription() {
-    model.description.setValue("dossier_description", fakes.home.text());
+    model.description.setValue(fields::dossier_description, fakes.home.text());
     model.description.setDescriptionName("sonde.dsc");
   }
 };
@@ -49,15 +51,15 @@ TEST_F(ModelTest, AFailureNoOperationExpectsIsReportedAndTheProgramGoesOn) {
 
 TEST_F(ModelTest, EnregistrerAsksThenWritesTheModifiedDescription) {
   chooseDescription();
-  model.description.setValue("RadioGroup_avec_sans_intitule_ItemIndex", "1");
+  model.description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
   model.description.markModified();
   fakes.questions.queue(Answer::Oui);
   model.SaveDescription();
-  EXPECT_EQ(fakes.questions.askedTexts(),
-            std::vector<std::string>{
-                " Enregistrer les modifications de la description de données  \n\n"
-                "  dans le répertoire <" + toolkit::toUtf8(fakes.home.text()) +
-                ">   ?   \n\nsonde.dsc\n\n "});
+  EXPECT_EQ(
+      fakes.questions.askedTexts(),
+      std::vector<std::string>{" Enregistrer les modifications de la description de données  \n\n"
+                               "  dans le répertoire <" +
+                               toolkit::toUtf8(fakes.home.text()) + ">   ?   \n\nsonde.dsc\n\n "});
   std::string written;
   ASSERT_TRUE(toolkit::ReadWholeFile(descriptionFile(), written));
   EXPECT_NE(written.find("Edit_num_ligne_intitule_col.text= 0\r\n"), std::string::npos)
@@ -80,8 +82,8 @@ TEST_F(ModelTest, EnregistrerAnsweredNonWritesNothingAndClearsTheModifiedState) 
 struct ResultsWriterTest : ModelTest {
   ResultsWriterTest() {
     chooseDescription();
-    model.description.setValue("dossier_choisi_sortie", fakes.home.text());
-    model.description.setValue("Edit_nom_fic_sortie.text", "R");
+    model.description.setValue(fields::dossier_choisi_sortie, fakes.home.text());
+    model.description.setValue(fields::Edit_nom_fic_sortie, "R");
     model.run.processingActive = true;
     model.run.runStartTime = fakes.clock.now();
   }
@@ -115,7 +117,7 @@ TEST_F(ResultsWriterTest, OutsideARunTheDescriptionIsWrittenWithoutAskingEnregis
 
 TEST_F(ResultsWriterTest, AResultThatCannotBeWrittenIsReportedWithTheSystemsReason) {
   const std::string name(300, 'R');
-  model.description.setValue("Edit_nom_fic_sortie.text", name);
+  model.description.setValue(fields::Edit_nom_fic_sortie, name);
   EXPECT_FALSE(writeResults());
   const std::string reason =
       toolkit::toUtf8(toolkit::SystemReason(std::make_error_code(std::errc::filename_too_long)));

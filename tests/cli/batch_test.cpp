@@ -19,6 +19,8 @@
 #include "toolkit/text.h"
 
 namespace varek::cli {
+
+namespace fields = description::fields;
 namespace {
 
 namespace fs = std::filesystem;
@@ -447,29 +449,29 @@ class BatchProgram : public ::testing::Test {
   // A description of the fixture family: ";" separator, date and time in
   // two columns, a heading line, the mean at a one-hour step.
   fs::path writeDescription(const std::string& name,
-                            const std::map<std::string, std::string>& changes = {}) {
+                            const std::map<description::Field, std::string>& changes = {}) {
     description::TDataDescription d({toolkit::InternalPath(root) + "/", 0});
     d.resetToDefaults({toolkit::InternalPath(root) + "/", 0});
-    const std::map<std::string, std::string> fields = {
-        {"dossier_choisi", "./introuvable/"},
-        {"dossier_choisi_sortie", "./introuvable/"},
-        {"Edit_masque.text", "csv"},
-        {"RadioGroup_separateur_colonne_ItemIndex", "2"},
-        {"RadioGroup_datetime_nb_col_ItemIndex", "1"},
-        {"Edit_num_col_date.text", "1"},
-        {"Edit_num_col_time.text", "2"},
-        {"Edit_format_date_mesure_seule.text", "jj/mm/aaaa"},
-        {"Edit_format_time_mesure_seul.text", "hh:mn:ss"},
-        {"Edit_equiv_na.text", "NA;-99999"},
-        {"Edit_NA.text", "NA"},
-        {"Edit_nb_decimale.text", "1"},
-        {"Edit_nom_fic_sortie.text", "R"},
-        {"RadioGroup_separateur_sortie_ItemIndex", "3"},
-        {"RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex", "0"},
-        {"CheckBox_prelire_tous.Checked", "true"},
-        {"Label_min_dsc.caption", "01/03/2024 00:00:00"},
-        {"Label_max_dsc.caption", "01/03/2024 02:00:00"},
-        {"Label_pas_dsc.caption", "01:00:00"},
+    const std::map<description::Field, std::string> fields = {
+        {fields::dossier_choisi, "./introuvable/"},
+        {fields::dossier_choisi_sortie, "./introuvable/"},
+        {fields::Edit_masque, "csv"},
+        {fields::RadioGroup_separateur_colonne, "2"},
+        {fields::RadioGroup_datetime_nb_col, "1"},
+        {fields::Edit_num_col_date, "1"},
+        {fields::Edit_num_col_time, "2"},
+        {fields::Edit_format_date_mesure_seule, "jj/mm/aaaa"},
+        {fields::Edit_format_time_mesure_seul, "hh:mn:ss"},
+        {fields::Edit_equiv_na, "NA;-99999"},
+        {fields::Edit_NA, "NA"},
+        {fields::Edit_nb_decimale, "1"},
+        {fields::Edit_nom_fic_sortie, "R"},
+        {fields::RadioGroup_separateur_sortie, "3"},
+        {fields::RadioGroup_DECIMAL_SEPARATOR_sortie, "0"},
+        {fields::CheckBox_prelire_tous, "true"},
+        {fields::Label_min_dsc, "01/03/2024 00:00:00"},
+        {fields::Label_max_dsc, "01/03/2024 02:00:00"},
+        {fields::Label_pas_dsc, "01:00:00"},
     };
     for (const auto& [key, value] : fields) d.setValue(key, value);
     for (const auto& [key, value] : changes) d.setValue(key, value);
@@ -542,7 +544,7 @@ TEST_F(BatchProgram, AMissingOrUnreadableDescriptionEndsWithStatus2) {
   EXPECT_NE(result.err.find("n'est pas une description de données lisible"), std::string::npos)
       << result.err;
 
-  writeDescription("choix.dsc", {{"RadioGroup_methode_ItemIndex", "moyenne"}});
+  writeDescription("choix.dsc", {{fields::RadioGroup_methode, "moyenne"}});
   result = run({"choix.dsc", "--data-dir", "."});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("description illisible"), std::string::npos) << result.err;
@@ -612,10 +614,10 @@ TEST_F(BatchProgram, ARunWritesTheResultAndItsTrackingFileAndTouchesNoInput) {
 TEST_F(BatchProgram, OnlyAnAcceptedCorrectionWritesTheDescriptionAndWithItsOwnDirectories) {
   // "sans" headings on files that have a heading line: the listing's check
   // proposes to correct it.
-  const std::map<std::string, std::string> withoutHeadings = {
-      {"RadioGroup_avec_sans_intitule_ItemIndex", "1"},
-      {"Edit_num_ligne_intitule_col.text", "0"},
-      {"Edit_num_ligne_donnee.text", "1"}};
+  const std::map<description::Field, std::string> withoutHeadings = {
+      {fields::RadioGroup_avec_sans_intitule, "1"},
+      {fields::Edit_num_ligne_intitule_col, "0"},
+      {fields::Edit_num_ligne_donnee, "1"}};
   const fs::path description = writeDescription("sans.dsc", withoutHeadings);
   writeFamily();
   const std::string before = readAll(description);
@@ -633,17 +635,19 @@ TEST_F(BatchProgram, OnlyAnAcceptedCorrectionWritesTheDescriptionAndWithItsOwnDi
   EXPECT_NE(result.out.find("description écrite : "), std::string::npos) << result.out;
   const std::vector<std::string> lines = toolkit::SplitLines(readAll(description));
   ASSERT_EQ(lines.size(), 62u);
-  auto field = [&](std::string_view key) { return description::DescriptionValue(lines, key, "?"); };
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
-  EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "1");
-  EXPECT_EQ(field("dossier_choisi"), "./introuvable/") << "not the --data-dir of this run";
-  EXPECT_EQ(field("dossier_choisi_sortie"), "./introuvable/");
-  EXPECT_EQ(field("dossier_description"), toolkit::InternalPath(root) + "/");
+  auto field = [&](description::Field f) {
+    return description::DescriptionValue(lines, f.key, "?");
+  };
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_intitule_col), "1");
+  EXPECT_EQ(field(fields::dossier_choisi), "./introuvable/") << "not the --data-dir of this run";
+  EXPECT_EQ(field(fields::dossier_choisi_sortie), "./introuvable/");
+  EXPECT_EQ(field(fields::dossier_description), toolkit::InternalPath(root) + "/");
 }
 
 TEST_F(BatchProgram, ASecondRunNeverOverwritesTheFirstResult) {
   writeDescription("inc.dsc");
-  writeDescription("ecrase.dsc", {{"CheckBox_inc_nom.Checked", "false"}});
+  writeDescription("ecrase.dsc", {{fields::CheckBox_inc_nom, "false"}});
   writeFamily();
   const std::vector<std::string> common = {"--data-dir", "data", "--output-dir", "sortie",
                                            "--quiet"};
@@ -673,10 +677,10 @@ TEST_F(BatchProgram, ASecondRunNeverOverwritesTheFirstResult) {
 // causes and the files left out are printed all the same.
 struct StatusCase {
   std::string name;
-  std::map<std::string, std::string> changes;  // of the description
-  std::map<std::string, std::string> files;    // beside the family, in "data"
-  bool family = true;                          // writeFamily first
-  std::vector<std::string> arguments;          // after the common ones
+  std::map<description::Field, std::string> changes;  // of the description
+  std::map<std::string, std::string> files;           // beside the family, in "data"
+  bool family = true;                                 // writeFamily first
+  std::vector<std::string> arguments;                 // after the common ones
   int status;
   bool resultPrinted;               // the result's path on the output
   std::vector<std::string> errors;  // parts of the error stream, in order
@@ -711,11 +715,12 @@ TEST_P(BatchStatus, TellsWhetherTheResultIsWhole) {
   }
 }
 
-const std::map<std::string, std::string> kBeginTags = {{"RadioGroup_numlig_balise_ItemIndex", "1"},
-                                                       {"Edit_balise_deb.text", "DATA"},
-                                                       {"Edit_balise_fin.text", "END"},
-                                                       {"Edit_num_ligne_intitule_col.text", "2"},
-                                                       {"Edit_num_ligne_donnee.text", "3"}};
+const std::map<description::Field, std::string> kBeginTags = {
+    {fields::RadioGroup_numlig_balise, "1"},
+    {fields::Edit_balise_deb, "DATA"},
+    {fields::Edit_balise_fin, "END"},
+    {fields::Edit_num_ligne_intitule_col, "2"},
+    {fields::Edit_num_ligne_donnee, "3"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, BatchStatus,

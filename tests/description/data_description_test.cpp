@@ -22,16 +22,21 @@ DefaultContext testContext() {
   return {"/prog/varek/", 44562.5};
 }  // 01/01/2022 12:00:00
 
+// Field n of the table, for the cases written by line number.
+Field numbered(int number) {
+  return fieldTable()[static_cast<size_t>(number - 1)].field;
+}
+
 TEST(FieldTable, KeysAreDistinctWithoutRegardToCase) {
   std::set<std::string> upperKeys;
-  for (const FieldSpec& entry : fieldTable()) upperKeys.insert(toolkit::UpperCase(entry.key));
+  for (const FieldSpec& entry : fieldTable()) upperKeys.insert(toolkit::UpperCase(entry.field.key));
   EXPECT_EQ(upperKeys.size(), fieldTable().size());
 }
 
 TEST(FieldTable, FindsKeysInAnyCase) {
   ASSERT_NE(findField("edit_na.TEXT"), nullptr);
-  EXPECT_EQ(findField("edit_na.TEXT")->number, 28);
-  EXPECT_EQ(findField("RADIOGROUP_COUL_NB.ITEMINDEX")->number, 45);
+  EXPECT_EQ(findField("edit_na.TEXT")->field, fields::Edit_NA);
+  EXPECT_EQ(findField("RADIOGROUP_COUL_NB.ITEMINDEX")->field.number, 45);
 }
 
 TEST(FieldTable, UnknownKeysAreNotFields) {
@@ -80,7 +85,7 @@ TEST(DataDescription, StartsWithTheWindowsValuesAndResetsToTheDefaults) {
   TDataDescription description(testContext());
   for (const StartUpCase& c : kStartUpCases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(toUtf8(description.value(c.number)), c.startUp);
+    EXPECT_EQ(toUtf8(description.value(numbered(c.number))), c.startUp);
   }
   EXPECT_FALSE(description.descriptionChosen());
   EXPECT_EQ(toUtf8(description.descriptionName()), "fichier de description de données");
@@ -89,7 +94,7 @@ TEST(DataDescription, StartsWithTheWindowsValuesAndResetsToTheDefaults) {
   description.resetToDefaults(testContext());
   for (const StartUpCase& c : kStartUpCases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(toUtf8(description.value(c.number)), c.fallback);
+    EXPECT_EQ(toUtf8(description.value(numbered(c.number))), c.fallback);
   }
 }
 
@@ -98,50 +103,49 @@ TEST(DataDescription, DefaultsComeFromTheProgramFolderAndTheClock) {
   fakes.clock.set(45000.25);  // 15/03/2023 06:00:00
   const DefaultContext context = makeDefaultContext(fakes.folders, fakes.clock);
   EXPECT_EQ(context.programDirectory, fakes.home.text());
-  EXPECT_EQ(defaultValue(*findField("dossier_choisi_sortie"), context), fakes.home.text());
-  EXPECT_EQ(defaultValue(*findField("Label_max_dsc.caption"), context), "15/03/2023 06:00:00");
+  EXPECT_EQ(defaultValue(fieldSpec(fields::dossier_choisi_sortie), context), fakes.home.text());
+  EXPECT_EQ(defaultValue(fieldSpec(fields::Label_max_dsc), context), "15/03/2023 06:00:00");
 }
 
 TEST(DataDescription, KeysMatchWithoutRegardToCase) {
   TDataDescription description(testContext());
-  description.setValue("EDIT_na.Text", "  -  ");
-  EXPECT_EQ(description.value("Edit_NA.text"), "  -  ") << "stored as it is";
-  EXPECT_EQ(description.value(28), "  -  ");
-  description.setValue(28, "x");
-  EXPECT_EQ(description.value("edit_na.text"), "x");
+  description.setValue(findField("EDIT_na.Text")->field, "  -  ");
+  EXPECT_EQ(description.value(fields::Edit_NA), "  -  ") << "stored as it is";
+  EXPECT_EQ(description.value(numbered(28)), "  -  ");
+  description.setValue(numbered(28), "x");
+  EXPECT_EQ(description.value(findField("edit_na.text")->field), "x");
   EXPECT_FALSE(description.descriptionModified());
 }
 
-TEST(DataDescription, UnknownKeysAreProgrammingErrors) {
+TEST(DataDescription, FieldsOutsideTheTableAreProgrammingErrors) {
   TDataDescription description(testContext());
-  EXPECT_THROW(description.value("Edit_inconnu.text"), std::invalid_argument);
-  EXPECT_THROW(description.setValue(0, "x"), std::invalid_argument);
-  EXPECT_THROW(description.value(63), std::invalid_argument);
+  EXPECT_THROW(description.setValue(Field{0, "Edit_inconnu.text"}, "x"), std::invalid_argument);
+  EXPECT_THROW(description.value(Field{63, "Edit_inconnu.text"}), std::invalid_argument);
 }
 
 TEST(DataDescription, OnlyTrueIsTrue) {
   TDataDescription description(testContext());
   for (const char* text : {"True", "TRUE", "1", "", " true", "vrai"}) {
     SCOPED_TRACE(text);
-    description.setValue("CheckBox_recursif.Checked", text);
-    EXPECT_FALSE(description.flag("CheckBox_recursif.Checked"));
+    description.setValue(fields::CheckBox_recursif, text);
+    EXPECT_FALSE(description.flag(fields::CheckBox_recursif));
   }
-  description.setValue("CheckBox_recursif.Checked", "true");
-  EXPECT_TRUE(description.flag("CheckBox_recursif.Checked"));
+  description.setValue(fields::CheckBox_recursif, "true");
+  EXPECT_TRUE(description.flag(fields::CheckBox_recursif));
 }
 
 TEST(DataDescription, ChoicesAreStrictWholeNumbers) {
   TDataDescription description(testContext());
-  description.setValue("RadioGroup_methode_ItemIndex", "5");
-  EXPECT_EQ(description.index("RadioGroup_methode_ItemIndex"), 5);
+  description.setValue(fields::RadioGroup_methode, "5");
+  EXPECT_EQ(description.index(fields::RadioGroup_methode), 5);
   for (const char* text : {"trois", "", "2.0", "3 ", "0x1"}) {
     SCOPED_TRACE(text);
-    description.setValue("RadioGroup_methode_ItemIndex", text);
-    EXPECT_THROW(description.index("RadioGroup_methode_ItemIndex"), toolkit::ConversionError);
+    description.setValue(fields::RadioGroup_methode, text);
+    EXPECT_THROW(description.index(fields::RadioGroup_methode), toolkit::ConversionError);
   }
-  description.setValue("RadioGroup_methode_ItemIndex", "trois");
+  description.setValue(fields::RadioGroup_methode, "trois");
   try {
-    description.index("radiogroup_methode_itemindex");
+    description.index(findField("radiogroup_methode_itemindex")->field);
     FAIL() << "no conversion error";
   } catch (const toolkit::ConversionError& error) {
     EXPECT_EQ(toUtf8(error.what()),
@@ -159,20 +163,22 @@ TEST(DataDescription, WholeNumbersOutsideTheirRangeAreConversionErrors) {
                       {"-2147483648", false}, {"-2147483649", false}};
   TDataDescription description(testContext());
   // A choice, a line number and a column number.
-  const auto read = [&](std::string_view key) {
-    return key.starts_with("RadioGroup") ? description.index(key) : description.number(key);
+  const auto read = [&](Field field) {
+    return field == fields::RadioGroup_methode ? description.index(field)
+                                               : description.number(field);
   };
   for (const Row& row : rows) {
-    for (const char* key : {"RadioGroup_methode_ItemIndex", "Edit_num_ligne_donnee.text",
-                            "Edit_num_col_datetime.text"}) {
-      SCOPED_TRACE(std::string(key) + "= " + row.text);
-      description.setValue(key, row.text);
+    for (const Field field : {fields::RadioGroup_methode, fields::Edit_num_ligne_donnee,
+                              fields::Edit_num_col_datetime}) {
+      const std::string key(field.key);
+      SCOPED_TRACE(key + "= " + row.text);
+      description.setValue(field, row.text);
       if (row.accepted) {
-        EXPECT_EQ(std::to_string(read(key)), row.text);
+        EXPECT_EQ(std::to_string(read(field)), row.text);
         continue;
       }
       try {
-        read(key);
+        read(field);
         FAIL() << "no conversion error";
       } catch (const toolkit::ConversionError& error) {
         EXPECT_EQ(
@@ -202,7 +208,7 @@ TEST(DataDescription, NoDescriptionIsChosenUntilItHasARealName) {
 
 TEST(DataDescription, DirectoryIsTheDescriptionDirectoryField) {
   TDataDescription description(testContext());
-  description.setValue("dossier_description", "/data/desc/");
+  description.setValue(fields::dossier_description, "/data/desc/");
   EXPECT_EQ(description.descriptionDirectory(), "/data/desc/");
   EXPECT_EQ(toUtf8(noDescriptionDirectoryLabel()), "répertoire description");
   EXPECT_EQ(toUtf8(noOutputDirectoryLabel()), "répertoire de sortie");
@@ -223,47 +229,48 @@ TEST(FieldTexts, TimesAndDateTimesTakeTheirWrittenForm) {
 TEST(UserChange, MarksEveryFieldButThoseSetElsewhere) {
   const std::set<int> quiet = {1, 13, 14, 15, 40, 41, 53, 54, 60, 61, 62};
   for (const FieldSpec& entry : fieldTable()) {
-    SCOPED_TRACE(entry.key);
+    SCOPED_TRACE(entry.field.key);
     TDataDescription description(testContext());
-    const UserChangeEffects effects = applyUserChange(description, entry.key, "1");
-    EXPECT_EQ(description.value(entry.number), "1");
-    EXPECT_EQ(effects.marksModified, !quiet.count(entry.number));
-    EXPECT_EQ(description.descriptionModified(), !quiet.count(entry.number));
+    const UserChangeEffects effects = applyUserChange(description, entry.field, "1");
+    EXPECT_EQ(description.value(entry.field), "1");
+    EXPECT_EQ(effects.marksModified, !quiet.count(entry.field.number));
+    EXPECT_EQ(description.descriptionModified(), !quiet.count(entry.field.number));
   }
 }
 
 TEST(UserChange, StationRuleDoesNotRefreshTheSaveButtons) {
   TDataDescription description(testContext());
-  const UserChangeEffects station = applyUserChange(description, "Edit_f_station.text", "x");
+  const UserChangeEffects station = applyUserChange(description, fields::Edit_f_station, "x");
   EXPECT_TRUE(station.marksModified);
   EXPECT_FALSE(station.refreshesSaveButtons);
-  const UserChangeEffects na = applyUserChange(description, "Edit_NA.text", "x");
+  const UserChangeEffects na = applyUserChange(description, fields::Edit_NA, "x");
   EXPECT_TRUE(na.refreshesSaveButtons);
   EXPECT_FALSE(na.refreshesHeadingsPreview);
-  EXPECT_TRUE(applyUserChange(description, "Edit_num_col_time.text", "3").refreshesHeadingsPreview);
+  EXPECT_TRUE(
+      applyUserChange(description, fields::Edit_num_col_time, "3").refreshesHeadingsPreview);
 }
 
 TEST(UserChange, MaskBecomingPppDoesNotMark) {
   TDataDescription description(testContext());
-  const UserChangeEffects ppp = applyUserChange(description, "Edit_masque.text", "ppp");
+  const UserChangeEffects ppp = applyUserChange(description, fields::Edit_masque, "ppp");
   EXPECT_FALSE(ppp.marksModified);
   EXPECT_TRUE(ppp.refreshesHeadingsPreview);
   EXPECT_FALSE(description.descriptionModified());
-  EXPECT_EQ(description.value("Edit_masque.text"), "ppp");
-  EXPECT_TRUE(applyUserChange(description, "Edit_masque.text", "PPP").marksModified);
+  EXPECT_EQ(description.value(fields::Edit_masque), "ppp");
+  EXPECT_TRUE(applyUserChange(description, fields::Edit_masque, "PPP").marksModified);
 }
 
 TEST(UserChange, OffsetSignButtonsStayOpposite) {
   TDataDescription description(testContext());
   EXPECT_TRUE(
-      applyUserChange(description, "RadioButton_decalage_negatif.Checked", "true").marksModified);
-  EXPECT_EQ(description.value(42), "true");
-  EXPECT_EQ(description.value(43), "false");
+      applyUserChange(description, fields::RadioButton_decalage_negatif, "true").marksModified);
+  EXPECT_EQ(description.value(numbered(42)), "true");
+  EXPECT_EQ(description.value(numbered(43)), "false");
   description.clearModified();
   EXPECT_TRUE(
-      applyUserChange(description, "RadioButton_decalage_positif.Checked", "true").marksModified);
-  EXPECT_EQ(description.value(42), "false");
-  EXPECT_EQ(description.value(43), "true");
+      applyUserChange(description, fields::RadioButton_decalage_positif, "true").marksModified);
+  EXPECT_EQ(description.value(numbered(42)), "false");
+  EXPECT_EQ(description.value(numbered(43)), "true");
   EXPECT_TRUE(description.descriptionModified());
 }
 
@@ -331,10 +338,10 @@ class HeadingLineRule : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(HeadingLineRule, SetsTheHeadingLineFromTheChoice) {
   TDataDescription description(testContext());
-  description.setValue(44, GetParam().headings);
-  description.setValue(38, GetParam().line);
+  description.setValue(numbered(44), GetParam().headings);
+  description.setValue(numbered(38), GetParam().line);
   applyHeadingLineRule(description);
-  EXPECT_EQ(description.value(38), GetParam().saved);
+  EXPECT_EQ(description.value(numbered(38)), GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,28 +355,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeadingLineRuleErrors, AvecNeedsAWholeNumberLine) {
   TDataDescription description(testContext());
-  description.setValue(44, "0");
-  description.setValue(38, "un");
+  description.setValue(numbered(44), "0");
+  description.setValue(numbered(38), "un");
   EXPECT_THROW(applyHeadingLineRule(description), toolkit::ConversionError);
-  EXPECT_EQ(description.value(38), "un");
-}
-
-TEST(MethodCaption, IsTheChoiceText) {
-  const char* expected[] = {"moyenne des n mesures OK",      "ponctuel = dernière mesure OK",
-                            "max des n  mesures OK ",        "min des n  mesures OK ",
-                            "moy ET si vide = prec+suiv /2", "cumul"};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(toolkit::toUtf8(MethodCaption(i)), expected[i]) << i;
-  EXPECT_EQ(MethodCaption(-1), "");
-  EXPECT_EQ(MethodCaption(6), "");
+  EXPECT_EQ(description.value(numbered(38)), "un");
 }
 
 TEST(TDataDescription, NumberReadsWholeNumbersAndThrowsOnOtherTexts) {
   testing::FakePorts fakes;
   TDataDescription description(makeDefaultContext(fakes.folders, fakes.clock));
-  description.setValue("Edit_num_ligne_donnee.text", " 12 ");
-  EXPECT_EQ(description.number("Edit_num_ligne_donnee.text"), 12);
-  description.setValue("Edit_num_ligne_donnee.text", "douze");
-  EXPECT_THROW(description.number("Edit_num_ligne_donnee.text"), toolkit::ConversionError);
+  description.setValue(fields::Edit_num_ligne_donnee, " 12 ");
+  EXPECT_EQ(description.number(fields::Edit_num_ligne_donnee), 12);
+  description.setValue(fields::Edit_num_ligne_donnee, "douze");
+  EXPECT_THROW(description.number(fields::Edit_num_ligne_donnee), toolkit::ConversionError);
 }
 
 }  // namespace

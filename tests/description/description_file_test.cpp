@@ -52,7 +52,7 @@ class DescriptionFile : public ::testing::Test {
   }
   void choose(const std::string& name) {
     description_.setDescriptionName(name);
-    description_.setValue("dossier_description", folder_);
+    description_.setValue(fields::dossier_description, folder_);
   }
 
   DescriptionFileOutcome read() {
@@ -73,7 +73,7 @@ class DescriptionFile : public ::testing::Test {
   }
   std::vector<std::string> allValues() const {
     std::vector<std::string> values;
-    for (int n = 1; n <= kFieldCount; ++n) values.push_back(description_.value(n));
+    for (const FieldSpec& entry : fieldTable()) values.push_back(description_.value(entry.field));
     return values;
   }
 
@@ -157,14 +157,14 @@ TEST_F(DescriptionFile, DefaultsAreWrittenAsTheReferenceFileAndReadBack) {
   fakes_.clock.set(45000.25);  // 15/03/2023 06:00:00
   choose("sonde.dsc", "");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value("dossier_description"), fakes_.home.text())
+  EXPECT_EQ(description_.value(fields::dossier_description), fakes_.home.text())
       << "a file without keys takes the program's directory";
-  EXPECT_EQ(description_.value("dossier_choisi"), "./");
-  EXPECT_EQ(description_.value("Label_min_dsc.caption"), "15/03/2023 06:00:00");
+  EXPECT_EQ(description_.value(fields::dossier_choisi), "./");
+  EXPECT_EQ(description_.value(fields::Label_min_dsc), "15/03/2023 06:00:00");
 
-  description_.setValue("dossier_choisi_sortie", output);
-  description_.setValue("dossier_choisi", data);
-  description_.setValue("dossier_description", folder_);
+  description_.setValue(fields::dossier_choisi_sortie, output);
+  description_.setValue(fields::dossier_choisi, data);
+  description_.setValue(fields::dossier_description, folder_);
   fakes_.clock.set(45001.5);  // the labels keep the time of the reading
   ASSERT_EQ(write(), DescriptionFileOutcome::Done);
 
@@ -206,25 +206,25 @@ TEST_F(DescriptionFile, EveryFieldComesBackFromItsFile) {
         value = entry.defaultText == "true" ? "false" : "true";
         break;
       case FieldKind::Index:
-        value = std::to_string(entry.number % 6);
+        value = std::to_string(entry.field.number % 6);
         break;
       case FieldKind::Path:
-        value = "/mesures/" + std::to_string(entry.number) + "/";
+        value = "/mesures/" + std::to_string(entry.field.number) + "/";
         break;
       case FieldKind::Time:
-        value = "0" + std::to_string(entry.number % 10) + ":30:15";
+        value = "0" + std::to_string(entry.field.number % 10) + ":30:15";
         break;
       case FieldKind::DateTime:
-        value = "2" + std::to_string(entry.number % 10) + "/06/2021";
+        value = "2" + std::to_string(entry.field.number % 10) + "/06/2021";
         break;
       default:
-        value = fromUtf8("texte é ") + std::to_string(entry.number);
+        value = fromUtf8("texte é ") + std::to_string(entry.field.number);
         break;
     }
-    description_.setValue(entry.number, value);
+    description_.setValue(entry.field, value);
   }
-  description_.setValue("RadioButton_decalage_positif.Checked", "false");
-  description_.setValue("DateTimePicker_debut_derive", "28/02/2020 23:59:59");
+  description_.setValue(fields::RadioButton_decalage_positif, "false");
+  description_.setValue(fields::DateTimePicker_debut_derive, "28/02/2020 23:59:59");
   choose("sonde.dsc");
   ASSERT_EQ(write(), DescriptionFileOutcome::Done);
   const std::vector<std::string> written = allValues();
@@ -237,8 +237,8 @@ TEST_F(DescriptionFile, EveryFieldComesBackFromItsFile) {
 }
 
 TEST_F(DescriptionFile, TextsKeepTheirSpacesWhenWrittenAndLoseThemWhenRead) {
-  description_.setValue("Edit_nom_fic_sortie.text", " x ");
-  description_.setValue("Edit_NA.text", "");
+  description_.setValue(fields::Edit_nom_fic_sortie, " x ");
+  description_.setValue(fields::Edit_NA, "");
   choose("sonde.dsc");
   ASSERT_EQ(write(), DescriptionFileOutcome::Done);
   const std::string bytes = fileBytes("sonde.dsc");
@@ -246,8 +246,8 @@ TEST_F(DescriptionFile, TextsKeepTheirSpacesWhenWrittenAndLoseThemWhenRead) {
   EXPECT_NE(bytes.find("\r\nEdit_NA.text= \r\n"), std::string::npos);
 
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value("Edit_nom_fic_sortie.text"), "x");
-  EXPECT_EQ(description_.value("Edit_NA.text"), "");
+  EXPECT_EQ(description_.value(fields::Edit_nom_fic_sortie), "x");
+  EXPECT_EQ(description_.value(fields::Edit_NA), "");
 }
 
 // --- DescriptionValue -----------------------------------------------------
@@ -298,12 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DescriptionFile, KeysMissingFromTheFileTakeTheirDefaults) {
   choose("sonde.dsc", "RadioGroup_methode_ItemIndex= 3\r\n");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.index("RadioGroup_methode_ItemIndex"), 3);
+  EXPECT_EQ(description_.index(fields::RadioGroup_methode), 3);
 
   TDataDescription defaults(makeDefaultContext(fakes_.folders, fakes_.clock));
   defaults.resetToDefaults(makeDefaultContext(fakes_.folders, fakes_.clock));
-  defaults.setValue("RadioGroup_methode_ItemIndex", "3");
-  for (int n = 1; n <= kFieldCount; ++n) EXPECT_EQ(description_.value(n), defaults.value(n)) << n;
+  defaults.setValue(fields::RadioGroup_methode, "3");
+  for (const FieldSpec& entry : fieldTable())
+    EXPECT_EQ(description_.value(entry.field), defaults.value(entry.field)) << entry.field.number;
 }
 
 TEST_F(DescriptionFile, ReadsFlagsPathsAndChoicesByTheirKinds) {
@@ -317,19 +318,20 @@ TEST_F(DescriptionFile, ReadsFlagsPathsAndChoicesByTheirKinds) {
          "suite_coche_liste_graph=  0,1,;2,;;;; \r\n"
          "Label_pas_dsc.caption= 01:00:00\r\n");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value("CheckBox_recursif.Checked"), "false");
-  EXPECT_EQ(description_.value("CheckBox_inc_nom.Checked"), "false");
-  EXPECT_EQ(description_.value("CheckBox_car_null.Checked"), "true");
-  EXPECT_EQ(description_.value("dossier_choisi"), "/mesures/2023/");
-  EXPECT_EQ(description_.value("dossier_choisi_sortie"), "") << "a stored empty path stays empty";
-  EXPECT_EQ(description_.value("RadioGroup_separateur_colonne_ItemIndex"), "2");
-  EXPECT_EQ(description_.value("suite_coche_liste_graph"), "0,1,;2,;;;;");
-  EXPECT_EQ(description_.value("Label_pas_dsc.caption"), "01:00:00");
+  EXPECT_EQ(description_.value(fields::CheckBox_recursif), "false");
+  EXPECT_EQ(description_.value(fields::CheckBox_inc_nom), "false");
+  EXPECT_EQ(description_.value(fields::CheckBox_car_null), "true");
+  EXPECT_EQ(description_.value(fields::dossier_choisi), "/mesures/2023/");
+  EXPECT_EQ(description_.value(fields::dossier_choisi_sortie), "")
+      << "a stored empty path stays empty";
+  EXPECT_EQ(description_.value(fields::RadioGroup_separateur_colonne), "2");
+  EXPECT_EQ(description_.value(fields::suite_coche_liste_graph), "0,1,;2,;;;;");
+  EXPECT_EQ(description_.value(fields::Label_pas_dsc), "01:00:00");
 }
 
 struct ClockFieldCase {
   const char* name;
-  const char* key;
+  Field field;
   const char* stored;
   const char* read;
   bool logged;
@@ -338,29 +340,31 @@ struct ClockFieldCase {
 class ClockFields : public DescriptionFile, public ::testing::WithParamInterface<ClockFieldCase> {};
 
 TEST_P(ClockFields, AreConvertedWithTheDateReader) {
-  choose("sonde.dsc", std::string(GetParam().key) + "= " + GetParam().stored + "\r\n");
+  choose("sonde.dsc", std::string(GetParam().field.key) + "= " + GetParam().stored + "\r\n");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value(GetParam().key), GetParam().read);
+  EXPECT_EQ(description_.value(GetParam().field), GetParam().read);
   EXPECT_EQ(log_.lines().empty(), !GetParam().logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Description, ClockFields,
     ::testing::Values(
-        ClockFieldCase{"time", "TimePicker_decalage", "01:15:30", "01:15:30", false},
-        ClockFieldCase{"time_of_a_date_time", "TimePicker_derive_reelle", "25/12/2021 06:30:00",
-                       "06:30:00", false},
-        ClockFieldCase{"rejected_time", "TimePicker_derive_erronee", "25:99:00", "00:00:00", true},
-        ClockFieldCase{"unreadable_time_length", "TimePicker_decalage", "1h", "00:00:00", false},
-        ClockFieldCase{"date_time", "DateTimePicker_constat_derive", "12/03/2022 10:00:00",
+        ClockFieldCase{"time", fields::TimePicker_decalage, "01:15:30", "01:15:30", false},
+        ClockFieldCase{"time_of_a_date_time", fields::TimePicker_derive_reelle,
+                       "25/12/2021 06:30:00", "06:30:00", false},
+        ClockFieldCase{"rejected_time", fields::TimePicker_derive_erronee, "25:99:00", "00:00:00",
+                       true},
+        ClockFieldCase{"unreadable_time_length", fields::TimePicker_decalage, "1h", "00:00:00",
+                       false},
+        ClockFieldCase{"date_time", fields::DateTimePicker_constat_derive, "12/03/2022 10:00:00",
                        "12/03/2022 10:00:00", false},
-        ClockFieldCase{"year_first_with_dashes", "DateTimePicker_constat_derive",
+        ClockFieldCase{"year_first_with_dashes", fields::DateTimePicker_constat_derive,
                        "2022-03-12 01:15:30", "12/03/2022 01:15:30", false},
-        ClockFieldCase{"date_without_time", "DateTimePicker_debut_derive", "12/03/2022",
+        ClockFieldCase{"date_without_time", fields::DateTimePicker_debut_derive, "12/03/2022",
                        "12/03/2022", false},
-        ClockFieldCase{"midnight_dropped", "DateTimePicker_debut_derive", "12/03/2022 00:00:00",
-                       "12/03/2022", false},
-        ClockFieldCase{"rejected_date", "DateTimePicker_debut_derive", "32/03/2022 10:00:00",
+        ClockFieldCase{"midnight_dropped", fields::DateTimePicker_debut_derive,
+                       "12/03/2022 00:00:00", "12/03/2022", false},
+        ClockFieldCase{"rejected_date", fields::DateTimePicker_debut_derive, "32/03/2022 10:00:00",
                        "30/12/1899", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -369,22 +373,23 @@ TEST_F(DescriptionFile, OffsetSignsReadBackOppositeOrBothUnchecked) {
          "RadioButton_decalage_negatif.Checked= true\r\nRadioButton_decalage_positif.Checked= "
          "true\r\n");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value(42), "false") << "checking + unchecks -";
-  EXPECT_EQ(description_.value(43), "true");
+  EXPECT_EQ(description_.value(fields::RadioButton_decalage_negatif), "false")
+      << "checking + unchecks -";
+  EXPECT_EQ(description_.value(fields::RadioButton_decalage_positif), "true");
 
   choose("none.dsc",
          "RadioButton_decalage_negatif.Checked= false\r\nRadioButton_decalage_positif.Checked= "
          "false\r\n");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value(42), "false");
-  EXPECT_EQ(description_.value(43), "false");
+  EXPECT_EQ(description_.value(fields::RadioButton_decalage_negatif), "false");
+  EXPECT_EQ(description_.value(fields::RadioButton_decalage_positif), "false");
 
   choose("negative.dsc",
          "RadioButton_decalage_positif.Checked= false\r\nRadioButton_decalage_negatif.Checked= "
          "true\r\n");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value(42), "true");
-  EXPECT_EQ(description_.value(43), "false");
+  EXPECT_EQ(description_.value(fields::RadioButton_decalage_negatif), "true");
+  EXPECT_EQ(description_.value(fields::RadioButton_decalage_positif), "false");
 }
 
 TEST_F(DescriptionFile, ReadsEveryKindOfLineEndAndStopsAtNul) {
@@ -395,10 +400,10 @@ TEST_F(DescriptionFile, ReadsEveryKindOfLineEndAndStopsAtNul) {
                             "Edit_nom_fic_sortie.text= B" + nul + "X" + end +
                             "Edit_balise_deb.text= ici" + end);
     ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-    EXPECT_EQ(description_.value("Edit_NA.text"), "manque");
-    EXPECT_EQ(description_.value("Edit_masque.text"), "txt");
-    EXPECT_EQ(description_.value("Edit_nom_fic_sortie.text"), "B");
-    EXPECT_EQ(description_.value("Edit_balise_deb.text"), "DATA") << "after the NUL: default";
+    EXPECT_EQ(description_.value(fields::Edit_NA), "manque");
+    EXPECT_EQ(description_.value(fields::Edit_masque), "txt");
+    EXPECT_EQ(description_.value(fields::Edit_nom_fic_sortie), "B");
+    EXPECT_EQ(description_.value(fields::Edit_balise_deb), "DATA") << "after the NUL: default";
     EXPECT_EQ(fakes_.questions.askedTexts(),
               std::vector<std::string>{
                   " Le fichier de description <sonde.DSC> contient un caractère nul en ligne 3, "
@@ -471,8 +476,8 @@ TEST_F(DescriptionFile, AChoiceBeyondTheRangeOfWholeNumbersStopsTheReading) {
     EXPECT_EQ(toUtf8(error.what()),
               "'-2147483648' n'est pas une valeur entière correcte (RadioGroup_methode_ItemIndex)");
   }
-  EXPECT_EQ(description_.value("Edit_NA.text"), "manque");
-  EXPECT_EQ(description_.value("RadioGroup_methode_ItemIndex"), "0");
+  EXPECT_EQ(description_.value(fields::Edit_NA), "manque");
+  EXPECT_EQ(description_.value(fields::RadioGroup_methode), "0");
 }
 
 TEST_F(DescriptionFile, ChoiceThatIsNotANumberStopsTheReading) {
@@ -484,7 +489,7 @@ TEST_F(DescriptionFile, ChoiceThatIsNotANumberStopsTheReading) {
          "RadioGroup_methode_ItemIndex= trois\r\n"
          "RadioGroup_separateur_sortie_ItemIndex= 3\r\n"
          "Label_pas_dsc.caption= 01:00:00\r\n");
-  description_.setValue("RadioGroup_methode_ItemIndex", "4");
+  description_.setValue(fields::RadioGroup_methode, "4");
   description_.markModified();
   try {
     read();
@@ -493,28 +498,27 @@ TEST_F(DescriptionFile, ChoiceThatIsNotANumberStopsTheReading) {
     EXPECT_EQ(toUtf8(error.what()),
               "'trois' n'est pas une valeur entière correcte (RadioGroup_methode_ItemIndex)");
   }
-  EXPECT_EQ(description_.value("CheckBox_recursif.Checked"), "true");
-  EXPECT_EQ(description_.value("dossier_choisi"), "/mesures/");
-  EXPECT_EQ(description_.value("Edit_NA.text"), "manque");
-  EXPECT_EQ(description_.value("RadioGroup_datetime_nb_col_ItemIndex"), "1");
-  EXPECT_EQ(description_.value("RadioGroup_methode_ItemIndex"), "4")
-      << "the wrong value is not taken";
-  EXPECT_EQ(description_.value("RadioGroup_separateur_sortie_ItemIndex"), "0") << "not read";
-  EXPECT_EQ(description_.value("Label_pas_dsc.caption"), "00:15:00") << "not read";
+  EXPECT_EQ(description_.value(fields::CheckBox_recursif), "true");
+  EXPECT_EQ(description_.value(fields::dossier_choisi), "/mesures/");
+  EXPECT_EQ(description_.value(fields::Edit_NA), "manque");
+  EXPECT_EQ(description_.value(fields::RadioGroup_datetime_nb_col), "1");
+  EXPECT_EQ(description_.value(fields::RadioGroup_methode), "4") << "the wrong value is not taken";
+  EXPECT_EQ(description_.value(fields::RadioGroup_separateur_sortie), "0") << "not read";
+  EXPECT_EQ(description_.value(fields::Label_pas_dsc), "00:15:00") << "not read";
   EXPECT_TRUE(description_.descriptionModified());
   EXPECT_TRUE(hooks_.calls.empty());
 }
 
 TEST_F(DescriptionFile, MissingFileIsReportedAndChangesNothing) {
   choose("sonde.dsc");
-  description_.setValue("Edit_NA.text", "avant");
+  description_.setValue(fields::Edit_NA, "avant");
   description_.markModified();
   EXPECT_EQ(read(), DescriptionFileOutcome::FileMissing);
   EXPECT_EQ(fakes_.questions.askedTexts(),
             std::vector<std::string>{" Fichier de description <sonde.DSC> introuvable dans le "
                                      "dossier\n\n<" +
                                      toUtf8(folder_) + ">"});
-  EXPECT_EQ(description_.value("Edit_NA.text"), "avant");
+  EXPECT_EQ(description_.value(fields::Edit_NA), "avant");
   EXPECT_TRUE(description_.descriptionModified());
   EXPECT_TRUE(hooks_.calls.empty());
 }
@@ -523,10 +527,10 @@ TEST_F(DescriptionFile, FileNameDiffersOnlyInCase) {
   choose("SONDE.DSC", "Edit_NA.text= majuscules\r\n");
   choose("sonde.dsc");
   ASSERT_EQ(read(), DescriptionFileOutcome::Done);
-  EXPECT_EQ(description_.value("Edit_NA.text"), "majuscules");
+  EXPECT_EQ(description_.value(fields::Edit_NA), "majuscules");
 
-  description_.setValue("dossier_description", folder_);
-  description_.setValue("Edit_NA.text", "nouveau");
+  description_.setValue(fields::dossier_description, folder_);
+  description_.setValue(fields::Edit_NA, "nouveau");
   ASSERT_EQ(write(), DescriptionFileOutcome::Done);
   EXPECT_EQ(folderEntries(), (std::set<std::string>{"SONDE.DSC"})) << "the same file rewritten";
   EXPECT_NE(fileBytes("SONDE.DSC").find("Edit_NA.text= nouveau\r\n"), std::string::npos);
@@ -546,7 +550,7 @@ TEST_F(DescriptionFile, NewFilesKeepADscNameAndOtherwiseTakeDsc) {
 // --- Writing ----------------------------------------------------------------
 
 TEST_F(DescriptionFile, NothingIsDoneWhileNoDescriptionIsChosen) {
-  description_.setValue("dossier_description", folder_);
+  description_.setValue(fields::dossier_description, folder_);
   description_.markModified();
   for (const std::string& name :
        {noDescriptionName(), "\\" + noDescriptionName(), std::string("  ")}) {
@@ -580,7 +584,7 @@ TEST_F(DescriptionFile, WritingSavesThePeriodAndTheSettingsThenClearsTheFlag) {
 
 TEST_F(DescriptionFile, FileThatCannotBeWrittenStopsTheWriting) {
   choose("sonde.dsc");
-  description_.setValue("dossier_description", fakes_.home.text() + "absent/");
+  description_.setValue(fields::dossier_description, fakes_.home.text() + "absent/");
   hooks_.periodChanged = true;
   description_.markModified();
   try {

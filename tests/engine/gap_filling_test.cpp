@@ -14,6 +14,7 @@
 namespace varek::engine {
 
 using toolkit::Controls;
+namespace fields = description::fields;
 
 namespace {
 
@@ -156,7 +157,7 @@ class Gaps : public ::testing::TestWithParam<GapCase> {};
 TEST_P(Gaps, AreFilledAndLogged) {
   const GapCase& c = GetParam();
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", c.limitText);
+  world.description.setValue(fields::Edit_nmax_lacune, c.limitText);
   loadTable(world, {c.before});
   FillGaps(world.engine);
 
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(FillGaps, Gaps, ::testing::ValuesIn(kGapCases),
 
 TEST(FillGaps, LongEndGapOfAHundredLines) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", "3");
+  world.description.setValue(fields::Edit_nmax_lacune, "3");
   Column column(100, 1.0);
   column[89] = 7;
   for (int line = 91; line <= 100; ++line) column[static_cast<size_t>(line) - 1] = NA;
@@ -197,7 +198,7 @@ TEST(FillGaps, LongEndGapOfAHundredLines) {
 
 TEST(FillGaps, CellsWithoutValidValuesAreGapsAndTheirLineCountBecomes2) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", "3");
+  world.description.setValue(fields::Edit_nmax_lacune, "3");
   loadTable(world, {values({0, 2, NA, NA, 8}), values({0, 5, 5, NA, 5})});
   TResultTable& table = world.results.table;
   // Line 3 had 4 records, all missing in c2; line 4 had none and method 4
@@ -224,7 +225,7 @@ TEST(FillGaps, CellsWithoutValidValuesAreGapsAndTheirLineCountBecomes2) {
 // line, written rounded half away from zero; copies stay exact.
 TEST(FillGaps, FillsBetweenExactValuesWithTheExactLine) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", "3");
+  world.description.setValue(fields::Edit_nmax_lacune, "3");
   loadTable(world, {values({0, 9, NA, NA, NA, 9, 9, NA, 9, NA, NA})});
   TResultTable& table = world.results.table;
   const auto setExact = [&](int line, const ExactValue& value) {
@@ -250,7 +251,7 @@ TEST(FillGaps, FillsBetweenExactValuesWithTheExactLine) {
 
 TEST(FillGaps, CountsInterpolationsOverAllColumns) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", "5");
+  world.description.setValue(fields::Edit_nmax_lacune, "5");
   loadTable(world, {values({0, 1, NA, 3, NA}), values({0, NA, NA, 4, 4})});
   FillGaps(world.engine);
   const TResultTable& table = world.results.table;
@@ -263,7 +264,7 @@ TEST(FillGaps, CountsInterpolationsOverAllColumns) {
 
 TEST(FillGaps, HidesTheTrackingWindowAbove200InterpolationsUntilTheColumnEnds) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", "3");
+  world.description.setValue(fields::Edit_nmax_lacune, "3");
   // Every even line missing: one interpolation per gap.
   Column column;
   for (int line = 1; line <= 501; ++line) column.push_back(line % 2 == 0 ? NA : std::optional(1.0));
@@ -286,7 +287,7 @@ TEST(FillGaps, HidesTheTrackingWindowAbove200InterpolationsUntilTheColumnEnds) {
 
 TEST(FillGaps, AStopLeavesTheTableAsItIs) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_nmax_lacune.text", "3");
+  world.description.setValue(fields::Edit_nmax_lacune, "3");
   loadTable(world, {values({0, 1, NA, 3, NA, NA}), values({0, 1, NA, 3, 4, 4})});
   int pumps = 0;
   world.fakes.pump.onPump = [&] {

@@ -13,6 +13,8 @@
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -45,15 +47,15 @@ class ProcessingRunTest : public ::testing::Test {
   ProcessingRunTest() {
     world.useDataDirectory();
     world.useOutputDirectory();
-    set("Edit_masque.text", "csv");
-    set("RadioGroup_separateur_colonne_ItemIndex", "2");
-    set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
-    set("RadioGroup_separateur_sortie_ItemIndex", "3");
-    set("Edit_nb_decimale.text", "1");
-    set("Edit_NA.text", "V");
+    set(fields::Edit_masque, "csv");
+    set(fields::RadioGroup_separateur_colonne, "2");
+    set(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+    set(fields::RadioGroup_separateur_sortie, "3");
+    set(fields::Edit_nb_decimale, "1");
+    set(fields::Edit_NA, "V");
   }
 
-  void set(const char* key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
   void list(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -117,9 +119,9 @@ TEST_F(ProcessingRunTest, WithoutAFileRowItOnlySaysSo) {
 
 TEST_F(ProcessingRunTest, ABadDecimalsSettingStopsBeforeAnyQuestion) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
-  set("Edit_nb_decimale.text", "x");
-  set("CheckBox_decalage_actif.Checked", "true");
-  set("TimePicker_decalage", "01:00:00");
+  set(fields::Edit_nb_decimale, "x");
+  set(fields::CheckBox_decalage_actif, "true");
+  set(fields::TimePicker_decalage, "01:00:00");
   StartProcessing(context);
   ASSERT_EQ(questions.asked().size(), 1u);
   EXPECT_EQ(questions.asked()[0].buttons, std::vector<Answer>{Answer::OK});
@@ -162,7 +164,7 @@ TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
 // and 12.35 is 12.3475, written 12,348 (its sum in doubles lies below the
 // tie), and 0.125 is written 0,13 with two decimals.
 TEST_F(ProcessingRunTest, MeansAreTheExactMeansOfTheValuesAsWritten) {
-  set("Edit_nb_decimale.text", "3");
+  set(fields::Edit_nb_decimale, "3");
   const std::string heading = "Date;T\r\n";
   const auto record = [](int minute, const char* value) {
     return toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10, minute))) + ";" + value +
@@ -176,7 +178,7 @@ TEST_F(ProcessingRunTest, MeansAreTheExactMeansOfTheValuesAsWritten) {
                                "temps(Date inf ou =);T;nb_mesures_methode_(moyenne des n "
                                "mesures OK)",
                                "01/01/2022 10:10:00;12,348;4", "01/01/2022 10:20:00;0,125;2"}));
-  set("Edit_nb_decimale.text", "2");
+  set(fields::Edit_nb_decimale, "2");
   StartProcessing(context);
   EXPECT_EQ(resultLines().at(2), "01/01/2022 10:20:00; 0,13;2");
 }
@@ -197,11 +199,11 @@ TEST_F(ProcessingRunTest, RecordsAcrossThe30December1899FallOnTheirGridLines) {
 }
 
 TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
-  set("RadioGroup_datetime_nb_col_ItemIndex", "1");
-  set("Edit_num_col_date.text", "1");
-  set("Edit_num_col_time.text", "2");
-  set("Edit_format_date_mesure_seule.text", "jj_mm_aaaa");
-  set("Edit_format_time_mesure_seul.text", "hh_mn_ss");
+  set(fields::RadioGroup_datetime_nb_col, "1");
+  set(fields::Edit_num_col_date, "1");
+  set(fields::Edit_num_col_time, "2");
+  set(fields::Edit_format_date_mesure_seule, "jj_mm_aaaa");
+  set(fields::Edit_format_time_mesure_seul, "hh_mn_ss");
   list({{"a.csv",
          "Jour;Heure;T\r\n01/01/2022;10:00:00;1\r\n01/01/2022;10:05:00;2\r\n"
          "01/01/2022;10:10:00;4\r\n"}});
@@ -215,13 +217,13 @@ TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
 TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
-  set("CheckBox_decalage_actif.Checked", "true");
-  set("TimePicker_decalage", "00:10:00");
-  set("CheckBox_derive_active.Checked", "true");
-  set("TimePicker_derive_reelle", "10:05:00");
-  set("TimePicker_derive_erronee", "10:00:00");
-  set("DateTimePicker_debut_derive", "01/01/2022 10:00:00");
-  set("DateTimePicker_constat_derive", "01/01/2022 10:20:00");
+  set(fields::CheckBox_decalage_actif, "true");
+  set(fields::TimePicker_decalage, "00:10:00");
+  set(fields::CheckBox_derive_active, "true");
+  set(fields::TimePicker_derive_reelle, "10:05:00");
+  set(fields::TimePicker_derive_erronee, "10:00:00");
+  set(fields::DateTimePicker_debut_derive, "01/01/2022 10:00:00");
+  set(fields::DateTimePicker_constat_derive, "01/01/2022 10:20:00");
   questions.queue(Answer::Oui).queue(Answer::Oui);
   StartProcessing(context);
 
@@ -246,7 +248,7 @@ TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
 
 struct QuestionCase {
   const char* name;
-  std::vector<std::pair<const char*, const char*>> settings;
+  std::vector<std::pair<description::Field, const char*>> settings;
   int offsetDays;
   std::vector<std::string> asked;  // answered Non
 };
@@ -277,20 +279,21 @@ INSTANTIATE_TEST_SUITE_P(
     Engine, RunQuestions,
     ::testing::Values(
         QuestionCase{"negative_offset",
-                     {{"CheckBox_decalage_actif.Checked", "true"},
-                      {"TimePicker_decalage", "01:30:00"},
-                      {"RadioButton_decalage_negatif.Checked", "true"},
-                      {"RadioButton_decalage_positif.Checked", "false"}},
+                     {{fields::CheckBox_decalage_actif, "true"},
+                      {fields::TimePicker_decalage, "01:30:00"},
+                      {fields::RadioButton_decalage_negatif, "true"},
+                      {fields::RadioButton_decalage_positif, "false"}},
                      2,
                      {"Le décalage des dates de mesure n'est pas nul\n\n   - 2 j 01:30:00\n\n   "
                       "continuer ? "}},
         QuestionCase{
-            "zero_offset_asks_nothing", {{"CheckBox_decalage_actif.Checked", "true"}}, 0, {}},
-        QuestionCase{"inactive_offset_asks_nothing", {{"TimePicker_decalage", "01:30:00"}}, 2, {}},
+            "zero_offset_asks_nothing", {{fields::CheckBox_decalage_actif, "true"}}, 0, {}},
+        QuestionCase{
+            "inactive_offset_asks_nothing", {{fields::TimePicker_decalage, "01:30:00"}}, 2, {}},
         QuestionCase{"negative_drift",
-                     {{"CheckBox_derive_active.Checked", "true"},
-                      {"TimePicker_derive_reelle", "09:00:00"},
-                      {"TimePicker_derive_erronee", "09:00:30"}},
+                     {{fields::CheckBox_derive_active, "true"},
+                      {fields::TimePicker_derive_reelle, "09:00:00"},
+                      {fields::TimePicker_derive_erronee, "09:00:30"}},
                      0,
                      {"La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
                       "dérive = -00:00:30\n\n   continuer ? "}}),
@@ -299,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProcessingRunTest, AnInactiveOffsetDoesNotMoveTheRecords) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 1, 1)}});
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
-  set("TimePicker_decalage", "00:10:00");
+  set(fields::TimePicker_decalage, "00:10:00");
   StartProcessing(context);
   EXPECT_DOUBLE_EQ(world.run.measurementOffset, 0);
   EXPECT_EQ(resultLines().at(1), "01/01/2022 10:00:00;  1,0; 10,0;1");
@@ -421,7 +424,7 @@ TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
 // A listing made with one value of a field, the run started with another.
 struct StaleCase {
   const char* name;
-  const char* key;
+  description::Field key;
   const char* listedWith;  // the value at the listing ("" leaves the fixture's)
   const char* runWith;
   int listingNons;  // questions of the listing answered Non (a wrong first date)
@@ -458,14 +461,14 @@ TEST_P(StaleLayout, ListsAgainWhenTheLayoutSettingsChangedSinceTheListing) {
 INSTANTIATE_TEST_SUITE_P(
     ProcessingRun, StaleLayout,
     ::testing::Values(
-        StaleCase{"corrected_date_pattern", "Edit_format_datetime_mesure.text",
+        StaleCase{"corrected_date_pattern", fields::Edit_format_datetime_mesure,
                   "aaaa_mm_jj_hh_mn_ss", "", 0, true},
         // A semicolon file reads the same with the tab setting (tabs become ";").
-        StaleCase{"changed_separator", "RadioGroup_separateur_colonne_ItemIndex", "0", "", 0, true},
-        StaleCase{"corrected_date_column", "Edit_num_col_datetime.text", "2", "", 1, true},
-        StaleCase{"corrected_data_line", "Edit_num_ligne_donnee.text", "3", "", 0, true},
-        StaleCase{"unchanged_settings", "Edit_num_ligne_donnee.text", "2", "2", 0, false},
-        StaleCase{"other_field_changed", "Edit_nom_fic_sortie.text", "A", "B", 0, false}),
+        StaleCase{"changed_separator", fields::RadioGroup_separateur_colonne, "0", "", 0, true},
+        StaleCase{"corrected_date_column", fields::Edit_num_col_datetime, "2", "", 1, true},
+        StaleCase{"corrected_data_line", fields::Edit_num_ligne_donnee, "3", "", 0, true},
+        StaleCase{"unchanged_settings", fields::Edit_num_ligne_donnee, "2", "2", 0, false},
+        StaleCase{"other_field_changed", fields::Edit_nom_fic_sortie, "A", "B", 0, false}),
     [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
@@ -473,8 +476,8 @@ TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
   // Tag mode with a start tag that no line holds: the run's listing leaves
   // the file out and lays out none.
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_balise_deb.text", "DEBUT");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_balise_deb, "DEBUT");
 
   StartProcessing(context);
 
@@ -498,7 +501,7 @@ TEST_F(ProcessingRunTest, AChangedLayoutOfAPartialListIsNotProcessed) {
   // Rows deleted since the listing: the run cannot list again.
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
   world.input.partialList = true;
-  set("Edit_format_datetime_mesure.text", "jj/mm/aaaa hh:mn:ss");
+  set(fields::Edit_format_datetime_mesure, "jj/mm/aaaa hh:mn:ss");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
 
   StartProcessing(context);

@@ -14,6 +14,8 @@
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -36,11 +38,11 @@ class RecordReaderTest : public ::testing::Test {
 
   RecordReaderTest() {
     world.useDataDirectory();
-    set("RadioGroup_separateur_colonne_ItemIndex", "2");
-    set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
-    set("Edit_num_col_datetime.text", "1");
-    set("Edit_num_ligne_donnee.text", "2");
-    set("Edit_equiv_na.text", "NA;-1");
+    set(fields::RadioGroup_separateur_colonne, "2");
+    set(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+    set(fields::Edit_num_col_datetime, "1");
+    set(fields::Edit_num_ligne_donnee, "2");
+    set(fields::Edit_equiv_na, "NA;-1");
     input::TFileLayout& layout = world.input.layout;
     layout.effectiveSeparator = ';';
     layout.measureColumnCount = 2;
@@ -51,7 +53,7 @@ class RecordReaderTest : public ::testing::Test {
     world.run.latestDate = 0;
   }
 
-  void set(const char* key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
   // A file row for a file written into the data directory.
@@ -212,8 +214,8 @@ std::string MarkedFile(bool endMarker) {
 }
 
 TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "3");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_num_ligne_donnee, "3");
   useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(true));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
@@ -229,8 +231,8 @@ TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
 }
 
 TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "2");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_num_ligne_donnee, "2");
   useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(true));
   // The heading line (index 5) is the first data line: it is asked about.
@@ -243,8 +245,8 @@ TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
 }
 
 TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "3");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_num_ligne_donnee, "3");
   useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(false));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
@@ -254,8 +256,8 @@ TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
 
 // The listing's rule: an end marker before the data ends none of them.
 TEST_F(RecordReaderTest, AnEndMarkerBeforeTheDataEndsNothing) {
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "3");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_num_ligne_donnee, "3");
   useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", "x\r\nEND\r\n" + MarkedFile(false));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
@@ -277,14 +279,14 @@ class NothingRead : public RecordReaderTest,
 
 TEST_P(NothingRead, ReportsTheFileAndReadsNothing) {
   const NothingReadCase& c = GetParam();
-  set("RadioGroup_numlig_balise_ItemIndex", c.markerMode);
-  set("Edit_num_ligne_donnee.text", c.dataLine);
-  set("Edit_balise_deb.text", "NOWHERE");
+  set(fields::RadioGroup_numlig_balise, c.markerMode);
+  set(fields::Edit_num_ligne_donnee, c.dataLine);
+  set(fields::Edit_balise_deb, "NOWHERE");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
-  const std::string path = toUtf8(world.description.value("dossier_choisi")) + "a.csv";
+  const std::string path = toUtf8(world.description.value(fields::dossier_choisi)) + "a.csv";
   EXPECT_TRUE(logHas("??? fichier " + path + " : " + c.logLine + " => aucune donnée lue"));
   EXPECT_EQ(cell(row, input::kColDataCount), "0");
   EXPECT_EQ(cell(row, input::kColExtracted), "0");
@@ -303,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
-  set("CheckBox_correction_si_t1egalt2.Checked", "true");
-  set("CheckBox_correction_si_t1supt2.Checked", "true");
+  set(fields::CheckBox_correction_si_t1egalt2, "true");
+  set(fields::CheckBox_correction_si_t1supt2, "true");
   // Hourly lines at hh:30, so that a moved record lies inside its interval.
   useGrid(testing::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
   const int row = addFile("c.csv",
@@ -328,7 +330,7 @@ TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
 }
 
 TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
-  set("CheckBox_correction_si_t1supt2.Checked", "true");
+  set(fields::CheckBox_correction_si_t1supt2, "true");
   useGrid(testing::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
@@ -344,7 +346,7 @@ TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
 }
 
 TEST_F(RecordReaderTest, ARecordAnHourBackIsMovedTwentyFourHoursOn) {
-  set("CheckBox_correction_si_t1supt2.Checked", "true");
+  set(fields::CheckBox_correction_si_t1supt2, "true");
   useGrid(testing::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
@@ -372,7 +374,7 @@ TEST_F(RecordReaderTest, WithoutTheCorrectionsTheClocksFaultsStay) {
 }
 
 TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
-  set("CheckBox_car_null.Checked", "true");
+  set(fields::CheckBox_car_null, "true");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("u.csv",
                           "Date;T;H\r\n"
@@ -408,8 +410,8 @@ class NulLines : public RecordReaderTest, public ::testing::WithParamInterface<N
 
 TEST_P(NulLines, AreRejectedWhateverTheBoxAndTheLoading) {
   const NulCase& c = GetParam();
-  set("CheckBox_car_null.Checked", c.unreadableCharacters ? "true" : "false");
-  set("RadioGroup_separateur_colonne_ItemIndex", c.separator == '\t' ? "0" : "2");
+  set(fields::CheckBox_car_null, c.unreadableCharacters ? "true" : "false");
+  set(fields::RadioGroup_separateur_colonne, c.separator == '\t' ? "0" : "2");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const auto line = [&](const char* time, const std::string& t, const std::string& h) {
     return std::string(time) + c.separator + t + c.separator + h + "\r\n";
@@ -449,7 +451,7 @@ class Drift : public RecordReaderTest, public ::testing::WithParamInterface<Drif
 // 00:01:00 gained from 1 January (no drift) to 11 January (the whole minute).
 TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
   const DriftCase& c = GetParam();
-  set("CheckBox_derive_active.Checked", "true");
+  set(fields::CheckBox_derive_active, "true");
   world.run.clockDrift = kMinute;
   world.run.driftStartDate = testing::DateAt(1, 1, 2022);
   world.run.driftFindingDate = testing::DateAt(11, 1, 2022);
@@ -483,11 +485,11 @@ TEST_F(RecordReaderTest, TheOffsetMovesOnlyTheGridLine) {
 }
 
 TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
-  set("RadioGroup_datetime_nb_col_ItemIndex", "1");
-  set("Edit_num_col_date.text", "1");
-  set("Edit_num_col_time.text", "2");
-  set("Edit_format_date_mesure_seule.text", "jj_mm_aaaa");
-  set("Edit_format_time_mesure_seul.text", "hh_mn_ss");
+  set(fields::RadioGroup_datetime_nb_col, "1");
+  set(fields::Edit_num_col_date, "1");
+  set(fields::Edit_num_col_time, "2");
+  set(fields::Edit_format_date_mesure_seule, "jj_mm_aaaa");
+  set(fields::Edit_format_time_mesure_seul, "hh_mn_ss");
   world.input.layout.dateColumnCount = 2;
   world.input.layout.columnHeadings = "Date\tHeure\tT";
   world.input.layout.measureColumnCount = 1;
@@ -505,11 +507,11 @@ TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
 
 TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
-  world.description.setValue("Edit_num_ligne_donnee.text", "1");
+  world.description.setValue(fields::Edit_num_ligne_donnee, "1");
   const int row = addFile("h.csv", kThreeRecords);
   world.fakes.questions.queue(Answer::Oui);
   EXPECT_EQ(read(row), ReadOutcome::Abandon);
-  const std::string path = toUtf8(world.description.value("dossier_choisi")) + "h.csv";
+  const std::string path = toUtf8(world.description.value(fields::dossier_choisi)) + "h.csv";
   ASSERT_EQ(world.fakes.questions.askedTexts().size(), 1u);
   EXPECT_EQ(world.fakes.questions.askedTexts()[0],
             "fichier 1\n" + path +
@@ -533,7 +535,7 @@ TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
 }
 
 TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
-  set("Edit_format_datetime_mesure.text", "jj/mm/aaaa OU aaaa/mm/jj");
+  set(fields::Edit_format_datetime_mesure, "jj/mm/aaaa OU aaaa/mm/jj");
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("d.csv", "Date;T;H\r\n2022;1;1\r\n2022;2;2\r\n");
   world.fakes.questions.queue(Answer::Oui);
@@ -653,7 +655,7 @@ std::string MinuteRecords(int n, const std::string& end, char separator = ';') {
 struct BlockCase {
   const char* name;
   std::string bytes;
-  std::vector<std::pair<const char*, const char*>> settings;
+  std::vector<std::pair<description::Field, const char*>> settings;
   std::vector<Answer> answers;
 };
 
@@ -671,30 +673,30 @@ const BlockCase kBlockCases[] = {
     {"nul_bytes_second_loading",
      MinuteRecords(5, "\r\n") + std::string("01/01/2022 10:05:00;\0;1\r\n", 25) +
          "01/01/2022 10:06:00;2;\a\r\n" + MinuteRecords(20, "\r\n"),
-     {{"CheckBox_car_null.Checked", "true"}},
+     {{fields::CheckBox_car_null, "true"}},
      {}},
     {"tab_separator",
      MinuteRecords(30, "\r\n", '\t') + std::string("01/01/2022 10:40:00\t\0\t1\r\n", 25),
-     {{"RadioGroup_separateur_colonne_ItemIndex", "0"}},
+     {{fields::RadioGroup_separateur_colonne, "0"}},
      {}},
     {"markers",
      "logger\r\nsite\r\n\r\nx\r\nDATA\r\n" + MinuteRecords(30, "\r\n") + "END\r\n" +
          MinuteRecords(3, "\r\n") + "END\r\nfin\r\n",
-     {{"RadioGroup_numlig_balise_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "3"}},
+     {{fields::RadioGroup_numlig_balise, "1"}, {fields::Edit_num_ligne_donnee, "3"}},
      {}},
     {"markers_without_end",
      "logger\r\nDATA\r\n" + MinuteRecords(30, "\r\n") + "\r\n",
-     {{"RadioGroup_numlig_balise_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "3"}},
+     {{fields::RadioGroup_numlig_balise, "1"}, {fields::Edit_num_ligne_donnee, "3"}},
      {}},
     {"clocks_corrected",
      MinuteRecords(10, "\r\n") + MinuteRecords(10, "\r\n").substr(10) +
          "01/01/2022 10:09:00;1;1\r\n",
-     {{"CheckBox_correction_si_t1supt2.Checked", "true"},
-      {"CheckBox_correction_si_t1egalt2.Checked", "true"}},
+     {{fields::CheckBox_correction_si_t1supt2, "true"},
+      {fields::CheckBox_correction_si_t1egalt2, "true"}},
      {}},
     {"heading_question_answered_non",
      MinuteRecords(20, "\r\n"),
-     {{"Edit_num_ligne_donnee.text", "1"}},
+     {{fields::Edit_num_ligne_donnee, "1"}},
      {Answer::Non}},
 };
 
@@ -715,15 +717,15 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
   auto world = std::make_unique<EngineWorld>();
   world->useDataDirectory();
   world->input.readingLimits = limits;
-  const auto set = [&](const char* key, const char* value) {
+  const auto set = [&](description::Field key, const char* value) {
     world->description.setValue(key, fromUtf8(value));
   };
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
-  set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
-  set("Edit_num_col_datetime.text", "1");
-  set("Edit_num_ligne_donnee.text", "2");
-  set("Edit_balise_deb.text", "DATA");
-  set("Edit_balise_fin.text", "END");
+  set(fields::RadioGroup_separateur_colonne, "2");
+  set(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+  set(fields::Edit_num_col_datetime, "1");
+  set(fields::Edit_num_ligne_donnee, "2");
+  set(fields::Edit_balise_deb, "DATA");
+  set(fields::Edit_balise_fin, "END");
   for (const auto& [key, value] : c.settings) set(key, value);
   input::TFileLayout& layout = world->input.layout;
   layout.effectiveSeparator = ';';

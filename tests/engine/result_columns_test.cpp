@@ -13,6 +13,7 @@
 namespace varek::engine {
 
 using toolkit::Controls;
+namespace fields = description::fields;
 
 namespace {
 
@@ -51,13 +52,12 @@ class ResultColumns : public ::testing::TestWithParam<ColumnCase> {};
 TEST_P(ResultColumns, ReadTheirSourceColumns) {
   const ColumnCase& c = GetParam();
   testing::EngineWorld world;
-  world.description.setValue("CheckBox_col_cochee.Checked", c.extractList ? "true" : "false");
-  world.description.setValue("Edit_col_cochee.text", c.list);
-  world.description.setValue("RadioGroup_datetime_nb_col_ItemIndex",
-                             c.dateColumns == 2 ? "1" : "0");
-  world.description.setValue("Edit_num_col_datetime.text", c.dateTime);
-  world.description.setValue("Edit_num_col_date.text", c.date);
-  world.description.setValue("Edit_num_col_time.text", c.time);
+  world.description.setValue(fields::CheckBox_col_cochee, c.extractList ? "true" : "false");
+  world.description.setValue(fields::Edit_col_cochee, c.list);
+  world.description.setValue(fields::RadioGroup_datetime_nb_col, c.dateColumns == 2 ? "1" : "0");
+  world.description.setValue(fields::Edit_num_col_datetime, c.dateTime);
+  world.description.setValue(fields::Edit_num_col_date, c.date);
+  world.description.setValue(fields::Edit_num_col_time, c.time);
   world.input.layout.measureColumnCount = c.measureColumnCount;
   TResultTable& table = world.results.table;
   table.prepare(3, 40);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(SetUpResultColumns, ResultColumns, ::testing::ValuesIn(
 
 TEST(SetUpResultColumns, ADateColumnNumberThatIsNoNumberIsAConversionError) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_num_col_datetime.text", "un");
+  world.description.setValue(fields::Edit_num_col_datetime, "un");
   world.input.layout.measureColumnCount = 2;
   world.results.table.prepare(3, 4);
   EXPECT_THROW(SetUpResultColumns(world.engine), toolkit::ConversionError);
@@ -150,12 +150,11 @@ class Headings : public ::testing::TestWithParam<HeadingCase> {};
 TEST_P(Headings, AreBuiltFromTheFileHeadings) {
   const HeadingCase& c = GetParam();
   testing::EngineWorld world;
-  world.description.setValue("RadioGroup_datetime_nb_col_ItemIndex",
-                             c.dateColumns == 2 ? "1" : "0");
-  world.description.setValue("Edit_num_col_datetime.text", "1");
-  world.description.setValue("Edit_num_col_date.text", "1");
-  world.description.setValue("Edit_num_col_time.text", "2");
-  world.description.setValue("RadioGroup_methode_ItemIndex", std::to_string(c.method));
+  world.description.setValue(fields::RadioGroup_datetime_nb_col, c.dateColumns == 2 ? "1" : "0");
+  world.description.setValue(fields::Edit_num_col_datetime, "1");
+  world.description.setValue(fields::Edit_num_col_date, "1");
+  world.description.setValue(fields::Edit_num_col_time, "2");
+  world.description.setValue(fields::RadioGroup_methode, std::to_string(c.method));
   world.input.layout.measureColumnCount = 2;
   world.input.layout.columnHeadings = " Date \tHeure\tTemp\tHum\tPluie";
   if (c.dateColumns == 1) world.input.layout.columnHeadings = "Date\tTemp\tHum";
@@ -189,8 +188,8 @@ TEST(BuildResultHeadings, EveryColumnOfAWideFileTakesItsOwnHeading) {
     list += std::to_string(k) + ",";
   }
   list += std::to_string(kColumns + 1);
-  world.description.setValue("CheckBox_col_cochee.Checked", "true");
-  world.description.setValue("Edit_col_cochee.text", list);
+  world.description.setValue(fields::CheckBox_col_cochee, "true");
+  world.description.setValue(fields::Edit_col_cochee, list);
   world.input.layout.measureColumnCount = kColumns - 1;
   world.input.layout.columnHeadings = headings;
   world.results.table.prepare(3, 4);
@@ -210,7 +209,7 @@ TEST(BuildResultHeadings, EveryColumnOfAWideFileTakesItsOwnHeading) {
 
 TEST(ReadValueSettings, KeepsTheFirstSevenEquivalencesTrimmed) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_equiv_na.text", "NA ; -1;;-99999; a;b;c;eighth;ninth");
+  world.description.setValue(fields::Edit_equiv_na, "NA ; -1;;-99999; a;b;c;eighth;ninth");
   const ValueSettings settings = ReadValueSettings(world.engine);
   EXPECT_EQ(settings.naEquivalences,
             (std::vector<std::string>{"NA", "-1", "", "-99999", "a", "b", "c"}));
@@ -219,8 +218,8 @@ TEST(ReadValueSettings, KeepsTheFirstSevenEquivalencesTrimmed) {
 
 TEST(ReadValueSettings, AnEighthEquivalenceIsAValue) {
   testing::EngineWorld world;
-  world.description.setValue("Edit_equiv_na.text", "1;2;3;4;5;6;7;8");
-  world.description.setValue("RadioGroup_methode_ItemIndex", "0");
+  world.description.setValue(fields::Edit_equiv_na, "1;2;3;4;5;6;7;8");
+  world.description.setValue(fields::RadioGroup_methode, "0");
   const ValueSettings settings = ReadValueSettings(world.engine);
   TResultTable& table = world.results.table;
   table.prepare(2, 3);
@@ -246,9 +245,9 @@ TEST(ReadValueSettings, ReadsTheLimitsAndTheMethod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.minimum + " / " + c.maximum);
     testing::EngineWorld world;
-    world.description.setValue("Edit_min_na.text", c.minimum);
-    world.description.setValue("Edit_max_na.text", c.maximum);
-    world.description.setValue("RadioGroup_methode_ItemIndex", "4");
+    world.description.setValue(fields::Edit_min_na, c.minimum);
+    world.description.setValue(fields::Edit_max_na, c.maximum);
+    world.description.setValue(fields::RadioGroup_methode, "4");
     const ValueSettings settings = ReadValueSettings(world.engine);
     EXPECT_EQ(settings.minimumTest, c.minimumTest);
     EXPECT_EQ(settings.maximumTest, c.maximumTest);
@@ -260,7 +259,7 @@ TEST(ReadValueSettings, ReadsTheLimitsAndTheMethod) {
 
 TEST(ReadValueSettings, AnUnknownMethodIsAConversionError) {
   testing::EngineWorld world;
-  world.description.setValue("RadioGroup_methode_ItemIndex", "6");
+  world.description.setValue(fields::RadioGroup_methode, "6");
   EXPECT_THROW(ReadValueSettings(world.engine), toolkit::ConversionError);
 }
 

@@ -16,6 +16,8 @@
 #include "toolkit/line_files.h"
 
 namespace varek::engine {
+
+namespace fields = description::fields;
 namespace {
 
 using toolkit::Controls;
@@ -35,7 +37,6 @@ std::string readBytes(const std::string& path) {
   EXPECT_TRUE(toolkit::ReadWholeFile(path, bytes)) << path;
   return bytes;
 }
-
 
 std::string crlf(const std::vector<std::string>& lines) {
   return toolkit::JoinLinesCrLf(lines);
@@ -57,7 +58,7 @@ class ResultsOutput : public ::testing::Test {
   ResultsOutput() {
     world.useDataDirectory();
     output = world.useOutputDirectory();
-    world.description.setValue("Edit_nb_decimale.text", "2");
+    world.description.setValue(fields::Edit_nb_decimale, "2");
     world.grid.period.stepUnit = grid::kUnitTime;
     world.grid.period.stepTime = kTenMinutes;
     world.run.runStartTime = world.fakes.clock.now();
@@ -155,21 +156,21 @@ TEST(MissingValueText, EAndVInAnyCaseElseTheTextAsItStands) {
 TEST_F(ResultsOutput, DecimalsSettingMustBeAWholeNumberFromZeroUp) {
   for (const char* good : {"0", "2", " 3 "}) {
     SCOPED_TRACE(good);
-    world.description.setValue("Edit_nb_decimale.text", good);
+    world.description.setValue(fields::Edit_nb_decimale, good);
     EXPECT_TRUE(CheckDecimalsSetting(context()));
   }
   EXPECT_TRUE(world.fakes.questions.askedTexts().empty());
   for (const char* bad : {"-1", "2.5", "+2", "abc", ""}) {
     SCOPED_TRACE(bad);
     world.fakes.questions.clear();
-    world.description.setValue("Edit_nb_decimale.text", bad);
+    world.description.setValue(fields::Edit_nb_decimale, bad);
     EXPECT_FALSE(CheckDecimalsSetting(context()));
     EXPECT_EQ(world.fakes.questions.askedTexts(),
               std::vector<std::string>{" le nombre de décimales en sortie <" + std::string(bad) +
                                        "> doit être un nombre entier positif ou nul..."});
   }
   makeSmallTable();
-  world.description.setValue("Edit_nb_decimale.text", "x");
+  world.description.setValue(fields::Edit_nb_decimale, "x");
   EXPECT_THROW(BuildResultLines(context()), toolkit::ConversionError);
 }
 
@@ -194,12 +195,11 @@ class ResultFile : public ResultsOutput, public ::testing::WithParamInterface<Fi
 
 TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
   const FileCase& row = GetParam();
-  world.description.setValue("RadioGroup_separateur_sortie_ItemIndex",
-                             std::to_string(row.separator));
-  world.description.setValue("RadioGroup_DECIMAL_SEPARATOR_sortie_ItemIndex",
+  world.description.setValue(fields::RadioGroup_separateur_sortie, std::to_string(row.separator));
+  world.description.setValue(fields::RadioGroup_DECIMAL_SEPARATOR_sortie,
                              std::to_string(row.decimal));
-  world.description.setValue("Edit_NA.text", row.naText);
-  world.description.setValue("Edit_nom_fic_sortie.text", "res");
+  world.description.setValue(fields::Edit_NA, row.naText);
+  world.description.setValue(fields::Edit_nom_fic_sortie, "res");
   makeSmallTable();
 
   BuildResultLines(context());
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
-  world.description.setValue("RadioGroup_separateur_sortie_ItemIndex", "3");
+  world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
   makeTable(4, {"T1", "T2", "T3"});
   table().cell(1, 2).missing = true;  // line 1 is never counted
   setValue(2, 2, 1234.5L);
@@ -314,7 +314,7 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
     SCOPED_TRACE(row.setting);
     testing::EngineWorld world;
     const std::string output = world.useOutputDirectory();
-    world.description.setValue("Edit_nom_fic_sortie.text", row.setting);
+    world.description.setValue(fields::Edit_nom_fic_sortie, row.setting);
     world.run.runStartTime = world.fakes.clock.now() - row.runSeconds * kSecond;
     world.run.processingActive = true;
     WriteResults(world.engine);
@@ -332,8 +332,8 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
 TEST_F(ResultsOutput, IncrementedNameSkipsExistingFiles) {
   world.fakes.home.writeFile("export/A10.txt", "old");
   world.fakes.home.writeFile("export/A10(1).txt", "old");
-  world.description.setValue("Edit_nom_fic_sortie.text", "A10");
-  world.description.setValue("CheckBox_inc_nom.Checked", "true");
+  world.description.setValue(fields::Edit_nom_fic_sortie, "A10");
+  world.description.setValue(fields::CheckBox_inc_nom, "true");
   makeSmallTable();
   BuildResultLines(context());
 
@@ -350,8 +350,8 @@ class ExistingResult : public ResultsOutput {
  protected:
   ExistingResult() {
     world.fakes.home.writeFile("export/A.txt", "old");
-    world.description.setValue("Edit_nom_fic_sortie.text", "A");
-    world.description.setValue("CheckBox_inc_nom.Checked", "false");
+    world.description.setValue(fields::Edit_nom_fic_sortie, "A");
+    world.description.setValue(fields::CheckBox_inc_nom, "false");
     makeSmallTable();
     BuildResultLines(context());
   }
@@ -431,8 +431,8 @@ class FreeName : public ResultsOutput, public ::testing::WithParamInterface<Free
 
 TEST_P(FreeName, NothingIsOverwrittenWithoutTheUsersWord) {
   const FreeNameCase& row = GetParam();
-  world.description.setValue("Edit_nom_fic_sortie.text", "A");
-  world.description.setValue("CheckBox_inc_nom.Checked", row.increment ? "true" : "false");
+  world.description.setValue(fields::Edit_nom_fic_sortie, "A");
+  world.description.setValue(fields::CheckBox_inc_nom, row.increment ? "true" : "false");
   for (const char* entry : row.existing) {
     const std::string name = entry;
     if (name.rfind("->", 0) == 0)
@@ -513,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
 class FailedWrite : public ResultsOutput {
  protected:
   FailedWrite() {
-    world.description.setValue("CheckBox_inc_nom.Checked", "true");
+    world.description.setValue(fields::CheckBox_inc_nom, "true");
     makeTable(300, {"T1", "T2"});
     for (int line = 1; line <= 300; ++line) {
       setValue(line, 2, line * 1.5L);
@@ -537,7 +537,7 @@ class FailedWrite : public ResultsOutput {
 };
 
 TEST_F(FailedWrite, AFullDiskLeavesNoTruncatedResult) {
-  world.description.setValue("Edit_nom_fic_sortie.text", "A");
+  world.description.setValue(fields::Edit_nom_fic_sortie, "A");
   std::string failure;
   {
     testing::FileSizeLimit limit(4096);
@@ -552,7 +552,7 @@ TEST_F(FailedWrite, AFullDiskLeavesNoTruncatedResult) {
 
 TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
   const std::string name(300, 'r');
-  world.description.setValue("Edit_nom_fic_sortie.text", name);
+  world.description.setValue(fields::Edit_nom_fic_sortie, name);
   EXPECT_EQ(writeFailure(), fileErrorText(output + name + ".txt", std::errc::filename_too_long));
   EXPECT_TRUE(world.results.resultPath.empty());
   EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
@@ -562,7 +562,7 @@ TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
 // characters longer, is not, and its path stays empty.
 TEST_F(FailedWrite, ATrackingFileThatCannotBeWrittenIsNotNamed) {
   const std::string name(250, 'r');  // 254 characters with ".txt", 258 with ".TXT"
-  world.description.setValue("Edit_nom_fic_sortie.text", name);
+  world.description.setValue(fields::Edit_nom_fic_sortie, name);
   EXPECT_EQ(writeFailure(),
             fileErrorText(output + name + ".txt.TXT", std::errc::filename_too_long));
   EXPECT_EQ(world.results.resultPath, output + name + ".txt");
@@ -599,16 +599,16 @@ class ExportRule : public ResultsOutput, public ::testing::WithParamInterface<Ex
 // a mask that lists .txt files, whatever its spelling, they go to "Export".
 TEST_P(ExportRule, TxtFilesInTheDataDirectoryGoToItsExportSubDirectory) {
   const ExportCase& row = GetParam();
-  const std::string data = world.description.value("dossier_choisi");
-  world.description.setValue("dossier_choisi_sortie", data);
-  world.description.setValue("Edit_masque.text", row.mask);
+  const std::string data = world.description.value(fields::dossier_choisi);
+  world.description.setValue(fields::dossier_choisi_sortie, data);
+  world.description.setValue(fields::Edit_masque, row.mask);
   makeSmallTable();
   BuildResultLines(context());
 
   writeDuringRun();
 
   const std::string directory = row.toExport ? data + "Export/" : data;
-  EXPECT_EQ(world.description.value("dossier_choisi_sortie"), directory);
+  EXPECT_EQ(world.description.value(fields::dossier_choisi_sortie), directory);
   EXPECT_EQ(world.results.resultPath, directory + "A.txt");
   if (row.toExport) {
     EXPECT_EQ(world.controls.caption(Controls::kOutputDirectoryLabel), directory);
@@ -675,18 +675,18 @@ class CompletedRun : public ResultsOutput {
   CompletedRun() {
     listOneFile();
     makeSmallTable();
-    world.description.setValue("Edit_nom_fic_sortie.text", "A");
-    world.description.setValue("Edit_min_na.text", "0");
-    world.description.setValue("Edit_max_na.text", "100");
-    world.description.setValue("CheckBox_correction_si_t1supt2.Checked", "true");
-    world.description.setValue("CheckBox_correction_si_t1egalt2.Checked", "true");
-    world.description.setValue("CheckBox_derive_active.Checked", "true");
-    world.description.setValue("TimePicker_derive_reelle", "09:00:00");
-    world.description.setValue("TimePicker_derive_erronee", "09:00:30");
+    world.description.setValue(fields::Edit_nom_fic_sortie, "A");
+    world.description.setValue(fields::Edit_min_na, "0");
+    world.description.setValue(fields::Edit_max_na, "100");
+    world.description.setValue(fields::CheckBox_correction_si_t1supt2, "true");
+    world.description.setValue(fields::CheckBox_correction_si_t1egalt2, "true");
+    world.description.setValue(fields::CheckBox_derive_active, "true");
+    world.description.setValue(fields::TimePicker_derive_reelle, "09:00:00");
+    world.description.setValue(fields::TimePicker_derive_erronee, "09:00:30");
     world.run.clockDrift = -30 * kSecond;
-    world.description.setValue("CheckBox_decalage_actif.Checked", "true");
-    world.description.setValue("RadioButton_decalage_negatif.Checked", "true");
-    world.description.setValue("TimePicker_decalage", "01:30:00");
+    world.description.setValue(fields::CheckBox_decalage_actif, "true");
+    world.description.setValue(fields::RadioButton_decalage_negatif, "true");
+    world.description.setValue(fields::TimePicker_decalage, "01:30:00");
     world.run.offsetDays = 2;
     world.run.extractedLineCount = 4;
     world.run.runStartTime = world.fakes.clock.now() - 61 * kSecond;
@@ -738,7 +738,7 @@ TEST_F(CompletedRun, TrackingFileHoldsTheFileTableTheSettingsAndTheLog) {
       " SUIVI DU TRAITEMENT : TABLEAU DES FICHIERS",
       "",
       fromUtf8("  Description de données : essai.dsc"),
-      " extention " + world.description.value("Edit_masque.text"),
+      " extention " + world.description.value(fields::Edit_masque),
       fromUtf8(" séparateur IN = (Tabulation)"),
       fromUtf8(" méthode de calcul = (moyenne des n mesures OK)"),
       " test des dates = ((inf ou =))",
@@ -767,7 +767,7 @@ TEST_F(CompletedRun, TrackingFileHoldsTheFileTableTheSettingsAndTheLog) {
 }
 
 TEST_F(CompletedRun, EndsWithTheFinalMessageAndTheIdleDisplay) {
-  world.description.setValue("CheckBox_post_traitement.Checked", "true");
+  world.description.setValue(fields::CheckBox_post_traitement, "true");
   writeDuringRun();
 
   EXPECT_EQ(
@@ -824,8 +824,8 @@ TEST_F(ResultsOutput, MissingValueReportCountsTheOutputLinesOfTheGrid) {
   for (const Limits& row : rows) {
     SCOPED_TRACE(row.note);
     world.log.ClearTrackingLog();
-    world.description.setValue("Edit_min_na.text", row.minimum);
-    world.description.setValue("Edit_max_na.text", row.maximum);
+    world.description.setValue(fields::Edit_min_na, row.minimum);
+    world.description.setValue(fields::Edit_max_na, row.maximum);
     WriteMissingValueReport(context());
     const std::string dashes = "    " + std::string(140, '-');
     EXPECT_EQ(world.logLines(),

@@ -125,6 +125,25 @@ TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
   }
 }
 
+TEST(StepUnitName, NamesTheFourUnitsAndTheirPlurals) {
+  EXPECT_EQ(StepUnitName(kUnitTime), "hh:mn:ss");
+  EXPECT_EQ(StepUnitName(kUnitDay), "jour");
+  EXPECT_EQ(StepUnitName(kUnitMonth), "mois");
+  EXPECT_EQ(StepUnitName(kUnitYear), "année");
+  EXPECT_EQ(StepUnitPlural(kUnitDay), "s");
+  EXPECT_EQ(StepUnitPlural(kUnitMonth), "");
+  EXPECT_EQ(StepUnitPlural(kUnitYear), "s");
+  for (int outside : {-1, 4}) {
+    EXPECT_EQ(StepUnitName(outside), "");
+    EXPECT_EQ(StepUnitPlural(outside), "");
+  }
+}
+
+TEST(DateTestCaption, IsStrictOnlyForTheStrictTest) {
+  EXPECT_STREQ(DateTestCaption(kDateTestAtMost), "(inf ou =)");
+  EXPECT_STREQ(DateTestCaption(kDateTestStrict), "(inf strict)");
+}
+
 TEST(StepInDays, TakesTheStepTimeToTheSecondOrTheCountOfUnits) {
   struct Case {
     int unit;

@@ -11,6 +11,8 @@
 #include "toolkit/text.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -24,16 +26,16 @@ constexpr char kFile[] = "/donnees/essai.csv";
 // leaves them before the column determination.
 class ColumnsTest : public ::testing::Test {
  protected:
-  void set(std::string_view key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
   // Heading option 0 (with) or 1 (without); separator setting 0 tab, 1
   // space, 2 semicolon, 3 comma; the buffer as the pre-read left it.
   void prepare(int headingOption, int separatorSetting, std::vector<std::string> lines,
                int dateColumns = 1) {
-    set("RadioGroup_avec_sans_intitule_ItemIndex", std::to_string(headingOption));
-    set("RadioGroup_separateur_colonne_ItemIndex", std::to_string(separatorSetting));
-    set("RadioGroup_datetime_nb_col_ItemIndex", std::to_string(dateColumns - 1));
+    set(fields::RadioGroup_avec_sans_intitule, std::to_string(headingOption));
+    set(fields::RadioGroup_separateur_colonne, std::to_string(separatorSetting));
+    set(fields::RadioGroup_datetime_nb_col, std::to_string(dateColumns - 1));
     for (auto& line : lines) line = fromUtf8(line);
     world.input.preReadBuffer = std::move(lines);
     TFileLayout& layout = world.input.layout;
@@ -47,7 +49,7 @@ class ColumnsTest : public ::testing::Test {
   ListingVerdict determine() { return DetermineColumns(world.context, kFile); }
   std::string headings() const { return toUtf8(world.input.layout.columnHeadings); }
   std::string origin() const { return toUtf8(world.controls.caption(Controls::kHeadingsField)); }
-  std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
+  std::string field(description::Field key) const { return toUtf8(world.description.value(key)); }
   // A file whose columns do not fit is left out with its reason and open
   // for inspection; the listing goes on and the rows made so far stay. A
   // second file failing the same check in the listing is left out quietly.
@@ -108,8 +110,8 @@ TEST_F(ColumnsTest, WithoutHeadingsASpacedLineCountsRunsOfSpacesOnce) {
 
 TEST_F(ColumnsTest, WithoutHeadingsAlternativeHeadingsAreTakenWithoutCountCheck) {
   prepare(1, 2, {"2021-03-04 10:00:00;1.5;2"});
-  set("CheckBox_int_col_alternatif.Checked", "true");
-  set("Edit_new_desc_colonne.text", "\"Date\",T1");
+  set(fields::CheckBox_int_col_alternatif, "true");
+  set(fields::Edit_new_desc_colonne, "\"Date\",T1");
 
   EXPECT_EQ(determine(), ListingVerdict::GoOn);
   EXPECT_EQ(headings(), "Date\tT1\t");
@@ -134,7 +136,7 @@ TEST_F(ColumnsTest, WithoutHeadingsALineOfOnlyTheDateColumnsIsReportedAndLeftOut
 
 TEST_F(ColumnsTest, AHeadingLineBeforeTheFileIsAnErrorThatOpensTheFile) {
   prepare(0, 2, {"Date;T", "2021-03-04 10:00:00;1"});
-  set("Edit_num_ligne_intitule_col.text", "0");
+  set(fields::Edit_num_ligne_intitule_col, "0");
 
   expectLeftOutWithFileOpen(determine(), "n° de ligne des intitulés nul");
   EXPECT_EQ(world.fakes.questions.askedTexts(),
@@ -148,7 +150,7 @@ TEST_F(ColumnsTest, AHeadingLineBeforeTheFileIsAnErrorThatOpensTheFile) {
 TEST_F(ColumnsTest, TheHeadingLineCountsFromTheStartTag) {
   prepare(0, 2, {"en-tête", "DATA", "Date;Temp;HR", "2021-03-04 10:00:00;1;2"});
   world.input.layout.startTagLine = 1;
-  set("Edit_num_ligne_intitule_col.text", "2");
+  set(fields::Edit_num_ligne_intitule_col, "2");
 
   EXPECT_EQ(determine(), ListingVerdict::GoOn);
   EXPECT_EQ(world.input.layout.headingLine, 2);
@@ -181,8 +183,8 @@ TEST_F(ColumnsTest, HeadingShapeCountsLeaveOutTheSeparatorsOnly) {
 
 TEST_F(ColumnsTest, AlternativeHeadingsMustMatchTheHeadingLinesCount) {
   prepare(0, 2, {"Date;Temp;HR;Vent", "2021-03-04 10:00:00;1;2;3"});
-  set("CheckBox_int_col_alternatif.Checked", "true");
-  set("Edit_new_desc_colonne.text", "Date;T1;T2");
+  set(fields::CheckBox_int_col_alternatif, "true");
+  set(fields::Edit_new_desc_colonne, "Date;T1;T2");
 
   expectLeftOutWithFileOpen(determine(),
                             "nombre de colonnes alternatives (3) différent du nombre original (4)");
@@ -197,8 +199,8 @@ TEST_F(ColumnsTest, AlternativeHeadingsMustMatchTheHeadingLinesCount) {
 TEST_F(ColumnsTest, MatchingAlternativeHeadingsReplaceTheFilesOwn) {
   // The tab setting: the pre-read has turned the tabs into ";".
   prepare(0, 0, {"Date;Temp;HR;Vent", "2021-03-04 10:00:00;1;2;3"});
-  set("CheckBox_int_col_alternatif.Checked", "true");
-  set("Edit_new_desc_colonne.text", "Date,\"T air\";T2\tV");
+  set(fields::CheckBox_int_col_alternatif, "true");
+  set(fields::Edit_new_desc_colonne, "Date,\"T air\";T2\tV");
 
   EXPECT_EQ(determine(), ListingVerdict::GoOn);
   EXPECT_EQ(headings(), "Date\tT air\tT2\tV");
@@ -233,12 +235,12 @@ TEST_F(ColumnsTest, SpacedHeadingsKeepOneCharacterUnitsWithTheirWord) {
 
 TEST_F(ColumnsTest, SpacedAlternativeHeadingsLoseTheirSpacesAndAreCounted) {
   prepare(0, 1, {"Date  Heure  Temp C  HR %", "04/03/2021 10:00:00 12.5 80"}, 2);
-  set("CheckBox_int_col_alternatif.Checked", "true");
-  set("Edit_new_desc_colonne.text", "Date, Heure, T air, HR");
+  set(fields::CheckBox_int_col_alternatif, "true");
+  set(fields::Edit_new_desc_colonne, "Date, Heure, T air, HR");
   EXPECT_EQ(determine(), ListingVerdict::GoOn);
   EXPECT_EQ(headings(), "Date\tHeure\tTair\tHR");
 
-  set("Edit_new_desc_colonne.text", "Date;Heure;T");
+  set(fields::Edit_new_desc_colonne, "Date;Heure;T");
   expectLeftOutWithFileOpen(determine(),
                             "nombre de colonnes alternatives (3) différent du nombre original (4)");
   EXPECT_EQ(world.fakes.questions.askedTexts(),
@@ -288,7 +290,7 @@ TEST_F(SpacedMismatchTest, OkGoesOnWithTheDataCount) {
 }
 
 TEST_F(SpacedMismatchTest, OuiConfirmedStoresTheCorrectionAsAlternativeHeadings) {
-  set("Edit_new_desc_colonne.text", "ancien");
+  set(fields::Edit_new_desc_colonne, "ancien");
   world.fakes.questions.queue(Answer::Oui).queue(Answer::Oui);
 
   EXPECT_EQ(determine(), ListingVerdict::Stop);
@@ -297,8 +299,8 @@ TEST_F(SpacedMismatchTest, OuiConfirmedStoresTheCorrectionAsAlternativeHeadings)
   EXPECT_EQ(world.fakes.questions.askedIds(),
             (std::vector<platform::QuestionId>{platform::QuestionId::SpacedColumnCountMismatch,
                                                platform::QuestionId::OverwriteOriginalHeadings}));
-  EXPECT_EQ(field("CheckBox_int_col_alternatif.Checked"), "true");
-  EXPECT_EQ(field("Edit_new_desc_colonne.text"), "Date,Heure,Temp_air,HR");
+  EXPECT_EQ(field(fields::CheckBox_int_col_alternatif), "true");
+  EXPECT_EQ(field(fields::Edit_new_desc_colonne), "Date,Heure,Temp_air,HR");
   EXPECT_EQ(world.input.layout.measureColumnCount, 2);
   EXPECT_TRUE(world.description.descriptionModified());
   EXPECT_EQ(world.hooks.fieldsShown, 1);
@@ -312,19 +314,19 @@ TEST_F(SpacedMismatchTest, OuiThenNonStopsWithTheDescriptionUnchanged) {
 
   EXPECT_EQ(determine(), ListingVerdict::Stop);
   EXPECT_EQ(world.fakes.questions.askedTexts()[1], confirmation(""));
-  EXPECT_EQ(field("CheckBox_int_col_alternatif.Checked"), "false");
-  EXPECT_EQ(field("Edit_new_desc_colonne.text"), "");
+  EXPECT_EQ(field(fields::CheckBox_int_col_alternatif), "false");
+  EXPECT_EQ(field(fields::Edit_new_desc_colonne), "");
   EXPECT_FALSE(world.description.descriptionModified());
   EXPECT_EQ(world.input.fileTable.rowCount(), 1);
 }
 
 TEST_F(SpacedMismatchTest, OuiNeedsNoConfirmationWhenTheFieldHoldsTheCorrection) {
-  set("Edit_new_desc_colonne.text", "Date,Heure,Temp_air,HR");
+  set(fields::Edit_new_desc_colonne, "Date,Heure,Temp_air,HR");
   world.fakes.questions.queue(Answer::Oui);
 
   EXPECT_EQ(determine(), ListingVerdict::Stop);
   EXPECT_EQ(world.fakes.questions.asked().size(), 1u);
-  EXPECT_EQ(field("CheckBox_int_col_alternatif.Checked"), "true");
+  EXPECT_EQ(field(fields::CheckBox_int_col_alternatif), "true");
   EXPECT_TRUE(world.description.descriptionModified());
 }
 
@@ -384,15 +386,15 @@ class CleanColumnListTest : public ColumnsTest, public ::testing::WithParamInter
 
 TEST_P(CleanColumnListTest, Tidies) {
   const CleanCase& row = GetParam();
-  set("Edit_col_cochee.text", row.list);
-  set("CheckBox_col_cochee.Checked", row.selectionOn ? "true" : "false");
-  set("RadioGroup_datetime_nb_col_ItemIndex", std::to_string(row.dateColumns - 1));
-  set("Edit_num_col_datetime.text", "1");
-  set("Edit_num_col_date.text", "1");
-  set("Edit_num_col_time.text", "2");
+  set(fields::Edit_col_cochee, row.list);
+  set(fields::CheckBox_col_cochee, row.selectionOn ? "true" : "false");
+  set(fields::RadioGroup_datetime_nb_col, std::to_string(row.dateColumns - 1));
+  set(fields::Edit_num_col_datetime, "1");
+  set(fields::Edit_num_col_date, "1");
+  set(fields::Edit_num_col_time, "2");
 
   CleanColumnList(world.context);
-  EXPECT_EQ(field("Edit_col_cochee.text"), row.cleaned);
+  EXPECT_EQ(field(fields::Edit_col_cochee), row.cleaned);
   const auto texts = world.fakes.questions.askedTexts();
   if (row.warns)
     EXPECT_EQ(texts, std::vector<std::string>{
@@ -416,8 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CleanCase>& info) { return info.param.name; });
 
 TEST_F(ColumnsTest, CleaningRefreshesTheSelectedNames) {
-  set("CheckBox_col_cochee.Checked", "true");
-  set("Edit_col_cochee.text", "1;3");
+  set(fields::CheckBox_col_cochee, "true");
+  set(fields::Edit_col_cochee, "1;3");
   world.controls.setCaption(Controls::kHeadingsField, "Date;Temp;HR");
   CleanColumnList(world.context);
   EXPECT_EQ(toUtf8(world.controls.caption(Controls::kSelectedNamesLabel)), "=> HR");
@@ -440,12 +442,12 @@ class ShowSelectedColumnNamesTest : public ColumnsTest,
 
 TEST_P(ShowSelectedColumnNamesTest, Shows) {
   const NamesCase& row = GetParam();
-  set("CheckBox_col_cochee.Checked", "true");
-  set("Edit_col_cochee.text", row.list);
-  set("RadioGroup_separateur_colonne_ItemIndex", std::to_string(row.separatorSetting));
-  set("CheckBox_int_col_alternatif.Checked", row.alternativeOn ? "true" : "false");
+  set(fields::CheckBox_col_cochee, "true");
+  set(fields::Edit_col_cochee, row.list);
+  set(fields::RadioGroup_separateur_colonne, std::to_string(row.separatorSetting));
+  set(fields::CheckBox_int_col_alternatif, row.alternativeOn ? "true" : "false");
   if (row.alternativeOn)
-    set("Edit_new_desc_colonne.text", row.headings);
+    set(fields::Edit_new_desc_colonne, row.headings);
   else
     world.controls.setCaption(Controls::kHeadingsField, fromUtf8(row.headings));
   world.controls.setCaption(Controls::kSelectedNamesLabel, "avant");
@@ -478,9 +480,9 @@ TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
     list += (k > 2 ? "," : "") + std::to_string(k);
     label += (k > 2 ? " | " : "=> ") + ("c" + std::to_string(k));
   }
-  set("CheckBox_col_cochee.Checked", "true");
-  set("Edit_col_cochee.text", list);
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set(fields::CheckBox_col_cochee, "true");
+  set(fields::Edit_col_cochee, list);
+  set(fields::RadioGroup_separateur_colonne, "2");
   world.controls.setCaption(Controls::kHeadingsField, headings);
 
   ShowSelectedColumnNames(world.context);
@@ -488,44 +490,44 @@ TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
 }
 
 TEST_F(ColumnsTest, SelectedNamesShowDashesWhenTheOptionIsOff) {
-  set("CheckBox_col_cochee.Checked", "false");
+  set(fields::CheckBox_col_cochee, "false");
   ShowSelectedColumnNames(world.context);
   EXPECT_EQ(world.controls.caption(Controls::kSelectedNamesLabel), "---");
 }
 
 TEST_F(ColumnsTest, AlternativeTextDropsQuotesAndSpacesOnlyForTheSpaceSetting) {
-  set("Edit_new_desc_colonne.text", "\"Date\";T 1,HR");
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set(fields::Edit_new_desc_colonne, "\"Date\";T 1,HR");
+  set(fields::RadioGroup_separateur_colonne, "2");
   EXPECT_EQ(AlternativeText(world.context), "Date\tT 1\tHR");
-  set("RadioGroup_separateur_colonne_ItemIndex", "1");
+  set(fields::RadioGroup_separateur_colonne, "1");
   EXPECT_EQ(AlternativeText(world.context), "Date\tT1\tHR");
 }
 
 // --- The window's commands of the headings band -------------------------------
 
 TEST_F(ColumnsTest, EnterInTheListCleansItAndSavesTheDescription) {
-  set("Edit_col_cochee.text", "7,12");
+  set(fields::Edit_col_cochee, "7,12");
   Edit_col_cocheeKeyDown(world.context);
-  EXPECT_EQ(field("Edit_col_cochee.text"), "7,12");
+  EXPECT_EQ(field(fields::Edit_col_cochee), "7,12");
   EXPECT_TRUE(world.description.descriptionModified());
   EXPECT_EQ(world.hooks.saves, 1);
 }
 
 TEST_F(ColumnsTest, DoubleClickOffersTheFilesHeadingsAsAlternative) {
   world.controls.setCaption(Controls::kHeadingsField, "Date;Temp;HR");
-  set("Edit_new_desc_colonne.text", "D,T");
+  set(fields::Edit_new_desc_colonne, "D,T");
   const std::string question =
       " récupérer l'intitulé de colonne d'orignine ?\n<Date;Temp;HR>\nen place de :\n<D,T>";
 
   world.fakes.questions.queue(Answer::Non);
   Edit_new_desc_colonneDblClick(world.context);
-  EXPECT_EQ(field("Edit_new_desc_colonne.text"), "D,T");
+  EXPECT_EQ(field(fields::Edit_new_desc_colonne), "D,T");
   EXPECT_FALSE(world.description.descriptionModified());
 
   world.fakes.questions.queue(Answer::Oui);
   Edit_new_desc_colonneDblClick(world.context);
   EXPECT_EQ(world.fakes.questions.askedTexts(), (std::vector<std::string>{question, question}));
-  EXPECT_EQ(field("Edit_new_desc_colonne.text"), "Date;Temp;HR");
+  EXPECT_EQ(field(fields::Edit_new_desc_colonne), "Date;Temp;HR");
   EXPECT_TRUE(world.description.descriptionModified());
 }
 
@@ -536,8 +538,8 @@ TEST_F(ColumnsTest, ListsTheFilesColumnsToTheLog) {
   world.controls.show(Controls::kTrackingPanel, false);
   world.input.layout.measureColumnCount = 2;
   world.input.layout.dateColumnCount = 1;
-  set("Edit_col_cochee.text", "2,3");
-  set("RadioGroup_methode_ItemIndex", "1");
+  set(fields::Edit_col_cochee, "2,3");
+  set(fields::RadioGroup_methode, "1");
 
   ListColumnsToLog(world.context);
   EXPECT_TRUE(world.controls.visible(Controls::kTrackingPanel));
@@ -550,13 +552,13 @@ TEST_F(ColumnsTest, ListsTheFilesColumnsToTheLog) {
 }
 
 TEST_F(ColumnsTest, ListsTheAlternativeColumnsWithTwoDateColumns) {
-  set("CheckBox_int_col_alternatif.Checked", "true");
-  set("Edit_new_desc_colonne.text", "Jour;Heure;T;HR");
+  set(fields::CheckBox_int_col_alternatif, "true");
+  set(fields::Edit_new_desc_colonne, "Jour;Heure;T;HR");
   world.input.layout.measureColumnCount = 2;
   world.input.layout.dateColumnCount = 2;
-  set("Edit_num_col_date.text", "1");
-  set("Edit_num_col_time.text", "2");
-  set("Edit_col_cochee.text", "4,x");
+  set(fields::Edit_num_col_date, "1");
+  set(fields::Edit_num_col_time, "2");
+  set(fields::Edit_col_cochee, "4,x");
 
   ListColumnsToLog(world.context);
   EXPECT_EQ(world.logLines(),

@@ -9,15 +9,17 @@
 #include "support/input_world.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
-using Fields = std::vector<std::pair<const char*, const char*>>;
+using Fields = std::vector<std::pair<description::Field, const char*>>;
 
-const Fields kTags = {{"RadioGroup_numlig_balise_ItemIndex", "1"},
-                      {"Edit_balise_deb.text", "DATA"},
-                      {"Edit_balise_fin.text", "END"}};
+const Fields kTags = {{fields::RadioGroup_numlig_balise, "1"},
+                      {fields::Edit_balise_deb, "DATA"},
+                      {fields::Edit_balise_fin, "END"}};
 
 Fields With(Fields fields, const Fields& more) {
   fields.insert(fields.end(), more.begin(), more.end());
@@ -78,7 +80,7 @@ const LocatorCase kLocatorCases[] = {
      "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
     {"first_data_line_zero",
      {"Date;V", "1"},
-     {{"Edit_num_ligne_donnee.text", "0"}},
+     {{fields::Edit_num_ligne_donnee, "0"}},
      -1,
      -1,
      0,
@@ -86,7 +88,7 @@ const LocatorCase kLocatorCases[] = {
      "la ligne de 1ère donnée (0) est hors du fichier (2 lignes)"},
     {"first_data_line_at_the_largest_number",
      {"Date;V", "1"},
-     {{"Edit_num_ligne_donnee.text", "99999999"}},
+     {{fields::Edit_num_ligne_donnee, "99999999"}},
      -1,
      -1,
      0,
@@ -102,7 +104,7 @@ const LocatorCase kLocatorCases[] = {
      "aucune donnée à partir de la ligne 2"},
     {"tags",
      {"logger", "DATA", "Date;V", "1", "2", "END", "after"},
-     With(kTags, {{"Edit_num_ligne_donnee.text", "3"}}),
+     With(kTags, {{fields::Edit_num_ligne_donnee, "3"}}),
      3,
      4,
      1,
@@ -134,7 +136,7 @@ const LocatorCase kLocatorCases[] = {
      "balise de début <DATA> absente"},
     {"no_end_tag_reads_to_the_last_line_not_blank",
      {"DATA", "Date;V", "1", "2", "", "  "},
-     With(kTags, {{"Edit_num_ligne_donnee.text", "3"}}),
+     With(kTags, {{fields::Edit_num_ligne_donnee, "3"}}),
      2,
      3,
      0,
@@ -142,7 +144,7 @@ const LocatorCase kLocatorCases[] = {
      ""},
     {"end_tag_before_the_data_ends_nothing",
      {"END", "DATA", "Date;V", "1", "2"},
-     With(kTags, {{"Edit_num_ligne_donnee.text", "3"}}),
+     With(kTags, {{fields::Edit_num_ligne_donnee, "3"}}),
      3,
      4,
      1,
@@ -166,7 +168,7 @@ const LocatorCase kLocatorCases[] = {
      "aucune donnée à partir de la ligne 2"},
     {"first_data_line_beyond_the_file_after_the_tag",
      {"x", "DATA", "1"},
-     With(kTags, {{"Edit_num_ligne_donnee.text", "4"}}),
+     With(kTags, {{fields::Edit_num_ligne_donnee, "4"}}),
      -1,
      -1,
      1,
@@ -180,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Input, DataLinesLocator, ::testing::ValuesIn(kLocatorCa
 TEST(HeadingLine, CountsFromTheTagLineAndMayLieBeyondTheFile) {
   testing::InputWorld world;
   for (const auto& [key, value] : kTags) world.description.setValue(key, value);
-  world.description.setValue("Edit_num_ligne_donnee.text", "3");
-  world.description.setValue("Edit_num_ligne_intitule_col.text", "2");
+  world.description.setValue(fields::Edit_num_ligne_donnee, "3");
+  world.description.setValue(fields::Edit_num_ligne_intitule_col, "2");
   InputState input;
   input.preReadBuffer = toolkit::TextLines{"x", "DATA", "Date;V", "1"};
   const DataLines found = FindDataLines(input, world.description);
@@ -189,12 +191,12 @@ TEST(HeadingLine, CountsFromTheTagLineAndMayLieBeyondTheFile) {
   EXPECT_EQ(HeadingLineIndex(found, world.description), 2);
   EXPECT_FALSE(HeadingLineOutside(found, world.description));
 
-  world.description.setValue("Edit_num_ligne_intitule_col.text", "4");
+  world.description.setValue(fields::Edit_num_ligne_intitule_col, "4");
   EXPECT_TRUE(HeadingLineOutside(found, world.description));
   EXPECT_EQ(toUtf8(HeadingLineOutsideText(found, world.description)),
             "la ligne des intitulés (5) est hors du fichier (4 lignes)");
 
-  world.description.setValue("RadioGroup_avec_sans_intitule_ItemIndex", "1");
+  world.description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
   EXPECT_EQ(HeadingLineIndex(found, world.description), -1);
   EXPECT_FALSE(HeadingLineOutside(found, world.description));
 }

@@ -10,6 +10,8 @@
 #include "toolkit/cp1252.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -18,10 +20,10 @@ using toolkit::toUtf8;
 
 class LayoutChecksTest : public ::testing::Test {
  protected:
-  void set(std::string_view key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
-  std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
+  std::string field(description::Field key) const { return toUtf8(world.description.value(key)); }
   void buffer(std::vector<std::string> lines) {
     for (auto& line : lines) line = fromUtf8(line);
     world.input.preReadBuffer = std::move(lines);
@@ -59,7 +61,7 @@ class HeadingLineLooksLikeHeadingsTest : public LayoutChecksTest,
 
 TEST_P(HeadingLineLooksLikeHeadingsTest, AsksOnlyForDigitsOverLetters) {
   const HeadingLineCase& row = GetParam();
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
   buffer({row.line, "2021-03-04 10:00:00;1"});
   if (row.asked) world.fakes.questions.queue(Answer::Annuler);
 
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HeadingLineCase>& info) { return info.param.name; });
 
 TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
   buffer({"12.5;13.0;14.2", "2021-03-04 10:00:00;1"});
   world.fakes.questions.queue(Answer::Oui);
 
@@ -93,13 +95,13 @@ TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
   EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::HeadingLineLooksLikeData);
   EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "1");
   expectCorrected();
 }
 
 TEST_F(LayoutChecksTest, TheHeadingLineIsFoundFromTheStartTag) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
-  set("Edit_num_ligne_intitule_col.text", "2");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
+  set(fields::Edit_num_ligne_intitule_col, "2");
   buffer({"Titre", "DATA", "1;2;3", "4;5;6"});
   world.input.layout.startTagLine = 1;
   world.fakes.questions.queue(Answer::Annuler);
@@ -109,8 +111,8 @@ TEST_F(LayoutChecksTest, TheHeadingLineIsFoundFromTheStartTag) {
 }
 
 TEST_F(LayoutChecksTest, ANegativeHeadingLineIsLeftToTheColumnDetermination) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
-  set("Edit_num_ligne_intitule_col.text", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
+  set(fields::Edit_num_ligne_intitule_col, "0");
   buffer({"1;2;3"});
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::GoOn);
   EXPECT_TRUE(world.fakes.questions.asked().empty());
@@ -119,8 +121,8 @@ TEST_F(LayoutChecksTest, ANegativeHeadingLineIsLeftToTheColumnDetermination) {
 // --- CheckHeadingLine, without headings ---------------------------------------
 
 TEST_F(LayoutChecksTest, AFirstDataLineOfDigitsRaisesNoQuestion) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "1");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::Edit_num_ligne_donnee, "1");
   buffer({"2021-03-04 10:00:00;1.5"});
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::GoOn);
   EXPECT_TRUE(world.fakes.questions.asked().empty());
@@ -131,9 +133,9 @@ TEST_F(LayoutChecksTest, AFirstDataLineOfDigitsRaisesNoQuestion) {
 }
 
 TEST_F(LayoutChecksTest, AFirstDataLineOfWordsProposesHeadingsThere) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "2");
-  set("Edit_num_ligne_intitule_col.text", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::Edit_num_ligne_donnee, "2");
+  set(fields::Edit_num_ligne_intitule_col, "0");
   buffer({"Station Nord", "Date;Temp", "2021-03-04 10:00:00;1.5"});
   world.fakes.questions.queue(Answer::Oui);
 
@@ -144,35 +146,35 @@ TEST_F(LayoutChecksTest, AFirstDataLineOfWordsProposesHeadingsThere) {
                 "proposition => choisir l'option avec intitulé de colonnes et son n° de "
                 "ligne\n\n     corriger  (Oui)\n\n     continuer (Annuler)"});
   EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::DataLineLooksLikeHeadings);
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
-  EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "2");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "3");
-  EXPECT_EQ(field("RadioGroup_numlig_balise_ItemIndex"), "0");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_intitule_col), "2");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "3");
+  EXPECT_EQ(field(fields::RadioGroup_numlig_balise), "0");
   expectCorrected();
 }
 
 TEST_F(LayoutChecksTest, InTagModeTheHeadingsProposalKeepsTheDataLineAndLeavesTagMode) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "2");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_num_ligne_donnee, "2");
   buffer({"Titre", "DATA", "Date;Temp", "2021-03-04 10:00:00;1.5"});
   world.input.layout.startTagLine = 1;
   world.fakes.questions.queue(Answer::Oui);
 
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::Stop);
-  EXPECT_EQ(field("Edit_num_ligne_intitule_col.text"), "3");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "2");
-  EXPECT_EQ(field("RadioGroup_numlig_balise_ItemIndex"), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_intitule_col), "3");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "2");
+  EXPECT_EQ(field(fields::RadioGroup_numlig_balise), "0");
 }
 
 TEST_F(LayoutChecksTest, AnnulerLetsTheListingGoOnUnchanged) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
-  set("Edit_num_ligne_donnee.text", "1");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
+  set(fields::Edit_num_ligne_donnee, "1");
   buffer({"Date;Temp"});
   world.fakes.questions.queue(Answer::Annuler);
 
   EXPECT_EQ(CheckHeadingLine(world.context), ListingVerdict::GoOn);
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "1");
   expectUntouched();
 }
 
@@ -193,7 +195,7 @@ class HeadingShapeTest : public LayoutChecksTest,
 
 TEST_P(HeadingShapeTest, AsksAboveThreeQuarters) {
   const ShapeCase& row = GetParam();
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
+  set(fields::RadioGroup_avec_sans_intitule, "0");
   buffer({"h", "d"});
   world.input.layout.shapeNumberChars = row.numberChars;
   world.input.layout.shapeLength = row.length;
@@ -217,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
 class HeadingShapeQuestionTest : public LayoutChecksTest {
  protected:
   void SetUp() override {
-    set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
-    set("Edit_num_ligne_intitule_col.text", "3");
-    set("Edit_num_ligne_donnee.text", "4");
+    set(fields::RadioGroup_avec_sans_intitule, "0");
+    set(fields::Edit_num_ligne_intitule_col, "3");
+    set(fields::Edit_num_ligne_donnee, "4");
     buffer({"Titre", "", "10.5;20.5;30.5", "2021-03-04 10:00:00;1;2"});
     TFileLayout& layout = world.input.layout;
     layout.headingLine = 2;
@@ -243,8 +245,8 @@ TEST_F(HeadingShapeQuestionTest, OuiTakesTheHeadingLineAsFirstDataAndRestarts) {
   EXPECT_EQ(world.fakes.questions.asked()[0].id, platform::QuestionId::HeadingsShapedLikeData);
   EXPECT_EQ(world.fakes.questions.asked()[0].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "1");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "3");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "1");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "3");
   expectCorrected();
 }
 
@@ -255,8 +257,8 @@ TEST_F(HeadingShapeQuestionTest, AnnulerLeavesTheFileOutAndIsTheAnswerForTheNext
   EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::Skip);
   EXPECT_EQ(toUtf8(world.input.skipNotes.reason()),
             "la ligne n°3 ne semble pas correspondre à une suite d'intitulés de colonnes");
-  EXPECT_EQ(field("RadioGroup_avec_sans_intitule_ItemIndex"), "0");
-  EXPECT_EQ(field("Edit_num_ligne_donnee.text"), "4");
+  EXPECT_EQ(field(fields::RadioGroup_avec_sans_intitule), "0");
+  EXPECT_EQ(field(fields::Edit_num_ligne_donnee), "4");
   EXPECT_FALSE(world.description.descriptionModified());
   EXPECT_TRUE(world.controls.busyCursor);  // the listing goes on
 
@@ -266,7 +268,7 @@ TEST_F(HeadingShapeQuestionTest, AnnulerLeavesTheFileOutAndIsTheAnswerForTheNext
 }
 
 TEST_F(HeadingShapeQuestionTest, DoesNothingWithoutHeadings) {
-  set("RadioGroup_avec_sans_intitule_ItemIndex", "1");
+  set(fields::RadioGroup_avec_sans_intitule, "1");
   EXPECT_EQ(CheckHeadingShape(world.context), ListingVerdict::GoOn);
   EXPECT_TRUE(world.fakes.questions.asked().empty());
 }
@@ -274,7 +276,7 @@ TEST_F(HeadingShapeQuestionTest, DoesNothingWithoutHeadings) {
 // --- ReportSingleColumn ----------------------------------------------------------
 
 TEST_F(LayoutChecksTest, TheSingleColumnReportCountsEachSeparator) {
-  set("RadioGroup_separateur_colonne_ItemIndex", "3");
+  set(fields::RadioGroup_separateur_colonne, "3");
   world.fakes.questions.queue(Answer::Oui);
 
   ReportSingleColumn(world.context, "Date Heure\tT;a;b");
@@ -295,13 +297,6 @@ TEST_F(LayoutChecksTest, TheSingleColumnReportCountsEachSeparator) {
                 "  Aide : décompte de la ligne <intitulés d'origine>", "     1 tabulation(s)   ",
                 "     1 espace(s)", "     2 point-virgule(s)", "     0 virgule(s)",
                 "  vérifier la liste des colonnes à extraire ci-dessous", "<Date Heure\tT;a;b>"}));
-}
-
-TEST(SeparatorCaption, NamesTheFourSettings) {
-  EXPECT_EQ(SeparatorCaption(0), "Tabulation");
-  EXPECT_EQ(SeparatorCaption(1), "Espace");
-  EXPECT_EQ(SeparatorCaption(2), "Point-virgule");
-  EXPECT_EQ(SeparatorCaption(3), "Virgule");
 }
 
 }  // namespace

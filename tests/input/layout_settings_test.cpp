@@ -10,12 +10,14 @@
 #include "support/input_world.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 struct SettingCase {
   const char* name;
-  std::vector<std::pair<const char*, const char*>> options;  // set before both readings
-  const char* key;                                           // then changed
+  std::vector<std::pair<description::Field, const char*>> options;  // set before both readings
+  description::Field key;                                           // then changed
   const char* value;
   bool changes;
 };
@@ -42,36 +44,36 @@ TEST_P(LayoutSettingsTest, HoldTheFieldsTheOptionsInForceRead) {
 INSTANTIATE_TEST_SUITE_P(
     LayoutSettings, LayoutSettingsTest,
     ::testing::Values(
-        SettingCase{"date_pattern", {}, "Edit_format_datetime_mesure.text", "jj/mm/aaaa", true},
-        SettingCase{"separator", {}, "RadioGroup_separateur_colonne_ItemIndex", "3", true},
-        SettingCase{"date_column", {}, "Edit_num_col_datetime.text", "2", true},
-        SettingCase{"first_data_line", {}, "Edit_num_ligne_donnee.text", "5", true},
+        SettingCase{"date_pattern", {}, fields::Edit_format_datetime_mesure, "jj/mm/aaaa", true},
+        SettingCase{"separator", {}, fields::RadioGroup_separateur_colonne, "3", true},
+        SettingCase{"date_column", {}, fields::Edit_num_col_datetime, "2", true},
+        SettingCase{"first_data_line", {}, fields::Edit_num_ligne_donnee, "5", true},
         SettingCase{
-            "heading_line_with_headings", {}, "Edit_num_ligne_intitule_col.text", "3", true},
+            "heading_line_with_headings", {}, fields::Edit_num_ligne_intitule_col, "3", true},
         SettingCase{"heading_line_without_headings",
-                    {{"RadioGroup_avec_sans_intitule_ItemIndex", "1"}},
-                    "Edit_num_ligne_intitule_col.text",
+                    {{fields::RadioGroup_avec_sans_intitule, "1"}},
+                    fields::Edit_num_ligne_intitule_col,
                     "0",
                     false},
         SettingCase{"tag_in_tag_mode",
-                    {{"RadioGroup_numlig_balise_ItemIndex", "1"}},
-                    "Edit_balise_deb.text",
+                    {{fields::RadioGroup_numlig_balise, "1"}},
+                    fields::Edit_balise_deb,
                     "DEBUT",
                     true},
-        SettingCase{"tag_in_line_number_mode", {}, "Edit_balise_deb.text", "DEBUT", false},
+        SettingCase{"tag_in_line_number_mode", {}, fields::Edit_balise_deb, "DEBUT", false},
         SettingCase{"time_column_with_two_date_columns",
-                    {{"RadioGroup_datetime_nb_col_ItemIndex", "1"}},
-                    "Edit_num_col_time.text",
+                    {{fields::RadioGroup_datetime_nb_col, "1"}},
+                    fields::Edit_num_col_time,
                     "3",
                     true},
-        SettingCase{"time_column_with_one_date_column", {}, "Edit_num_col_time.text", "3", false},
+        SettingCase{"time_column_with_one_date_column", {}, fields::Edit_num_col_time, "3", false},
         SettingCase{"alternative_headings_on",
-                    {{"CheckBox_int_col_alternatif.Checked", "true"}},
-                    "Edit_new_desc_colonne.text",
+                    {{fields::CheckBox_int_col_alternatif, "true"}},
+                    fields::Edit_new_desc_colonne,
                     "a,b",
                     true},
-        SettingCase{"columns_to_extract", {}, "Edit_col_cochee.text", "4,5", false},
-        SettingCase{"missing_value_text", {}, "Edit_NA.text", "NA", false}),
+        SettingCase{"columns_to_extract", {}, fields::Edit_col_cochee, "4,5", false},
+        SettingCase{"missing_value_text", {}, fields::Edit_NA, "NA", false}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 TEST(LayoutSettings, NoLayoutIsCurrentBeforeAFileIsLaidOut) {

@@ -12,6 +12,8 @@
 #include "support/input_world.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -39,16 +41,16 @@ class ListingTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     return directory;
   }
-  void set(const char* key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
   // The description of the semicolon fixture: headings on line 1, data from
   // line 2, one date-time column.
   void describeSemicolonFiles() {
-    set("Edit_masque.text", "csv");
-    set("RadioGroup_separateur_colonne_ItemIndex", "2");
-    set("Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss");
-    set("CheckBox_prelire_tous.Checked", "true");
+    set(fields::Edit_masque, "csv");
+    set(fields::RadioGroup_separateur_colonne, "2");
+    set(fields::Edit_format_datetime_mesure, "aaaa_mm_jj_hh_mn_ss");
+    set(fields::CheckBox_prelire_tous, "true");
   }
   Row row(int n) const {
     Row cells;
@@ -73,9 +75,9 @@ class ListingTest : public ::testing::Test {
 TEST_F(ListingTest, ListsTheMatchingFilesOfTheTreeCellForCell) {
   const std::string directory = useFixture("semicolon");
   describeSemicolonFiles();
-  set("CheckBox_recursif.Checked", "true");
-  set("Edit_f_station.text", "1");
-  set("Edit_f_date_fichier.text", "aaaammjj,2");
+  set(fields::CheckBox_recursif, "true");
+  set(fields::Edit_f_station, "1");
+  set(fields::Edit_f_date_fichier, "aaaammjj,2");
 
   RunListing(context);
 
@@ -151,7 +153,7 @@ TEST_F(ListingTest, WithoutFileNameDatesTheDateLabelsShowRed) {
 struct LayoutRow {
   const char* name;
   const char* fixture;
-  std::vector<std::pair<const char*, const char*>> fields;
+  std::vector<std::pair<description::Field, const char*>> fields;
   Row cells;                // columns 0 to 14 of row 1
   std::string bufferLine;   // the first data line as the buffer holds it (UTF-8)
   std::string previewLine;  // the same line in the preview
@@ -162,7 +164,7 @@ class ListingLayouts : public ListingTest, public ::testing::WithParamInterface<
 TEST_P(ListingLayouts, FillTheRowFromTheirPreRead) {
   const LayoutRow& param = GetParam();
   useFixture(param.fixture);
-  set("CheckBox_prelire_tous.Checked", "true");
+  set(fields::CheckBox_prelire_tous, "true");
   for (const auto& [key, value] : param.fields) set(key, value);
 
   RunListing(context);
@@ -185,7 +187,7 @@ TEST_P(ListingLayouts, FillTheRowFromTheirPreRead) {
 TEST_P(ListingLayouts, ALargeFileListsAsTheWholeFileWithoutWorkingCopies) {
   const LayoutRow& param = GetParam();
   useFixture(param.fixture);
-  set("CheckBox_prelire_tous.Checked", "true");
+  set(fields::CheckBox_prelire_tous, "true");
   for (const auto& [key, value] : param.fields) set(key, value);
   const toolkit::ControlName labels[] = {
       Controls::kMeasureCountLabel, Controls::kMeasureColumnsLabel, Controls::kFirstDateTimeLabel,
@@ -229,62 +231,62 @@ TEST_P(ListingLayouts, ALargeFileListsAsTheWholeFileWithoutWorkingCopies) {
 const LayoutRow kLayoutRows[] = {
     {"tab_two_columns_headings_on_line_3",
      "tab",
-     {{"Edit_masque.text", "txt"},
-      {"RadioGroup_separateur_colonne_ItemIndex", "0"},
-      {"Edit_num_ligne_intitule_col.text", "3"},
-      {"Edit_num_ligne_donnee.text", "4"},
-      {"RadioGroup_datetime_nb_col_ItemIndex", "1"},
-      {"Edit_num_col_date.text", "1"},
-      {"Edit_num_col_time.text", "2"},
-      {"Edit_format_date_mesure_seule.text", "jj/mm/aaaa"},
-      {"Edit_format_time_mesure_seul.text", "hh:mn:ss"}},
+     {{fields::Edit_masque, "txt"},
+      {fields::RadioGroup_separateur_colonne, "0"},
+      {fields::Edit_num_ligne_intitule_col, "3"},
+      {fields::Edit_num_ligne_donnee, "4"},
+      {fields::RadioGroup_datetime_nb_col, "1"},
+      {fields::Edit_num_col_date, "1"},
+      {fields::Edit_num_col_time, "2"},
+      {fields::Edit_format_date_mesure_seule, "jj/mm/aaaa"},
+      {fields::Edit_format_time_mesure_seul, "hh:mn:ss"}},
      {"1", "Tab_A.txt", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:30:00", "3", " ---",
       " ---", "00:00:00", " ---", " 4", " 3"},
      "01/03/2021;10:00:00;1.25;8.5",
      "01/03/2021\t10:00:00\t1.25\t8.5"},
     {"space_two_columns_without_headings",
      "space",
-     {{"Edit_masque.text", "dat"},
-      {"RadioGroup_separateur_colonne_ItemIndex", "1"},
-      {"RadioGroup_avec_sans_intitule_ItemIndex", "1"},
-      {"Edit_num_ligne_donnee.text", "1"},
-      {"RadioGroup_datetime_nb_col_ItemIndex", "1"},
-      {"Edit_num_col_date.text", "1"},
-      {"Edit_num_col_time.text", "2"},
-      {"Edit_format_date_mesure_seule.text", "aaaa-mm-jj"},
-      {"Edit_format_time_mesure_seul.text", "hh:mn:ss"}},
+     {{fields::Edit_masque, "dat"},
+      {fields::RadioGroup_separateur_colonne, "1"},
+      {fields::RadioGroup_avec_sans_intitule, "1"},
+      {fields::Edit_num_ligne_donnee, "1"},
+      {fields::RadioGroup_datetime_nb_col, "1"},
+      {fields::Edit_num_col_date, "1"},
+      {fields::Edit_num_col_time, "2"},
+      {fields::Edit_format_date_mesure_seule, "aaaa-mm-jj"},
+      {fields::Edit_format_time_mesure_seul, "hh:mn:ss"}},
      {"1", "Espace_1.dat", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:30:00", "3",
       " ---", " ---", "00:00:00", " ---", " 4", " -"},
      "2021-03-01 10:00:00 1.25 8.5",
      "2021-03-01 10:00:00 1.25 8.5"},
     {"comma_one_column",
      "comma",
-     {{"Edit_masque.text", "csv"},
-      {"RadioGroup_separateur_colonne_ItemIndex", "3"},
-      {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
+     {{fields::Edit_masque, "csv"},
+      {fields::RadioGroup_separateur_colonne, "3"},
+      {fields::Edit_format_datetime_mesure, "aaaa_mm_jj_hh_mn_ss"}},
      {"1", "Virgule.csv", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 12:00:00", "3",
       " ---", " ---", "00:00:00", " ---", " 2", " -"},
      "2021-03-01 10:00:00,0.2",
      "2021-03-01 10:00:00,0.2"},
     {"tags_heading_after_the_start_tag",
      "tags",
-     {{"Edit_masque.text", "mon"},
-      {"RadioGroup_separateur_colonne_ItemIndex", "2"},
-      {"RadioGroup_numlig_balise_ItemIndex", "1"},
-      {"Edit_balise_deb.text", "[Data]"},
-      {"Edit_balise_fin.text", "END"},
-      {"Edit_num_ligne_intitule_col.text", "2"},
-      {"Edit_num_ligne_donnee.text", "3"},
-      {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
+     {{fields::Edit_masque, "mon"},
+      {fields::RadioGroup_separateur_colonne, "2"},
+      {fields::RadioGroup_numlig_balise, "1"},
+      {fields::Edit_balise_deb, "[Data]"},
+      {fields::Edit_balise_fin, "END"},
+      {fields::Edit_num_ligne_intitule_col, "2"},
+      {fields::Edit_num_ligne_donnee, "3"},
+      {fields::Edit_format_datetime_mesure, "aaaa_mm_jj_hh_mn_ss"}},
      {"1", "Diver.mon", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:10:00", "2", " ---",
       " ---", "00:00:00", " ---", " 2", " 4"},
      "2021-03-01 10:00:00;1,1",
      "2021-03-01 10:00:00\t1,1"},
     {"nul_byte_in_a_data_line",
      "nul",
-     {{"Edit_masque.text", "csv"},
-      {"RadioGroup_separateur_colonne_ItemIndex", "2"},
-      {"Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss"}},
+     {{fields::Edit_masque, "csv"},
+      {fields::RadioGroup_separateur_colonne, "2"},
+      {fields::Edit_format_datetime_mesure, "aaaa_mm_jj_hh_mn_ss"}},
      {"1", "Nul.csv", "", "", "", " 0", "01/03/2021 10:00:00", "01/03/2021 10:20:00", "3", " ---",
       " ---", "00:00:00", " ---", " 2", " -"},
      "2021-03-01 10:00:00;1\x01"
@@ -300,14 +302,14 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRo
 
 TEST_F(ListingTest, TagModeFindsTheTagLines) {
   useFixture("tags");
-  set("Edit_masque.text", "mon");
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
-  set("RadioGroup_numlig_balise_ItemIndex", "1");
-  set("Edit_balise_deb.text", "[Data]");
-  set("Edit_balise_fin.text", "END");
-  set("Edit_num_ligne_intitule_col.text", "2");
-  set("Edit_num_ligne_donnee.text", "3");
-  set("Edit_format_datetime_mesure.text", "aaaa_mm_jj_hh_mn_ss");
+  set(fields::Edit_masque, "mon");
+  set(fields::RadioGroup_separateur_colonne, "2");
+  set(fields::RadioGroup_numlig_balise, "1");
+  set(fields::Edit_balise_deb, "[Data]");
+  set(fields::Edit_balise_fin, "END");
+  set(fields::Edit_num_ligne_intitule_col, "2");
+  set(fields::Edit_num_ligne_donnee, "3");
+  set(fields::Edit_format_datetime_mesure, "aaaa_mm_jj_hh_mn_ss");
   RunListing(context);
 
   const TFileLayout& layout = world.input.layout;
@@ -334,8 +336,8 @@ TEST_P(PreReadDecision, FollowsTheOptionTheMarksAndThePreReadRow) {
   const DecisionRow& param = GetParam();
   useFixture("semicolon");
   describeSemicolonFiles();
-  set("CheckBox_recursif.Checked", "true");
-  set("CheckBox_prelire_tous.Checked", param.preReadAll ? "true" : "false");
+  set(fields::CheckBox_recursif, "true");
+  set(fields::CheckBox_prelire_tous, param.preReadAll ? "true" : "false");
   if (param.markedRow > 0) markRow(3, param.markedRow);
   world.input.markedFiles = param.markedFiles;
   world.input.preReadRow = param.preReadRow;
@@ -403,7 +405,7 @@ TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRe
     world.writeDataFile("f" + std::to_string(1000 + i) + ".csv",
                         "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
   describeSemicolonFiles();
-  set("CheckBox_prelire_tous.Checked", "false");
+  set(fields::CheckBox_prelire_tous, "false");
   std::vector<bool> seen;
   pump.onPump = [&] { seen.push_back(world.input.fileTable.covered); };
 
@@ -474,7 +476,7 @@ TEST_F(ListingTest, APartialListIsLeftAsItIs) {
 TEST_F(ListingTest, NoMatchingFileIsShownAndEmptiesTheTable) {
   const std::string directory = useFixture("semicolon");
   describeSemicolonFiles();
-  set("Edit_masque.text", "xyz");
+  set(fields::Edit_masque, "xyz");
   world.input.fileTable.resizeRows(3);
 
   RunListing(context);
@@ -496,7 +498,7 @@ TEST_F(ListingTest, SizesAreInMoOf1024000BytesAndTheVolumeInWholeKilobytes) {
   world.writeDataFile("a.csv", std::string(1536000, 'x'));
   world.writeDataFile("b.csv", std::string(1023, 'x'));  // 0 whole kilobytes
   describeSemicolonFiles();
-  set("CheckBox_prelire_tous.Checked", "false");
+  set(fields::CheckBox_prelire_tous, "false");
   world.input.preReadRow = 0;
 
   RunListing(context);
@@ -524,9 +526,9 @@ TEST_P(ContentStation, ReadsTheLineAndItemTheRuleNames) {
                       "Site;Code;Puits N\xb0"
                       "4\r\nLigne;2;Puits\r\n");
   describeSemicolonFiles();
-  set("CheckBox_prelire_tous.Checked", "false");
+  set(fields::CheckBox_prelire_tous, "false");
   world.input.preReadRow = 0;
-  set("Edit_f_station.text", GetParam().rule);
+  set(fields::Edit_f_station, GetParam().rule);
 
   RunListing(context);
 
@@ -545,9 +547,9 @@ TEST_F(ListingTest, AContentStationOfAnEmptyFileIsA) {
   const std::string empty = world.writeDataFile("a.csv", "");
   world.writeDataFile("b.csv", "Site;Code\r\nLigne;2\r\n");
   describeSemicolonFiles();
-  set("CheckBox_prelire_tous.Checked", "false");
+  set(fields::CheckBox_prelire_tous, "false");
   world.input.preReadRow = 0;
-  set("Edit_f_station.text", "ligne 2, colonne 1, point-virgule");
+  set(fields::Edit_f_station, "ligne 2, colonne 1, point-virgule");
 
   RunListing(context);
 
@@ -567,7 +569,7 @@ TEST_F(ListingTest, AnEmptyFirstDateOfSeventeenCharactersProposesTheShortYearFor
     world.writeDataFile(
         "a.csv", "Date;V\r\n21/03/01-10:00:00;1\r\n21/03/01-10:10:00;2\r\n21/03/01-10:20:00;3\r\n");
     describeSemicolonFiles();
-    set("Edit_format_datetime_mesure.text", "aaaa/mm/jj-hh:mn:ss");
+    set(fields::Edit_format_datetime_mesure, "aaaa/mm/jj-hh:mn:ss");
     world.description.clearModified();
     world.fakes.questions.queue(answer);
 
@@ -577,7 +579,7 @@ TEST_F(ListingTest, AnEmptyFirstDateOfSeventeenCharactersProposesTheShortYearFor
               (Row{"Problème de date de mesure vide\n\nformat actuel :\naaaa/mm/jj-hh:mn:ss\n"
                    "    21/03/01-10:00:00 en colonne 1\n\nformat proposé :\n"
                    "20aa/mm/jj-hh:mn:ss   => (Oui)\n\nannuler le traitement => (Annuler)"}));
-    EXPECT_EQ(toUtf8(world.description.value("Edit_format_datetime_mesure.text")),
+    EXPECT_EQ(toUtf8(world.description.value(fields::Edit_format_datetime_mesure)),
               answer == Answer::Oui ? "20aa/mm/jj-hh:mn:ss" : "aaaa/mm/jj-hh:mn:ss");
     EXPECT_EQ(world.description.descriptionModified(), answer == Answer::Oui);
     // Stopped: the row keeps what was written, no end labels.
@@ -630,11 +632,11 @@ TEST_F(ListingTest, AnUnreadableFirstDateInTwoColumnsNamesBothColumns) {
                       "Date;Heure;V\r\nxx;10:00:00;1\r\n01/03/2021;10:10:00;2\r\n"
                       "01/03/2021;10:20:00;3\r\n");
   describeSemicolonFiles();
-  set("RadioGroup_datetime_nb_col_ItemIndex", "1");
-  set("Edit_num_col_date.text", "1");
-  set("Edit_num_col_time.text", "2");
-  set("Edit_format_date_mesure_seule.text", "jj/mm/aaaa");
-  set("Edit_format_time_mesure_seul.text", "hh:mn:ss");
+  set(fields::RadioGroup_datetime_nb_col, "1");
+  set(fields::Edit_num_col_date, "1");
+  set(fields::Edit_num_col_time, "2");
+  set(fields::Edit_format_date_mesure_seule, "jj/mm/aaaa");
+  set(fields::Edit_format_time_mesure_seul, "hh:mn:ss");
   world.fakes.questions.queue(Answer::Non);
 
   RunListing(context);
@@ -667,8 +669,8 @@ TEST_F(ListingTest, AHeadingShapeCorrectionListsAgainWithoutHeadings) {
             "a- la ligne n°1  ne semble pas correspondre à une suite d'intitulés de colonnes..."
             "\n\n2021-03-01 10:10:00;3;4\n\n proposition => choisir l'option sans intitulé de "
             "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            (Annuler)");
-  EXPECT_EQ(world.description.index("RadioGroup_avec_sans_intitule_ItemIndex"), 1);
-  EXPECT_EQ(world.description.value("Edit_num_ligne_donnee.text"), "1");
+  EXPECT_EQ(world.description.index(fields::RadioGroup_avec_sans_intitule), 1);
+  EXPECT_EQ(world.description.value(fields::Edit_num_ligne_donnee), "1");
   EXPECT_EQ(row(1),
             (Row{"1", "Chiffres.csv", "", "", "", " 0", "01/03/2021 10:00:00",
                  "01/03/2021 10:30:00", "4", " ---", " ---", "00:00:00", " ---", " 3", " -", ""}));
@@ -682,7 +684,7 @@ TEST_F(ListingTest, AHeadingShapeCorrectionListsAgainWithoutHeadings) {
 struct UndefinedRow {
   const char* name;
   std::string bytes;
-  std::vector<std::pair<const char*, const char*>> fields;
+  std::vector<std::pair<description::Field, const char*>> fields;
   std::string why;  // after "??? fichier <path> : " (UTF-8)
   std::vector<Answer> answers = {};
   size_t checkMessages = 0;  // the check's own boxes before the closing message
@@ -700,7 +702,7 @@ TEST_P(UndefinedFiles, AreLeftOutNamedAndTheListingGoesOn) {
   const std::string path = world.writeDataFile("b.csv", param.bytes);
   describeSemicolonFiles();
   for (const auto& [key, value] : param.fields) set(key, value);
-  set("CheckBox_prelire_tous.Checked", "false");
+  set(fields::CheckBox_prelire_tous, "false");
   world.input.preReadRow = 2;
   for (const Answer answer : param.answers) world.fakes.questions.queue(answer);
 
@@ -730,10 +732,10 @@ TEST_P(UndefinedFiles, AreLeftOutNamedAndTheListingGoesOn) {
   EXPECT_FALSE(world.controls.busyCursor);
 }
 
-const std::vector<std::pair<const char*, const char*>> kTagFields = {
-    {"RadioGroup_numlig_balise_ItemIndex", "1"},
-    {"Edit_balise_deb.text", "[Data]"},
-    {"Edit_balise_fin.text", "END"}};
+const std::vector<std::pair<description::Field, const char*>> kTagFields = {
+    {fields::RadioGroup_numlig_balise, "1"},
+    {fields::Edit_balise_deb, "[Data]"},
+    {fields::Edit_balise_fin, "END"}};
 
 const UndefinedRow kUndefinedRows[] = {
     {"empty_file", "", {}, "fichier vide"},
@@ -751,7 +753,7 @@ const UndefinedRow kUndefinedRows[] = {
      "la ligne de 1ère donnée (2) est hors du fichier (1 ligne)"},
     {"only_nul_bytes_from_line_one",
      std::string(40, '\0'),
-     {{"RadioGroup_avec_sans_intitule_ItemIndex", "1"}, {"Edit_num_ligne_donnee.text", "1"}},
+     {{fields::RadioGroup_avec_sans_intitule, "1"}, {fields::Edit_num_ligne_donnee, "1"}},
      "une seule colonne détectée avec le séparateur Point-virgule",
      {Answer::Oui},
      1,
@@ -764,31 +766,31 @@ const UndefinedRow kUndefinedRows[] = {
      "balise de début <[Data]> absente"},
     {"end_tag_on_the_first_data_line",
      "[Data]\r\nDate;V\r\nEND\r\n2021-03-01 10:00:00;1\r\n",
-     {{"RadioGroup_numlig_balise_ItemIndex", "1"},
-      {"Edit_balise_deb.text", "[Data]"},
-      {"Edit_balise_fin.text", "END"},
-      {"Edit_num_ligne_donnee.text", "3"},
-      {"Edit_num_ligne_intitule_col.text", "2"}},
+     {{fields::RadioGroup_numlig_balise, "1"},
+      {fields::Edit_balise_deb, "[Data]"},
+      {fields::Edit_balise_fin, "END"},
+      {fields::Edit_num_ligne_donnee, "3"},
+      {fields::Edit_num_ligne_intitule_col, "2"}},
      "aucune donnée à partir de la ligne 3"},
     {"first_data_line_beyond_the_end",
      "Date;V\r\n2021-03-01 10:00:00;1\r\n",
-     {{"Edit_num_ligne_donnee.text", "5"}},
+     {{fields::Edit_num_ligne_donnee, "5"}},
      "la ligne de 1ère donnée (5) est hors du fichier (2 lignes)"},
     {"first_data_line_zero",
      "Date;V\r\n2021-03-01 10:00:00;1\r\n",
-     {{"Edit_num_ligne_donnee.text", "0"}},
+     {{fields::Edit_num_ligne_donnee, "0"}},
      "la ligne de 1ère donnée (0) est hors du fichier (2 lignes)"},
     {"heading_line_beyond_the_end",
      "Date;V\r\n2021-03-01 10:00:00;1\r\n",
-     {{"Edit_num_ligne_donnee.text", "1"}, {"Edit_num_ligne_intitule_col.text", "3"}},
+     {{fields::Edit_num_ligne_donnee, "1"}, {fields::Edit_num_ligne_intitule_col, "3"}},
      "la ligne des intitulés (3) est hors du fichier (2 lignes)"},
     {"tag_heading_line_beyond_the_end",
      "x\r\n[Data]\r\n2021-03-01 10:00:00;1\r\nEND\r\n",
-     {{"RadioGroup_numlig_balise_ItemIndex", "1"},
-      {"Edit_balise_deb.text", "[Data]"},
-      {"Edit_balise_fin.text", "END"},
-      {"Edit_num_ligne_donnee.text", "2"},
-      {"Edit_num_ligne_intitule_col.text", "4"}},
+     {{fields::RadioGroup_numlig_balise, "1"},
+      {fields::Edit_balise_deb, "[Data]"},
+      {fields::Edit_balise_fin, "END"},
+      {fields::Edit_num_ligne_donnee, "2"},
+      {fields::Edit_num_ligne_intitule_col, "4"}},
      "la ligne des intitulés (5) est hors du fichier (4 lignes)"},
     {"comma_separated",
      "Date,V\r\n2021-03-01 10:00:00,1\r\n",
@@ -822,8 +824,8 @@ TEST_F(ListingTest, WithoutAnEndTagAfterTheDataTheDataEndAtTheLastLineThatIsNotB
     world.writeDataFile("a.csv", bytes);
     describeSemicolonFiles();
     for (const auto& [key, value] : kTagFields) set(key, value);
-    set("Edit_num_ligne_donnee.text", "3");
-    set("Edit_num_ligne_intitule_col.text", "2");
+    set(fields::Edit_num_ligne_donnee, "3");
+    set(fields::Edit_num_ligne_intitule_col, "2");
 
     RunListing(context);
 
@@ -844,7 +846,7 @@ TEST_F(ListingTest, TheFileAfterALeftOutPreReadRowIsPreReadInItsPlace) {
   world.writeDataFile("b.csv", "Date;V\r\n2021-03-02 10:00:00;1\r\n2021-03-02 10:10:00;2\r\n");
   world.writeDataFile("c.csv", "Date;V\r\n2021-03-03 10:00:00;1\r\n2021-03-03 10:10:00;2\r\n");
   describeSemicolonFiles();
-  set("CheckBox_prelire_tous.Checked", "false");
+  set(fields::CheckBox_prelire_tous, "false");
   world.input.preReadRow = 1;
 
   RunListing(context);
@@ -952,9 +954,9 @@ TEST_F(ListingTest, TheWorkbookSourceListsItsWorkingFile) {
   const std::string csv = "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n";
   world.fakes.home.writeFile("~tmp_xls.csv", csv);
   describeSemicolonFiles();
-  set("Edit_masque.text", "xlsx");
-  set("Label_nom_fic_excel.caption", "classeur.xlsx");
-  set("Edit_f_station.text", "Lac");
+  set(fields::Edit_masque, "xlsx");
+  set(fields::Label_nom_fic_excel, "classeur.xlsx");
+  set(fields::Edit_f_station, "Lac");
   world.input.sourceKind = TSourceKind::ExcelSheet;
   world.input.workbookSourceSize = static_cast<long long>(csv.size());
   world.input.listingStartTime = world.fakes.clock.now() - 95.0 / 86400.0;
@@ -977,8 +979,8 @@ TEST_F(ListingTest, TheClipboardSourceHasNoSubDirectoryNorStation) {
       "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:05:00;2\r\n2021-03-01 10:10:00;2\r\n";
   world.fakes.home.writeFile("~presse-papier.ppp", text);
   describeSemicolonFiles();
-  set("Edit_masque.text", "ppp");
-  set("Edit_f_station.text", "Lac");
+  set(fields::Edit_masque, "ppp");
+  set(fields::Edit_f_station, "Lac");
   world.input.sourceKind = TSourceKind::Clipboard;
   world.input.clipboardSize = static_cast<long long>(text.size());
   world.input.listingStartTime = world.fakes.clock.now();

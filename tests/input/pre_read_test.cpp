@@ -11,6 +11,8 @@
 #include "toolkit/errors.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -38,7 +40,7 @@ class PreReadTest : public ::testing::Test {
  protected:
   InputWorld world;
 
-  void set(const char* key, const std::string& utf8) {
+  void set(description::Field key, const std::string& utf8) {
     world.description.setValue(key, fromUtf8(utf8));
   }
   std::string working(const char* name) const { return WorkingFilePath(world.context.ports, name); }
@@ -100,8 +102,8 @@ class PreReadNul : public PreReadTest, public ::testing::WithParamInterface<NulR
 TEST_P(PreReadNul, StandsInForTheNulAndTurnsTabsIntoSemicolons) {
   const NulRow& param = GetParam();
   const std::string path = world.writeDataFile("Nul.csv", FixtureFile(param.fixture));
-  set("RadioGroup_separateur_colonne_ItemIndex", std::to_string(param.separator));
-  set("CheckBox_car_null.Checked", param.unreadableCharacters ? "true" : "false");
+  set(fields::RadioGroup_separateur_colonne, std::to_string(param.separator));
+  set(fields::CheckBox_car_null, param.unreadableCharacters ? "true" : "false");
 
   ASSERT_TRUE(PreReadFile(world.context, path, 0));
 
@@ -116,8 +118,8 @@ TEST_P(PreReadNul, StandsInForTheNulAndTurnsTabsIntoSemicolons) {
 TEST_P(PreReadNul, InMemoryGivesTheSameBufferWithoutWorkingFiles) {
   const NulRow& param = GetParam();
   const std::string path = world.writeDataFile("Nul.csv", FixtureFile(param.fixture));
-  set("RadioGroup_separateur_colonne_ItemIndex", std::to_string(param.separator));
-  set("CheckBox_car_null.Checked", param.unreadableCharacters ? "true" : "false");
+  set(fields::RadioGroup_separateur_colonne, std::to_string(param.separator));
+  set(fields::CheckBox_car_null, param.unreadableCharacters ? "true" : "false");
 
   ASSERT_TRUE(PreReadFile(world.context, path, 0, WorkingCopies::InMemory));
 
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows),
 
 TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
   const std::string path = world.writeDataFile("Tab_A.txt", FixtureFile("tab/Tab_A.txt"));
-  set("RadioGroup_separateur_colonne_ItemIndex", "0");
+  set(fields::RadioGroup_separateur_colonne, "0");
   ASSERT_TRUE(PreReadFile(world.context, path, 0));
   EXPECT_EQ(world.input.preReadBuffer,
             (Lines{"Logger X", "Serie 12", "Date;Heure;Niveau;Temp", "01/03/2021;10:00:00;1.25;8.5",
@@ -190,7 +192,7 @@ TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
 TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
   const std::string path =
       world.writeDataFile("court.csv", std::string("Date;V\r\n2021-03-01 10:00:00;1\0\r\n", 32));
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set(fields::RadioGroup_separateur_colonne, "2");
   // Data from line 2: fewer than 4 lines call for the second loading, which
   // keeps the byte 1 for the NUL.
   ASSERT_TRUE(PreReadFile(world.context, path, 0));
@@ -202,7 +204,7 @@ TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
 TEST_F(PreReadTest, TheWorkbookSourceLoadsItsWorkingFileDirectly) {
   const std::string csv =
       world.fakes.home.writeFile("~tmp_xls.csv", "Date;V\r\na;1\r\nb;2\r\nc;3\r\n");
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set(fields::RadioGroup_separateur_colonne, "2");
   world.input.sourceKind = TSourceKind::ExcelSheet;
   ASSERT_TRUE(PreReadFile(world.context, csv, 0));
   EXPECT_EQ(world.input.preReadBuffer, (Lines{"Date;V", "a;1", "b;2", "c;3"}));
@@ -219,8 +221,8 @@ TEST_F(PreReadTest, AMissingClipboardFileIsNotFound) {
 TEST_F(PreReadTest, ALongEnoughClipboardIsReadWhateverTheUnreadableCharactersOption) {
   const std::string path =
       world.fakes.home.writeFile("~presse-papier.ppp", "a;1\r\nb;2\r\nc;3\r\nd;4\r\n");
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
-  set("CheckBox_car_null.Checked", "true");
+  set(fields::RadioGroup_separateur_colonne, "2");
+  set(fields::CheckBox_car_null, "true");
   world.input.sourceKind = TSourceKind::Clipboard;
   EXPECT_TRUE(PreReadFile(world.context, path, 0));
   EXPECT_EQ(world.input.preReadBuffer.size(), 4u);
@@ -231,8 +233,8 @@ TEST_F(PreReadTest, AOneLineClipboardIsRefusedAndLeftOut) {
   const std::string text = "2021-03-01 10:00:00;1,5\r\n";
   world.fakes.home.writeFile("~presse-papier.ppp", text);
   world.useDataDirectory();
-  set("Edit_masque.text", "ppp");
-  set("RadioGroup_separateur_colonne_ItemIndex", "2");
+  set(fields::Edit_masque, "ppp");
+  set(fields::RadioGroup_separateur_colonne, "2");
   world.input.sourceKind = TSourceKind::Clipboard;
   world.input.clipboardSize = static_cast<long long>(text.size());
   world.fakes.questions.queue(Answer::Annuler);

@@ -20,6 +20,8 @@
 #include "toolkit/text.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
@@ -68,7 +70,7 @@ class SourceKinds : public ::testing::TestWithParam<KindCase> {};
 TEST_P(SourceKinds, FollowTheMaskAndGiveTheListingButtonItsCaption) {
   const KindCase& c = GetParam();
   InputWorld world;
-  world.description.setValue("Edit_masque.text", c.mask);
+  world.description.setValue(fields::Edit_masque, c.mask);
   DeriveSourceKind(world.context);
   EXPECT_EQ(world.input.sourceKind, c.kind);
   EXPECT_EQ(SourceKindFromMask(c.mask), c.kind);
@@ -116,7 +118,7 @@ class DirectoryListingTest : public ::testing::Test {
   }
 
   std::vector<std::string> list(const std::string& mask, bool recursive) {
-    world_.description.setValue("CheckBox_recursif.Checked", recursive ? "true" : "false");
+    world_.description.setValue(fields::CheckBox_recursif, recursive ? "true" : "false");
     listing_ = ListDataFiles(world_.context, directory_, fromUtf8(mask));
     EXPECT_EQ(listing_.count, static_cast<int>(world_.input.listingList.size()));
     EXPECT_EQ(world_.input.fileCount, listing_.count);
@@ -312,7 +314,7 @@ TEST_F(DirectoryListingTest, AMissingDirectoryListsNothing) {
 }
 
 TEST_F(DirectoryListingTest, TheWorkbookSourceListsItsWorkingFileWhateverTheDirectoryHolds) {
-  world_.description.setValue("Edit_masque.text", "XLSX");
+  world_.description.setValue(fields::Edit_masque, "XLSX");
   DeriveSourceKind(world_.context);
   world_.input.workbookSourceSize = 1234;
   world_.input.firstFileName = "avant.csv";
@@ -330,8 +332,8 @@ class WorkbookTest : public ::testing::Test {
   void SetUp() override {
     directory_ = world_.useDataDirectory();
     workbook_ = world_.writeDataFile("classeur.xls", std::string("PK\x03\x04\0bytes", 10));
-    world_.description.setValue("Edit_masque.text", "xls");
-    world_.description.setValue("Label_nom_fic_excel.caption", "classeur.xls");
+    world_.description.setValue(fields::Edit_masque, "xls");
+    world_.description.setValue(fields::Label_nom_fic_excel, "classeur.xls");
     DeriveSourceKind(world_.context);
     world_.fakes.spreadsheets.next = {true, "Feuil2", "date\tv\r\n01/01/2022\t3\r\n", ""};
   }
@@ -343,7 +345,7 @@ class WorkbookTest : public ::testing::Test {
 };
 
 TEST_F(WorkbookTest, ASheetIsReadThroughACopyIntoTheSemicolonWorkingFile) {
-  world_.description.setValue("Edit_num_feuille_excel.text", "2");
+  world_.description.setValue(fields::Edit_num_feuille_excel, "2");
   ReadExcelSheet(world_.context, workbook_);
 
   ASSERT_EQ(world_.fakes.spreadsheets.calls.size(), 1u);
@@ -355,7 +357,7 @@ TEST_F(WorkbookTest, ASheetIsReadThroughACopyIntoTheSemicolonWorkingFile) {
   EXPECT_EQ(world_.input.preReadBuffer, (std::vector<std::string>{"date;v", "01/01/2022;3"}));
   EXPECT_EQ(world_.input.workbookCsvPath, work("~tmp_xls.csv"));
   EXPECT_EQ(world_.input.workbookSourceSize, 22);
-  EXPECT_EQ(world_.description.value("Label_nom_feuille.caption"), "Feuil2");
+  EXPECT_EQ(world_.description.value(fields::Label_nom_feuille), "Feuil2");
   EXPECT_EQ(toUtf8(world_.controls.caption(Controls::kProgressLabel)), "durée 00:00:00");
   EXPECT_EQ(toUtf8(world_.controls.caption(Controls::kDurationsLabel)), "durée 00:00:00");
   EXPECT_FALSE(world_.controls.busyCursor);
@@ -367,7 +369,7 @@ TEST_F(WorkbookTest, SheetNumbersBelowOneReadSheetOne) {
   for (const char* number : {"0", "-3", "1", " 4 "}) {
     SCOPED_TRACE(number);
     world_.fakes.spreadsheets.calls.clear();
-    world_.description.setValue("Edit_num_feuille_excel.text", number);
+    world_.description.setValue(fields::Edit_num_feuille_excel, number);
     ReadExcelSheet(world_.context, workbook_);
     ASSERT_EQ(world_.fakes.spreadsheets.calls.size(), 1u);
     EXPECT_EQ(world_.fakes.spreadsheets.calls[0].second, std::string(number) == " 4 " ? 4 : 1);
@@ -378,7 +380,7 @@ TEST_F(WorkbookTest, ASheetNumberThatIsNotAWholeNumberEndsTheReading) {
   for (const char* number : {"deux", "1.5", ""}) {
     SCOPED_TRACE(number);
     world_.fakes.questions.clear();
-    world_.description.setValue("Edit_num_feuille_excel.text", number);
+    world_.description.setValue(fields::Edit_num_feuille_excel, number);
     ReadExcelSheet(world_.context, workbook_);
     EXPECT_TRUE(world_.fakes.spreadsheets.calls.empty());
     EXPECT_EQ(world_.fakes.questions.askedTexts(),
@@ -451,8 +453,8 @@ TEST(Clipboard, ImportWritesTheSemicolonFileAndSelectsTheClipboardSource) {
   EXPECT_EQ(FileBytes(file), "a;b\r\n1;2\r\n3;4\r\n5;6\r\n");
   EXPECT_EQ(world.input.clipboardSize, 20);
   EXPECT_EQ(world.input.preReadBuffer, (std::vector<std::string>{"a\tb", "1\t2", "3\t4", "5\t6"}));
-  EXPECT_EQ(world.description.value("RadioGroup_separateur_colonne_ItemIndex"), "2");
-  EXPECT_EQ(world.description.value("Edit_masque.text"), "ppp");
+  EXPECT_EQ(world.description.value(fields::RadioGroup_separateur_colonne), "2");
+  EXPECT_EQ(world.description.value(fields::Edit_masque), "ppp");
   EXPECT_EQ(world.input.sourceKind, TSourceKind::Clipboard);
   EXPECT_EQ(world.controls.caption(Controls::kListingButton), "1- Valider le presse-papier");
   EXPECT_EQ(world.hooks.fieldsShown, 1);
@@ -468,7 +470,7 @@ TEST(Clipboard, AnEmptyClipboardIsShownAndLeavesThePreviousFile) {
   EXPECT_EQ(world.fakes.questions.askedTexts(),
             std::vector<std::string>{"le presse-papier est vide! ..."});
   EXPECT_EQ(FileBytes(file), "avant\r\n");
-  EXPECT_EQ(world.description.value("Edit_masque.text"), "*.csV");
+  EXPECT_EQ(world.description.value(fields::Edit_masque), "*.csV");
 }
 
 const std::string kFirstQuestion =
@@ -486,7 +488,7 @@ TEST(ClipboardButton, AnythingButOuiToTheFirstQuestionDoesNothing) {
   world.fakes.questions.queue(Answer::Annuler);
   SpeedButton_presse_papierClick(world.context);
   EXPECT_EQ(world.fakes.questions.askedTexts(), std::vector<std::string>{kFirstQuestion});
-  EXPECT_EQ(world.description.value("Edit_masque.text"), "*.csV");
+  EXPECT_EQ(world.description.value(fields::Edit_masque), "*.csV");
   EXPECT_EQ(world.input.clipboardSize, 0);
 }
 
@@ -502,7 +504,7 @@ TEST(ClipboardButton, OuiTwiceKeepsTheClipboardSourceAndSavesUnderANewName) {
   EXPECT_EQ(world.fakes.questions.asked()[1].buttons,
             (std::vector<Answer>{Answer::Oui, Answer::Annuler}));
   EXPECT_EQ(world.hooks.savesAs, 1);
-  EXPECT_EQ(world.description.value("Edit_masque.text"), "ppp");
+  EXPECT_EQ(world.description.value(fields::Edit_masque), "ppp");
   EXPECT_EQ(world.input.sourceKind, TSourceKind::Clipboard);
   EXPECT_EQ(world.input.fileTable.rowCount(), 1);
 }
@@ -520,13 +522,13 @@ TEST(ClipboardButton, AnnulerToTheSecondQuestionRestoresTheMaskAndTheModifiedSta
     SCOPED_TRACE(modified);
     InputWorld world;
     world.fakes.clipboard.setText(kClipboardText);
-    world.description.setValue("Edit_masque.text", "dat");
+    world.description.setValue(fields::Edit_masque, "dat");
     DeriveSourceKind(world.context);
     if (modified) world.description.markModified();
     world.fakes.questions.queue(Answer::Oui).queue(Answer::Annuler);
     SpeedButton_presse_papierClick(world.context);
 
-    EXPECT_EQ(world.description.value("Edit_masque.text"), "dat");
+    EXPECT_EQ(world.description.value(fields::Edit_masque), "dat");
     EXPECT_EQ(world.input.sourceKind, TSourceKind::DirectoryFiles);
     EXPECT_EQ(world.controls.caption(Controls::kListingButton),
               "1- Valider et Lister les fichiers   dat");
@@ -556,7 +558,7 @@ TEST_P(LongListingQuestion, IsAskedAboveOneHundredFilesWhenAllArePreRead) {
   const LongListingCase& c = GetParam();
   InputWorld world;
   world.useDataDirectory();
-  world.description.setValue("CheckBox_prelire_tous.Checked", c.preReadAll ? "true" : "false");
+  world.description.setValue(fields::CheckBox_prelire_tous, c.preReadAll ? "true" : "false");
   world.input.fileCount = c.count;
   if (c.asks) world.fakes.questions.queue(Answer::Annuler);
   ListFiles(world.context);
@@ -619,7 +621,7 @@ TEST(ListingButton, AnnouncesTheDirectoryListingAndSavesAModifiedDescription) {
 
 TEST(ListingButton, TheClipboardSourceIsReadAgainAtEveryListing) {
   InputWorld world;
-  world.description.setValue("Edit_masque.text", "ppp");
+  world.description.setValue(fields::Edit_masque, "ppp");
   DeriveSourceKind(world.context);
   world.input.fileCount = 1;
   world.fakes.clipboard.setText(kTabbedData);
@@ -643,8 +645,8 @@ TEST(ListingButton, MarksAreAppliedAgainByNameToTheFirstRowOfThatName) {
   world.useDataDirectory();
   for (const char* name : {"2021/c.csv", "a.csv", "b.csv", "c.csv"})
     world.writeDataFile(name, kTabbedData);
-  world.description.setValue("Edit_masque.text", "csv");
-  world.description.setValue("CheckBox_recursif.Checked", "true");
+  world.description.setValue(fields::Edit_masque, "csv");
+  world.description.setValue(fields::CheckBox_recursif, "true");
   TFileTable& table = world.input.fileTable;
   table.resizeRows(5);
   table.setCell(3, kColMark, "x");
@@ -676,7 +678,7 @@ TEST(MaskEnterKey, WithoutMatchingFilesShowsTheMaskInTheMessage) {
   InputWorld world;
   world.useDataDirectory();
   world.writeDataFile("a.txt", "1");
-  world.description.setValue("Edit_masque.text", "csv");
+  world.description.setValue(fields::Edit_masque, "csv");
   world.description.markModified();
   Edit_masqueKeyDown(world.context);
   EXPECT_EQ(world.fakes.questions.askedTexts(),
@@ -690,7 +692,7 @@ TEST(MaskEnterKey, WithMatchingFilesListsAgainDirectly) {
   world.useDataDirectory();
   world.writeDataFile("b-1.txt", "1");
   world.writeDataFile("c.txt", "1");
-  world.description.setValue("Edit_masque.text", "txt");
+  world.description.setValue(fields::Edit_masque, "txt");
   world.description.markModified();
   world.input.partialList = true;  // a partial table is not listed again
   Edit_masqueKeyDown(world.context);

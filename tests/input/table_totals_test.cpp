@@ -8,6 +8,8 @@
 #include "toolkit/control_states.h"
 
 namespace varek::input {
+
+namespace fields = description::fields;
 namespace {
 
 using testing::InputWorld;
@@ -46,7 +48,7 @@ TEST_F(TableTotalsTest, ARowOrNoneOnlyCountsTheFiles) {
 }
 
 TEST_F(TableTotalsTest, SumsTheSizesAndRedecodesTheFileNameDates) {
-  world.description.setValue("Edit_f_date_fichier.text", "aaaammjj,3");
+  world.description.setValue(fields::Edit_f_date_fichier, "aaaammjj,3");
   addRows({{"st_x_20211110.csv", " 1,25"},
            {"st_x_20211103.csv", " 0,5"},
            {"st_x_20211120.csv", " 0,001"}});

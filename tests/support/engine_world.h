@@ -23,14 +23,14 @@ struct EngineWorld : InputWorld {
   engine::TProcessingRun run;
   engine::ProcessingResults results;
   RecordingEngineHooks engineHooks;
-  engine::EngineContext engine{description, input,      grid,          run,   results, log,
-                               dateParser,  controls,   fakes.ports(), hooks, engineHooks};
+  engine::EngineContext engine{description, input,    grid,          run,   results,    log,
+                               dateParser,  controls, fakes.ports(), hooks, engineHooks};
 
   // An output directory below the home, set as "dossier_choisi_sortie".
   std::string useOutputDirectory(const std::string& relativeUtf8 = "export") {
     const std::string directory = fakes.home.text() + toolkit::fromUtf8(relativeUtf8) + "/";
     std::filesystem::create_directories(toolkit::NativePath(directory));
-    description.setValue("dossier_choisi_sortie", directory);
+    description.setValue(description::fields::dossier_choisi_sortie, directory);
     return directory;
   }
 };

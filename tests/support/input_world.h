@@ -11,8 +11,8 @@
 #include "input/input_state.h"
 #include "support/fake_ports.h"
 #include "toolkit/control_states.h"
-#include "toolkit/date_parser.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
 #include "toolkit/native_files.h"
 #include "toolkit/tracking_log.h"
 
@@ -53,7 +53,7 @@ struct InputWorld {
   std::string useDataDirectory(const std::string& relativeUtf8 = "data") {
     const std::string directory = fakes.home.text() + toolkit::fromUtf8(relativeUtf8) + "/";
     std::filesystem::create_directories(toolkit::NativePath(directory));
-    description.setValue("dossier_choisi", directory);
+    description.setValue(description::fields::dossier_choisi, directory);
     return directory;
   }
   // Writes a data file (raw bytes) below the data directory.

@@ -1,0 +1,54 @@
+#pragma once
+// The choices of the description's option fields (its RadioGroup_... fields)
+// as enums, each with its one table of captions, and the accessors that read
+// them from a description. A choice is read with TDataDescription::index, so
+// a text that is not a whole number throws toolkit::ConversionError where it
+// did; a number outside the table keeps its value in the enum and takes the
+// table's fallback.
+
+#include <string>
+
+namespace varek::description {
+
+class TDataDescription;
+
+// Field 51: the byte between the columns of a data file.
+enum class ColumnSeparator : int { Tab = 0, Space = 1, Semicolon = 2, Comma = 3 };
+ColumnSeparator columnSeparator(const TDataDescription& description);
+// "Tabulation", "Espace", "Point-virgule", "Virgule"; "" outside the table.
+const std::string& separatorCaption(ColumnSeparator separator);
+// The byte the listing splits a line at: ' ' and ',' for their choices, ';'
+// for the others (a tabbed line is split once its tabs are read as ';').
+char separatorByte(ColumnSeparator separator);
+
+// Field 44: whether the files have a line of column headings.
+enum class Headings : int { With = 0, Without = 1 };
+Headings headings(const TDataDescription& description);
+
+// Field 50: how the data lines are found, by line number or between tags.
+enum class DataLinesBy : int { LineNumber = 0, Tags = 1 };
+DataLinesBy dataLinesBy(const TDataDescription& description);
+
+// Field 52: what separates the columns of the result file.
+enum class OutputSeparator : int { Tab = 0, Space = 1, SpaceTab = 2, Semicolon = 3 };
+OutputSeparator outputSeparator(const TDataDescription& description);
+// "\t", " ", " \t" or ";"; "\t" outside the table.
+const std::string& outputSeparatorText(OutputSeparator separator);
+
+// Field 48: the decimal separator of the result file; any other choice
+// keeps the values as they are written.
+enum class OutputDecimal : int { Comma = 0, Point = 1 };
+OutputDecimal outputDecimal(const TDataDescription& description);
+
+// Field 46: the date and time in one column or in two.
+enum class DateColumns : int { One = 0, Two = 1 };
+DateColumns dateColumns(const TDataDescription& description);
+
+// Field 49: the aggregation of the n values of a step.
+enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle = 4, Cumul = 5 };
+// The choice as it stands, inside the table or not.
+Method method(const TDataDescription& description);
+// "moyenne des n mesures OK" ... "cumul"; "" outside the table.
+const std::string& MethodCaption(Method method);
+
+}  // namespace varek::description
