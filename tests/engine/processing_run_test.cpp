@@ -10,6 +10,7 @@
 #include "input/listing.h"
 #include "support/dates.h"
 #include "support/engine_world.h"
+#include "support/row_name.h"
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
@@ -294,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
                       "dérive = -00:00:30\n\n   continuer ? "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ProcessingRunTest, AnInactiveOffsetDoesNotMoveTheRecords) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 1, 1)}});
@@ -335,7 +336,7 @@ TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
 INSTANTIATE_TEST_SUITE_P(Engine, GridSize,
                          ::testing::Values(GridSizeCase{"exactly_32000", 32000, false},
                                            GridSizeCase{"32001", 32001, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 struct CountCase {
   const char* name;
@@ -373,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"three_checked", 4, {1, 2, 4}, "des 3 fichiers cochés"},
                       CountCase{"none_checked", 4, {}, "des 4 fichiers"},
                       CountCase{"one_file", 1, {}, "du seul fichier"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
@@ -466,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
         StaleCase{"corrected_data_line", "Edit_num_ligne_donnee.text", "3", "", 0, true},
         StaleCase{"unchanged_settings", "Edit_num_ligne_donnee.text", "2", "2", 0, false},
         StaleCase{"other_field_changed", "Edit_nom_fic_sortie.text", "A", "B", 0, false}),
-    [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
@@ -549,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ToneCase{"one_minute_and_a_second", kMinute + kSecond, false, true},
                       ToneCase{"just_under_a_minute", kMinute - kSecond, false, false},
                       ToneCase{"long_run_with_shutdown", 10 * kMinute, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 // The countdown's clock moves a second at every pump.
 class ShutdownCountdown : public ProcessingRunTest {

@@ -11,6 +11,7 @@
 #include "input/input_state.h"
 #include "support/dates.h"
 #include "support/engine_world.h"
+#include "support/row_name.h"
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
@@ -187,9 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "01/01/2022 10:20:00"},
         RunDatesCase{"no_date_read", "31/02/2022 10:00:00", "31/02/2022 10:20:00",
                      "31/02/2022 10:10:00", "31/02/2022 10:15:00", "", "30/12/1899 00:00:00"}),
-    [](const ::testing::TestParamInfo<RunDatesCase>& info) {
-      return std::string(info.param.name);
-    });
+    testing::RowName());
 
 TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
@@ -300,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         NothingReadCase{"begin_marker_absent", "1", "2", "balise de début <NOWHERE> absente"},
         NothingReadCase{"first_line_beyond_the_file", "0", "9",
                         "la ligne de 1ère donnée (9) est hors du fichier (4 lignes)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
   set("CheckBox_correction_si_t1egalt2.Checked", "true");
@@ -434,9 +433,7 @@ INSTANTIATE_TEST_SUITE_P(RecordReader, NulLines,
                                            NulCase{"tab_box_on", true, '\t', false, "2"},
                                            NulCase{"short_file_box_off", false, ';', true, "1"},
                                            NulCase{"short_file_box_on", true, ';', true, "1"}),
-                         [](const ::testing::TestParamInfo<NulCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 struct DriftCase {
   const char* name;
@@ -469,7 +466,7 @@ TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
 INSTANTIATE_TEST_SUITE_P(Engine, Drift,
                          ::testing::Values(DriftCase{"halfway_30_s", 6, 30},
                                            DriftCase{"beyond_the_finding_date_2_mn", 21, 120}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST_F(RecordReaderTest, TheOffsetMovesOnlyTheGridLine) {
   world.run.measurementOffset = 5 * kMinute;
@@ -802,7 +799,7 @@ TEST_P(BlockReading, ALargeFileReadInBlocksGivesWhatTheWholeFileGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, BlockReading, ::testing::ValuesIn(kBlockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // The record loop's own readings give what the general ones give.
 TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {

@@ -9,6 +9,7 @@
 #include "input/progress.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
@@ -571,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "01/03/2024 00:00:00", kUnitYear, kHour, 1, kNon, 6},
         StampCountCase{"first_stamp_before_year_1", "01/01/0001 00:00:00", "01/01/0003 00:00:00",
                        kUnitYear, kHour, 1, kNothingAsked, 0}),
-    [](const ::testing::TestParamInfo<StampCountCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST(GridStampCount, IsZeroForAZeroStep) {
   TPeriodSettings period;

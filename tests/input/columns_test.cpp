@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
@@ -364,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Date,Heure,T1,D4,E5"},
         CorrectionCase{"separators_and_quotes_inside_a_word", "Date  \"T,eau\"  HR;1  X", 3,
                        "Date_T_eau,HR_1,X"}),
-    [](const ::testing::TestParamInfo<CorrectionCase>& info) { return info.param.name; });
+    testing::RowName());
 
 // --- The list of columns to extract -----------------------------------------
 
@@ -413,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                       CleanCase{"date_and_time_columns", "1,2,5", true, 2, "5", true},
                       CleanCase{"tidy_list_untouched", "7,12", true, 1, "7,12", false}),
-    [](const ::testing::TestParamInfo<CleanCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(ColumnsTest, CleaningRefreshesTheSelectedNames) {
   set("CheckBox_col_cochee.Checked", "true");
@@ -466,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"alternative_headings", "3", 2, true, "Date,T1,T2", "=> T2"},
         NamesCase{"not_a_number_or_beyond", "2,x,9", 2, false, "Date;Temp;HR", "=> Temp |  | "},
         NamesCase{"no_headings", "2", 2, false, "", ""}),
-    [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
   constexpr int kColumns = 30000;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 
 namespace varek::input {
 namespace {
@@ -175,7 +176,7 @@ const LocatorCase kLocatorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, DataLinesLocator, ::testing::ValuesIn(kLocatorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(HeadingLine, CountsFromTheTagLineAndMayLieBeyondTheFile) {
   testing::InputWorld world;

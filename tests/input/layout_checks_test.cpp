@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::input {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingLineCase{"numbers_after_time", "time;12.5;13.0;14.2", false},
                       HeadingLineCase{"as_many_digits_as_letters", "ab;12", false},
                       HeadingLineCase{"one_digit_more", "ab;123", true}),
-    [](const ::testing::TestParamInfo<HeadingLineCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
   set("RadioGroup_avec_sans_intitule_ItemIndex", "0");
@@ -210,9 +211,7 @@ INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
                                            ShapeCase{"exactly_three_quarters", 3, 4, false},
                                            ShapeCase{"all_number_characters", 5, 5, true},
                                            ShapeCase{"no_length", 0, 0, false}),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                           return info.param.name;
-                         });
+                         testing::RowName());
 
 class HeadingShapeQuestionTest : public LayoutChecksTest {
  protected:

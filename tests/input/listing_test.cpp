@@ -10,6 +10,8 @@
 
 #include "input/pre_read.h"
 #include "support/input_world.h"
+#include "support/row_name.h"
+#include "support/test_data.h"
 
 namespace varek::input {
 namespace {
@@ -22,8 +24,7 @@ using toolkit::toUtf8;
 using Row = std::vector<std::string>;
 
 std::filesystem::path FixtureDirectory(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "input" /
-         "listing" / name;
+  return testing::TestDataPath("input/listing") / name;
 }
 
 class ListingTest : public ::testing::Test {
@@ -294,9 +295,7 @@ const LayoutRow kLayoutRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRows),
-                         [](const ::testing::TestParamInfo<LayoutRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST_F(ListingTest, TagModeFindsTheTagLines) {
   useFixture("tags");
@@ -369,9 +368,7 @@ const DecisionRow kDecisionRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PreReadDecision, ::testing::ValuesIn(kDecisionRows),
-                         [](const ::testing::TestParamInfo<DecisionRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
   InputWorld world;
@@ -393,11 +390,17 @@ TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
 
 // --- Covering a long listing -----------------------------------------------------
 
-class CoveringTest : public ListingTest,
-                     public ::testing::WithParamInterface<std::pair<int, bool>> {};
+struct CoveringRow {
+  const char* name;
+  int files;
+  bool covered;  // the table is hidden while the files are listed
+};
+
+class CoveringTest : public ListingTest, public ::testing::WithParamInterface<CoveringRow> {};
 
 TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRead) {
-  const auto [files, covered] = GetParam();
+  const int files = GetParam().files;
+  const bool covered = GetParam().covered;
   world.useDataDirectory();
   for (int i = 0; i < files; ++i)
     world.writeDataFile("f" + std::to_string(1000 + i) + ".csv",
@@ -417,8 +420,9 @@ TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRe
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CoveringTest,
-                         ::testing::Values(std::pair{150, false}, std::pair{151, true}),
-                         [](const auto& info) { return std::to_string(info.param.first); });
+                         ::testing::Values(CoveringRow{"150", 150, false},
+                                           CoveringRow{"151", 151, true}),
+                         testing::RowName());
 
 TEST_F(ListingTest, PreReadingAllFilesNeverCoversTheTable) {
   world.useDataDirectory();
@@ -538,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StationRow{"line_and_item", "ligne 1, colonne 3, Point-virgule", "Puits N°4"},
                       StationRow{"whole_line", "ligne 2", "Ligne;2;Puits"},
                       StationRow{"item_on_spaces", "ligne 1, colonne 2", "N°4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ListingTest, AContentStationOfAnEmptyFileIsA) {
   world.useDataDirectory();
@@ -806,9 +810,7 @@ const UndefinedRow kUndefinedRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRows),
-                         [](const ::testing::TestParamInfo<UndefinedRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 // With the run's rule: an end tag that no line after the first data line
 // holds ends the data at the last line that is not blank.

@@ -8,6 +8,8 @@
 
 #include "input/listing.h"
 #include "support/input_world.h"
+#include "support/row_name.h"
+#include "support/test_data.h"
 #include "toolkit/errors.h"
 
 namespace varek::input {
@@ -21,8 +23,7 @@ using toolkit::toUtf8;
 using Lines = std::vector<std::string>;
 
 std::string FixtureFile(const std::string& relative) {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "input" /
-                    "listing" / relative;
+  const auto path = testing::TestDataPath("input/listing") / relative;
   std::string bytes;
   EXPECT_TRUE(toolkit::ReadWholeFile(toolkit::InternalPath(path), bytes)) << path;
   return bytes;
@@ -166,10 +167,7 @@ const NulRow kNulRows[] = {
      {"~tmp0.txt", "~tmp1.txt", "~tmp.txt"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows),
-                         [](const ::testing::TestParamInfo<NulRow>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows), testing::RowName());
 
 TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
   const std::string path = world.writeDataFile("Tab_A.txt", FixtureFile("tab/Tab_A.txt"));

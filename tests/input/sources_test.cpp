@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/native_files.h"
 #include "toolkit/text.h"
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1- Valider et Lister les fichiers   csv"},
         KindCase{"txt", "*.txt", TSourceKind::DirectoryFiles,
                  "1- Valider et Lister les fichiers   *.txt"}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 // --- The directory listing ----------------------------------------------------
 
@@ -287,7 +288,7 @@ TEST_P(IrregularEntries, AreLeftOutAndNamedUnlessTheyLeadToARegularFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, IrregularEntries, ::testing::ValuesIn(kEntryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(NotARegularFile, NamesWhatCannotBeReadAsADataFile) {
   InputWorld world;
@@ -581,9 +582,7 @@ INSTANTIATE_TEST_SUITE_P(Input, LongListingQuestion,
                                            LongListingCase{"n101_marked_only", 101, false, false},
                                            LongListingCase{"n5000_marked_only", 5000, false,
                                                            false}),
-                         [](const ::testing::TestParamInfo<LongListingCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(ListingButton, WithoutAKnownFileCountTheDirectorySourceDoesNothing) {
   InputWorld world;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/tracking_log.h"
@@ -170,9 +171,7 @@ const ParseRow kParseRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ParseMeasurementDateRows, ::testing::ValuesIn(kParseRows),
-                         [](const ::testing::TestParamInfo<ParseRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 // --- Inverted dates -------------------------------------------------------------
 
@@ -399,9 +398,7 @@ const ValueRow kValueRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateTextToValueRows, ::testing::ValuesIn(kValueRows),
-                         [](const ::testing::TestParamInfo<ValueRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(DateTextToValue, ReadsWhatDateTimeTextWrites) {
   TTrackingLog log;
@@ -461,9 +458,7 @@ const CleanRow kCleanRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CleanFormatFieldRows, ::testing::ValuesIn(kCleanRows),
-                         [](const ::testing::TestParamInfo<CleanRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(CleanFormatField, TheWarningIsEightyCharactersBeginningWithASpace) {
   testing::ScriptedQuestionBox messages;
