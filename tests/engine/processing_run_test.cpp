@@ -11,6 +11,7 @@
 #include "support/dates.h"
 #include "support/engine_world.h"
 #include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
@@ -37,9 +38,8 @@ std::string Records(double start, int count, int base = 0,
 
 // Semicolon files in the data directory, listed as the first button does;
 // results written to an output directory below the home.
-class ProcessingRunTest : public ::testing::Test {
+class ProcessingRunTest : public testing::EngineWorldTest {
  protected:
-  EngineWorld world;
   EngineContext& context = world.engine;
   testing::ScriptedQuestionBox& questions = world.fakes.questions;
 
@@ -54,9 +54,6 @@ class ProcessingRunTest : public ::testing::Test {
     set("Edit_NA.text", "V");
   }
 
-  void set(const char* key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   void list(const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [name, bytes] : files) world.writeDataFile(name, bytes);
     input::RunListing(world.context);
@@ -73,16 +70,6 @@ class ProcessingRunTest : public ::testing::Test {
     std::vector<std::string> lines;
     for (const std::string& line : world.results.resultLines) lines.push_back(toUtf8(line));
     return lines;
-  }
-  bool logHas(const std::string& utf8) const {
-    for (const std::string& line : world.logLines())
-      if (line == utf8) return true;
-    return false;
-  }
-  int logCount(const std::string& prefix) const {
-    int n = 0;
-    for (const std::string& line : world.logLines()) n += line.rfind(prefix, 0) == 0;
-    return n;
   }
   // The questions asked, without the final message of the results writer.
   // The questions asked, the closing message of the run aside.

@@ -12,6 +12,7 @@
 #include "support/dates.h"
 #include "support/engine_world.h"
 #include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
@@ -29,9 +30,8 @@ constexpr double kSecond = 1.0 / 86400.0;
 // A semicolon file "dd/mm/yyyy hh:mm:ss";v1;v2 described with its heading on
 // line 1 and its data from line 2; the run state as RunProcessing leaves it
 // before the first file.
-class RecordReaderTest : public ::testing::Test {
+class RecordReaderTest : public testing::EngineWorldTest {
  protected:
-  EngineWorld world;
   EngineContext& context = world.engine;
   ReadingSession session;
 
@@ -52,9 +52,6 @@ class RecordReaderTest : public ::testing::Test {
     world.run.latestDate = 0;
   }
 
-  void set(const char* key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   // A file row for a file written into the data directory.
   int addFile(const std::string& name, const std::string& bytes,
               const std::string& station = "S1") {
@@ -88,11 +85,6 @@ class RecordReaderTest : public ::testing::Test {
     return c.missing ? "-" : std::to_string(static_cast<double>(c.value));
   }
   double lineCount(int line) const { return world.results.table.lineCount(line); }
-  bool logHas(const std::string& utf8) const {
-    for (const std::string& line : world.logLines())
-      if (line == utf8) return true;
-    return false;
-  }
 };
 
 // Ten-minute records from 01/01/2022 10:00 (three of them), a heading line.
@@ -713,7 +705,7 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
   world->useDataDirectory();
   world->input.readingLimits = limits;
   const auto set = [&](const char* key, const char* value) {
-    world->description.setValue(key, fromUtf8(value));
+    world->set(key, value);
   };
   set("RadioGroup_separateur_colonne_ItemIndex", "2");
   set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");

@@ -8,6 +8,7 @@
 
 #include "support/input_world.h"
 #include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
@@ -23,11 +24,8 @@ constexpr char kFile[] = "/donnees/essai.csv";
 
 // A world with a pre-read buffer and layout filled by hand, as the pre-read
 // leaves them before the column determination.
-class ColumnsTest : public ::testing::Test {
+class ColumnsTest : public testing::InputWorldTest {
  protected:
-  void set(std::string_view key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   // Heading option 0 (with) or 1 (without); separator setting 0 tab, 1
   // space, 2 semicolon, 3 comma; the buffer as the pre-read left it.
   void prepare(int headingOption, int separatorSetting, std::vector<std::string> lines,
@@ -48,7 +46,6 @@ class ColumnsTest : public ::testing::Test {
   ListingVerdict determine() { return DetermineColumns(world.context, kFile); }
   std::string headings() const { return toUtf8(world.input.layout.columnHeadings); }
   std::string origin() const { return toUtf8(world.controls.caption(Controls::kHeadingsField)); }
-  std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
   // A file whose columns do not fit is left out with its reason and open
   // for inspection; the listing goes on and the rows made so far stay. A
   // second file failing the same check in the listing is left out quietly.
@@ -65,8 +62,6 @@ class ColumnsTest : public ::testing::Test {
     EXPECT_EQ(world.hooks.openedInEditor.size(), 1u);
     EXPECT_EQ(toUtf8(world.input.skipNotes.reason()), reason);
   }
-
-  testing::InputWorld world;
 };
 
 // --- Without headings ---------------------------------------------------------

@@ -39,7 +39,7 @@ class DataLinesLocator : public ::testing::TestWithParam<LocatorCase> {};
 TEST_P(DataLinesLocator, FindsTheDataLinesOrSaysWhyThereAreNone) {
   const LocatorCase& c = GetParam();
   testing::InputWorld world;
-  for (const auto& [key, value] : c.fields) world.description.setValue(key, fromUtf8(value));
+  for (const auto& [key, value] : c.fields) world.set(key, value);
   InputState input;
   input.preReadBuffer = toolkit::TextLines(c.lines);
 

@@ -8,6 +8,7 @@
 
 #include "support/input_world.h"
 #include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::input {
@@ -17,12 +18,8 @@ using platform::Answer;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
-class LayoutChecksTest : public ::testing::Test {
+class LayoutChecksTest : public testing::InputWorldTest {
  protected:
-  void set(std::string_view key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
-  std::string field(std::string_view key) const { return toUtf8(world.description.value(key)); }
   void buffer(std::vector<std::string> lines) {
     for (auto& line : lines) line = fromUtf8(line);
     world.input.preReadBuffer = std::move(lines);
@@ -40,8 +37,6 @@ class LayoutChecksTest : public ::testing::Test {
     EXPECT_EQ(world.hooks.fieldsShown, 1);
     EXPECT_FALSE(world.controls.busyCursor);
   }
-
-  testing::InputWorld world;
 };
 
 // --- CheckHeadingLine, with headings --------------------------------------------

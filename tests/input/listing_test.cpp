@@ -12,6 +12,7 @@
 #include "support/input_world.h"
 #include "support/row_name.h"
 #include "support/test_data.h"
+#include "support/world_test.h"
 
 namespace varek::input {
 namespace {
@@ -27,9 +28,8 @@ std::filesystem::path FixtureDirectory(const std::string& name) {
   return testing::TestDataPath("input/listing") / name;
 }
 
-class ListingTest : public ::testing::Test {
+class ListingTest : public testing::InputWorldTest {
  protected:
-  InputWorld world;
   testing::ScriptedEventPump& pump = world.fakes.pump;
   InputContext& context = world.context;
 
@@ -39,9 +39,6 @@ class ListingTest : public ::testing::Test {
     std::filesystem::copy(FixtureDirectory(name), toolkit::NativePath(directory),
                           std::filesystem::copy_options::recursive);
     return directory;
-  }
-  void set(const char* key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
   }
   // The description of the semicolon fixture: headings on line 1, data from
   // line 2, one date-time column.

@@ -10,6 +10,7 @@
 #include "support/input_world.h"
 #include "support/row_name.h"
 #include "support/test_data.h"
+#include "support/world_test.h"
 #include "toolkit/errors.h"
 
 namespace varek::input {
@@ -35,13 +36,8 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
-class PreReadTest : public ::testing::Test {
+class PreReadTest : public testing::InputWorldTest {
  protected:
-  InputWorld world;
-
-  void set(const char* key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   std::string working(const char* name) const { return WorkingFilePath(world.context.ports, name); }
   bool exists(const std::string& path) const {
     return std::filesystem::exists(toolkit::NativePath(path));

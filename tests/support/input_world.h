@@ -4,7 +4,9 @@
 // controls, the fake ports and hooks that record what was asked of the
 // window. Data directories are made below the temporary home.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "description/data_description.h"
@@ -60,11 +62,26 @@ struct InputWorld {
   std::string writeDataFile(const std::string& relativeUtf8Name, const std::string& bytes) {
     return fakes.home.writeFile("data/" + relativeUtf8Name, bytes);
   }
+  // A description field set from UTF-8 text, and read back as UTF-8.
+  void set(std::string_view key, const std::string& utf8) {
+    description.setValue(key, toolkit::fromUtf8(utf8));
+  }
+  std::string field(std::string_view key) const { return toolkit::toUtf8(description.value(key)); }
   // The tracking log's lines, converted to UTF-8.
   std::vector<std::string> logLines() const {
     std::vector<std::string> lines;
     for (const auto& line : log.lines()) lines.push_back(toolkit::toUtf8(line));
     return lines;
+  }
+  // Whether the log holds the line, and how many of its lines start with the prefix.
+  bool logHas(const std::string& utf8) const {
+    const std::vector<std::string> lines = logLines();
+    return std::find(lines.begin(), lines.end(), utf8) != lines.end();
+  }
+  int logCount(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& line : logLines()) n += line.rfind(prefix, 0) == 0;
+    return n;
   }
 };
 
