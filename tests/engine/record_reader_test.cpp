@@ -704,9 +704,7 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
   auto world = std::make_unique<EngineWorld>();
   world->useDataDirectory();
   world->input.readingLimits = limits;
-  const auto set = [&](const char* key, const char* value) {
-    world->set(key, value);
-  };
+  const auto set = [&](const char* key, const char* value) { world->set(key, value); };
   set("RadioGroup_separateur_colonne_ItemIndex", "2");
   set("Edit_format_datetime_mesure.text", "jj_mm_aaaa_hh_mn_ss");
   set("Edit_num_col_datetime.text", "1");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,11 @@ struct CoveringRow {
   int files;
   bool covered;  // the table is hidden while the files are listed
 };
+
+// Shown as the pair it is: "(150, false)".
+void PrintTo(const CoveringRow& row, std::ostream* out) {
+  *out << "(" << row.files << ", " << (row.covered ? "true" : "false") << ")";
+}
 
 class CoveringTest : public ListingTest, public ::testing::WithParamInterface<CoveringRow> {};
 

@@ -13,8 +13,8 @@
 #include "input/input_state.h"
 #include "support/fake_ports.h"
 #include "toolkit/control_states.h"
-#include "toolkit/date_parser.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
 #include "toolkit/native_files.h"
 #include "toolkit/tracking_log.h"
 
