@@ -694,13 +694,6 @@ TEST_F(GridTest, TheMonthlyGridRunsFromOneMonthBeforeTheStart) {
   EXPECT_EQ(caption(Controls::kLineCountLabel), "5 => 150 jours");
 }
 
-TEST_F(GridTest, TheMonthlyGridStepsByTheCountAndWrapsTheYear) {
-  setPeriod("01/01/2021 00:00:00", "01/01/2022 00:00:00", kUnitMonth, kHour, 5);
-  ASSERT_TRUE(build());
-  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/08/2020 00:00:00", "01/01/2021 00:00:00",
-                                                "01/06/2021 00:00:00", "01/11/2021 00:00:00"}));
-}
-
 TEST_F(GridTest, ParMoisOuiMovesBothDatesToTheFirstAndSplitsOneMonth) {
   setPeriod("15/03/2021 00:00:00", "20/03/2021 00:00:00", kUnitMonth);
   fakes.questions.queue(Answer::Oui);
@@ -755,23 +748,56 @@ TEST_F(GridTest, ParMoisAnnulerStopsBeforeAnything) {
   EXPECT_FALSE(controls.busyCursor);
 }
 
-TEST_F(GridTest, AMonthlyGridOnThe31stTakesEachMonthsLastDay) {
-  setPeriod("31/01/2021 00:00:00", "30/06/2021 00:00:00", kUnitMonth);
-  fakes.questions.queue(Answer::Non);
-  ASSERT_TRUE(build());
-  EXPECT_EQ(stamps(), (std::vector<std::string>{"31/12/2020 00:00:00", "31/01/2021 00:00:00",
-                                                "28/02/2021 00:00:00", "31/03/2021 00:00:00",
-                                                "30/04/2021 00:00:00", "31/05/2021 00:00:00",
-                                                "30/06/2021 00:00:00"}));
+// Monthly grids built with the answers given, stamp by stamp.
+struct MonthlyStampsCase {
+  const char* name;
+  const char* start;
+  const char* end;
+  int stepCount;
+  std::vector<Answer> answers;  // to the correction questions
+  std::vector<std::string> stamps;
+};
+
+void PrintTo(const MonthlyStampsCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(GridTest, AMonthlyGridStartingAtNoonStampsAtMidnight) {
-  setPeriod("01/03/2021 12:00:00", "01/05/2021 00:00:00", kUnitMonth);
-  fakes.questions.queue(Answer::Non);
+struct MonthlyStamps : GridTest, ::testing::WithParamInterface<MonthlyStampsCase> {};
+
+TEST_P(MonthlyStamps, AreBuilt) {
+  const MonthlyStampsCase& c = GetParam();
+  setPeriod(c.start, c.end, kUnitMonth, kHour, c.stepCount);
+  for (const Answer answer : c.answers) fakes.questions.queue(answer);
   ASSERT_TRUE(build());
-  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00",
-                                                "01/04/2021 00:00:00", "01/05/2021 00:00:00"}));
+  EXPECT_EQ(stamps(), c.stamps);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthlyStamps,
+    ::testing::Values(MonthlyStampsCase{"steps_by_the_count_and_wraps_the_year",
+                                        "01/01/2021 00:00:00",
+                                        "01/01/2022 00:00:00",
+                                        5,
+                                        {},
+                                        {"01/08/2020 00:00:00", "01/01/2021 00:00:00",
+                                         "01/06/2021 00:00:00", "01/11/2021 00:00:00"}},
+                      MonthlyStampsCase{
+                          "on_the_31st_takes_each_months_last_day",
+                          "31/01/2021 00:00:00",
+                          "30/06/2021 00:00:00",
+                          1,
+                          {Answer::Non},
+                          {"31/12/2020 00:00:00", "31/01/2021 00:00:00", "28/02/2021 00:00:00",
+                           "31/03/2021 00:00:00", "30/04/2021 00:00:00", "31/05/2021 00:00:00",
+                           "30/06/2021 00:00:00"}},
+                      MonthlyStampsCase{"starting_at_noon_stamps_at_midnight",
+                                        "01/03/2021 12:00:00",
+                                        "01/05/2021 00:00:00",
+                                        1,
+                                        {Answer::Non},
+                                        {"01/02/2021 00:00:00", "01/03/2021 00:00:00",
+                                         "01/04/2021 00:00:00", "01/05/2021 00:00:00"}}),
+    testing::RowName());
 
 // --- Years -------------------------------------------------------------------------
 
