@@ -9,6 +9,7 @@
 #include "input/progress.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
+#include "support/log_lines.h"
 #include "support/row_name.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
@@ -81,11 +82,7 @@ struct GridTest : ::testing::Test {
     const auto& lines = state.grid.lines();
     return {lines.begin() + 1, lines.end()};
   }
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : log.lines()) lines.push_back(toUtf8(line));
-    return lines;
-  }
+  std::vector<std::string> logLines() const { return testing::Utf8LogLines(log); }
   std::string caption(toolkit::ControlName name) const { return toUtf8(controls.caption(name)); }
   toolkit::Colour buttonColour() const { return controls.get(Controls::kGridButton).textColour; }
 };

@@ -12,6 +12,7 @@
 #include "description/data_description.h"
 #include "input/input_state.h"
 #include "support/fake_ports.h"
+#include "support/log_lines.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
@@ -68,11 +69,7 @@ struct InputWorld {
   }
   std::string field(std::string_view key) const { return toolkit::toUtf8(description.value(key)); }
   // The tracking log's lines, converted to UTF-8.
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : log.lines()) lines.push_back(toolkit::toUtf8(line));
-    return lines;
-  }
+  std::vector<std::string> logLines() const { return Utf8LogLines(log); }
   // Whether the log holds the line, and how many of its lines start with the prefix.
   bool logHas(const std::string& utf8) const {
     const std::vector<std::string> lines = logLines();

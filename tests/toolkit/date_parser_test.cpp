@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/log_lines.h"
 #include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
@@ -15,12 +16,6 @@ namespace varek::toolkit {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines utf8Lines(const TTrackingLog& log) {
-  Lines lines;
-  for (const std::string& line : log.lines()) lines.push_back(toUtf8(line));
-  return lines;
-}
 
 double dateValue(int year, int month, int day) {
   DateParts parts;
@@ -63,7 +58,7 @@ class ParseMeasurementDateRows : public DateParserTest,
 TEST_P(ParseMeasurementDateRows, GivesTheNormalisedTextAndLogs) {
   const ParseRow& row = GetParam();
   EXPECT_EQ(parse(row.stamp, row.pattern), row.expected);
-  EXPECT_EQ(utf8Lines(log), row.logLines);
+  EXPECT_EQ(testing::Utf8LogLines(log), row.logLines);
 }
 
 const ParseRow kParseRows[] = {
@@ -184,8 +179,8 @@ TEST_F(DateParserTest, InvertedDatesAreCountedEachAndLoggedOncePerRun) {
   EXPECT_EQ(parse("2022/03/12 04:00:00", pattern), "12/03/2022 04:00:00");  // ends the run
   EXPECT_EQ(parse("12/03/2022 05:00:00", pattern), "12/03/2022 05:00:00");
   EXPECT_EQ(parser.invertedDateCount(), 4);
-  EXPECT_EQ(utf8Lines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
-                                   "12/03/2022 05:00:00 date inversée mais corrigée"}));
+  EXPECT_EQ(testing::Utf8LogLines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
+                                               "12/03/2022 05:00:00 date inversée mais corrigée"}));
 
   // A new run starts counting again and logs its first inverted stamp.
   parser.BeginDateProcessing();
@@ -347,7 +342,7 @@ TEST_P(DateTextToValueRows, ChecksAndConverts) {
     const std::string day0 = row.checked.size() == 8 ? "30/12/1899 " : "";
     EXPECT_EQ(DateTimeText(reading.value), day0 + row.checked);
   }
-  EXPECT_EQ(utf8Lines(log), row.logLines);
+  EXPECT_EQ(testing::Utf8LogLines(log), row.logLines);
 }
 
 const ValueRow kValueRows[] = {
