@@ -51,10 +51,6 @@ constexpr const char* kTabbedData =
     "date\tv\r\n2022-01-01 00:00:00\t3\r\n2022-01-01 00:10:00\t4\r\n"
     "2022-01-01 00:20:00\t5\r\n";
 
-bool Contains(const std::vector<std::string>& lines, const std::string& text) {
-  return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
-
 // --- Source kinds and captions ----------------------------------------------
 
 struct KindCase {
@@ -431,7 +427,7 @@ TEST_F(WorkbookTest, TheListingButtonReadsTheSheetOnceUntilTheDescriptionChanges
   ListFiles(world_.context);
   ListFiles(world_.context);
   EXPECT_EQ(world_.fakes.spreadsheets.calls.size(), 1u);
-  EXPECT_TRUE(Contains(world_.logLines(), "       --> Lire le fichier Excel"));
+  EXPECT_TRUE(world_.logHas("       --> Lire le fichier Excel"));
 
   world_.description.markModified();
   ListFiles(world_.context);
@@ -624,8 +620,7 @@ TEST(ListingButton, TheClipboardSourceIsReadAgainAtEveryListing) {
   world.fakes.clipboard.setText(kTabbedData);
   ListFiles(world.context);
   const std::string file = WorkingFilePath(world.context.ports, "~presse-papier.ppp");
-  EXPECT_TRUE(
-      Contains(world.logLines(), "       --> Lire le presse-papier <" + toUtf8(file) + ">"));
+  EXPECT_TRUE(world.logHas("       --> Lire le presse-papier <" + toUtf8(file) + ">"));
   EXPECT_EQ(world.input.fileTable.cell(1, kColFile), "Presse-papier");
 
   world.fakes.clipboard.setText(
