@@ -14,6 +14,7 @@
 #include "description/data_description.h"
 #include "description/description_file.h"
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/native_files.h"
 #include "toolkit/text.h"
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            "
                  "(Annuler)",
                  kOuiAnnuler, Answer::Annuler, std::string(kFallbackRule)}),
-    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST(CliRules, EveryRuleIsNamedOnceAndAnswersWithOneOfItsButtons) {
   std::map<std::string_view, int> names;
@@ -401,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"max_lines_not_a_number",
                        {"a.dsc", "--max-lines=beaucoup"},
                        "--max-lines attend un nombre entier"}),
-    [](const ::testing::TestParamInfo<UsageErrorCase>& info) { return info.param.name; });
+    testing::RowName());
 
 // ---------------------------------------------------------------- the program
 
@@ -778,7 +779,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"varek-batch : aucun fichier à traiter dans ",
                     "---- message ----\naucun fichier ne correspond au filtre <csv>"}}),
-    [](const ::testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(BatchProgram, AResultThatCannotBeWrittenWholeEndsWithStatus1) {
   writeDescription("s.dsc");
@@ -844,7 +845,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"Le nombre de lignes à générer est supérieur à 32000",
                       "---- réponse : Oui  [règle continuer]"}}),
-    [](const ::testing::TestParamInfo<MaxLinesCase>& info) { return info.param.name; });
+    testing::RowName());
 
 // ---------------------------------------------------------------- messages
 

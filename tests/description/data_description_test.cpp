@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Description, NaEquivalences,
                                            NaCase{"comma_last", "NA;-1,", "NA;-1,"},
                                            NaCase{"no_comma", "NA;-1", "NA;-1"},
                                            NaCase{"empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(NaEquivalencesLimit, MoreThanSevenEquivalencesAreReportedAndKept) {
   const std::string message =
@@ -351,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingCase{"avec_at_zero_takes_line_one", "0", "0", "1"},
                       HeadingCase{"avec_keeps_its_line", "0", "4", "4"},
                       HeadingCase{"avec_minus_zero_reads_zero", "0", "-0", "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST(HeadingLineRuleErrors, AvecNeedsAWholeNumberLine) {
   TDataDescription description(testContext());

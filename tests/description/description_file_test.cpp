@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "y"},
         ValueCase{"longer_key_does_not_match", {"Edit_NA.text2= x"}, "Edit_NA.text", "DEF"},
         ValueCase{"tab_is_not_trimmed", {"Edit_NA.text=\tx"}, "Edit_NA.text", "\tx"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 // --- Reading ----------------------------------------------------------------
 
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "12/03/2022 00:00:00", "12/03/2022", false},
         ClockFieldCase{"rejected_date", fields::DateTimePicker_debut_derive, "32/03/2022 10:00:00",
                        "30/12/1899", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(DescriptionFile, OffsetSignsReadBackOppositeOrBothUnchecked) {
   choose("both.dsc",
@@ -452,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " contient un caractère nul en ligne 2, colonne 1"},
         NulCase{"on_a_line_naming_no_field", "Edit_NA.text= NA\rnote" + kNul + "\r",
                 " contient un caractère nul en ligne 2, colonne 5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(DescriptionFile, ReadingRefreshesTheWindowAndClearsTheModifiedFlag) {
   choose("sonde.dsc", "Edit_NA.text= -\r\n");

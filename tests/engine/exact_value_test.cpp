@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "support/row_name.h"
+
 namespace varek::engine {
 namespace {
 
@@ -67,7 +69,7 @@ TEST_P(Rounding, IsHalfAwayFromZeroOnTheExactValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AppendRounded, Rounding, ::testing::ValuesIn(kRoundingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // Values whose exact decimals end (denominators of 2s and 5s): written in
 // full, they read back by from_chars as the nearest double, which

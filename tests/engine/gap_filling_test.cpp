@@ -9,6 +9,7 @@
 #include "engine/exact_value.h"
 #include "engine/results_output.h"
 #include "support/engine_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::engine {
@@ -178,8 +179,7 @@ TEST_P(Gaps, AreFilledAndLogged) {
                                          c.interpolations));
 }
 
-INSTANTIATE_TEST_SUITE_P(FillGaps, Gaps, ::testing::ValuesIn(kGapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FillGaps, Gaps, ::testing::ValuesIn(kGapCases), testing::RowName());
 
 TEST(FillGaps, LongEndGapOfAHundredLines) {
   testing::EngineWorld world;

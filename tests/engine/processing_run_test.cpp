@@ -10,6 +10,8 @@
 #include "input/listing.h"
 #include "support/dates.h"
 #include "support/engine_world.h"
+#include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
@@ -38,9 +40,8 @@ std::string Records(double start, int count, int base = 0,
 
 // Semicolon files in the data directory, listed as the first button does;
 // results written to an output directory below the home.
-class ProcessingRunTest : public ::testing::Test {
+class ProcessingRunTest : public testing::EngineWorldTest {
  protected:
-  EngineWorld world;
   EngineContext& context = world.engine;
   testing::ScriptedQuestionBox& questions = world.fakes.questions;
 
@@ -55,9 +56,6 @@ class ProcessingRunTest : public ::testing::Test {
     set(fields::Edit_NA, "V");
   }
 
-  void set(description::Field key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   void list(const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [name, bytes] : files) world.writeDataFile(name, bytes);
     input::RunListing(world.context);
@@ -74,16 +72,6 @@ class ProcessingRunTest : public ::testing::Test {
     std::vector<std::string> lines;
     for (const std::string& line : world.results.resultLines) lines.push_back(toUtf8(line));
     return lines;
-  }
-  bool logHas(const std::string& utf8) const {
-    for (const std::string& line : world.logLines())
-      if (line == utf8) return true;
-    return false;
-  }
-  int logCount(const std::string& prefix) const {
-    int n = 0;
-    for (const std::string& line : world.logLines()) n += line.rfind(prefix, 0) == 0;
-    return n;
   }
   // The questions asked, without the final message of the results writer.
   // The questions asked, the closing message of the run aside.
@@ -297,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
                       "dérive = -00:00:30\n\n   continuer ? "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ProcessingRunTest, AnInactiveOffsetDoesNotMoveTheRecords) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 1, 1)}});
@@ -338,7 +326,7 @@ TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
 INSTANTIATE_TEST_SUITE_P(Engine, GridSize,
                          ::testing::Values(GridSizeCase{"exactly_32000", 32000, false},
                                            GridSizeCase{"32001", 32001, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 struct CountCase {
   const char* name;
@@ -376,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"three_checked", 4, {1, 2, 4}, "des 3 fichiers cochés"},
                       CountCase{"none_checked", 4, {}, "des 4 fichiers"},
                       CountCase{"one_file", 1, {}, "du seul fichier"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
@@ -469,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
         StaleCase{"corrected_data_line", fields::Edit_num_ligne_donnee, "3", "", 0, true},
         StaleCase{"unchanged_settings", fields::Edit_num_ligne_donnee, "2", "2", 0, false},
         StaleCase{"other_field_changed", fields::Edit_nom_fic_sortie, "A", "B", 0, false}),
-    [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
   list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
@@ -552,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ToneCase{"one_minute_and_a_second", kMinute + kSecond, false, true},
                       ToneCase{"just_under_a_minute", kMinute - kSecond, false, false},
                       ToneCase{"long_run_with_shutdown", 10 * kMinute, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 // The countdown's clock moves a second at every pump.
 class ShutdownCountdown : public ProcessingRunTest {

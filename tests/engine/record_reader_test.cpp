@@ -11,6 +11,8 @@
 #include "input/input_state.h"
 #include "support/dates.h"
 #include "support/engine_world.h"
+#include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/date_value.h"
 
 namespace varek::engine {
@@ -30,9 +32,8 @@ constexpr double kSecond = 1.0 / 86400.0;
 // A semicolon file "dd/mm/yyyy hh:mm:ss";v1;v2 described with its heading on
 // line 1 and its data from line 2; the run state as RunProcessing leaves it
 // before the first file.
-class RecordReaderTest : public ::testing::Test {
+class RecordReaderTest : public testing::EngineWorldTest {
  protected:
-  EngineWorld world;
   EngineContext& context = world.engine;
   ReadingSession session;
 
@@ -53,9 +54,6 @@ class RecordReaderTest : public ::testing::Test {
     world.run.latestDate = 0;
   }
 
-  void set(description::Field key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   // A file row for a file written into the data directory.
   int addFile(const std::string& name, const std::string& bytes,
               const std::string& station = "S1") {
@@ -89,11 +87,6 @@ class RecordReaderTest : public ::testing::Test {
     return c.missing ? "-" : std::to_string(static_cast<double>(c.value));
   }
   double lineCount(int line) const { return world.results.table.lineCount(line); }
-  bool logHas(const std::string& utf8) const {
-    for (const std::string& line : world.logLines())
-      if (line == utf8) return true;
-    return false;
-  }
 };
 
 // Ten-minute records from 01/01/2022 10:00 (three of them), a heading line.
@@ -189,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "01/01/2022 10:20:00"},
         RunDatesCase{"no_date_read", "31/02/2022 10:00:00", "31/02/2022 10:20:00",
                      "31/02/2022 10:10:00", "31/02/2022 10:15:00", "", "30/12/1899 00:00:00"}),
-    [](const ::testing::TestParamInfo<RunDatesCase>& info) {
-      return std::string(info.param.name);
-    });
+    testing::RowName());
 
 TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
   useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
@@ -302,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         NothingReadCase{"begin_marker_absent", "1", "2", "balise de début <NOWHERE> absente"},
         NothingReadCase{"first_line_beyond_the_file", "0", "9",
                         "la ligne de 1ère donnée (9) est hors du fichier (4 lignes)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
   set(fields::CheckBox_correction_si_t1egalt2, "true");
@@ -436,9 +427,7 @@ INSTANTIATE_TEST_SUITE_P(RecordReader, NulLines,
                                            NulCase{"tab_box_on", true, '\t', false, "2"},
                                            NulCase{"short_file_box_off", false, ';', true, "1"},
                                            NulCase{"short_file_box_on", true, ';', true, "1"}),
-                         [](const ::testing::TestParamInfo<NulCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 struct DriftCase {
   const char* name;
@@ -471,7 +460,7 @@ TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
 INSTANTIATE_TEST_SUITE_P(Engine, Drift,
                          ::testing::Values(DriftCase{"halfway_30_s", 6, 30},
                                            DriftCase{"beyond_the_finding_date_2_mn", 21, 120}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST_F(RecordReaderTest, TheOffsetMovesOnlyTheGridLine) {
   world.run.measurementOffset = 5 * kMinute;
@@ -804,7 +793,7 @@ TEST_P(BlockReading, ALargeFileReadInBlocksGivesWhatTheWholeFileGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, BlockReading, ::testing::ValuesIn(kBlockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // The record loop's own readings give what the general ones give.
 TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {

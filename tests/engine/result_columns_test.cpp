@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/engine_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
 
@@ -76,7 +77,7 @@ TEST_P(ResultColumns, ReadTheirSourceColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUpResultColumns, ResultColumns, ::testing::ValuesIn(kColumnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(SetUpResultColumns, ADateColumnNumberThatIsNoNumberIsAConversionError) {
   testing::EngineWorld world;
@@ -174,7 +175,7 @@ TEST_P(Headings, AreBuiltFromTheFileHeadings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildResultHeadings, Headings, ::testing::ValuesIn(kHeadingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(BuildResultHeadings, EveryColumnOfAWideFileTakesItsOwnHeading) {
   // 30000 file columns: each result column gets the heading of its own

@@ -17,6 +17,7 @@
 #include "engine/results_output.h"
 #include "grid/time_grid.h"
 #include "support/engine_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
@@ -154,7 +155,7 @@ TEST_P(Placement, FollowsTheDateTestAndTheStepUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FindGridLine, Placement, ::testing::ValuesIn(kPlacementCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // The search as written: from the cursor to n, then from 1 to n.
 std::optional<int> searchedLine(const std::vector<double>& t, int cursor, double x, bool strict) {
@@ -248,7 +249,7 @@ TEST_P(FieldRules, GiveTheValueOrMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AddMeasurement, FieldRules, ::testing::ValuesIn(kFieldCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // Missing-value texts that read as numbers of four to eight bytes, the
 // sizes the fast reading compares whole: each one exactly, several of one
@@ -551,7 +552,7 @@ TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // Values beyond 18 significant digits or 18 decimals, and sums beyond 128
 // bits, go on in long doubles: the cell is no longer exact, its value the
@@ -674,7 +675,7 @@ TEST_P(Methods, GiveTheFinalValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAggregation, Methods, ::testing::ValuesIn(kMethodCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(FinishAggregation, FillsPerColumnAndLeavesTheFilledCellWithoutValidValues) {
   testing::EngineWorld world;

@@ -11,6 +11,7 @@
 
 #include "support/engine_world.h"
 #include "support/file_size_limit.h"
+#include "support/row_name.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // With "point" the line holding N.A. already has a ".": its number
                       // keeps the computer's ",".
                       FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
   world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
@@ -501,9 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                      platform::Answer::Non,
                      "autre",
                      "autre(1).txt"}),
-    [](const ::testing::TestParamInfo<FreeNameCase>& info) {
-      return std::string(info.param.name);
-    });
+    testing::RowName());
 
 // --- A write that fails --------------------------------------------------------
 
@@ -620,14 +619,15 @@ TEST_P(ExportRule, TxtFilesInTheDataDirectoryGoToItsExportSubDirectory) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ResultsOutput, ExportRule,
-    ::testing::Values(ExportCase{"txt", "txt", true}, ExportCase{"upper_case", "TXT", true},
-                      ExportCase{"dot_txt", ".txt", true},
-                      ExportCase{"star_dot_txt", "*.txt", true},
-                      ExportCase{"star_dot_mixed_case", "*.TxT", true},
-                      ExportCase{"csv", "csv", false}, ExportCase{"txt_bak", "*.txt.bak", false}),
-    [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ResultsOutput, ExportRule,
+                         ::testing::Values(ExportCase{"txt", "txt", true},
+                                           ExportCase{"upper_case", "TXT", true},
+                                           ExportCase{"dot_txt", ".txt", true},
+                                           ExportCase{"star_dot_txt", "*.txt", true},
+                                           ExportCase{"star_dot_mixed_case", "*.TxT", true},
+                                           ExportCase{"csv", "csv", false},
+                                           ExportCase{"txt_bak", "*.txt.bak", false}),
+                         testing::RowName());
 
 TEST_F(ResultsOutput, AnUnchangedDescriptionIsNotSavedDuringARun) {
   makeSmallTable();

@@ -9,6 +9,8 @@
 #include "input/progress.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
+#include "support/log_lines.h"
+#include "support/row_name.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
@@ -80,11 +82,7 @@ struct GridTest : ::testing::Test {
     const auto& lines = state.grid.lines();
     return {lines.begin() + 1, lines.end()};
   }
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : log.lines()) lines.push_back(toUtf8(line));
-    return lines;
-  }
+  std::vector<std::string> logLines() const { return testing::Utf8LogLines(log); }
   std::string caption(toolkit::ControlName name) const { return toUtf8(controls.caption(name)); }
   toolkit::Colour buttonColour() const { return controls.get(Controls::kGridButton).textColour; }
 };
@@ -590,7 +588,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "01/03/2024 00:00:00", kUnitYear, kHour, 1, kNon, 6},
         StampCountCase{"first_stamp_before_year_1", "01/01/0001 00:00:00", "01/01/0003 00:00:00",
                        kUnitYear, kHour, 1, kNothingAsked, 0}),
-    [](const ::testing::TestParamInfo<StampCountCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST(GridStampCount, IsZeroForAZeroStep) {
   TPeriodSettings period;
@@ -712,13 +710,6 @@ TEST_F(GridTest, TheMonthlyGridRunsFromOneMonthBeforeTheStart) {
   EXPECT_EQ(caption(Controls::kLineCountLabel), "5 => 150 jours");
 }
 
-TEST_F(GridTest, TheMonthlyGridStepsByTheCountAndWrapsTheYear) {
-  setPeriod("01/01/2021 00:00:00", "01/01/2022 00:00:00", kUnitMonth, kHour, 5);
-  ASSERT_TRUE(build());
-  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/08/2020 00:00:00", "01/01/2021 00:00:00",
-                                                "01/06/2021 00:00:00", "01/11/2021 00:00:00"}));
-}
-
 TEST_F(GridTest, ParMoisOuiMovesBothDatesToTheFirstAndSplitsOneMonth) {
   setPeriod("15/03/2021 00:00:00", "20/03/2021 00:00:00", kUnitMonth);
   fakes.questions.queue(Answer::Oui);
@@ -773,23 +764,56 @@ TEST_F(GridTest, ParMoisAnnulerStopsBeforeAnything) {
   EXPECT_FALSE(controls.busyCursor);
 }
 
-TEST_F(GridTest, AMonthlyGridOnThe31stTakesEachMonthsLastDay) {
-  setPeriod("31/01/2021 00:00:00", "30/06/2021 00:00:00", kUnitMonth);
-  fakes.questions.queue(Answer::Non);
-  ASSERT_TRUE(build());
-  EXPECT_EQ(stamps(), (std::vector<std::string>{"31/12/2020 00:00:00", "31/01/2021 00:00:00",
-                                                "28/02/2021 00:00:00", "31/03/2021 00:00:00",
-                                                "30/04/2021 00:00:00", "31/05/2021 00:00:00",
-                                                "30/06/2021 00:00:00"}));
+// Monthly grids built with the answers given, stamp by stamp.
+struct MonthlyStampsCase {
+  const char* name;
+  const char* start;
+  const char* end;
+  int stepCount;
+  std::vector<Answer> answers;  // to the correction questions
+  std::vector<std::string> stamps;
+};
+
+void PrintTo(const MonthlyStampsCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(GridTest, AMonthlyGridStartingAtNoonStampsAtMidnight) {
-  setPeriod("01/03/2021 12:00:00", "01/05/2021 00:00:00", kUnitMonth);
-  fakes.questions.queue(Answer::Non);
+struct MonthlyStamps : GridTest, ::testing::WithParamInterface<MonthlyStampsCase> {};
+
+TEST_P(MonthlyStamps, AreBuilt) {
+  const MonthlyStampsCase& c = GetParam();
+  setPeriod(c.start, c.end, kUnitMonth, kHour, c.stepCount);
+  for (const Answer answer : c.answers) fakes.questions.queue(answer);
   ASSERT_TRUE(build());
-  EXPECT_EQ(stamps(), (std::vector<std::string>{"01/02/2021 00:00:00", "01/03/2021 00:00:00",
-                                                "01/04/2021 00:00:00", "01/05/2021 00:00:00"}));
+  EXPECT_EQ(stamps(), c.stamps);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthlyStamps,
+    ::testing::Values(MonthlyStampsCase{"steps_by_the_count_and_wraps_the_year",
+                                        "01/01/2021 00:00:00",
+                                        "01/01/2022 00:00:00",
+                                        5,
+                                        {},
+                                        {"01/08/2020 00:00:00", "01/01/2021 00:00:00",
+                                         "01/06/2021 00:00:00", "01/11/2021 00:00:00"}},
+                      MonthlyStampsCase{
+                          "on_the_31st_takes_each_months_last_day",
+                          "31/01/2021 00:00:00",
+                          "30/06/2021 00:00:00",
+                          1,
+                          {Answer::Non},
+                          {"31/12/2020 00:00:00", "31/01/2021 00:00:00", "28/02/2021 00:00:00",
+                           "31/03/2021 00:00:00", "30/04/2021 00:00:00", "31/05/2021 00:00:00",
+                           "30/06/2021 00:00:00"}},
+                      MonthlyStampsCase{"starting_at_noon_stamps_at_midnight",
+                                        "01/03/2021 12:00:00",
+                                        "01/05/2021 00:00:00",
+                                        1,
+                                        {Answer::Non},
+                                        {"01/02/2021 00:00:00", "01/03/2021 00:00:00",
+                                         "01/04/2021 00:00:00", "01/05/2021 00:00:00"}}),
+    testing::RowName());
 
 // --- Years -------------------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
@@ -24,11 +26,8 @@ constexpr char kFile[] = "/donnees/essai.csv";
 
 // A world with a pre-read buffer and layout filled by hand, as the pre-read
 // leaves them before the column determination.
-class ColumnsTest : public ::testing::Test {
+class ColumnsTest : public testing::InputWorldTest {
  protected:
-  void set(description::Field key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   // Heading option 0 (with) or 1 (without); separator setting 0 tab, 1
   // space, 2 semicolon, 3 comma; the buffer as the pre-read left it.
   void prepare(int headingOption, int separatorSetting, std::vector<std::string> lines,
@@ -49,7 +48,6 @@ class ColumnsTest : public ::testing::Test {
   ListingVerdict determine() { return DetermineColumns(world.context, kFile); }
   std::string headings() const { return toUtf8(world.input.layout.columnHeadings); }
   std::string origin() const { return toUtf8(world.controls.caption(Controls::kHeadingsField)); }
-  std::string field(description::Field key) const { return toUtf8(world.description.value(key)); }
   // A file whose columns do not fit is left out with its reason and open
   // for inspection; the listing goes on and the rows made so far stay. A
   // second file failing the same check in the listing is left out quietly.
@@ -66,8 +64,6 @@ class ColumnsTest : public ::testing::Test {
     EXPECT_EQ(world.hooks.openedInEditor.size(), 1u);
     EXPECT_EQ(toUtf8(world.input.skipNotes.reason()), reason);
   }
-
-  testing::InputWorld world;
 };
 
 // --- Without headings ---------------------------------------------------------
@@ -366,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Date,Heure,T1,D4,E5"},
         CorrectionCase{"separators_and_quotes_inside_a_word", "Date  \"T,eau\"  HR;1  X", 3,
                        "Date_T_eau,HR_1,X"}),
-    [](const ::testing::TestParamInfo<CorrectionCase>& info) { return info.param.name; });
+    testing::RowName());
 
 // --- The list of columns to extract -----------------------------------------
 
@@ -415,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                       CleanCase{"date_and_time_columns", "1,2,5", true, 2, "5", true},
                       CleanCase{"tidy_list_untouched", "7,12", true, 1, "7,12", false}),
-    [](const ::testing::TestParamInfo<CleanCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(ColumnsTest, CleaningRefreshesTheSelectedNames) {
   set(fields::CheckBox_col_cochee, "true");
@@ -468,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"alternative_headings", "3", 2, true, "Date,T1,T2", "=> T2"},
         NamesCase{"not_a_number_or_beyond", "2,x,9", 2, false, "Date;Temp;HR", "=> Temp |  | "},
         NamesCase{"no_headings", "2", 2, false, "", ""}),
-    [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
   constexpr int kColumns = 30000;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 
 namespace varek::input {
 
@@ -40,7 +41,7 @@ class DataLinesLocator : public ::testing::TestWithParam<LocatorCase> {};
 TEST_P(DataLinesLocator, FindsTheDataLinesOrSaysWhyThereAreNone) {
   const LocatorCase& c = GetParam();
   testing::InputWorld world;
-  for (const auto& [key, value] : c.fields) world.description.setValue(key, fromUtf8(value));
+  for (const auto& [key, value] : c.fields) world.set(key, value);
   InputState input;
   input.preReadBuffer = toolkit::TextLines(c.lines);
 
@@ -177,7 +178,7 @@ const LocatorCase kLocatorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, DataLinesLocator, ::testing::ValuesIn(kLocatorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(HeadingLine, CountsFromTheTagLineAndMayLieBeyondTheFile) {
   testing::InputWorld world;

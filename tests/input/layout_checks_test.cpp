@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
+#include "support/world_test.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::input {
@@ -18,12 +20,8 @@ using platform::Answer;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
-class LayoutChecksTest : public ::testing::Test {
+class LayoutChecksTest : public testing::InputWorldTest {
  protected:
-  void set(description::Field key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
-  std::string field(description::Field key) const { return toUtf8(world.description.value(key)); }
   void buffer(std::vector<std::string> lines) {
     for (auto& line : lines) line = fromUtf8(line);
     world.input.preReadBuffer = std::move(lines);
@@ -41,8 +39,6 @@ class LayoutChecksTest : public ::testing::Test {
     EXPECT_EQ(world.hooks.fieldsShown, 1);
     EXPECT_FALSE(world.controls.busyCursor);
   }
-
-  testing::InputWorld world;
 };
 
 // --- CheckHeadingLine, with headings --------------------------------------------
@@ -78,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingLineCase{"numbers_after_time", "time;12.5;13.0;14.2", false},
                       HeadingLineCase{"as_many_digits_as_letters", "ab;12", false},
                       HeadingLineCase{"one_digit_more", "ab;123", true}),
-    [](const ::testing::TestParamInfo<HeadingLineCase>& info) { return info.param.name; });
+    testing::RowName());
 
 TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
   set(fields::RadioGroup_avec_sans_intitule, "0");
@@ -212,9 +208,7 @@ INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
                                            ShapeCase{"exactly_three_quarters", 3, 4, false},
                                            ShapeCase{"all_number_characters", 5, 5, true},
                                            ShapeCase{"no_length", 0, 0, false}),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                           return info.param.name;
-                         });
+                         testing::RowName());
 
 class HeadingShapeQuestionTest : public LayoutChecksTest {
  protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 
 namespace varek::input {
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         SettingCase{"columns_to_extract", {}, fields::Edit_col_cochee, "4,5", false},
         SettingCase{"missing_value_text", {}, fields::Edit_NA, "NA", false}),
-    [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST(LayoutSettings, NoLayoutIsCurrentBeforeAFileIsLaidOut) {
   testing::InputWorld world;

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "input/pre_read.h"
 #include "support/input_world.h"
+#include "support/row_name.h"
+#include "support/test_data.h"
+#include "support/world_test.h"
 
 namespace varek::input {
 
@@ -24,13 +28,11 @@ using toolkit::toUtf8;
 using Row = std::vector<std::string>;
 
 std::filesystem::path FixtureDirectory(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "input" /
-         "listing" / name;
+  return testing::TestDataPath("input/listing") / name;
 }
 
-class ListingTest : public ::testing::Test {
+class ListingTest : public testing::InputWorldTest {
  protected:
-  InputWorld world;
   testing::ScriptedEventPump& pump = world.fakes.pump;
   InputContext& context = world.context;
 
@@ -40,9 +42,6 @@ class ListingTest : public ::testing::Test {
     std::filesystem::copy(FixtureDirectory(name), toolkit::NativePath(directory),
                           std::filesystem::copy_options::recursive);
     return directory;
-  }
-  void set(description::Field key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
   }
   // The description of the semicolon fixture: headings on line 1, data from
   // line 2, one date-time column.
@@ -296,9 +295,7 @@ const LayoutRow kLayoutRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRows),
-                         [](const ::testing::TestParamInfo<LayoutRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST_F(ListingTest, TagModeFindsTheTagLines) {
   useFixture("tags");
@@ -371,9 +368,7 @@ const DecisionRow kDecisionRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PreReadDecision, ::testing::ValuesIn(kDecisionRows),
-                         [](const ::testing::TestParamInfo<DecisionRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
   InputWorld world;
@@ -395,11 +390,22 @@ TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
 
 // --- Covering a long listing -----------------------------------------------------
 
-class CoveringTest : public ListingTest,
-                     public ::testing::WithParamInterface<std::pair<int, bool>> {};
+struct CoveringRow {
+  const char* name;
+  int files;
+  bool covered;  // the table is hidden while the files are listed
+};
+
+// Shown as the pair it is: "(150, false)".
+void PrintTo(const CoveringRow& row, std::ostream* out) {
+  *out << "(" << row.files << ", " << (row.covered ? "true" : "false") << ")";
+}
+
+class CoveringTest : public ListingTest, public ::testing::WithParamInterface<CoveringRow> {};
 
 TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRead) {
-  const auto [files, covered] = GetParam();
+  const int files = GetParam().files;
+  const bool covered = GetParam().covered;
   world.useDataDirectory();
   for (int i = 0; i < files; ++i)
     world.writeDataFile("f" + std::to_string(1000 + i) + ".csv",
@@ -419,8 +425,9 @@ TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRe
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CoveringTest,
-                         ::testing::Values(std::pair{150, false}, std::pair{151, true}),
-                         [](const auto& info) { return std::to_string(info.param.first); });
+                         ::testing::Values(CoveringRow{"150", 150, false},
+                                           CoveringRow{"151", 151, true}),
+                         testing::RowName());
 
 TEST_F(ListingTest, PreReadingAllFilesNeverCoversTheTable) {
   world.useDataDirectory();
@@ -540,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StationRow{"line_and_item", "ligne 1, colonne 3, Point-virgule", "Puits N°4"},
                       StationRow{"whole_line", "ligne 2", "Ligne;2;Puits"},
                       StationRow{"item_on_spaces", "ligne 1, colonne 2", "N°4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST_F(ListingTest, AContentStationOfAnEmptyFileIsA) {
   world.useDataDirectory();
@@ -808,9 +815,7 @@ const UndefinedRow kUndefinedRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRows),
-                         [](const ::testing::TestParamInfo<UndefinedRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 // With the run's rule: an end tag that no line after the first data line
 // holds ends the data at the last line that is not blank.

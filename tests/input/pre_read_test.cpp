@@ -8,6 +8,9 @@
 
 #include "input/listing.h"
 #include "support/input_world.h"
+#include "support/row_name.h"
+#include "support/test_data.h"
+#include "support/world_test.h"
 #include "toolkit/errors.h"
 
 namespace varek::input {
@@ -23,8 +26,7 @@ using toolkit::toUtf8;
 using Lines = std::vector<std::string>;
 
 std::string FixtureFile(const std::string& relative) {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "input" /
-                    "listing" / relative;
+  const auto path = testing::TestDataPath("input/listing") / relative;
   std::string bytes;
   EXPECT_TRUE(toolkit::ReadWholeFile(toolkit::InternalPath(path), bytes)) << path;
   return bytes;
@@ -36,13 +38,8 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
-class PreReadTest : public ::testing::Test {
+class PreReadTest : public testing::InputWorldTest {
  protected:
-  InputWorld world;
-
-  void set(description::Field key, const std::string& utf8) {
-    world.description.setValue(key, fromUtf8(utf8));
-  }
   std::string working(const char* name) const { return WorkingFilePath(world.context.ports, name); }
   bool exists(const std::string& path) const {
     return std::filesystem::exists(toolkit::NativePath(path));
@@ -168,10 +165,7 @@ const NulRow kNulRows[] = {
      {"~tmp0.txt", "~tmp1.txt", "~tmp.txt"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows),
-                         [](const ::testing::TestParamInfo<NulRow>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows), testing::RowName());
 
 TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
   const std::string path = world.writeDataFile("Tab_A.txt", FixtureFile("tab/Tab_A.txt"));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/input_world.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/native_files.h"
 #include "toolkit/text.h"
@@ -52,10 +53,6 @@ constexpr const char* kTabbedData =
     "date\tv\r\n2022-01-01 00:00:00\t3\r\n2022-01-01 00:10:00\t4\r\n"
     "2022-01-01 00:20:00\t5\r\n";
 
-bool Contains(const std::vector<std::string>& lines, const std::string& text) {
-  return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
-
 // --- Source kinds and captions ----------------------------------------------
 
 struct KindCase {
@@ -90,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1- Valider et Lister les fichiers   csv"},
         KindCase{"txt", "*.txt", TSourceKind::DirectoryFiles,
                  "1- Valider et Lister les fichiers   *.txt"}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 // --- The directory listing ----------------------------------------------------
 
@@ -289,7 +286,7 @@ TEST_P(IrregularEntries, AreLeftOutAndNamedUnlessTheyLeadToARegularFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, IrregularEntries, ::testing::ValuesIn(kEntryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(NotARegularFile, NamesWhatCannotBeReadAsADataFile) {
   InputWorld world;
@@ -432,7 +429,7 @@ TEST_F(WorkbookTest, TheListingButtonReadsTheSheetOnceUntilTheDescriptionChanges
   ListFiles(world_.context);
   ListFiles(world_.context);
   EXPECT_EQ(world_.fakes.spreadsheets.calls.size(), 1u);
-  EXPECT_TRUE(Contains(world_.logLines(), "       --> Lire le fichier Excel"));
+  EXPECT_TRUE(world_.logHas("       --> Lire le fichier Excel"));
 
   world_.description.markModified();
   ListFiles(world_.context);
@@ -583,9 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Input, LongListingQuestion,
                                            LongListingCase{"n101_marked_only", 101, false, false},
                                            LongListingCase{"n5000_marked_only", 5000, false,
                                                            false}),
-                         [](const ::testing::TestParamInfo<LongListingCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(ListingButton, WithoutAKnownFileCountTheDirectorySourceDoesNothing) {
   InputWorld world;
@@ -627,8 +622,7 @@ TEST(ListingButton, TheClipboardSourceIsReadAgainAtEveryListing) {
   world.fakes.clipboard.setText(kTabbedData);
   ListFiles(world.context);
   const std::string file = WorkingFilePath(world.context.ports, "~presse-papier.ppp");
-  EXPECT_TRUE(
-      Contains(world.logLines(), "       --> Lire le presse-papier <" + toUtf8(file) + ">"));
+  EXPECT_TRUE(world.logHas("       --> Lire le presse-papier <" + toUtf8(file) + ">"));
   EXPECT_EQ(world.input.fileTable.cell(1, kColFile), "Presse-papier");
 
   world.fakes.clipboard.setText(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::platform {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CsvCase{"utf8_to_windows_1252", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n",
                               "\xE9t\xE9\r\n"},
                       CsvCase{"quote_inside_a_cell_is_literal", "5\"\t6\n", "5\"\t6\r\n"}),
-    [](const ::testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace varek::platform

@@ -4,12 +4,15 @@
 // controls, the fake ports and hooks that record what was asked of the
 // window. Data directories are made below the temporary home.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "description/data_description.h"
 #include "input/input_state.h"
 #include "support/fake_ports.h"
+#include "support/log_lines.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
@@ -60,11 +63,22 @@ struct InputWorld {
   std::string writeDataFile(const std::string& relativeUtf8Name, const std::string& bytes) {
     return fakes.home.writeFile("data/" + relativeUtf8Name, bytes);
   }
+  // A description field set from UTF-8 text, and read back as UTF-8.
+  void set(description::Field key, const std::string& utf8) {
+    description.setValue(key, toolkit::fromUtf8(utf8));
+  }
+  std::string field(description::Field key) const { return toolkit::toUtf8(description.value(key)); }
   // The tracking log's lines, converted to UTF-8.
-  std::vector<std::string> logLines() const {
-    std::vector<std::string> lines;
-    for (const auto& line : log.lines()) lines.push_back(toolkit::toUtf8(line));
-    return lines;
+  std::vector<std::string> logLines() const { return Utf8LogLines(log); }
+  // Whether the log holds the line, and how many of its lines start with the prefix.
+  bool logHas(const std::string& utf8) const {
+    const std::vector<std::string> lines = logLines();
+    return std::find(lines.begin(), lines.end(), utf8) != lines.end();
+  }
+  int logCount(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& line : logLines()) n += line.rfind(prefix, 0) == 0;
+    return n;
   }
 };
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/log_lines.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/tracking_log.h"
@@ -14,12 +16,6 @@ namespace varek::toolkit {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines utf8Lines(const TTrackingLog& log) {
-  Lines lines;
-  for (const std::string& line : log.lines()) lines.push_back(toUtf8(line));
-  return lines;
-}
 
 double dateValue(int year, int month, int day) {
   DateParts parts;
@@ -62,7 +58,7 @@ class ParseMeasurementDateRows : public DateParserTest,
 TEST_P(ParseMeasurementDateRows, GivesTheNormalisedTextAndLogs) {
   const ParseRow& row = GetParam();
   EXPECT_EQ(parse(row.stamp, row.pattern), row.expected);
-  EXPECT_EQ(utf8Lines(log), row.logLines);
+  EXPECT_EQ(testing::Utf8LogLines(log), row.logLines);
 }
 
 const ParseRow kParseRows[] = {
@@ -170,9 +166,7 @@ const ParseRow kParseRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ParseMeasurementDateRows, ::testing::ValuesIn(kParseRows),
-                         [](const ::testing::TestParamInfo<ParseRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 // --- Inverted dates -------------------------------------------------------------
 
@@ -185,8 +179,8 @@ TEST_F(DateParserTest, InvertedDatesAreCountedEachAndLoggedOncePerRun) {
   EXPECT_EQ(parse("2022/03/12 04:00:00", pattern), "12/03/2022 04:00:00");  // ends the run
   EXPECT_EQ(parse("12/03/2022 05:00:00", pattern), "12/03/2022 05:00:00");
   EXPECT_EQ(parser.invertedDateCount(), 4);
-  EXPECT_EQ(utf8Lines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
-                                   "12/03/2022 05:00:00 date inversée mais corrigée"}));
+  EXPECT_EQ(testing::Utf8LogLines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
+                                               "12/03/2022 05:00:00 date inversée mais corrigée"}));
 
   // A new run starts counting again and logs its first inverted stamp.
   parser.BeginDateProcessing();
@@ -348,7 +342,7 @@ TEST_P(DateTextToValueRows, ChecksAndConverts) {
     const std::string day0 = row.checked.size() == 8 ? "30/12/1899 " : "";
     EXPECT_EQ(DateTimeText(reading.value), day0 + row.checked);
   }
-  EXPECT_EQ(utf8Lines(log), row.logLines);
+  EXPECT_EQ(testing::Utf8LogLines(log), row.logLines);
 }
 
 const ValueRow kValueRows[] = {
@@ -399,9 +393,7 @@ const ValueRow kValueRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateTextToValueRows, ::testing::ValuesIn(kValueRows),
-                         [](const ::testing::TestParamInfo<ValueRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(DateTextToValue, ReadsWhatDateTimeTextWrites) {
   TTrackingLog log;
@@ -461,9 +453,7 @@ const CleanRow kCleanRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CleanFormatFieldRows, ::testing::ValuesIn(kCleanRows),
-                         [](const ::testing::TestParamInfo<CleanRow>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 TEST(CleanFormatField, TheWarningIsEightyCharactersBeginningWithASpace) {
   testing::ScriptedQuestionBox messages;

@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
 namespace {
 
-template <typename Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-  return info.param.label;
-}
-
 // --- Station from the file name ---------------------------------------------
 
 struct StationRow {
-  const char* label;
+  const char* name;
   const char* fileName;
   const char* rule;
   const char* station;
@@ -60,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         StationRow{"keyword_absent", "level_12.csv", "2,Baro?", "12"},
         StationRow{"keyword_letter_case_aside", "level_12_BARO.csv", "2,baro?", "12-baro"},
         StationRow{"keyword_syllable_not_a_number", "level_12_Baro.csv", "x,Baro?", "level-Baro"}),
-    RowName<StationRow>);
+    testing::RowName());
 
 // --- Station from the file's content ----------------------------------------
 
 struct ContentRow {
-  const char* label;
+  const char* name;
   const char* rule;
   std::vector<std::string> lines;
   const char* stationUtf8;
@@ -100,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ligne 1, colonne 1, point-virgule",
                    {"Fr\xC3\xA9jus;1"},
                    "Fréjus"}),
-    RowName<ContentRow>);
+    testing::RowName());
 
 TEST(StationFromContent, FileNotLoadedGivesA) {
   EXPECT_EQ(StationFromContent(nullptr, "ligne 2, colonne 3"), "a");
@@ -116,7 +112,7 @@ TEST(IsContentRule, OnlyLineOrColumnRules) {
 // --- Name prepared for the date rule ----------------------------------------
 
 struct SyllablesRow {
-  const char* label;
+  const char* name;
   const char* fileName;
   const char* syllables;
 };
@@ -135,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SyllablesRow{"inner_dots_stay", "ver2.3.4 x.txt", "ver2.3.4_x"},
                       SyllablesRow{"no_extension", "no_extension", "no_extension"},
                       SyllablesRow{"double_space_makes_empty_syllable", "a  b.txt", "a__b"}),
-    RowName<SyllablesRow>);
+    testing::RowName());
 
 // --- File date --------------------------------------------------------------
 
@@ -144,7 +140,7 @@ constexpr double kNow = 45000.25;  // 15/03/2023 06:00:00
 enum class Value { Date, Now, Untouched };
 
 struct DateRow {
-  const char* label;
+  const char* name;
   const char* fileName;
   const char* rule;
   const char* text;
@@ -178,18 +174,18 @@ TEST_P(FileDateFromNameTest, Reads) {
   EXPECT_EQ(log.lines(), row.log);
 }
 
-DateRow Dated(const char* label, const char* fileName, const char* rule, const char* text,
+DateRow Dated(const char* name, const char* fileName, const char* rule, const char* text,
               double date) {
-  return DateRow{label, fileName, rule, text, Value::Date, date, {}};
+  return DateRow{name, fileName, rule, text, Value::Date, date, {}};
 }
 
-DateRow NothingToRead(const char* label, const char* fileName, const char* rule) {
-  return DateRow{label, fileName, rule, "", Value::Now, 0, {}};
+DateRow NothingToRead(const char* name, const char* fileName, const char* rule) {
+  return DateRow{name, fileName, rule, "", Value::Now, 0, {}};
 }
 
-DateRow NotADate(const char* label, const char* fileName, const char* rule,
+DateRow NotADate(const char* name, const char* fileName, const char* rule,
                  std::vector<std::string> log) {
-  return DateRow{label, fileName, rule, "", Value::Untouched, 0, std::move(log)};
+  return DateRow{name, fileName, rule, "", Value::Untouched, 0, std::move(log)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "erreur : aaaammjj,1  ne fournit pas de date avec <211109,z>"}),
         NotADate("mask_text_of_other_length", "LOG_20211214.txt", "2(xxxxxx)",
                  {"", "erreur : 2(xxxxxx)  ne fournit pas de date avec <LOG_20211214>"})),
-    RowName<DateRow>);
+    testing::RowName());
 
 }  // namespace
 }  // namespace varek::toolkit

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/tracking_log.h"
@@ -246,9 +247,7 @@ const PatternCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FixedStampCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<PatternCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::RowName());
 
 // A file whose date items change length on the way (a day written "1/03")
 // is read at the places of each length.

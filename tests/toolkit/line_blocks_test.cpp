@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/fake_ports.h"
+#include "support/row_name.h"
 #include "toolkit/text.h"
 
 namespace varek::toolkit {
@@ -115,8 +116,7 @@ TEST_P(LineBlocks, TheSurveyTellsWhatTheLoadedLinesTell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkit, LineBlocks, ::testing::ValuesIn(kTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Toolkit, LineBlocks, ::testing::ValuesIn(kTexts), testing::RowName());
 
 TEST(LineBlockReader, ReadsFromALineStartUpToTheLimit) {
   testing::TempHome home;

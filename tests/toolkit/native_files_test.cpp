@@ -10,6 +10,7 @@
 
 #include "support/fake_ports.h"
 #include "support/file_size_limit.h"
+#include "support/row_name.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::toolkit {
@@ -51,7 +52,7 @@ TEST_P(SplitLinesTest, Splits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, SplitLinesTest, ::testing::ValuesIn(kSplitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(JoinLinesCrLf, EndsEveryLineAndRoundTrips) {
   EXPECT_EQ(JoinLinesCrLf({}), "");
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         AtomicCase{"keeps_a_dangling_link", "dangling", ExistingFile::Keep, std::errc::file_exists},
         AtomicCase{"replaces_a_file", "file", ExistingFile::Replace, std::errc()},
         AtomicCase{"replaces_the_link_not_its_target", "link", ExistingFile::Replace, std::errc()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 TEST(AtomicWriteFailures, LeaveNothingUnderEitherName) {
   testing::TempHome home;

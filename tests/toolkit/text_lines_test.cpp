@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "support/row_name.h"
+
 namespace varek::toolkit {
 namespace {
 
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitRow{"cr_then_crlf", "a\r\r\nb", {"a", "", "b"}},
                       SplitRow{"blank_lines", "\n\na\n", {"", "", "a"}},
                       SplitRow{"nul_ends_the_text", std::string("a\nb\0c\nd", 7), {"a", "b"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::RowName());
 
 // The lines as the rule reads them, byte by byte.
 Lines referenceLines(const std::string& bytes) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "support/scripted_question_box.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/tracking_log.h"
@@ -100,7 +101,7 @@ TEST_P(ListItemTest, SplitItemsGivesTheSameItemsAsViewsIntoTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, ListItemTest, ::testing::ValuesIn(kListCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(SplitItems, ReusesTheVectorStorageLineAfterLine) {
   std::vector<std::string_view> items;
@@ -196,7 +197,7 @@ TEST_P(NumberTest, IsNumberAndTextToFloatAgreeWithTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, NumberTest, ::testing::ValuesIn(kNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // The reading std::from_chars gives a number text ("," read as ".", a "+"
 // dropped), bit for bit: -0 included.
@@ -503,7 +504,7 @@ TEST_P(SpacedToListTest, Converts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, SpacedToListTest, ::testing::ValuesIn(kSpacedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 struct AccentCase {
   const char* name;
@@ -548,7 +549,7 @@ TEST_P(RepairAccentsTest, Repairs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, RepairAccentsTest, ::testing::ValuesIn(kAccentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 // --- Number pictures ----------------------------------------------------------------
 
@@ -586,7 +587,7 @@ TEST_P(FormatPictureTest, Formats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, FormatPictureTest, ::testing::ValuesIn(kPictureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::RowName());
 
 TEST(FormatPicture, WritesTheGivenDecimalSeparator) {
   EXPECT_EQ(FormatPicture(1.25, "#0.##", '.'), "1.25");
