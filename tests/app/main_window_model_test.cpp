@@ -18,7 +18,7 @@ using platform::Answer;
 using toolkit::fromUtf8;
 
 struct ModelTest : ::testing::Test {
-  testing::FakePorts fakes;
+  test::FakePorts fakes;
   MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
 
   std::string descriptionFile() const { return fakes.home.text() + "sonde.dsc"; }

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "colonnes\n\n     corriger et relancer  (Oui)\n\n     ou annuler            "
                  "(Annuler)",
                  kOuiAnnuler, Answer::Annuler, std::string(kFallbackRule)}),
-    testing::RowName());
+    test::RowName());
 
 TEST(CliRules, EveryRuleIsNamedOnceAndAnswersWithOneOfItsButtons) {
   std::map<std::string_view, int> names;
@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"max_lines_not_a_number",
                        {"a.dsc", "--max-lines=beaucoup"},
                        "--max-lines attend un nombre entier"}),
-    testing::RowName());
+    test::RowName());
 
 // ---------------------------------------------------------------- the program
 
@@ -427,7 +427,7 @@ std::string quoted(const std::string& argument) {
 // Runs varek-batch in a fresh VAREK_HOME and an empty working folder.
 class BatchProgram : public ::testing::Test {
  protected:
-  testing::TempHome home;
+  test::TempHome home;
   fs::path root = home.path() / "travail";
 
   void SetUp() override { fs::create_directories(root); }
@@ -779,7 +779,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"varek-batch : aucun fichier à traiter dans ",
                     "---- message ----\naucun fichier ne correspond au filtre <csv>"}}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(BatchProgram, AResultThatCannotBeWrittenWholeEndsWithStatus1) {
   writeDescription("s.dsc");
@@ -845,7 +845,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"Le nombre de lignes à générer est supérieur à 32000",
                       "---- réponse : Oui  [règle continuer]"}}),
-    testing::RowName());
+    test::RowName());
 
 // ---------------------------------------------------------------- messages
 

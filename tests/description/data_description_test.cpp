@@ -100,7 +100,7 @@ TEST(DataDescription, StartsWithTheWindowsValuesAndResetsToTheDefaults) {
 }
 
 TEST(DataDescription, DefaultsComeFromTheProgramFolderAndTheClock) {
-  testing::FakePorts fakes;
+  test::FakePorts fakes;
   fakes.clock.set(45000.25);  // 15/03/2023 06:00:00
   const DefaultContext context = makeDefaultContext(fakes.folders, fakes.clock);
   EXPECT_EQ(context.programDirectory, fakes.home.text());
@@ -286,7 +286,7 @@ struct NaCase {
 class NaEquivalences : public ::testing::TestWithParam<NaCase> {};
 
 TEST_P(NaEquivalences, FirstCommaBecomesASemicolonUnlessANumberGoesOn) {
-  testing::ScriptedQuestionBox messages;
+  test::ScriptedQuestionBox messages;
   EXPECT_EQ(cleanNaEquivalences(GetParam().typed, messages), GetParam().kept);
   EXPECT_TRUE(messages.asked().empty());
 }
@@ -303,13 +303,13 @@ INSTANTIATE_TEST_SUITE_P(Description, NaEquivalences,
                                            NaCase{"comma_last", "NA;-1,", "NA;-1,"},
                                            NaCase{"no_comma", "NA;-1", "NA;-1"},
                                            NaCase{"empty", "", ""}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(NaEquivalencesLimit, MoreThanSevenEquivalencesAreReportedAndKept) {
   const std::string message =
       "seules les 7 première équivalences seront prises en compte\n\n   en restreindre le "
       "nombre...";
-  testing::ScriptedQuestionBox messages;
+  test::ScriptedQuestionBox messages;
   EXPECT_EQ(cleanNaEquivalences("1;2;3;4;5;6;7", messages), "1;2;3;4;5;6;7");
   EXPECT_TRUE(messages.asked().empty()) << "six separators, seven items";
 
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingCase{"avec_at_zero_takes_line_one", "0", "0", "1"},
                       HeadingCase{"avec_keeps_its_line", "0", "4", "4"},
                       HeadingCase{"avec_minus_zero_reads_zero", "0", "-0", "1"}),
-    testing::RowName());
+    test::RowName());
 
 TEST(HeadingLineRuleErrors, AvecNeedsAWholeNumberLine) {
   TDataDescription description(testContext());
@@ -363,7 +363,7 @@ TEST(HeadingLineRuleErrors, AvecNeedsAWholeNumberLine) {
 }
 
 TEST(TDataDescription, NumberReadsWholeNumbersAndThrowsOnOtherTexts) {
-  testing::FakePorts fakes;
+  test::FakePorts fakes;
   TDataDescription description(makeDefaultContext(fakes.folders, fakes.clock));
   description.setValue(fields::Edit_num_ligne_donnee, " 12 ");
   EXPECT_EQ(description.number(fields::Edit_num_ligne_donnee), 12);

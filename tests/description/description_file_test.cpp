@@ -78,7 +78,7 @@ class DescriptionFile : public ::testing::Test {
     return values;
   }
 
-  testing::FakePorts fakes_;
+  test::FakePorts fakes_;
   toolkit::TTrackingLog log_;
   RecordingHooks hooks_;
   TDataDescription description_;
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "y"},
         ValueCase{"longer_key_does_not_match", {"Edit_NA.text2= x"}, "Edit_NA.text", "DEF"},
         ValueCase{"tab_is_not_trimmed", {"Edit_NA.text=\tx"}, "Edit_NA.text", "\tx"}),
-    testing::RowName());
+    test::RowName());
 
 // --- Reading ----------------------------------------------------------------
 
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "12/03/2022 00:00:00", "12/03/2022", false},
         ClockFieldCase{"rejected_date", fields::DateTimePicker_debut_derive, "32/03/2022 10:00:00",
                        "30/12/1899", true}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(DescriptionFile, OffsetSignsReadBackOppositeOrBothUnchecked) {
   choose("both.dsc",
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " contient un caractère nul en ligne 2, colonne 1"},
         NulCase{"on_a_line_naming_no_field", "Edit_NA.text= NA\rnote" + kNul + "\r",
                 " contient un caractère nul en ligne 2, colonne 5"}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(DescriptionFile, ReadingRefreshesTheWindowAndClearsTheModifiedFlag) {
   choose("sonde.dsc", "Edit_NA.text= -\r\n");

@@ -36,14 +36,14 @@ TEST(ToneSamples, IsASineOfTheAmplitudeStartingAtZero) {
 }
 
 TEST(PlayTone, PlaysTheSamplesThroughTheSoundPort) {
-  testing::RecordingSound sound;
+  test::RecordingSound sound;
   PlayTone(sound, 440, 20, 0.5);
   ASSERT_EQ(sound.played.size(), 1u);
   EXPECT_EQ(sound.played[0], ToneSamples(440, 20, 0.5));
 }
 
 TEST(PlayTone, AToneWithoutSamplesIsNotPlayed) {
-  testing::RecordingSound sound;
+  test::RecordingSound sound;
   ::testing::internal::CaptureStdout();
   PlayTone(sound, 440, 0, 0.5);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error: No audio has been created yet.\n");
@@ -70,7 +70,7 @@ class FailingSound final : public platform::SoundOutput {
 TEST(PlayEndTone, PlaysSevenTonesOfTwentyToNinetyNineMilliseconds) {
   for (unsigned seed : {1u, 2u, 12345u}) {
     SCOPED_TRACE(seed);
-    testing::RecordingSound sound;
+    test::RecordingSound sound;
     std::mt19937 random(seed);
     PlayEndTone(sound, random);
     ASSERT_EQ(sound.played.size(), 7u);

@@ -69,7 +69,7 @@ TEST_P(Rounding, IsHalfAwayFromZeroOnTheExactValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AppendRounded, Rounding, ::testing::ValuesIn(kRoundingCases),
-                         testing::RowName());
+                         test::RowName());
 
 // Values whose exact decimals end (denominators of 2s and 5s): written in
 // full, they read back by from_chars as the nearest double, which

@@ -26,7 +26,7 @@ const std::string kRule(74, '=');
 
 // A finished table: one data column per `columns` item (headings "c2",
 // "c3" ...); a line with a value in some column received one record.
-void loadTable(testing::EngineWorld& world, const std::vector<Column>& columns) {
+void loadTable(test::EngineWorld& world, const std::vector<Column>& columns) {
   TResultTable& table = world.results.table;
   const int n = static_cast<int>(columns.front().size());
   const int count = static_cast<int>(columns.size()) + 2;
@@ -157,7 +157,7 @@ class Gaps : public ::testing::TestWithParam<GapCase> {};
 
 TEST_P(Gaps, AreFilledAndLogged) {
   const GapCase& c = GetParam();
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, c.limitText);
   loadTable(world, {c.before});
   FillGaps(world.engine);
@@ -179,10 +179,10 @@ TEST_P(Gaps, AreFilledAndLogged) {
                                          c.interpolations));
 }
 
-INSTANTIATE_TEST_SUITE_P(FillGaps, Gaps, ::testing::ValuesIn(kGapCases), testing::RowName());
+INSTANTIATE_TEST_SUITE_P(FillGaps, Gaps, ::testing::ValuesIn(kGapCases), test::RowName());
 
 TEST(FillGaps, LongEndGapOfAHundredLines) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, "3");
   Column column(100, 1.0);
   column[89] = 7;
@@ -197,7 +197,7 @@ TEST(FillGaps, LongEndGapOfAHundredLines) {
 }
 
 TEST(FillGaps, CellsWithoutValidValuesAreGapsAndTheirLineCountBecomes2) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, "3");
   loadTable(world, {values({0, 2, NA, NA, 8}), values({0, 5, 5, NA, 5})});
   TResultTable& table = world.results.table;
@@ -224,7 +224,7 @@ TEST(FillGaps, CellsWithoutValidValuesAreGapsAndTheirLineCountBecomes2) {
 // Between exact neighbours the filled values are the exact points of the
 // line, written rounded half away from zero; copies stay exact.
 TEST(FillGaps, FillsBetweenExactValuesWithTheExactLine) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, "3");
   loadTable(world, {values({0, 9, NA, NA, NA, 9, 9, NA, 9, NA, NA})});
   TResultTable& table = world.results.table;
@@ -250,7 +250,7 @@ TEST(FillGaps, FillsBetweenExactValuesWithTheExactLine) {
 }
 
 TEST(FillGaps, CountsInterpolationsOverAllColumns) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, "5");
   loadTable(world, {values({0, 1, NA, 3, NA}), values({0, NA, NA, 4, 4})});
   FillGaps(world.engine);
@@ -263,7 +263,7 @@ TEST(FillGaps, CountsInterpolationsOverAllColumns) {
 }
 
 TEST(FillGaps, HidesTheTrackingWindowAbove200InterpolationsUntilTheColumnEnds) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, "3");
   // Every even line missing: one interpolation per gap.
   Column column;
@@ -286,7 +286,7 @@ TEST(FillGaps, HidesTheTrackingWindowAbove200InterpolationsUntilTheColumnEnds) {
 }
 
 TEST(FillGaps, AStopLeavesTheTableAsItIs) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_nmax_lacune, "3");
   loadTable(world, {values({0, 1, NA, 3, NA, NA}), values({0, 1, NA, 3, 4, 4})});
   int pumps = 0;

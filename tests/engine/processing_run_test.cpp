@@ -20,7 +20,7 @@ namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
-using testing::EngineWorld;
+using test::EngineWorld;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
@@ -40,10 +40,10 @@ std::string Records(double start, int count, int base = 0,
 
 // Semicolon files in the data directory, listed as the first button does;
 // results written to an output directory below the home.
-class ProcessingRunTest : public testing::EngineWorldTest {
+class ProcessingRunTest : public test::EngineWorldTest {
  protected:
   EngineContext& context = world.engine;
-  testing::ScriptedQuestionBox& questions = world.fakes.questions;
+  test::ScriptedQuestionBox& questions = world.fakes.questions;
 
   ProcessingRunTest() {
     world.useDataDirectory();
@@ -106,7 +106,7 @@ TEST_F(ProcessingRunTest, WithoutAFileRowItOnlySaysSo) {
 }
 
 TEST_F(ProcessingRunTest, ABadDecimalsSettingStopsBeforeAnyQuestion) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3)}});
   set(fields::Edit_nb_decimale, "x");
   set(fields::CheckBox_decalage_actif, "true");
   set(fields::TimePicker_decalage, "01:00:00");
@@ -117,9 +117,9 @@ TEST_F(ProcessingRunTest, ABadDecimalsSettingStopsBeforeAnyQuestion) {
 }
 
 TEST_F(ProcessingRunTest, OneDateTimeColumnFromFilesToResultLines) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
-        {"b.csv", Records(testing::DateAt(1, 1, 2022, 10, 30), 2, 4)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 2, 4)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
   StartProcessing(context);
 
   EXPECT_EQ(runQuestions(), std::vector<std::string>{});
@@ -155,12 +155,12 @@ TEST_F(ProcessingRunTest, MeansAreTheExactMeansOfTheValuesAsWritten) {
   set(fields::Edit_nb_decimale, "3");
   const std::string heading = "Date;T\r\n";
   const auto record = [](int minute, const char* value) {
-    return toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10, minute))) + ";" + value +
+    return toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10, minute))) + ";" + value +
            "\r\n";
   };
   list({{"a.csv", heading + record(1, "12.35") + record(2, "12.35") + record(11, "0,125")},
         {"b.csv", heading + record(3, "12.34") + record(4, "12,35") + record(12, "0.125")}});
-  useGrid(testing::DateAt(1, 1, 2022, 10), 10 * kMinute, 3);
+  useGrid(test::DateAt(1, 1, 2022, 10), 10 * kMinute, 3);
   StartProcessing(context);
   EXPECT_EQ(resultLines(), (std::vector<std::string>{
                                "temps(Date inf ou =);T;nb_mesures_methode_(moyenne des n "
@@ -172,8 +172,8 @@ TEST_F(ProcessingRunTest, MeansAreTheExactMeansOfTheValuesAsWritten) {
 }
 
 TEST_F(ProcessingRunTest, RecordsAcrossThe30December1899FallOnTheirGridLines) {
-  list({{"a.csv", Records(testing::DateAt(29, 12, 1899, 23, 40), 4, 1)}});
-  useGrid(testing::DateAt(29, 12, 1899, 23, 30), 10 * kMinute, 5);
+  list({{"a.csv", Records(test::DateAt(29, 12, 1899, 23, 40), 4, 1)}});
+  useGrid(test::DateAt(29, 12, 1899, 23, 30), 10 * kMinute, 5);
   StartProcessing(context);
 
   EXPECT_EQ(runQuestions(), std::vector<std::string>{});
@@ -195,7 +195,7 @@ TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
   list({{"a.csv",
          "Jour;Heure;T\r\n01/01/2022;10:00:00;1\r\n01/01/2022;10:05:00;2\r\n"
          "01/01/2022;10:10:00;4\r\n"}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
   StartProcessing(context);
   EXPECT_EQ(resultLines(), (std::vector<std::string>{
                                "Jour;T;nb_mesures_methode_(moyenne des n mesures OK)",
@@ -203,8 +203,8 @@ TEST_F(ProcessingRunTest, TwoDateTimeColumnsFromFilesToResultLines) {
 }
 
 TEST_F(ProcessingRunTest, TheOffsetAndTheDriftAreConfirmedThenMoveTheRecords) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
   set(fields::CheckBox_decalage_actif, "true");
   set(fields::TimePicker_decalage, "00:10:00");
   set(fields::CheckBox_derive_active, "true");
@@ -246,8 +246,8 @@ class RunQuestions : public ProcessingRunTest,
 
 TEST_P(RunQuestions, AreAskedWordForWordAndNonChangesNothing) {
   const QuestionCase& c = GetParam();
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   for (const auto& [key, value] : c.settings) set(key, value);
   world.run.offsetDays = c.offsetDays;
   for (size_t i = 0; i < c.asked.size(); ++i) questions.queue(Answer::Non);
@@ -285,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"La dérive des dates de mesure n'est pas nulle\n\n   09:00:30 => 09:00:00 "
                       "dérive = -00:00:30\n\n   continuer ? "}}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ProcessingRunTest, AnInactiveOffsetDoesNotMoveTheRecords) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 1, 1)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 1, 1)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 3);
   set(fields::TimePicker_decalage, "00:10:00");
   StartProcessing(context);
   EXPECT_DOUBLE_EQ(world.run.measurementOffset, 0);
@@ -306,8 +306,8 @@ class GridSize : public ProcessingRunTest, public ::testing::WithParamInterface<
 
 TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
   const GridSizeCase& c = GetParam();
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, c.lines);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, c.lines);
   if (c.asked) questions.queue(Answer::Non);
   StartProcessing(context);
   if (c.asked) {
@@ -326,7 +326,7 @@ TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
 INSTANTIATE_TEST_SUITE_P(Engine, GridSize,
                          ::testing::Values(GridSizeCase{"exactly_32000", 32000, false},
                                            GridSizeCase{"32001", 32001, true}),
-                         testing::RowName());
+                         test::RowName());
 
 struct CountCase {
   const char* name;
@@ -342,13 +342,13 @@ TEST_P(CountText, NamesTheFilesToProcess) {
   std::vector<std::pair<std::string, std::string>> files;
   for (int i = 0; i < c.files; ++i)
     files.emplace_back(std::string(1, static_cast<char>('a' + i)) + ".csv",
-                       Records(testing::DateAt(1, 1, 2022, 10), 2, i));
+                       Records(test::DateAt(1, 1, 2022, 10), 2, i));
   list(files);
   for (int row : c.marked) {
     world.input.fileTable.setCell(row, input::kColMark, "x");
     world.input.markedFiles.push_back(world.input.fileTable.cell(row, input::kColFile));
   }
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
   StartProcessing(context);
   EXPECT_TRUE(logHas(std::string("       --> TRAITEMENT ") + c.header));
   EXPECT_EQ(logCount("  Liste partielle"), c.marked.empty() ? 0 : 1);
@@ -364,13 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"three_checked", 4, {1, 2, 4}, "des 3 fichiers cochés"},
                       CountCase{"none_checked", 4, {}, "des 4 fichiers"},
                       CountCase{"one_file", 1, {}, "du seul fichier"}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
-        {"b.csv", Records(testing::DateAt(1, 1, 2022, 10, 30), 3, 4)},
-        {"c.csv", Records(testing::DateAt(1, 1, 2022, 11), 3, 7)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 11);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)},
+        {"b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 3, 4)},
+        {"c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 11);
   // One pump per record, one after each file: the fifth pump follows the
   // first record of the second file.
   int pumps = 0;
@@ -391,9 +391,9 @@ TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
 }
 
 TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)},
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)},
         {"b.csv", "x\r\nDate;Temp;Hum\r\n01/01/2022 10:40:00;1;1\r\n"}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 7);
   questions.queue(Answer::Oui);
   StartProcessing(context);
 
@@ -430,10 +430,10 @@ TEST_P(StaleLayout, ListsAgainWhenTheLayoutSettingsChangedSinceTheListing) {
   set(c.key, c.listedWith);
   // A first date that cannot be read is asked about at the listing: Non goes on.
   for (int i = 0; i < c.listingNons; ++i) questions.queue(Answer::Non);
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)}});
   ASSERT_GE(world.input.layout.measureColumnCount, 0);
   set(c.key, *c.runWith ? c.runWith : fixtureValue);
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
 
   StartProcessing(context);
 
@@ -457,11 +457,11 @@ INSTANTIATE_TEST_SUITE_P(
         StaleCase{"corrected_data_line", fields::Edit_num_ligne_donnee, "3", "", 0, true},
         StaleCase{"unchanged_settings", fields::Edit_num_ligne_donnee, "2", "2", 0, false},
         StaleCase{"other_field_changed", fields::Edit_nom_fic_sortie, "A", "B", 0, false}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
   // Tag mode with a start tag that no line holds: the run's listing leaves
   // the file out and lays out none.
   set(fields::RadioGroup_numlig_balise, "1");
@@ -487,10 +487,10 @@ TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
 
 TEST_F(ProcessingRunTest, AChangedLayoutOfAPartialListIsNotProcessed) {
   // Rows deleted since the listing: the run cannot list again.
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 3, 1)}});
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)}});
   world.input.partialList = true;
   set(fields::Edit_format_datetime_mesure, "jj/mm/aaaa hh:mn:ss");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
 
   StartProcessing(context);
 
@@ -516,8 +516,8 @@ class EndTone : public ProcessingRunTest, public ::testing::WithParamInterface<T
 
 TEST_P(EndTone, PlaysAfterARunOfMoreThanAMinuteUnlessTheComputerShutsDown) {
   const ToneCase& c = GetParam();
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2, 1)}});
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 2, 1)}});
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 4);
   world.run.shutDownAtEnd = c.shutDown;
   bool moved = false;
   world.fakes.pump.onPump = [&] {
@@ -540,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ToneCase{"one_minute_and_a_second", kMinute + kSecond, false, true},
                       ToneCase{"just_under_a_minute", kMinute - kSecond, false, false},
                       ToneCase{"long_run_with_shutdown", 10 * kMinute, true, false}),
-    testing::RowName());
+    test::RowName());
 
 // The countdown's clock moves a second at every pump.
 class ShutdownCountdown : public ProcessingRunTest {
@@ -582,7 +582,7 @@ TEST_F(ShutdownCountdown, WithoutAKeyTheComputerIsShutDownAfterFiveMinutes) {
 }
 
 TEST_F(ProcessingRunTest, TheStopButtonAsksOnlyWhileItIsActive) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2)}});
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 2)}});
   world.controls[Controls::kStopButton].textColour = toolkit::kGrey;
   RequestStop(context);
   EXPECT_TRUE(questions.asked().empty());
@@ -605,7 +605,7 @@ TEST_F(ProcessingRunTest, SavingWithoutAFileRowSaysThereIsNothingToSave) {
 }
 
 TEST_F(ProcessingRunTest, SavingAfterARunNamesTheResultFile) {
-  list({{"a.csv", Records(testing::DateAt(1, 1, 2022, 10), 2)}});
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 2)}});
   world.results.resultPath = "/tmp/x/A.txt";
   SavePartialResults(context);
   EXPECT_EQ(questions.askedTexts().back(), " Données extraites enregistrées dans \n/tmp/x/A.txt");

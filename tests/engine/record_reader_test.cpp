@@ -21,7 +21,7 @@ namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
-using testing::EngineWorld;
+using test::EngineWorld;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
@@ -32,7 +32,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 // A semicolon file "dd/mm/yyyy hh:mm:ss";v1;v2 described with its heading on
 // line 1 and its data from line 2; the run state as RunProcessing leaves it
 // before the first file.
-class RecordReaderTest : public testing::EngineWorldTest {
+class RecordReaderTest : public test::EngineWorldTest {
  protected:
   EngineContext& context = world.engine;
   ReadingSession session;
@@ -97,7 +97,7 @@ const char kThreeRecords[] =
     "01/01/2022 10:20:00;3,5;30\r\n";
 
 TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
@@ -117,8 +117,8 @@ TEST_F(RecordReaderTest, ReadsFromLineTwoAndWritesTheFilesFacts) {
   EXPECT_EQ(world.run.processedSizeKB, 250);
   EXPECT_EQ(world.run.extractedLineCount, 3);
   EXPECT_EQ(world.run.lastStation, "S1");
-  EXPECT_DOUBLE_EQ(world.run.earliestDate, testing::DateAt(1, 1, 2022, 10));
-  EXPECT_DOUBLE_EQ(world.run.latestDate, testing::DateAt(1, 1, 2022, 10, 20));
+  EXPECT_DOUBLE_EQ(world.run.earliestDate, test::DateAt(1, 1, 2022, 10));
+  EXPECT_DOUBLE_EQ(world.run.latestDate, test::DateAt(1, 1, 2022, 10, 20));
 
   // "(inf ou =)": each record on the line of its own time.
   EXPECT_EQ(value(2, 2), std::to_string(1.0));
@@ -150,7 +150,7 @@ class RunDates : public RecordReaderTest, public ::testing::WithParamInterface<R
 
 TEST_P(RunDates, LeaveOutTheDatesThatCannotBeRead) {
   const RunDatesCase& c = GetParam();
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const auto file = [](const char* first, const char* last) {
     return std::string("Date;T;H\r\n") + first + ";1;1\r\n" + last + ";2;2\r\n";
   };
@@ -182,10 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "01/01/2022 10:20:00"},
         RunDatesCase{"no_date_read", "31/02/2022 10:00:00", "31/02/2022 10:20:00",
                      "31/02/2022 10:10:00", "31/02/2022 10:15:00", "", "30/12/1899 00:00:00"}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   world.input.layout.headingLine = 2;
   read(row);
@@ -197,7 +197,7 @@ TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
 std::string MarkedFile(bool endMarker) {
   std::string text = "logger\r\nsite\r\n\r\nx\r\nDATA\r\nDate;T;H\r\n";
   for (int i = 6; i <= 99; ++i)
-    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) +
+    text += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) +
             ";" + std::to_string(i) + ";0\r\n";
   if (endMarker) text += "END\r\n";
   text += "\r\n";
@@ -207,7 +207,7 @@ std::string MarkedFile(bool endMarker) {
 TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
   set(fields::RadioGroup_numlig_balise, "1");
   set(fields::Edit_num_ligne_donnee, "3");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(test::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(true));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
@@ -224,7 +224,7 @@ TEST_F(RecordReaderTest, MarkerModeCountsTheDataLineFromTheBeginMarker) {
 TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
   set(fields::RadioGroup_numlig_balise, "1");
   set(fields::Edit_num_ligne_donnee, "2");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(test::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(true));
   // The heading line (index 5) is the first data line: it is asked about.
   world.fakes.questions.queue(Answer::Non);
@@ -238,7 +238,7 @@ TEST_F(RecordReaderTest, MarkerModeWithTheDataOnTheSecondLineAfterTheMarker) {
 TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
   set(fields::RadioGroup_numlig_balise, "1");
   set(fields::Edit_num_ligne_donnee, "3");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(test::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", MarkedFile(false));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
   EXPECT_EQ(world.input.layout.lastDataLine, 99);
@@ -249,7 +249,7 @@ TEST_F(RecordReaderTest, WithoutItsEndMarkerTheDataEndAtTheLastNonEmptyLine) {
 TEST_F(RecordReaderTest, AnEndMarkerBeforeTheDataEndsNothing) {
   set(fields::RadioGroup_numlig_balise, "1");
   set(fields::Edit_num_ligne_donnee, "3");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
+  useGrid(test::DateAt(1, 1, 2022, 9, 59), kMinute, 100);
   const int row = addFile("m.csv", "x\r\nEND\r\n" + MarkedFile(false));
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
   EXPECT_EQ(world.input.layout.startTagLine, 6);
@@ -273,7 +273,7 @@ TEST_P(NothingRead, ReportsTheFileAndReadsNothing) {
   set(fields::RadioGroup_numlig_balise, c.markerMode);
   set(fields::Edit_num_ligne_donnee, c.dataLine);
   set(fields::Edit_balise_deb, "NOWHERE");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
 
@@ -293,13 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
         NothingReadCase{"begin_marker_absent", "1", "2", "balise de début <NOWHERE> absente"},
         NothingReadCase{"first_line_beyond_the_file", "0", "9",
                         "la ligne de 1ère donnée (9) est hors du fichier (4 lignes)"}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
   set(fields::CheckBox_correction_si_t1egalt2, "true");
   set(fields::CheckBox_correction_si_t1supt2, "true");
   // Hourly lines at hh:30, so that a moved record lies inside its interval.
-  useGrid(testing::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
+  useGrid(test::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -322,7 +322,7 @@ TEST_F(RecordReaderTest, AStillClockMovesOneSecondThenABackwardOneOneDay) {
 
 TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
   set(fields::CheckBox_correction_si_t1supt2, "true");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
+  useGrid(test::DateAt(1, 1, 2022, 9, 30), 60 * kMinute, 30);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 12:00:00;1;1\r\n"
@@ -338,7 +338,7 @@ TEST_F(RecordReaderTest, OnlyTheFirstTwoCorrectionsOfAKindAreLogged) {
 
 TEST_F(RecordReaderTest, ARecordAnHourBackIsMovedTwentyFourHoursOn) {
   set(fields::CheckBox_correction_si_t1supt2, "true");
-  useGrid(testing::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
+  useGrid(test::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -351,7 +351,7 @@ TEST_F(RecordReaderTest, ARecordAnHourBackIsMovedTwentyFourHoursOn) {
 }
 
 TEST_F(RecordReaderTest, WithoutTheCorrectionsTheClocksFaultsStay) {
-  useGrid(testing::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
+  useGrid(test::DateAt(1, 1, 2022, 0, 30), 60 * kMinute, 49);
   const int row = addFile("c.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -366,7 +366,7 @@ TEST_F(RecordReaderTest, WithoutTheCorrectionsTheClocksFaultsStay) {
 
 TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
   set(fields::CheckBox_car_null, "true");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("u.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;10;\tnote\r\n"
@@ -403,7 +403,7 @@ TEST_P(NulLines, AreRejectedWhateverTheBoxAndTheLoading) {
   const NulCase& c = GetParam();
   set(fields::CheckBox_car_null, c.unreadableCharacters ? "true" : "false");
   set(fields::RadioGroup_separateur_colonne, c.separator == '\t' ? "0" : "2");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const auto line = [&](const char* time, const std::string& t, const std::string& h) {
     return std::string(time) + c.separator + t + c.separator + h + "\r\n";
   };
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(RecordReader, NulLines,
                                            NulCase{"tab_box_on", true, '\t', false, "2"},
                                            NulCase{"short_file_box_off", false, ';', true, "1"},
                                            NulCase{"short_file_box_on", true, ';', true, "1"}),
-                         testing::RowName());
+                         test::RowName());
 
 struct DriftCase {
   const char* name;
@@ -442,12 +442,12 @@ TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
   const DriftCase& c = GetParam();
   set(fields::CheckBox_derive_active, "true");
   world.run.clockDrift = kMinute;
-  world.run.driftStartDate = testing::DateAt(1, 1, 2022);
-  world.run.driftFindingDate = testing::DateAt(11, 1, 2022);
+  world.run.driftStartDate = test::DateAt(1, 1, 2022);
+  world.run.driftFindingDate = test::DateAt(11, 1, 2022);
   // Ten-second lines at 5 s past, "(inf ou =)": a record shifted by s
   // seconds lies inside the interval that ends on line 8 + s / 10.
-  useGrid(testing::DateAt(c.day, 1, 2022) - 65 * kSecond, 10 * kSecond, 40);
-  const std::string stamp = toUtf8(toolkit::DateTimeText(testing::DateAt(c.day, 1, 2022)));
+  useGrid(test::DateAt(c.day, 1, 2022) - 65 * kSecond, 10 * kSecond, 40);
+  const std::string stamp = toUtf8(toolkit::DateTimeText(test::DateAt(c.day, 1, 2022)));
   const int row = addFile("d.csv", "Date;T;H\r\n" + stamp + ";7;7\r\n");
   read(row);
   const int line = 8 + c.shiftSeconds / 10;
@@ -460,11 +460,11 @@ TEST_P(Drift, GrowsLinearlyFromTheStartDate) {
 INSTANTIATE_TEST_SUITE_P(Engine, Drift,
                          ::testing::Values(DriftCase{"halfway_30_s", 6, 30},
                                            DriftCase{"beyond_the_finding_date_2_mn", 21, 120}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST_F(RecordReaderTest, TheOffsetMovesOnlyTheGridLine) {
   world.run.measurementOffset = 5 * kMinute;
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("a.csv", kThreeRecords);
   read(row);
   EXPECT_EQ(lineCount(2), 0);
@@ -482,7 +482,7 @@ TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
   world.input.layout.dateColumnCount = 2;
   world.input.layout.columnHeadings = "Date\tHeure\tT";
   world.input.layout.measureColumnCount = 1;
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("t.csv",
                           "Date;Heure;T\r\n"
                           "01/01/2022;10:00:00;1\r\n"
@@ -495,7 +495,7 @@ TEST_F(RecordReaderTest, TwoDateColumnsMakeOneTimeText) {
 }
 
 TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   world.description.setValue(fields::Edit_num_ligne_donnee, "1");
   const int row = addFile("h.csv", kThreeRecords);
   world.fakes.questions.queue(Answer::Oui);
@@ -513,7 +513,7 @@ TEST_F(RecordReaderTest, AFirstDataLineOfWordsAsksWhetherToAbandon) {
 }
 
 TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("h.csv", "x\r\nDate;Temp;Hum\r\n01/01/2022 10:00:00;1;1\r\n");
   world.fakes.questions.queue(Answer::Non);
   ASSERT_EQ(read(row), ReadOutcome::GoOn);
@@ -525,7 +525,7 @@ TEST_F(RecordReaderTest, ThreeWordsMakeElevenLetters) {
 
 TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
   set(fields::Edit_format_datetime_mesure, "jj/mm/aaaa OU aaaa/mm/jj");
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("d.csv", "Date;T;H\r\n2022;1;1\r\n2022;2;2\r\n");
   world.fakes.questions.queue(Answer::Oui);
   EXPECT_EQ(read(row), ReadOutcome::Abandon);
@@ -538,7 +538,7 @@ TEST_F(RecordReaderTest, ADateTextWithEmptyFieldsAsksAboutTheDateColumn) {
 }
 
 TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("v.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;abc;NA\r\n"
@@ -555,7 +555,7 @@ TEST_F(RecordReaderTest, ValuesThatAreNotNumbersAreCountedAndTheFirstTwoLogged) 
 }
 
 TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const std::string bytes =
       "Date;T;H\r\n"
       "01/01/2022 10:00:00;10:00:00;1\r\n"
@@ -579,7 +579,7 @@ TEST_F(RecordReaderTest, ADateInAValueColumnIsAskedAboutOncePerRun) {
 TEST_F(RecordReaderTest, ARecordFullOfTextsIsReportedInColumnOrder) {
   world.input.layout.measureColumnCount = 6;
   world.input.layout.columnHeadings = "Date\ta\tb\tc\td\te\tf";
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("t.csv",
                           "Date;a;b;c;d;e;f\r\n"
                           "01/01/2022 10:00:00;x;NA;y;z;w;12:00\r\n"
@@ -599,14 +599,14 @@ TEST_F(RecordReaderTest, ARecordFullOfTextsIsReportedInColumnOrder) {
 }
 
 TEST_F(RecordReaderTest, OuiToTheColumnQuestionAbandons) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 6);
   const int row = addFile("a.csv", "Date;T;H\r\n01/01/2022 10:00:00;01/01/2022;1\r\n");
   world.fakes.questions.queue(Answer::Oui);
   EXPECT_EQ(read(row), ReadOutcome::Abandon);
 }
 
 TEST_F(RecordReaderTest, AStopEndsTheReadingAfterTheRecordBeingRead) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
   const int row = addFile("a.csv", kThreeRecords);
   int pumps = 0;
   world.fakes.pump.onPump = [&] {
@@ -618,7 +618,7 @@ TEST_F(RecordReaderTest, AStopEndsTheReadingAfterTheRecordBeingRead) {
 }
 
 TEST_F(RecordReaderTest, TheMeanStepAboveAQuarterOfAnHourIsATime) {
-  useGrid(testing::DateAt(1, 1, 2022, 9, 0), 60 * kMinute, 5);
+  useGrid(test::DateAt(1, 1, 2022, 9, 0), 60 * kMinute, 5);
   const int row = addFile("h.csv",
                           "Date;T;H\r\n"
                           "01/01/2022 10:00:00;1;1\r\n"
@@ -635,7 +635,7 @@ TEST_F(RecordReaderTest, TheMeanStepAboveAQuarterOfAnHourIsATime) {
 std::string MinuteRecords(int n, const std::string& end, char separator = ';') {
   std::string text = std::string("Date") + separator + "T" + separator + "H" + end;
   for (int i = 0; i < n; ++i)
-    text += toUtf8(toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 10) + i * kMinute)) +
+    text += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + i * kMinute)) +
             separator + std::to_string(i) + "," + std::to_string(i % 10) + separator +
             std::to_string(100 - i) + end;
   return text;
@@ -726,7 +726,7 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
   const int gridLines = 60;
   for (int i = 0; i < gridLines; ++i)
     world->grid.grid.addStamp(
-        toolkit::DateTimeText(testing::DateAt(1, 1, 2022, 9, 59) + i * kMinute));
+        toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 59) + i * kMinute));
   world->results.table.prepare(gridLines, 0);
   world->results.table.loadGridTimes(world->grid.grid.lines());
   for (const Answer answer : c.answers) world->fakes.questions.queue(answer);
@@ -793,12 +793,12 @@ TEST_P(BlockReading, ALargeFileReadInBlocksGivesWhatTheWholeFileGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, BlockReading, ::testing::ValuesIn(kBlockCases),
-                         testing::RowName());
+                         test::RowName());
 
 // The record loop's own readings give what the general ones give.
 TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {
   toolkit::TTrackingLog log;
-  testing::FakeClock clock;
+  test::FakeClock clock;
   toolkit::TDateParser a(log, clock), b(log, clock);
   toolkit::DateTextBuffer buffer;
   const std::vector<std::pair<const char*, const char*>> stamps = {

@@ -52,7 +52,7 @@ class ResultColumns : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(ResultColumns, ReadTheirSourceColumns) {
   const ColumnCase& c = GetParam();
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::CheckBox_col_cochee, c.extractList ? "true" : "false");
   world.description.setValue(fields::Edit_col_cochee, c.list);
   world.description.setValue(fields::RadioGroup_datetime_nb_col, c.dateColumns == 2 ? "1" : "0");
@@ -77,10 +77,10 @@ TEST_P(ResultColumns, ReadTheirSourceColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUpResultColumns, ResultColumns, ::testing::ValuesIn(kColumnCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(SetUpResultColumns, ADateColumnNumberThatIsNoNumberIsAConversionError) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_num_col_datetime, "un");
   world.input.layout.measureColumnCount = 2;
   world.results.table.prepare(3, 4);
@@ -150,7 +150,7 @@ class Headings : public ::testing::TestWithParam<HeadingCase> {};
 
 TEST_P(Headings, AreBuiltFromTheFileHeadings) {
   const HeadingCase& c = GetParam();
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::RadioGroup_datetime_nb_col, c.dateColumns == 2 ? "1" : "0");
   world.description.setValue(fields::Edit_num_col_datetime, "1");
   world.description.setValue(fields::Edit_num_col_date, "1");
@@ -175,13 +175,13 @@ TEST_P(Headings, AreBuiltFromTheFileHeadings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildResultHeadings, Headings, ::testing::ValuesIn(kHeadingCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(BuildResultHeadings, EveryColumnOfAWideFileTakesItsOwnHeading) {
   // 30000 file columns: each result column gets the heading of its own
   // source column, trimmed; a listed column beyond the headings gets none.
   constexpr int kColumns = 30000;
-  testing::EngineWorld world;
+  test::EngineWorld world;
   std::string headings = "Date";
   std::string list;
   for (int k = 2; k <= kColumns; ++k) {
@@ -209,7 +209,7 @@ TEST(BuildResultHeadings, EveryColumnOfAWideFileTakesItsOwnHeading) {
 // --- Value settings ------------------------------------------------------------------
 
 TEST(ReadValueSettings, KeepsTheFirstSevenEquivalencesTrimmed) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_equiv_na, "NA ; -1;;-99999; a;b;c;eighth;ninth");
   const ValueSettings settings = ReadValueSettings(world.engine);
   EXPECT_EQ(settings.naEquivalences,
@@ -218,7 +218,7 @@ TEST(ReadValueSettings, KeepsTheFirstSevenEquivalencesTrimmed) {
 }
 
 TEST(ReadValueSettings, AnEighthEquivalenceIsAValue) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::Edit_equiv_na, "1;2;3;4;5;6;7;8");
   world.description.setValue(fields::RadioGroup_methode, "0");
   const ValueSettings settings = ReadValueSettings(world.engine);
@@ -245,7 +245,7 @@ TEST(ReadValueSettings, ReadsTheLimitsAndTheMethod) {
                         {"abc", "", true, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.minimum + " / " + c.maximum);
-    testing::EngineWorld world;
+    test::EngineWorld world;
     world.description.setValue(fields::Edit_min_na, c.minimum);
     world.description.setValue(fields::Edit_max_na, c.maximum);
     world.description.setValue(fields::RadioGroup_methode, "4");
@@ -259,7 +259,7 @@ TEST(ReadValueSettings, ReadsTheLimitsAndTheMethod) {
 }
 
 TEST(ReadValueSettings, AnUnknownMethodIsAConversionError) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   world.description.setValue(fields::RadioGroup_methode, "6");
   EXPECT_THROW(ReadValueSettings(world.engine), toolkit::ConversionError);
 }

@@ -45,7 +45,7 @@ std::vector<std::string> stamps(double start, double step, int n) {
 }
 
 // A table of n lines with `data` data columns reading file columns 2, 3 ...
-TResultTable& tableOf(testing::EngineWorld& world, const std::vector<std::string>& grid,
+TResultTable& tableOf(test::EngineWorld& world, const std::vector<std::string>& grid,
                       int data = 1) {
   TResultTable& table = world.results.table;
   table.prepare(static_cast<int>(grid.size()) - 1, data + 2);
@@ -76,7 +76,7 @@ ValueSettings settingsFor(Method method) {
 // --- Captions and grid times ---------------------------------------------------
 
 TEST(LoadGridTimes, ReadsTheStampsAndClearsTheCells) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = world.results.table;
   table.prepare(2, 3);
   table.cell(1, 2).missing = false;
@@ -98,7 +98,7 @@ TEST(LoadGridTimes, ReadsTheStampsAndClearsTheCells) {
 }
 
 TEST(LoadGridTimes, ThrowsOnAStampThatIsNoDateTime) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   for (const char* bad :
        {"31/02/2021 00:00:00", "07/11/2021 00:00", "07-11-2021 00:00:00", "07/11/2021 24:00:00"}) {
     SCOPED_TRACE(bad);
@@ -147,7 +147,7 @@ class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, FollowsTheDateTestAndTheStepUnit) {
   const PlacementCase& c = GetParam();
-  testing::EngineWorld world;
+  test::EngineWorld world;
   const bool days = c.stepUnit != grid::kUnitTime;
   TResultTable& table =
       tableOf(world, days ? stamps(kJan4, 1.0, 4) : stamps(kTen, 10 * kMinute, 3));
@@ -155,7 +155,7 @@ TEST_P(Placement, FollowsTheDateTestAndTheStepUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FindGridLine, Placement, ::testing::ValuesIn(kPlacementCases),
-                         testing::RowName());
+                         test::RowName());
 
 // The search as written: from the cursor to n, then from 1 to n.
 std::optional<int> searchedLine(const std::vector<double>& t, int cursor, double x, bool strict) {
@@ -172,7 +172,7 @@ std::optional<int> searchedLine(const std::vector<double>& t, int cursor, double
 }
 
 TEST(FindGridLine, DoesNotDependOnTheCursorAndMovesIt) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(at(2022, 1, 1), 15 * kMinute, 60));
   std::mt19937 random(7);
   std::uniform_int_distribution<int> line(1, 60), quarter(-2, 62 * 3);
@@ -232,7 +232,7 @@ TEST_P(FieldRules, GiveTheValueOrMissing) {
   const FieldCase& c = GetParam();
   for (char separator : {',', '.'}) {
     SCOPED_TRACE(::testing::Message() << "computer separator " << separator);
-    testing::EngineWorld world;
+    test::EngineWorld world;
     TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
     ValueSettings settings = settingsFor(Method::Last);
     settings.decimalSeparator = separator;
@@ -249,7 +249,7 @@ TEST_P(FieldRules, GiveTheValueOrMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AddMeasurement, FieldRules, ::testing::ValuesIn(kFieldCases),
-                         testing::RowName());
+                         test::RowName());
 
 // Missing-value texts that read as numbers of four to eight bytes, the
 // sizes the fast reading compares whole: each one exactly, several of one
@@ -275,7 +275,7 @@ TEST(AddMeasurement, MissingTextsThatAreShortNumbers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << c.field << " among " << ::testing::PrintToString(c.equivalences));
-    testing::EngineWorld world;
+    test::EngineWorld world;
     TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
     ValueSettings settings = settingsFor(Method::Mean);
     settings.naEquivalences = c.equivalences;
@@ -294,7 +294,7 @@ TEST(AddMeasurement, AcceptsWhatIsNumberAccepts) {
                                      "1234567890123456", "0,00000000000001", "9007199254740993"};
   for (std::string_view field : fields) {
     SCOPED_TRACE(std::string(field));
-    testing::EngineWorld world;
+    test::EngineWorld world;
     TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
     ValueSettings settings;
     const std::string_view record[] = {"t", field};
@@ -324,7 +324,7 @@ TEST(AddMeasurement, KeepsValuesEqualToALimit) {
                         {"<0.5", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field));
-    testing::EngineWorld world;
+    test::EngineWorld world;
     TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
     ValueSettings settings = settingsFor(Method::Mean);
     settings.minimumTest = settings.maximumTest = true;
@@ -337,7 +337,7 @@ TEST(AddMeasurement, KeepsValuesEqualToALimit) {
 }
 
 TEST(AddMeasurement, AMaximumAloneLetsLowValuesThrough) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
   ValueSettings settings;
   settings.maximumTest = true;
@@ -350,7 +350,7 @@ TEST(AddMeasurement, AMaximumAloneLetsLowValuesThrough) {
 }
 
 TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2), 3);
   table.sourceColumns[2] = 4;
   table.sourceColumns[3] = 2;
@@ -372,7 +372,7 @@ TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
 // of its values, and `value` its nearest double, once the adder is gone.
 TEST(MeasurementAdder, HeldSumsAreTheExactSums) {
   constexpr int kData = 8;
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 4), kData);
   const ValueSettings settings = settingsFor(Method::Cumul);
   // In units of 10^-2: the fields have at most two decimals.
@@ -443,7 +443,7 @@ TEST(MeasurementAdder, ASumDoesNotDependOnTheOrderOfItsRecords) {
     std::string first;
     for (int order = 0; order < 4; ++order) {
       std::shuffle(values.begin(), values.end(), generator);
-      testing::EngineWorld world;
+      test::EngineWorld world;
       TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
       const ValueSettings settings = settingsFor(method);
       {
@@ -530,7 +530,7 @@ class Ties : public ::testing::TestWithParam<TieCase> {};
 
 TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
   const TieCase& c = GetParam();
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table =
       tableOf(world, stamps(kTen, 10 * kMinute, static_cast<int>(c.lines.size()) + 1));
   const ValueSettings settings = settingsFor(c.method);
@@ -552,7 +552,7 @@ TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases),
-                         testing::RowName());
+                         test::RowName());
 
 // Values beyond 18 significant digits or 18 decimals, and sums beyond 128
 // bits, go on in long doubles: the cell is no longer exact, its value the
@@ -583,7 +583,7 @@ TEST(MeasurementAdder, LongAndHugeValuesFallBackToLongDoubles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::EngineWorld world;
+    test::EngineWorld world;
     TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 2));
     const ValueSettings settings = settingsFor(c.method);
     for (const std::string& field : c.fields) add(table, 2, "t;" + field, settings);
@@ -652,7 +652,7 @@ class Methods : public ::testing::TestWithParam<MethodCase> {};
 
 TEST_P(Methods, GiveTheFinalValues) {
   const MethodCase& c = GetParam();
-  testing::EngineWorld world;
+  test::EngineWorld world;
   const int n = static_cast<int>(c.lines.size()) + 1;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, n));
   const ValueSettings settings = settingsFor(c.method);
@@ -675,10 +675,10 @@ TEST_P(Methods, GiveTheFinalValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAggregation, Methods, ::testing::ValuesIn(kMethodCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(FinishAggregation, FillsPerColumnAndLeavesTheFilledCellWithoutValidValues) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 4), 2);
   const ValueSettings settings = settingsFor(Method::MeanFillSingle);
   add(table, 2, "t;1;NA", settings);
@@ -695,7 +695,7 @@ TEST(FinishAggregation, FillsPerColumnAndLeavesTheFilledCellWithoutValidValues) 
 }
 
 TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
-  testing::EngineWorld world;
+  test::EngineWorld world;
   TResultTable& table = tableOf(world, stamps(kTen, 10 * kMinute, 5));
   const ValueSettings settings = settingsFor(Method::MeanFillSingle);
   for (int line : {2, 4}) {

@@ -107,7 +107,7 @@ class ResultsOutput : public ::testing::Test {
   TResultTable& table() { return world.results.table; }
   EngineContext& context() { return world.engine; }
 
-  testing::EngineWorld world;
+  test::EngineWorld world;
   std::string output;
 };
 
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // With "point" the line holding N.A. already has a ".": its number
                       // keeps the computer's ",".
                       FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
   world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
@@ -313,7 +313,7 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.setting);
-    testing::EngineWorld world;
+    test::EngineWorld world;
     const std::string output = world.useOutputDirectory();
     world.description.setValue(fields::Edit_nom_fic_sortie, row.setting);
     world.run.runStartTime = world.fakes.clock.now() - row.runSeconds * kSecond;
@@ -323,10 +323,10 @@ TEST(ResultName, FollowsTheOutputNameSetting) {
     EXPECT_EQ(world.results.trackingPath, output + row.expected + ".TXT");
     EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + row.expected)));
     EXPECT_EQ(world.controls.caption(Controls::kResultNameLabel), row.expected);
-    EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)),
+    EXPECT_EQ(test::NamesIn(toolkit::NativePath(output)),
               (std::vector<std::string>{row.expected, std::string(row.expected) + ".TXT"}));
     // Nothing was written beside the output directory.
-    EXPECT_EQ(testing::NamesIn(world.fakes.home.path()), std::vector<std::string>{"export"});
+    EXPECT_EQ(test::NamesIn(world.fakes.home.path()), std::vector<std::string>{"export"});
   }
 }
 
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                      platform::Answer::Non,
                      "autre",
                      "autre(1).txt"}),
-    testing::RowName());
+    test::RowName());
 
 // --- A write that fails --------------------------------------------------------
 
@@ -539,14 +539,14 @@ TEST_F(FailedWrite, AFullDiskLeavesNoTruncatedResult) {
   world.description.setValue(fields::Edit_nom_fic_sortie, "A");
   std::string failure;
   {
-    testing::FileSizeLimit limit(4096);
+    test::FileSizeLimit limit(4096);
     if (!limit.active()) GTEST_SKIP() << "the file-size limit cannot be set here";
     failure = writeFailure();
   }
   EXPECT_EQ(failure, fileErrorText(output + "A.txt", std::errc::file_too_large));
   EXPECT_TRUE(world.results.resultPath.empty());
   EXPECT_TRUE(world.results.trackingPath.empty());
-  EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
+  EXPECT_EQ(test::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
 }
 
 TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
@@ -554,7 +554,7 @@ TEST_F(FailedWrite, ANameTooLongLeavesNothing) {
   world.description.setValue(fields::Edit_nom_fic_sortie, name);
   EXPECT_EQ(writeFailure(), fileErrorText(output + name + ".txt", std::errc::filename_too_long));
   EXPECT_TRUE(world.results.resultPath.empty());
-  EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
+  EXPECT_EQ(test::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{});
 }
 
 // The result is in place and named; the tracking file, whose name is four
@@ -567,7 +567,7 @@ TEST_F(FailedWrite, ATrackingFileThatCannotBeWrittenIsNotNamed) {
   EXPECT_EQ(world.results.resultPath, output + name + ".txt");
   EXPECT_EQ(readBytes(world.results.resultPath), crlf(world.results.resultLines));
   EXPECT_TRUE(world.results.trackingPath.empty());
-  EXPECT_EQ(testing::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{name + ".txt"});
+  EXPECT_EQ(test::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{name + ".txt"});
 }
 
 // --- The clipboard, the Export directory, the description ---------------------
@@ -627,7 +627,7 @@ INSTANTIATE_TEST_SUITE_P(ResultsOutput, ExportRule,
                                            ExportCase{"star_dot_mixed_case", "*.TxT", true},
                                            ExportCase{"csv", "csv", false},
                                            ExportCase{"txt_bak", "*.txt.bak", false}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST_F(ResultsOutput, AnUnchangedDescriptionIsNotSavedDuringARun) {
   makeSmallTable();
@@ -647,7 +647,7 @@ TEST_F(ResultsOutput, OutsideARunOnlyTheDescriptionIsSaved) {
                       {"Temporaire_2.dsc", platform::Answer::Oui, 1}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    testing::EngineWorld world;
+    test::EngineWorld world;
     world.useOutputDirectory();
     world.description.setDescriptionName(row.name);
     if (row.answer != platform::Answer::OK) world.fakes.questions.queue(row.answer);

@@ -39,7 +39,7 @@ class ActionPump final : public platform::EventPump {
 };
 
 struct GridTest : ::testing::Test {
-  testing::FakePorts fakes;
+  test::FakePorts fakes;
   ActionPump pump;
   GridState state;
   toolkit::TTrackingLog log;
@@ -82,7 +82,7 @@ struct GridTest : ::testing::Test {
     const auto& lines = state.grid.lines();
     return {lines.begin() + 1, lines.end()};
   }
-  std::vector<std::string> logLines() const { return testing::Utf8LogLines(log); }
+  std::vector<std::string> logLines() const { return test::Utf8LogLines(log); }
   std::string caption(toolkit::ControlName name) const { return toUtf8(controls.caption(name)); }
   toolkit::Colour buttonColour() const { return controls.get(Controls::kGridButton).textColour; }
 };
@@ -101,7 +101,7 @@ TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
     double start, end, step;
     long long expected;
   };
-  const double start = testing::DateAt(7, 11, 2021);
+  const double start = test::DateAt(7, 11, 2021);
   const Case cases[] = {
       {0, 10, 1, 10},    // 10.5
       {0, 11, 1, 12},    // 11.5
@@ -111,9 +111,9 @@ TEST(ExpectedLineCount, RoundsAnExactHalfToTheEvenNeighbour) {
       {5, 5, 1, 0},      // 0.5
       {0, 1, 0, 0},      // no step
       // Spans of real dates that the binary form puts a hair off the half.
-      {start, testing::DateAt(8, 11, 2021, 12), kHour, 36},
-      {start - 15 * kMinute, testing::DateAt(8, 11, 2021, 10), 15 * kMinute, 138},
-      {start - kHour, testing::DateAt(8, 11, 2021, 12), kHour, 38},
+      {start, test::DateAt(8, 11, 2021, 12), kHour, 36},
+      {start - 15 * kMinute, test::DateAt(8, 11, 2021, 10), 15 * kMinute, 138},
+      {start - kHour, test::DateAt(8, 11, 2021, 12), kHour, 38},
       {start, start + 31999 * toolkit::kSecondInDays, toolkit::kSecondInDays, 32000},
       {start, start + 32001 * toolkit::kSecondInDays, toolkit::kSecondInDays, 32002},
   };
@@ -226,7 +226,7 @@ TEST_F(GridTest, TheButtonConfirmsThenBuildsTheHourlyGrid) {
   const auto& lines = state.grid.lines();
   ASSERT_EQ(state.grid.gridLineCount(), 38);
   EXPECT_EQ(toUtf8(lines[0]), "_intitulés des colonnes");
-  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23), kHour, 38));
+  EXPECT_EQ(stamps(), everyStep(test::DateAt(6, 11, 2021, 23), kHour, 38));
   EXPECT_EQ(lines[2], "07/11/2021 00:00:00");
   EXPECT_EQ(lines.back(), "08/11/2021 12:00:00");
   EXPECT_EQ(caption(Controls::kResultLineCountLabel), "37");
@@ -302,7 +302,7 @@ TEST_F(GridTest, AnEndOnTheGridIsAlwaysTheLastStamp) {
   EXPECT_EQ(stamps().front(), "06/11/2021 23:45:00");
   EXPECT_EQ(stamps().back(), "08/11/2021 10:00:00");
   EXPECT_EQ(stamps(),
-            everyStep(testing::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
+            everyStep(test::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
 }
 
 TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {
@@ -502,7 +502,7 @@ TEST_F(GridTest, AStopLeavesAShorterGridAndClearsTheFlag) {
   };
   ASSERT_TRUE(build());
   EXPECT_EQ(state.grid.gridLineCount(), 5);
-  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 23), kHour, 5));
+  EXPECT_EQ(stamps(), everyStep(test::DateAt(6, 11, 2021, 23), kHour, 5));
   EXPECT_EQ(caption(Controls::kResultLineCountLabel), "4");
   EXPECT_EQ(caption(Controls::kLineCountLabel), "5");
   EXPECT_FALSE(stopRequested);
@@ -588,7 +588,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "01/03/2024 00:00:00", kUnitYear, kHour, 1, kNon, 6},
         StampCountCase{"first_stamp_before_year_1", "01/01/0001 00:00:00", "01/01/0003 00:00:00",
                        kUnitYear, kHour, 1, kNothingAsked, 0}),
-    testing::RowName());
+    test::RowName());
 
 TEST(GridStampCount, IsZeroForAZeroStep) {
   TPeriodSettings period;
@@ -632,7 +632,7 @@ TEST_F(GridTest, TheDailyGridKeepsTheStartTimeUnlessCorrected) {
                                               "07/11/2021 10:00:00", "10/11/2021 10:00:00",
                                               "10:00:00 -> 00:00:00  et  \n10:00:00 -> 00:00:00")});
   EXPECT_EQ(fakes.questions.askedIds(), Ids{QuestionId::GridDayTimesNotMidnight});
-  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021, 10), 1, 5));
+  EXPECT_EQ(stamps(), everyStep(test::DateAt(6, 11, 2021, 10), 1, 5));
   EXPECT_EQ(state.period.startText, "07/11/2021 10:00:00");
   EXPECT_FALSE(state.periodModified);
 
@@ -641,7 +641,7 @@ TEST_F(GridTest, TheDailyGridKeepsTheStartTimeUnlessCorrected) {
   EXPECT_EQ(state.period.startText, "07/11/2021 00:00:00");
   EXPECT_EQ(state.period.endText, "10/11/2021 00:00:00");
   EXPECT_TRUE(state.periodModified);
-  EXPECT_EQ(stamps(), everyStep(testing::DateAt(6, 11, 2021), 1, 5));
+  EXPECT_EQ(stamps(), everyStep(test::DateAt(6, 11, 2021), 1, 5));
 }
 
 TEST_F(GridTest, TheDayQuestionNamesOnlyTheOffendingTimes) {
@@ -813,7 +813,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         {Answer::Non},
                                         {"01/02/2021 00:00:00", "01/03/2021 00:00:00",
                                          "01/04/2021 00:00:00", "01/05/2021 00:00:00"}}),
-    testing::RowName());
+    test::RowName());
 
 // --- Years -------------------------------------------------------------------------
 

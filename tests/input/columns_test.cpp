@@ -26,7 +26,7 @@ constexpr char kFile[] = "/donnees/essai.csv";
 
 // A world with a pre-read buffer and layout filled by hand, as the pre-read
 // leaves them before the column determination.
-class ColumnsTest : public testing::InputWorldTest {
+class ColumnsTest : public test::InputWorldTest {
  protected:
   // Heading option 0 (with) or 1 (without); separator setting 0 tab, 1
   // space, 2 semicolon, 3 comma; the buffer as the pre-read left it.
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Date,Heure,T1,D4,E5"},
         CorrectionCase{"separators_and_quotes_inside_a_word", "Date  \"T,eau\"  HR;1  X", 3,
                        "Date_T_eau,HR_1,X"}),
-    testing::RowName());
+    test::RowName());
 
 // --- The list of columns to extract -----------------------------------------
 
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                       CleanCase{"date_and_time_columns", "1,2,5", true, 2, "5", true},
                       CleanCase{"tidy_list_untouched", "7,12", true, 1, "7,12", false}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ColumnsTest, CleaningRefreshesTheSelectedNames) {
   set(fields::CheckBox_col_cochee, "true");
@@ -464,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"alternative_headings", "3", 2, true, "Date,T1,T2", "=> T2"},
         NamesCase{"not_a_number_or_beyond", "2,x,9", 2, false, "Date;Temp;HR", "=> Temp |  | "},
         NamesCase{"no_headings", "2", 2, false, "", ""}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
   constexpr int kColumns = 30000;

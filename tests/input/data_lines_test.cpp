@@ -40,7 +40,7 @@ class DataLinesLocator : public ::testing::TestWithParam<LocatorCase> {};
 
 TEST_P(DataLinesLocator, FindsTheDataLinesOrSaysWhyThereAreNone) {
   const LocatorCase& c = GetParam();
-  testing::InputWorld world;
+  test::InputWorld world;
   for (const auto& [key, value] : c.fields) world.set(key, value);
   InputState input;
   input.preReadBuffer = toolkit::TextLines(c.lines);
@@ -178,10 +178,10 @@ const LocatorCase kLocatorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, DataLinesLocator, ::testing::ValuesIn(kLocatorCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(HeadingLine, CountsFromTheTagLineAndMayLieBeyondTheFile) {
-  testing::InputWorld world;
+  test::InputWorld world;
   for (const auto& [key, value] : kTags) world.description.setValue(key, value);
   world.description.setValue(fields::Edit_num_ligne_donnee, "3");
   world.description.setValue(fields::Edit_num_ligne_intitule_col, "2");

@@ -20,7 +20,7 @@ using platform::Answer;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 
-class LayoutChecksTest : public testing::InputWorldTest {
+class LayoutChecksTest : public test::InputWorldTest {
  protected:
   void buffer(std::vector<std::string> lines) {
     for (auto& line : lines) line = fromUtf8(line);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingLineCase{"numbers_after_time", "time;12.5;13.0;14.2", false},
                       HeadingLineCase{"as_many_digits_as_letters", "ab;12", false},
                       HeadingLineCase{"one_digit_more", "ab;123", true}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(LayoutChecksTest, ANumericHeadingLineProposesNoHeadings) {
   set(fields::RadioGroup_avec_sans_intitule, "0");
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(LayoutChecks, HeadingShapeTest,
                                            ShapeCase{"exactly_three_quarters", 3, 4, false},
                                            ShapeCase{"all_number_characters", 5, 5, true},
                                            ShapeCase{"no_length", 0, 0, false}),
-                         testing::RowName());
+                         test::RowName());
 
 class HeadingShapeQuestionTest : public LayoutChecksTest {
  protected:

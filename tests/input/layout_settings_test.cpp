@@ -30,7 +30,7 @@ class LayoutSettingsTest : public ::testing::TestWithParam<SettingCase> {};
 
 TEST_P(LayoutSettingsTest, HoldTheFieldsTheOptionsInForceRead) {
   const SettingCase& c = GetParam();
-  testing::InputWorld world;
+  test::InputWorld world;
   for (const auto& [key, value] : c.options) world.description.setValue(key, value);
   TFileLayout layout;
   layout.measureColumnCount = 2;
@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         SettingCase{"columns_to_extract", {}, fields::Edit_col_cochee, "4,5", false},
         SettingCase{"missing_value_text", {}, fields::Edit_NA, "NA", false}),
-    testing::RowName());
+    test::RowName());
 
 TEST(LayoutSettings, NoLayoutIsCurrentBeforeAFileIsLaidOut) {
-  testing::InputWorld world;
+  test::InputWorld world;
   TFileLayout layout;
   RememberLayoutSettings(layout, world.description);
   EXPECT_FALSE(LayoutIsCurrent(layout, world.description));

@@ -21,19 +21,19 @@ namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
-using testing::InputWorld;
+using test::InputWorld;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 using Row = std::vector<std::string>;
 
 std::filesystem::path FixtureDirectory(const std::string& name) {
-  return testing::TestDataPath("input/listing") / name;
+  return test::TestDataPath("input/listing") / name;
 }
 
-class ListingTest : public testing::InputWorldTest {
+class ListingTest : public test::InputWorldTest {
  protected:
-  testing::ScriptedEventPump& pump = world.fakes.pump;
+  test::ScriptedEventPump& pump = world.fakes.pump;
   InputContext& context = world.context;
 
   // The fixture's files become the data directory.
@@ -295,7 +295,7 @@ const LayoutRow kLayoutRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListingLayouts, ::testing::ValuesIn(kLayoutRows),
-                         testing::RowName());
+                         test::RowName());
 
 TEST_F(ListingTest, TagModeFindsTheTagLines) {
   useFixture("tags");
@@ -368,7 +368,7 @@ const DecisionRow kDecisionRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, PreReadDecision, ::testing::ValuesIn(kDecisionRows),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(FindFirstMarkedRow, TakesTheFirstMarkOnlyWhileNoNameIsRemembered) {
   InputWorld world;
@@ -427,7 +427,7 @@ TEST_P(CoveringTest, HidesTheTableAboveOneHundredAndFiftyFilesWhenNotAllArePreRe
 INSTANTIATE_TEST_SUITE_P(Counts, CoveringTest,
                          ::testing::Values(CoveringRow{"150", 150, false},
                                            CoveringRow{"151", 151, true}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST_F(ListingTest, PreReadingAllFilesNeverCoversTheTable) {
   world.useDataDirectory();
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StationRow{"line_and_item", "ligne 1, colonne 3, Point-virgule", "Puits N°4"},
                       StationRow{"whole_line", "ligne 2", "Ligne;2;Puits"},
                       StationRow{"item_on_spaces", "ligne 1, colonne 2", "N°4"}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(ListingTest, AContentStationOfAnEmptyFileIsA) {
   world.useDataDirectory();
@@ -815,7 +815,7 @@ const UndefinedRow kUndefinedRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UndefinedFiles, ::testing::ValuesIn(kUndefinedRows),
-                         testing::RowName());
+                         test::RowName());
 
 // With the run's rule: an end tag that no line after the first data line
 // holds ends the data at the last line that is not blank.

@@ -19,14 +19,14 @@ namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
-using testing::InputWorld;
+using test::InputWorld;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 using Lines = std::vector<std::string>;
 
 std::string FixtureFile(const std::string& relative) {
-  const auto path = testing::TestDataPath("input/listing") / relative;
+  const auto path = test::TestDataPath("input/listing") / relative;
   std::string bytes;
   EXPECT_TRUE(toolkit::ReadWholeFile(toolkit::InternalPath(path), bytes)) << path;
   return bytes;
@@ -38,7 +38,7 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
-class PreReadTest : public testing::InputWorldTest {
+class PreReadTest : public test::InputWorldTest {
  protected:
   std::string working(const char* name) const { return WorkingFilePath(world.context.ports, name); }
   bool exists(const std::string& path) const {
@@ -165,7 +165,7 @@ const NulRow kNulRows[] = {
      {"~tmp0.txt", "~tmp1.txt", "~tmp.txt"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows), testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, PreReadNul, ::testing::ValuesIn(kNulRows), test::RowName());
 
 TEST_F(PreReadTest, ATabFileShowsSemicolonsInTheBufferAndTabsInThePreview) {
   const std::string path = world.writeDataFile("Tab_A.txt", FixtureFile("tab/Tab_A.txt"));

@@ -26,7 +26,7 @@ namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
-using testing::InputWorld;
+using test::InputWorld;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1- Valider et Lister les fichiers   csv"},
         KindCase{"txt", "*.txt", TSourceKind::DirectoryFiles,
                  "1- Valider et Lister les fichiers   *.txt"}),
-    testing::RowName());
+    test::RowName());
 
 // --- The directory listing ----------------------------------------------------
 
@@ -286,7 +286,7 @@ TEST_P(IrregularEntries, AreLeftOutAndNamedUnlessTheyLeadToARegularFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, IrregularEntries, ::testing::ValuesIn(kEntryCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(NotARegularFile, NamesWhatCannotBeReadAsADataFile) {
   InputWorld world;
@@ -580,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Input, LongListingQuestion,
                                            LongListingCase{"n101_marked_only", 101, false, false},
                                            LongListingCase{"n5000_marked_only", 5000, false,
                                                            false}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(ListingButton, WithoutAKnownFileCountTheDirectorySourceDoesNothing) {
   InputWorld world;

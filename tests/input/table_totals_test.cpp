@@ -12,7 +12,7 @@ namespace varek::input {
 namespace fields = description::fields;
 namespace {
 
-using testing::InputWorld;
+using test::InputWorld;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;

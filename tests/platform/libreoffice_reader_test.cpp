@@ -56,7 +56,7 @@ class LibreOfficeReaderTest : public ::testing::Test {
     std::ofstream(book_, std::ios::binary) << kTwoSheetBook;
   }
 
-  testing::TempHome home_;
+  test::TempHome home_;
   std::filesystem::path book_;
   LibreOfficeReader reader_;
 };
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CsvCase{"utf8_to_windows_1252", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n",
                               "\xE9t\xE9\r\n"},
                       CsvCase{"quote_inside_a_cell_is_literal", "5\"\t6\n", "5\"\t6\r\n"}),
-    testing::RowName());
+    test::RowName());
 
 }  // namespace
 }  // namespace varek::platform

@@ -17,7 +17,7 @@
 namespace varek::platform {
 namespace {
 
-using testing::ScriptedQuestionBox;
+using test::ScriptedQuestionBox;
 
 TEST(ScriptedQuestions, RecordsEveryQuestionInOrderWithItsAnswer) {
   ScriptedQuestionBox box;
@@ -94,7 +94,7 @@ std::filesystem::perms permissionsOf(const std::filesystem::path& folder) {
 }
 
 TEST(EnvironmentFolders, VarekHomeHoldsSettingsAndAPrivateWorkingFolder) {
-  testing::TempHome home;
+  test::TempHome home;
   std::filesystem::path work;
   {
     EnvironmentFolders folders;
@@ -116,7 +116,7 @@ TEST(EnvironmentFolders, VarekHomeHoldsSettingsAndAPrivateWorkingFolder) {
 // working folder; without any home it is still private, never a fixed name
 // of the system's temporary folder.
 TEST(EnvironmentFolders, EachProgramHasAWorkingFolderOfItsOwn) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string cache = (home.path() / "cache").string();
   struct Row {
     const char* name;

@@ -6,7 +6,7 @@
 
 #include "toolkit/date_value.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 inline double DateAt(int day, int month, int year, int hour = 0, int minute = 0, int second = 0) {
   toolkit::DateParts parts;
@@ -22,4 +22,4 @@ inline double DateAt(int day, int month, int year, int hour = 0, int minute = 0,
   return value;
 }
 
-}  // namespace varek::testing
+}  // namespace varek::test

@@ -6,7 +6,7 @@
 #include "engine/engine_context.h"
 #include "support/input_world.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 class RecordingEngineHooks final : public engine::EngineHooks {
  public:
@@ -35,4 +35,4 @@ struct EngineWorld : InputWorld {
   }
 };
 
-}  // namespace varek::testing
+}  // namespace varek::test

@@ -7,7 +7,7 @@
 
 #include "toolkit/native_files.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 TempHome::TempHome() {
   std::random_device random;
@@ -49,4 +49,4 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-}  // namespace varek::testing
+}  // namespace varek::test

@@ -17,7 +17,7 @@
 #include "platform/program_folders.h"
 #include "support/scripted_question_box.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 class FakeClock final : public platform::Clock {
  public:
@@ -165,4 +165,4 @@ struct FakePorts {
   }
 };
 
-}  // namespace varek::testing
+}  // namespace varek::test

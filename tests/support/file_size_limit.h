@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-namespace varek::testing {
+namespace varek::test {
 
 class FileSizeLimit {
  public:
@@ -37,4 +37,4 @@ class FileSizeLimit {
   bool active_ = false;
 };
 
-}  // namespace varek::testing
+}  // namespace varek::test

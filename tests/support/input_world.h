@@ -19,7 +19,7 @@
 #include "toolkit/native_files.h"
 #include "toolkit/tracking_log.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 class RecordingInputHooks final : public input::InputHooks {
  public:
@@ -82,4 +82,4 @@ struct InputWorld {
   }
 };
 
-}  // namespace varek::testing
+}  // namespace varek::test

@@ -8,7 +8,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/tracking_log.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 inline std::vector<std::string> Utf8LogLines(const toolkit::TTrackingLog& log) {
   std::vector<std::string> lines;
@@ -16,4 +16,4 @@ inline std::vector<std::string> Utf8LogLines(const toolkit::TTrackingLog& log) {
   return lines;
 }
 
-}  // namespace varek::testing
+}  // namespace varek::test

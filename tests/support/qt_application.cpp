@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace varek::testing {
+namespace varek::test {
 namespace {
 
 constexpr int kCheckEveryMs = 100;
@@ -52,4 +52,4 @@ void ensureQApplication() {
   startModalWatchdog();
 }
 
-}  // namespace varek::testing
+}  // namespace varek::test

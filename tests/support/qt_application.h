@@ -5,10 +5,10 @@
 // more than a few seconds, so that a question no test answers cannot hang
 // the suite.
 
-namespace varek::testing {
+namespace varek::test {
 
 void ensureQApplication();
 // How long a modal dialog may stay open before the watchdog fails the test.
 void setLongestModalOpenMs(int ms);
 
-}  // namespace varek::testing
+}  // namespace varek::test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace varek::testing {
+namespace varek::test {
 
 struct RowName {
   template <typename Row>
@@ -15,4 +15,4 @@ struct RowName {
   }
 };
 
-}  // namespace varek::testing
+}  // namespace varek::test

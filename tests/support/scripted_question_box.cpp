@@ -15,7 +15,7 @@ void PrintTo(QuestionId id, std::ostream* os) {
 
 }  // namespace varek::platform
 
-namespace varek::testing {
+namespace varek::test {
 
 using platform::Answer;
 
@@ -60,4 +60,4 @@ std::vector<platform::QuestionId> ScriptedQuestionBox::askedIds() const {
   return ids;
 }
 
-}  // namespace varek::testing
+}  // namespace varek::test

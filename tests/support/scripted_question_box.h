@@ -17,7 +17,7 @@ namespace varek::platform {
 void PrintTo(QuestionId id, std::ostream* os);
 }  // namespace varek::platform
 
-namespace varek::testing {
+namespace varek::test {
 
 class ScriptedQuestionBox final : public platform::QuestionBox {
  public:
@@ -38,4 +38,4 @@ class ScriptedQuestionBox final : public platform::QuestionBox {
   std::vector<platform::Question> asked_;
 };
 
-}  // namespace varek::testing
+}  // namespace varek::test

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-namespace varek::testing {
+namespace varek::test {
 
 inline std::filesystem::path TestDataPath(const std::string& relative) {
   return std::filesystem::path(VAREK_TEST_DATA) / relative;
 }
 
-}  // namespace varek::testing
+}  // namespace varek::test

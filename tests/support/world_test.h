@@ -10,7 +10,7 @@
 #include "support/engine_world.h"
 #include "support/input_world.h"
 
-namespace varek::testing {
+namespace varek::test {
 
 template <typename World>
 class WorldTest : public ::testing::Test {
@@ -26,4 +26,4 @@ class WorldTest : public ::testing::Test {
 using InputWorldTest = WorldTest<InputWorld>;
 using EngineWorldTest = WorldTest<EngineWorld>;
 
-}  // namespace varek::testing
+}  // namespace varek::test

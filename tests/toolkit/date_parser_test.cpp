@@ -38,7 +38,7 @@ class DateParserTest : public ::testing::Test {
   }
 
   TTrackingLog log;
-  testing::FakeClock clock;  // 01/01/2022 12:00:00
+  test::FakeClock clock;  // 01/01/2022 12:00:00
   TDateParser parser{log, clock};
 };
 
@@ -58,7 +58,7 @@ class ParseMeasurementDateRows : public DateParserTest,
 TEST_P(ParseMeasurementDateRows, GivesTheNormalisedTextAndLogs) {
   const ParseRow& row = GetParam();
   EXPECT_EQ(parse(row.stamp, row.pattern), row.expected);
-  EXPECT_EQ(testing::Utf8LogLines(log), row.logLines);
+  EXPECT_EQ(test::Utf8LogLines(log), row.logLines);
 }
 
 const ParseRow kParseRows[] = {
@@ -166,7 +166,7 @@ const ParseRow kParseRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ParseMeasurementDateRows, ::testing::ValuesIn(kParseRows),
-                         testing::RowName());
+                         test::RowName());
 
 // --- Inverted dates -------------------------------------------------------------
 
@@ -179,7 +179,7 @@ TEST_F(DateParserTest, InvertedDatesAreCountedEachAndLoggedOncePerRun) {
   EXPECT_EQ(parse("2022/03/12 04:00:00", pattern), "12/03/2022 04:00:00");  // ends the run
   EXPECT_EQ(parse("12/03/2022 05:00:00", pattern), "12/03/2022 05:00:00");
   EXPECT_EQ(parser.invertedDateCount(), 4);
-  EXPECT_EQ(testing::Utf8LogLines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
+  EXPECT_EQ(test::Utf8LogLines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
                                                "12/03/2022 05:00:00 date inversée mais corrigée"}));
 
   // A new run starts counting again and logs its first inverted stamp.
@@ -342,7 +342,7 @@ TEST_P(DateTextToValueRows, ChecksAndConverts) {
     const std::string day0 = row.checked.size() == 8 ? "30/12/1899 " : "";
     EXPECT_EQ(DateTimeText(reading.value), day0 + row.checked);
   }
-  EXPECT_EQ(testing::Utf8LogLines(log), row.logLines);
+  EXPECT_EQ(test::Utf8LogLines(log), row.logLines);
 }
 
 const ValueRow kValueRows[] = {
@@ -393,7 +393,7 @@ const ValueRow kValueRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DateTextToValueRows, ::testing::ValuesIn(kValueRows),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(DateTextToValue, ReadsWhatDateTimeTextWrites) {
   TTrackingLog log;
@@ -427,7 +427,7 @@ class CleanFormatFieldRows : public ::testing::TestWithParam<CleanRow> {};
 
 TEST_P(CleanFormatFieldRows, RewritesTheTextAndWarnsOnFourM) {
   const CleanRow& row = GetParam();
-  testing::ScriptedQuestionBox messages;
+  test::ScriptedQuestionBox messages;
   EXPECT_EQ(toUtf8(CleanFormatField(row.field, fromUtf8(row.typed), messages)), row.cleaned);
   const std::string warning =
       " il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme les mois !";
@@ -453,10 +453,10 @@ const CleanRow kCleanRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CleanFormatFieldRows, ::testing::ValuesIn(kCleanRows),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(CleanFormatField, TheWarningIsEightyCharactersBeginningWithASpace) {
-  testing::ScriptedQuestionBox messages;
+  test::ScriptedQuestionBox messages;
   CleanFormatField(PatternField::DateTime, "mm_jj_aaaa_hh_mm", messages);
   ASSERT_EQ(messages.asked().size(), 1u);
   EXPECT_EQ(messages.asked()[0].text.size(), 80u);

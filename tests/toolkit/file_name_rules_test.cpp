@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         StationRow{"keyword_absent", "level_12.csv", "2,Baro?", "12"},
         StationRow{"keyword_letter_case_aside", "level_12_BARO.csv", "2,baro?", "12-baro"},
         StationRow{"keyword_syllable_not_a_number", "level_12_Baro.csv", "x,Baro?", "level-Baro"}),
-    testing::RowName());
+    test::RowName());
 
 // --- Station from the file's content ----------------------------------------
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ligne 1, colonne 1, point-virgule",
                    {"Fr\xC3\xA9jus;1"},
                    "Fréjus"}),
-    testing::RowName());
+    test::RowName());
 
 TEST(StationFromContent, FileNotLoadedGivesA) {
   EXPECT_EQ(StationFromContent(nullptr, "ligne 2, colonne 3"), "a");
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SyllablesRow{"inner_dots_stay", "ver2.3.4 x.txt", "ver2.3.4_x"},
                       SyllablesRow{"no_extension", "no_extension", "no_extension"},
                       SyllablesRow{"double_space_makes_empty_syllable", "a  b.txt", "a__b"}),
-    testing::RowName());
+    test::RowName());
 
 // --- File date --------------------------------------------------------------
 
@@ -153,7 +153,7 @@ class FileDateFromNameTest : public ::testing::TestWithParam<DateRow> {};
 
 TEST_P(FileDateFromNameTest, Reads) {
   const DateRow& row = GetParam();
-  testing::FakeClock clock(kNow);
+  test::FakeClock clock(kNow);
   TTrackingLog log;
   const FileDate date = FileDateFromName(row.fileName, row.rule, clock, log);
   EXPECT_EQ(date.text, row.text);
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "erreur : aaaammjj,1  ne fournit pas de date avec <211109,z>"}),
         NotADate("mask_text_of_other_length", "LOG_20211214.txt", "2(xxxxxx)",
                  {"", "erreur : 2(xxxxxx)  ne fournit pas de date avec <LOG_20211214>"})),
-    testing::RowName());
+    test::RowName());
 
 }  // namespace
 }  // namespace varek::toolkit

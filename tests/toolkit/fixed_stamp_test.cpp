@@ -93,7 +93,7 @@ class FixedStampCases : public ::testing::TestWithParam<PatternCase> {};
 TEST_P(FixedStampCases, GiveWhatTheParserGives) {
   const PatternCase& c = GetParam();
   TTrackingLog generalLog, loopLog;
-  testing::FakeClock clock;
+  test::FakeClock clock;
   TDateParser general(generalLog, clock), loop(loopLog, clock);
   for (TDateParser* parser : {&general, &loop}) {
     parser->BeginDateListing();
@@ -247,13 +247,13 @@ const PatternCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FixedStampCases, ::testing::ValuesIn(kCases),
-                         testing::RowName());
+                         test::RowName());
 
 // A file whose date items change length on the way (a day written "1/03")
 // is read at the places of each length.
 TEST(FixedStampReader, FollowsTheDateItemLengthFromStampToStamp) {
   TTrackingLog log;
-  testing::FakeClock clock;
+  test::FakeClock clock;
   TDateParser parser(log, clock);
   parser.BeginDateListing();
   parser.ParseMeasurementDate("1/03/2022 01:15:30", "jj/mm/aaaa hh:mn:ss");
@@ -272,7 +272,7 @@ TEST(FixedStampReader, FollowsTheDateItemLengthFromStampToStamp) {
 // Before the parser has normalised a pattern nothing is read at fixed places.
 TEST(FixedStampReader, ReadsNothingBeforeThePatternIsNormalised) {
   TTrackingLog log;
-  testing::FakeClock clock;
+  test::FakeClock clock;
   TDateParser parser(log, clock);
   parser.BeginDateListing();
   FixedStampReader reader;

@@ -39,7 +39,7 @@ const TextCase kTexts[] = {
 
 class LineBlocks : public ::testing::TestWithParam<TextCase> {
  protected:
-  testing::TempHome home;
+  test::TempHome home;
   std::string path = home.writeFile("data.txt", GetParam().bytes);
 };
 
@@ -116,10 +116,10 @@ TEST_P(LineBlocks, TheSurveyTellsWhatTheLoadedLinesTell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkit, LineBlocks, ::testing::ValuesIn(kTexts), testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Toolkit, LineBlocks, ::testing::ValuesIn(kTexts), test::RowName());
 
 TEST(LineBlockReader, ReadsFromALineStartUpToTheLimit) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string path = home.writeFile("data.txt", "a\r\nbb\r\nccc\r\ndddd\r\n");
   for (const size_t block : {1, 2, 64}) {
     LineBlockReader reader(path, {}, block, 3, 10);  // "bb\r\nccc\r\nd"
@@ -134,7 +134,7 @@ TEST(LineBlockReader, ReadsFromALineStartUpToTheLimit) {
 // A logger rewriting its current file: the reading ends where the file now
 // ends, with the lines read before.
 TEST(LineBlockReader, AFileCutShortWhileReadJustEndsEarly) {
-  testing::TempHome home;
+  test::TempHome home;
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
   const std::string path = home.writeFile("data.txt", text);
@@ -151,7 +151,7 @@ TEST(LineBlockReader, AFileCutShortWhileReadJustEndsEarly) {
 }
 
 TEST(LineBlockReader, AMissingFileOrAFolderGivesNoLine) {
-  testing::TempHome home;
+  test::TempHome home;
   for (const std::string& path : {home.text() + "absent.txt", home.text()}) {
     LineBlockReader reader(path, {}, 16);
     TextLines lines;

@@ -31,7 +31,7 @@ std::string sixtyLines(const std::vector<std::pair<int, std::string>>& filled) {
 // --- ReadFileLine ---------------------------------------------------------------------
 
 TEST(ReadFileLine, ReadsEveryKindOfLineEnd) {
-  testing::TempHome home;
+  test::TempHome home;
   struct Case {
     const char* name;
     std::string bytes;
@@ -52,7 +52,7 @@ TEST(ReadFileLine, ReadsEveryKindOfLineEnd) {
 }
 
 TEST(ReadFileLine, GivesEmptyBeyondTheEndOrWithoutAFile) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string five = home.writeFile("five.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
   const std::string seven = home.writeFile("seven.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
   EXPECT_EQ(ReadFileLine(five, 7), "");
@@ -65,8 +65,8 @@ TEST(ReadFileLine, GivesEmptyBeyondTheEndOrWithoutAFile) {
 // --- WriteFileLine --------------------------------------------------------------------
 
 TEST(WriteFileLine, CreatesASixtyLineFile) {
-  testing::TempHome home;
-  testing::ScriptedQuestionBox box;
+  test::TempHome home;
+  test::ScriptedQuestionBox box;
   const std::string file = home.text() + "settings.prm";
   EXPECT_TRUE(WriteFileLine("c:\\x.dsc", file, 3, box));
   EXPECT_EQ(fileBytes(file), sixtyLines({{3, "c:\\x.dsc"}}));
@@ -75,8 +75,8 @@ TEST(WriteFileLine, CreatesASixtyLineFile) {
 }
 
 TEST(WriteFileLine, KeepsTheOtherLinesAndRewritesThemWithCrLf) {
-  testing::TempHome home;
-  testing::ScriptedQuestionBox box;
+  test::TempHome home;
+  test::ScriptedQuestionBox box;
   const std::string file = home.writeFile("settings.prm", "a\nb\nc");
   EXPECT_TRUE(WriteFileLine("B", file, 2, box));
   EXPECT_TRUE(WriteFileLine("last", file, 60, box));
@@ -84,8 +84,8 @@ TEST(WriteFileLine, KeepsTheOtherLinesAndRewritesThemWithCrLf) {
 }
 
 TEST(WriteFileLine, DropsLinesBeyondSixty) {
-  testing::TempHome home;
-  testing::ScriptedQuestionBox box;
+  test::TempHome home;
+  test::ScriptedQuestionBox box;
   std::string bytes;
   for (int i = 1; i <= 70; ++i) bytes += std::to_string(i) + "\r\n";
   const std::string file = home.writeFile("long.prm", bytes);
@@ -96,8 +96,8 @@ TEST(WriteFileLine, DropsLinesBeyondSixty) {
 }
 
 TEST(WriteFileLine, ALineAboveSixtyIsShownAndNotStored) {
-  testing::TempHome home;
-  testing::ScriptedQuestionBox box;
+  test::TempHome home;
+  test::ScriptedQuestionBox box;
   const std::string file = home.writeFile("settings.prm", "a\r\nb\r\n");
   EXPECT_TRUE(WriteFileLine("x", file, 61, box));
   EXPECT_EQ(box.askedTexts(),
@@ -106,8 +106,8 @@ TEST(WriteFileLine, ALineAboveSixtyIsShownAndNotStored) {
 }
 
 TEST(WriteFileLine, ALineBelowOneStoresNothingSilently) {
-  testing::TempHome home;
-  testing::ScriptedQuestionBox box;
+  test::TempHome home;
+  test::ScriptedQuestionBox box;
   const std::string file = home.writeFile("settings.prm", "a\r\n");
   EXPECT_TRUE(WriteFileLine("x", file, 0, box));
   EXPECT_TRUE(WriteFileLine("x", file, -4, box));
@@ -116,8 +116,8 @@ TEST(WriteFileLine, ALineBelowOneStoresNothingSilently) {
 }
 
 TEST(WriteFileLine, AFileThatCannotBeWrittenIsAFailure) {
-  testing::TempHome home;
-  testing::ScriptedQuestionBox box;
+  test::TempHome home;
+  test::ScriptedQuestionBox box;
   EXPECT_FALSE(WriteFileLine("x", home.text() + "no such folder/settings.prm", 1, box));
   EXPECT_FALSE(WriteFileLine("x", home.text(), 1, box));  // a folder
 }
@@ -125,7 +125,7 @@ TEST(WriteFileLine, AFileThatCannotBeWrittenIsAFailure) {
 // --- WriteTextFile -----------------------------------------------------------------
 
 TEST(WriteTextFile, WritesOneLineAndOverwrites) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string file = home.writeFile("one.txt", "old\r\nlines\r\n");
   EXPECT_TRUE(WriteTextFile(fromUtf8("résumé"), file));
   EXPECT_EQ(fileBytes(file), "r\xE9sum\xE9\r\n");

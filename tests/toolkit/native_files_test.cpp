@@ -52,7 +52,7 @@ TEST_P(SplitLinesTest, Splits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, SplitLinesTest, ::testing::ValuesIn(kSplitCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(JoinLinesCrLf, EndsEveryLineAndRoundTrips) {
   EXPECT_EQ(JoinLinesCrLf({}), "");
@@ -63,7 +63,7 @@ TEST(JoinLinesCrLf, EndsEveryLineAndRoundTrips) {
 }
 
 TEST(WholeFiles, WriteAndReadBackEveryByte) {
-  testing::TempHome home;
+  test::TempHome home;
   std::string all;
   for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
   const std::string file = home.text() + "bytes.bin";
@@ -76,7 +76,7 @@ TEST(WholeFiles, WriteAndReadBackEveryByte) {
 // A text reused file after file holds each file's bytes exactly, whatever
 // it held before: longer, shorter or empty.
 TEST(WholeFiles, ReadingReplacesWhatTheTextHeld) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string shortFile = home.writeFile("short.txt", "ab\r\n");
   const std::string longFile = home.writeFile("long.txt", std::string(5000, 'x') + "\r\n");
   const std::string emptyFile = home.writeFile("empty.txt", "");
@@ -91,7 +91,7 @@ TEST(WholeFiles, ReadingReplacesWhatTheTextHeld) {
 }
 
 TEST(WholeFiles, MissingFilesAndFoldersFail) {
-  testing::TempHome home;
+  test::TempHome home;
   std::string read = "stale";
   EXPECT_FALSE(ReadWholeFile(home.text() + "missing.txt", read));
   EXPECT_EQ(read, "");
@@ -111,7 +111,7 @@ std::string bytesOf(const std::filesystem::path& file) {
 
 
 TEST(WholeFiles, AWorkingFileIsNeverWrittenThroughALink) {
-  testing::TempHome home;
+  test::TempHome home;
   home.writeFile("autre.txt", "à garder");
   std::filesystem::create_symlink(home.path() / "autre.txt", home.path() / "~tmp.txt");
   std::filesystem::create_symlink(home.path() / "absent.txt", home.path() / "~tmp0.txt");
@@ -139,14 +139,14 @@ class AtomicWrite : public ::testing::TestWithParam<AtomicCase> {};
 
 TEST_P(AtomicWrite, LeavesTheWholeFileOrWhatWasThere) {
   const AtomicCase& row = GetParam();
-  testing::TempHome home;
+  test::TempHome home;
   const std::filesystem::path target = home.path() / "res.txt";
   home.writeFile("autre.txt", "autre");
   const std::string before = row.before;
   if (before == "file") home.writeFile("res.txt", "ancien");
   if (before == "link") std::filesystem::create_symlink(home.path() / "autre.txt", target);
   if (before == "dangling") std::filesystem::create_symlink(home.path() / "absent.txt", target);
-  const std::vector<std::string> namesBefore = testing::NamesIn(home.path());
+  const std::vector<std::string> namesBefore = test::NamesIn(home.path());
 
   const std::error_code error =
       WriteWholeFileAtomically(InternalPath(target), "nouveau", row.existing);
@@ -159,7 +159,7 @@ TEST_P(AtomicWrite, LeavesTheWholeFileOrWhatWasThere) {
     EXPECT_EQ(bytesOf(target), "nouveau");
   } else {
     EXPECT_EQ(error, std::make_error_code(row.error)) << error.message();
-    EXPECT_EQ(testing::NamesIn(home.path()), namesBefore);  // no temporary file left either
+    EXPECT_EQ(test::NamesIn(home.path()), namesBefore);  // no temporary file left either
     if (before == "file") {
       EXPECT_EQ(bytesOf(target), "ancien");
     }
@@ -175,38 +175,38 @@ INSTANTIATE_TEST_SUITE_P(
         AtomicCase{"keeps_a_dangling_link", "dangling", ExistingFile::Keep, std::errc::file_exists},
         AtomicCase{"replaces_a_file", "file", ExistingFile::Replace, std::errc()},
         AtomicCase{"replaces_the_link_not_its_target", "link", ExistingFile::Replace, std::errc()}),
-    testing::RowName());
+    test::RowName());
 
 TEST(AtomicWriteFailures, LeaveNothingUnderEitherName) {
-  testing::TempHome home;
+  test::TempHome home;
   EXPECT_EQ(WriteWholeFileAtomically(home.text() + "absent/res.txt", "x", ExistingFile::Keep),
             std::make_error_code(std::errc::no_such_file_or_directory));
   EXPECT_EQ(WriteWholeFileAtomically(home.text() + std::string(300, 'r') + ".txt", "x",
                                      ExistingFile::Keep),
             std::make_error_code(std::errc::filename_too_long));
-  EXPECT_TRUE(testing::NamesIn(home.path()).empty());
+  EXPECT_TRUE(test::NamesIn(home.path()).empty());
 }
 
 TEST(AtomicWriteFailures, AFullDiskKeepsTheFileThatWasThere) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string target = home.writeFile("res.txt", "ancien");
   const std::string big(64 * 1024, 'x');
   std::error_code error;
   {
-    testing::FileSizeLimit limit(4096);
+    test::FileSizeLimit limit(4096);
     if (!limit.active()) GTEST_SKIP() << "the file-size limit cannot be set here";
     error = WriteWholeFileAtomically(target, big, ExistingFile::Replace);
   }
   EXPECT_EQ(error, std::make_error_code(std::errc::file_too_large)) << error.message();
   EXPECT_EQ(bytesOf(home.path() / "res.txt"), "ancien");
-  EXPECT_EQ(testing::NamesIn(home.path()), std::vector<std::string>{"res.txt"});
+  EXPECT_EQ(test::NamesIn(home.path()), std::vector<std::string>{"res.txt"});
   EXPECT_EQ(SystemReason(error), fromUtf8(error.message()));
 }
 
 // Opening a FIFO for reading would wait for a writer: it is refused first,
 // as is a link to it; a link to a regular file reads like the file.
 TEST(WholeFiles, OnlyRegularFilesAreRead) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::filesystem::path folder = NativePath(home.text());
   ASSERT_EQ(::mkfifo((folder / "tube.csv").c_str(), 0600), 0);
   std::filesystem::create_symlink(folder / "tube.csv", folder / "vers-tube.csv");
@@ -222,7 +222,7 @@ TEST(WholeFiles, OnlyRegularFilesAreRead) {
 }
 
 TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {
-  testing::TempHome home;
+  test::TempHome home;
   const std::string internal = home.text() + fromUtf8("données été.txt");
   ASSERT_TRUE(WriteWholeFile(internal, "x\r\n"));
   EXPECT_TRUE(std::filesystem::exists(home.path() / "données été.txt"));
@@ -234,7 +234,7 @@ TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {
 }
 
 TEST(FindCaseBlind, PrefersTheExactNameThenACaseBlindMatch) {
-  testing::TempHome home;
+  test::TempHome home;
   home.writeFile("sonde.dsc", "");
   home.writeFile("Mesure.DSC", "");
   home.writeFile("MESURE.dsc", "");

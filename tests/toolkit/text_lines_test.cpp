@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitRow{"cr_then_crlf", "a\r\r\nb", {"a", "", "b"}},
                       SplitRow{"blank_lines", "\n\na\n", {"", "", "a"}},
                       SplitRow{"nul_ends_the_text", std::string("a\nb\0c\nd", 7), {"a", "b"}}),
-    testing::RowName());
+    test::RowName());
 
 // The lines as the rule reads them, byte by byte.
 Lines referenceLines(const std::string& bytes) {

@@ -101,7 +101,7 @@ TEST_P(ListItemTest, SplitItemsGivesTheSameItemsAsViewsIntoTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, ListItemTest, ::testing::ValuesIn(kListCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(SplitItems, ReusesTheVectorStorageLineAfterLine) {
   std::vector<std::string_view> items;
@@ -197,7 +197,7 @@ TEST_P(NumberTest, IsNumberAndTextToFloatAgreeWithTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, NumberTest, ::testing::ValuesIn(kNumberCases),
-                         testing::RowName());
+                         test::RowName());
 
 // The reading std::from_chars gives a number text ("," read as ".", a "+"
 // dropped), bit for bit: -0 included.
@@ -504,7 +504,7 @@ TEST_P(SpacedToListTest, Converts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, SpacedToListTest, ::testing::ValuesIn(kSpacedCases),
-                         testing::RowName());
+                         test::RowName());
 
 struct AccentCase {
   const char* name;
@@ -549,7 +549,7 @@ TEST_P(RepairAccentsTest, Repairs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, RepairAccentsTest, ::testing::ValuesIn(kAccentCases),
-                         testing::RowName());
+                         test::RowName());
 
 // --- Number pictures ----------------------------------------------------------------
 
@@ -587,7 +587,7 @@ TEST_P(FormatPictureTest, Formats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, FormatPictureTest, ::testing::ValuesIn(kPictureCases),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(FormatPicture, WritesTheGivenDecimalSeparator) {
   EXPECT_EQ(FormatPicture(1.25, "#0.##", '.'), "1.25");
@@ -596,7 +596,7 @@ TEST(FormatPicture, WritesTheGivenDecimalSeparator) {
 // --- FileTableColumn -------------------------------------------------------------------
 
 TEST(FileTableColumn, FindsTheLastTrimmedMatch) {
-  testing::ScriptedQuestionBox box;
+  test::ScriptedQuestionBox box;
   const Lines headings = {"n", " fichier ", "Station", "fichier", " x"};
   EXPECT_EQ(FileTableColumn(headings, "n", box), 0);
   EXPECT_EQ(FileTableColumn(headings, "fichier", box), 3);
@@ -606,7 +606,7 @@ TEST(FileTableColumn, FindsTheLastTrimmedMatch) {
 }
 
 TEST(FileTableColumn, AMissingNameIsShownAndGivesMinusOne) {
-  testing::ScriptedQuestionBox box;
+  test::ScriptedQuestionBox box;
   const Lines headings = {"n", fromUtf8("durée de traitement")};
   EXPECT_EQ(FileTableColumn(headings, "", box), -1);
   EXPECT_TRUE(box.asked().empty());

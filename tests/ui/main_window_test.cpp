@@ -8,7 +8,7 @@ namespace varek::ui {
 namespace {
 
 TEST(MainWindow, IsTitledWithTheProgramTitleAndTheExecutablePath) {
-  testing::ensureQApplication();
+  test::ensureQApplication();
   MainWindow window(QStringLiteral("/usr/bin/varek"));
   EXPECT_EQ(window.windowTitle(),
             QString::fromUtf8("V a r e k  -  séries temporelles régulières de mesures  v7.4") +

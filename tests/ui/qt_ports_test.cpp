@@ -25,7 +25,7 @@ void pressWhenOpen(const QString& caption, QString* seenText) {
 }
 
 TEST(QtQuestionBox, ShowsTheFrenchButtonsAndReturnsThePressedOne) {
-  testing::ensureQApplication();
+  test::ensureQApplication();
   QtQuestionBox box;
   QString seen;
   pressWhenOpen(QStringLiteral("Annuler"), &seen);
@@ -37,15 +37,15 @@ TEST(QtQuestionBox, ShowsTheFrenchButtonsAndReturnsThePressedOne) {
 }
 
 TEST(ModalWatchdog, FailsTheTestAndClosesADialogNobodyAnswers) {
-  testing::ensureQApplication();
-  testing::setLongestModalOpenMs(300);
+  test::ensureQApplication();
+  test::setLongestModalOpenMs(300);
   EXPECT_NONFATAL_FAILURE(
       {
         QMessageBox box(QMessageBox::Question, "Varek", "Personne ne répond ?");
         box.exec();
       },
       "a modal dialog stayed open: Personne ne");
-  testing::setLongestModalOpenMs(5000);
+  test::setLongestModalOpenMs(5000);
 }
 
 TEST(QtText, ConvertsWindows1252ToAndFromQString) {

@@ -14,13 +14,13 @@ namespace {
 const std::vector<std::int32_t> kSilence(882, 0);
 
 TEST(QtSoundOutput, ANullDeviceSkipsTheSound) {
-  testing::ensureQApplication();
+  test::ensureQApplication();
   QtSoundOutput output{QAudioDevice()};
   EXPECT_FALSE(output.play(kSilence, 44100));
 }
 
 TEST(QtSoundOutput, TheDefaultOutputReturnsAndSkipsWithoutADevice) {
-  testing::ensureQApplication();
+  test::ensureQApplication();
   QtSoundOutput output;
   const bool played = output.play(kSilence, 44100);
   if (QMediaDevices::audioOutputs().isEmpty()) {
@@ -29,7 +29,7 @@ TEST(QtSoundOutput, TheDefaultOutputReturnsAndSkipsWithoutADevice) {
 }
 
 TEST(QtSoundOutput, AnEmptyBlockIsNotPlayed) {
-  testing::ensureQApplication();
+  test::ensureQApplication();
   QtSoundOutput output;
   EXPECT_FALSE(output.play({}, 44100));
 }
