@@ -14,6 +14,7 @@
 
 #include "platform/question_box.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/short_decimal.h"
 #include "toolkit/tracking_log.h"
 
 // The item cut of SplitItems runs in its loops, not as a call per item.
