@@ -17,6 +17,7 @@
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
+#include "toolkit/day_cache.h"
 #include "toolkit/line_blocks.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"

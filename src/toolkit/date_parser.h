@@ -35,17 +35,8 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log);
 // logging, for the record loop: true, with the value, when the text is
 // exactly 19 characters, digits where the pattern has them, and a calendar
 // date and time of day. On such texts it gives what DateTextToValue gives.
+// The record loop reads through its day cache (toolkit/day_cache.h).
 bool NormalisedDateToValue(std::string_view text, double& value);
-
-// The day of the last date read, kept by the caller (one per file being
-// read): the records of a file share their date by the thousand, and the
-// calendar is then worked out once per day.
-struct DayCache {
-  char date[10] = {};
-  bool known = false;
-  double dayNumber = 0;
-};
-bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache);
 
 // A date text in the caller's fixed storage: what ParseMeasurementDate
 // returns, at most 19 characters, written without allocating.

@@ -8,6 +8,7 @@
 #include "support/fake_ports.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
+#include "toolkit/day_cache.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
