@@ -5,17 +5,17 @@
 // into the normalised text dd/mm/yyyy hh:mm:ss and DateTextToValue checks
 // that text and converts it to a date-time value (days since 30/12/1899).
 // Usual chain: ListItem -> ParseMeasurementDate -> DateTextToValue.
+// The record loop's fast readings of the same stamps and texts are in
+// toolkit/fixed_stamp_reader.h and toolkit/day_cache.h.
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace varek::platform {
 class Clock;
-class QuestionBox;
-}  // namespace varek::platform
+}
 
 namespace varek::toolkit {
 
@@ -154,17 +154,9 @@ class TDateParser {
   std::string todayText_;
 };
 
-// The four pattern fields of the window.
-enum class PatternField { DateTime, DateOnly, TimeOnly, FileDate };
-
-// The field's text cleaned as when the user leaves it (spaces removed,
-// "hh:mm" repaired ...); shows the four-"m" warning where it applies. The
-// time-only field comes back as typed. The caller writes the text back, marks
-// the description modified and closes the pick lists.
-std::string CleanFormatField(PatternField field, std::string_view text,
-                             platform::QuestionBox& messages);
-
-// The ready-made patterns of the field's pick list, in order.
-const std::vector<std::string>& PatternPickList(PatternField field);
+// The two nearest-reading options, as the pattern field's pick list offers
+// them: day first or month first for the first date.
+const std::string& NearestDayFirstOption();
+const std::string& NearestMonthFirstOption();
 
 }  // namespace varek::toolkit

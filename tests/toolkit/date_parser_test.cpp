@@ -9,6 +9,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/day_cache.h"
+#include "toolkit/pattern_fields.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
