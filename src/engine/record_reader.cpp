@@ -20,6 +20,7 @@
 #include "toolkit/day_cache.h"
 #include "toolkit/fixed_stamp_reader.h"
 #include "toolkit/line_blocks.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 

@@ -117,13 +117,6 @@ std::string WithTrailingBackslash(std::string_view path);
 std::string SpacedToList(std::string_view text, char sep);
 std::string RepairAccents(std::string_view text);
 
-// --- Number pictures --------------------------------------------------------
-
-// Formats a value with a picture: "0" a digit always written, "#" a digit
-// written when significant, "." the decimal separator, anything else copied.
-// Pictures in use: "### ### ### ##0", "### ##0", "##0", "#0.##", " #0.# s".
-std::string FormatPicture(double value, std::string_view picture, char decimalSeparator);
-
 // --- A column of a grid of text cells ----------------------------------------
 
 // Index (from 0) of the last heading cell equal to name, both trimmed. An

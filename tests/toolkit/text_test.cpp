@@ -11,6 +11,7 @@
 
 #include "support/scripted_question_box.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/short_decimal.h"
 #include "toolkit/tracking_log.h"
 
