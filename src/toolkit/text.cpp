@@ -11,7 +11,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/question_box.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/short_decimal.h"
 #include "toolkit/tracking_log.h"
@@ -578,19 +577,6 @@ std::string RepairAccents(std::string_view text) {
     if (!changed) break;
   }
   return result;
-}
-
-// --- A column of a grid of text cells ------------------------------------------
-
-int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view name,
-                    platform::QuestionBox& messages) {
-  if (name.empty()) return -1;
-  const std::string_view wanted = TrimSpacesView(name);
-  for (size_t i = headingRow.size(); i-- > 0;)
-    if (TrimSpacesView(headingRow[i]) == wanted) return static_cast<int>(i);
-  platform::showMessage(messages, platform::QuestionId::FileTableColumnMissing,
-                        "La colonne <" + std::string(name) + "> n'existe pas");
-  return -1;
 }
 
 }  // namespace varek::toolkit

@@ -12,10 +12,6 @@
 #include <utility>
 #include <vector>
 
-namespace varek::platform {
-class QuestionBox;
-}
-
 namespace varek::toolkit {
 
 class TTrackingLog;
@@ -116,13 +112,5 @@ std::string PadTwoDigits(std::string_view text);
 std::string WithTrailingBackslash(std::string_view path);
 std::string SpacedToList(std::string_view text, char sep);
 std::string RepairAccents(std::string_view text);
-
-// --- A column of a grid of text cells ----------------------------------------
-
-// Index (from 0) of the last heading cell equal to name, both trimmed. An
-// empty name gives -1 silently; no match shows "La colonne <name> n'existe
-// pas" and gives -1.
-int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view name,
-                    platform::QuestionBox& messages);
 
 }  // namespace varek::toolkit
