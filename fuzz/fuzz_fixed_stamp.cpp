@@ -14,6 +14,7 @@
 
 #include "platform/clock.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/fixed_stamp_reader.h"
 #include "toolkit/tracking_log.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "toolkit/short_decimal.h"
 #include "toolkit/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "toolkit/short_decimal.h"
 #include "toolkit/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {

@@ -24,6 +24,7 @@
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 
 namespace varek::cli {

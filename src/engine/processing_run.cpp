@@ -25,6 +25,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -336,27 +337,38 @@ void StartProcessing(EngineContext& context) {
   if (run.shutDownAtEnd) RunShutdownCountdown(context);
 }
 
-void RunProcessing(EngineContext& context) {
-  TProcessingRun& run = context.run;
-  input::InputState& input = context.input;
-  const description::TDataDescription& description = context.description;
-  toolkit::ControlStates& controls = context.controls;
-  TResultTable& table = context.results.table;
+namespace {
 
-  input.progress.start(input::DurationKind::Processing, now(context));
+// Step 1 of the body.
+void StartRunClock(EngineContext& context) {
+  context.input.progress.start(input::DurationKind::Processing, now(context));
   context.dateParser.BeginDateProcessing();
+}
+
+// Step 2: without grid lines the run ends here.
+bool GridReady(EngineContext& context) {
   if (context.grid.grid.empty()) {
     context.log.AddTrackingLine("!!! : ListBox_date_clean.Items.Count= 0");
-    run.processingActive = false;
-    return;
+    context.run.processingActive = false;
+    return false;
   }
+  return true;
+}
 
+// Step 3.
+void ReadDriftSettings(EngineContext& context) {
+  TProcessingRun& run = context.run;
+  const description::TDataDescription& description = context.description;
   if (description.flag(fields::CheckBox_derive_active)) {
     run.clockDrift = ReadDrift(context).value;
     run.driftStartDate = FieldValue(description, fields::DateTimePicker_debut_derive);
     run.driftFindingDate = FieldValue(description, fields::DateTimePicker_constat_derive);
   }
+}
 
+// Step 4.
+void ShowRunStart(EngineContext& context) {
+  toolkit::ControlStates& controls = context.controls;
   RecordPeriod(context);
   input::InputContext inputContext = context.inputContext();
   input::FindFirstMarkedRow(inputContext);
@@ -364,31 +376,57 @@ void RunProcessing(EngineContext& context) {
   controls.show(Controls::kProgressLabel, true);
   showProgress(context, "3- patienter ... 0%   ");
   controls[Controls::kProcessButton].textColour = toolkit::kRed;
+}
 
-  // The result table: its grid lines now, its columns at the first file.
-  table.prepare(context.grid.grid.gridLineCount(), 0);
+// Step 5: the result table, its grid lines now, its columns at the first file.
+void PrepareResultTable(EngineContext& context) {
+  context.results.table.prepare(context.grid.grid.gridLineCount(), 0);
   for (int p = 1; p <= 6; ++p)
     showProgress(context, "3- patienter ... " + std::to_string(p) + "%   ");
+}
 
+// The rows a run reads: every row, or the rows marked "x" from the first.
+struct ProcessedRows {
+  bool partial = false;
+  int first = 1;
+};
+
+// Step 6.
+ProcessedRows ResetRows(EngineContext& context) {
   const int firstMarked = ResetRowsAndFindFirstMarked(context);
-  const bool partialRun = firstMarked > 0;
-  const int firstProcessedRow = partialRun ? firstMarked : 1;
+  ProcessedRows rows;
+  rows.partial = firstMarked > 0;
+  rows.first = rows.partial ? firstMarked : 1;
   showProgress(context, "3- patienter ... 7%   ");
+  return rows;
+}
 
-  table.searchCursor = 1;
-  input.stopRequested = false;
+// Step 7: from here "stop" is heard.
+void ArmStop(EngineContext& context) {
+  toolkit::ControlStates& controls = context.controls;
+  context.results.table.searchCursor = 1;
+  context.input.stopRequested = false;
   controls[Controls::kStopButton].textColour = toolkit::kBlack;
   controls.busyCursor = true;
   showProgress(context, "3- patienter ... 8%   ");
+}
 
+// Step 8.
+void RefreshTotals(EngineContext& context) {
+  input::InputState& input = context.input;
+  input::InputContext inputContext = context.inputContext();
   input::RefreshTableTotals(inputContext);
-  run.totalSizeKB = input.totals.volumeKb;
+  context.run.totalSizeKB = input.totals.volumeKb;
   showProgress(context, "3- patienter ... 9%   ");
   input.previewLines.clear();
   showProgress(context, "3- patienter ... 10%   ");
+}
 
-  LoadGridTimes(context);
-
+// Step 10: the settings every file is read with, the run's counters zeroed.
+ValueSettings ReadRunSettings(EngineContext& context) {
+  TProcessingRun& run = context.run;
+  input::InputState& input = context.input;
+  const description::TDataDescription& description = context.description;
   const ValueSettings settings = ReadValueSettings(context);
   input.layout.headingLine = description::headings(description) == description::Headings::Without
                                  ? -1
@@ -398,34 +436,82 @@ void RunProcessing(EngineContext& context) {
   run.earliestDate = now(context);
   run.latestDate = 0;
   run.processedSizeKB = 0;
-  controls.setCaption(Controls::kProgressLabel, "3- patienter ... 50%    ");
+  context.controls.setCaption(Controls::kProgressLabel, "3- patienter ... 50%    ");
+  return settings;
+}
 
-  if (input.partialList || partialRun) {
+// Step 11.
+void NotePartialList(EngineContext& context, const ProcessedRows& rows) {
+  if (context.input.partialList || rows.partial) {
     context.log.AddTrackingLine("");
     context.log.AddTrackingLine("  Liste partielle");
   }
+}
 
+// Step 12: false when a reading was abandoned, which ends the run with
+// nothing written; a stop ends the reading only.
+bool ReadFiles(EngineContext& context, const ProcessedRows& rows, const ValueSettings& settings) {
+  const input::TFileTable& fileTable = context.input.fileTable;
   ReadingSession session;
-  for (int row = 1; row < input.fileTable.rowCount(); ++row) {
-    if (partialRun && !input.fileTable.isMarked(row)) continue;
-    const ReadOutcome outcome =
-        ReadDataFile(context, row, row == firstProcessedRow, settings, session);
+  for (int row = 1; row < fileTable.rowCount(); ++row) {
+    if (rows.partial && !fileTable.isMarked(row)) continue;
+    const ReadOutcome outcome = ReadDataFile(context, row, row == rows.first, settings, session);
     if (outcome == ReadOutcome::Abandon) {
       AbandonRun(context);
-      return;
+      return false;
     }
     if (outcome == ReadOutcome::Stopped) break;
   }
+  return true;
+}
 
-  RunResultStages(context, settings.method);
-  PlayEndToneAfterLongRun(context);
-
+// Step 15: the run's labels, then the results written.
+void ShowRunEndAndWrite(EngineContext& context) {
+  const TProcessingRun& run = context.run;
+  toolkit::ControlStates& controls = context.controls;
   controls.setCaption(Controls::kFileCountLabel,
-                      std::to_string(input.fileTable.rowCount() - 1) + "  fichiers");
+                      std::to_string(context.input.fileTable.rowCount() - 1) + "  fichiers");
   controls.setCaption(Controls::kFirstDateTimeLabel, toolkit::DateTimeText(run.earliestDate));
   controls.setCaption(Controls::kLastDateTimeLabel, toolkit::DateTimeText(run.latestDate));
   controls.setCaption(Controls::kProgressLabel, "3- patienter ... mise en forme   ");
   WriteResults(context);
+}
+
+}  // namespace
+
+// The body of a run, one stage after the other (the Step numbers above):
+//   1. the processing duration starts, the date parser's run counters reset;
+//   2. an empty grid ends the run;
+//   3. the drift settings, when the drift is active;
+//   4. the period recorded, the first marked row, the progress shown;
+//   5. the result table prepared;
+//   6. the rows' reading cells reset, the rows to read found;
+//   7. the stop request cleared and "stop" made active;
+//   8. the table totals refreshed, the small file view cleared;
+//   9. the grid times loaded;
+//  10. the value settings and the heading line read, the counters zeroed;
+//  11. a partial list or run said in the tracking log;
+//  12. every row to read read; an abandoned reading ends the run here;
+//  13. the result stages;
+//  14. the end tone after a long run;
+//  15. the labels, the results written;
+//  16. the end state.
+void RunProcessing(EngineContext& context) {
+  StartRunClock(context);
+  if (!GridReady(context)) return;
+  ReadDriftSettings(context);
+  ShowRunStart(context);
+  PrepareResultTable(context);
+  const ProcessedRows rows = ResetRows(context);
+  ArmStop(context);
+  RefreshTotals(context);
+  LoadGridTimes(context);
+  const ValueSettings settings = ReadRunSettings(context);
+  NotePartialList(context, rows);
+  if (!ReadFiles(context, rows, settings)) return;
+  RunResultStages(context, settings.method);
+  PlayEndToneAfterLongRun(context);
+  ShowRunEndAndWrite(context);
   EndRunState(context);
 }
 

@@ -18,7 +18,10 @@
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
+#include "toolkit/day_cache.h"
+#include "toolkit/fixed_stamp_reader.h"
 #include "toolkit/line_blocks.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 

@@ -12,6 +12,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
+#include "toolkit/short_decimal.h"
 #include "toolkit/text.h"
 
 namespace varek::engine {

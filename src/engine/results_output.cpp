@@ -17,6 +17,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
 #include "toolkit/native_files.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 

@@ -10,6 +10,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 

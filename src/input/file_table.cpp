@@ -36,6 +36,17 @@ const std::vector<int>& FileTableWidths() {
   return widths;
 }
 
+int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view name,
+                    platform::QuestionBox& messages) {
+  if (name.empty()) return -1;
+  const std::string_view wanted = toolkit::TrimSpacesView(name);
+  for (size_t i = headingRow.size(); i-- > 0;)
+    if (toolkit::TrimSpacesView(headingRow[i]) == wanted) return static_cast<int>(i);
+  platform::showMessage(messages, platform::QuestionId::FileTableColumnMissing,
+                        "La colonne <" + std::string(name) + "> n'existe pas");
+  return -1;
+}
+
 TFileTable::TFileTable() { reset(); }
 
 void TFileTable::reset() {
@@ -56,13 +67,13 @@ void TFileTable::setCell(int row, int column, std::string_view text) {
 
 std::string TFileTable::cell(int row, std::string_view heading,
                              platform::QuestionBox& messages) const {
-  const int column = toolkit::FileTableColumn(rows_.front(), heading, messages);
+  const int column = FileTableColumn(rows_.front(), heading, messages);
   return column < 0 ? std::string() : rows_.at(row).at(column);
 }
 
 void TFileTable::setCell(int row, std::string_view heading, std::string_view text,
                          platform::QuestionBox& messages) {
-  const int column = toolkit::FileTableColumn(rows_.front(), heading, messages);
+  const int column = FileTableColumn(rows_.front(), heading, messages);
   if (column >= 0) setCell(row, column, text);
 }
 

@@ -19,6 +19,12 @@ inline constexpr int kFileTableColumns = 16;
 const std::vector<std::string>& FileTableHeadings();
 const std::vector<int>& FileTableWidths();
 
+// Index (from 0) of the last heading cell equal to name, both trimmed. An
+// empty name gives -1 silently; no match shows "La colonne <name> n'existe
+// pas" and gives -1.
+int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view name,
+                    platform::QuestionBox& messages);
+
 class TFileTable {
  public:
   TFileTable();

@@ -24,6 +24,7 @@
 #include "toolkit/date_value.h"
 #include "toolkit/file_name_rules.h"
 #include "toolkit/native_files.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 

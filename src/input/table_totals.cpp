@@ -9,6 +9,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/file_name_rules.h"
+#include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 
 namespace varek::input {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/clock.h"
-#include "platform/question_box.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
+#include "toolkit/day_cache.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -80,23 +79,13 @@ void appendDateText(DateTextBuffer& out, std::string_view day, std::string_view 
 
 enum class TwoReadingMode { MonthFirstWhenPossible, DayFirst, NearestDayFirst, NearestMonthFirst };
 
-const std::string& nearestDayFirstOption() {
-  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUE");
-  return option;
-}
-
-const std::string& nearestMonthFirstOption() {
-  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUS");
-  return option;
-}
-
 // The first of the option substrings found, in the order they are tested;
 // any other option reads day first.
 TwoReadingMode twoReadingMode(std::string_view option) {
   if (Position("mm/dd/yyyy", option) > 0) return TwoReadingMode::MonthFirstWhenPossible;
   if (Position("jj/mm/aaaa", option) > 0) return TwoReadingMode::DayFirst;
-  if (Position(nearestDayFirstOption(), option) > 0) return TwoReadingMode::NearestDayFirst;
-  if (Position(nearestMonthFirstOption(), option) > 0) return TwoReadingMode::NearestMonthFirst;
+  if (Position(NearestDayFirstOption(), option) > 0) return TwoReadingMode::NearestDayFirst;
+  if (Position(NearestMonthFirstOption(), option) > 0) return TwoReadingMode::NearestMonthFirst;
   return TwoReadingMode::DayFirst;
 }
 
@@ -223,165 +212,6 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
 bool NormalisedDateToValue(std::string_view text, double& value) {
   DayCache cache;
   return NormalisedDateToValue(text, value, cache);
-}
-
-bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache) {
-  if (text.size() != 19) return false;
-  constexpr std::string_view kShape = "dd/dd/dddd dd:dd:dd";
-  for (size_t i = 0; i < kShape.size(); ++i) {
-    const char c = text[i];
-    if (kShape[i] == 'd' ? (c < '0' || c > '9') : c != kShape[i]) return false;
-  }
-  const auto number = [&](size_t at, size_t digits) {
-    int n = 0;
-    for (size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
-    return n;
-  };
-  if (!cache.known || std::memcmp(cache.date, text.data(), sizeof cache.date) != 0) {
-    DateParts midnight;
-    midnight.day = number(0, 2);
-    midnight.month = number(3, 2);
-    midnight.year = number(6, 4);
-    double day = 0;
-    if (!EncodeDateTime(midnight, day)) return false;
-    std::memcpy(cache.date, text.data(), sizeof cache.date);
-    cache.dayNumber = day;
-    cache.known = true;
-  }
-  const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
-  if (hour > 23 || minute > 59 || second > 59) return false;
-  // As EncodeDateTime counts.
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = cache.dayNumber + timeOfDay;
-  return true;
-}
-
-// --- FixedStampReader --------------------------------------------------------
-
-namespace {
-
-constexpr int kPartLength[] = {2, 2, 4, 2, 2, 2};
-
-void appendTwoDigits(DateTextBuffer& out, int n) {
-  out.append(static_cast<char>('0' + n / 10));
-  out.append(static_cast<char>('0' + n % 10));
-}
-
-}  // namespace
-
-void FixedStampReader::prepare(const TDateParser& parser, std::string_view pattern, bool twoItems) {
-  const TDateParser::FixedPlaces places = parser.fixedPlaces(pattern);
-  *this = FixedStampReader();
-  usable_ = places.usable;
-  twoItems_ = twoItems;
-  const int from1[kPartCount] = {places.day,  places.month,  places.year,
-                                 places.hour, places.minute, places.second};
-  for (int part = 0; part < kPartCount; ++part) offset_[part] = from1[part] - 1;
-}
-
-bool FixedStampReader::locate(size_t dateLength) {
-  placesKnown_ = true;
-  placesFit_ = true;
-  dateLength_ = dateLength;
-  shortestTime_ = 0;
-  for (int part = 0; part < kPartCount; ++part) {
-    if (offset_[part] < 0) {  // no seconds: "00"
-      item_[part] = 2;
-      at_[part] = 0;
-      continue;
-    }
-    const size_t offset = static_cast<size_t>(offset_[part]);
-    const size_t length = static_cast<size_t>(kPartLength[part]);
-    if (offset + length <= dateLength) {
-      item_[part] = 0;
-      at_[part] = offset;
-    } else if (twoItems_ && offset > dateLength) {
-      item_[part] = 1;
-      at_[part] = offset - dateLength - 1;
-      shortestTime_ = std::max(shortestTime_, at_[part] + length);
-    } else {
-      placesFit_ = false;
-    }
-  }
-  dateItemKept_ = twoItems_ && dateLength >= 8 && dateLength <= 16 && item_[kDay] == 0 &&
-                  item_[kMonth] == 0 && item_[kYear] == 0 && item_[kHour] != 0 &&
-                  item_[kMinute] != 0 && item_[kSecond] != 0;
-  packedTime_ = dateItemKept_ && item_[kHour] == 1 && item_[kMinute] == 1 && item_[kSecond] == 1 &&
-                at_[kMinute] == at_[kHour] + 3 && at_[kSecond] == at_[kHour] + 6;
-  lastDateValid_ = false;
-  return placesFit_;
-}
-
-bool FixedStampReader::readStamp(TDateParser& parser, std::string_view date, std::string_view time,
-                                 double& value) {
-  if (!usable_) return false;
-  if ((!placesKnown_ || date.size() != dateLength_) && !locate(date.size())) return false;
-  if (!placesFit_ || (twoItems_ && time.size() < shortestTime_)) return false;
-  // The parser takes a leading quote off, which moves every field.
-  if (!date.empty() && date.front() == '"') return false;
-  const char* const items[] = {date.data(), time.data(), "00"};
-  const auto at = [&](int part) { return items[item_[part]] + at_[part]; };
-  // The date item as eight bytes from each end (it has 8 to 16).
-  std::uint64_t dateHead = 0, dateTail = 0;
-  if (dateItemKept_) {
-    std::memcpy(&dateHead, date.data(), 8);
-    std::memcpy(&dateTail, date.data() + date.size() - 8, 8);
-    if (lastDateValid_ && dateHead == lastDateHead_ && dateTail == lastDateTail_)
-      return readTimeOnly(parser, time.data(), value);
-  }
-  const int day = twoDigits(at(kDay)), month = twoDigits(at(kMonth));
-  const int hour = twoDigits(at(kHour)), minute = twoDigits(at(kMinute));
-  const int second = twoDigits(at(kSecond));
-  const char* const yearText = at(kYear);
-  const int century = twoDigits(yearText), yearInCentury = twoDigits(yearText + 2);
-  // A field that is not digits reads as -1 here.
-  if ((day | month | hour | minute | second | century | yearInCentury) < 0 || day < 1 || day > 31 ||
-      month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59)
-    return false;
-  const int year = century * 100 + yearInCentury;
-  const int dayKey = (year * 16 + month) * 32 + day;
-  if (dayKey != dayKey_) {
-    DateParts midnight;
-    midnight.day = day;
-    midnight.month = month;
-    midnight.year = year;
-    double dayNumber = 0;
-    if (!EncodeDateTime(midnight, dayNumber)) return false;
-    dayKey_ = dayKey;
-    dayNumber_ = dayNumber;
-  }
-  // As NormalisedDateToValue counts.
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ + timeOfDay;
-  digits_[kDay] = day;
-  digits_[kMonth] = month;
-  digits_[kYear] = year;
-  digits_[kHour] = hour;
-  digits_[kMinute] = minute;
-  digits_[kSecond] = second;
-  if (dateItemKept_) {
-    lastDateHead_ = dateHead;
-    lastDateTail_ = dateTail;
-    lastDateValid_ = true;
-  }
-  parser.noteFourDigitYear();
-  return true;
-}
-
-void FixedStampReader::writeText(DateTextBuffer& out) const {
-  out.clear();
-  appendTwoDigits(out, digits_[kDay]);
-  out.append('/');
-  appendTwoDigits(out, digits_[kMonth]);
-  out.append('/');
-  appendTwoDigits(out, digits_[kYear] / 100);
-  appendTwoDigits(out, digits_[kYear] % 100);
-  out.append(' ');
-  appendTwoDigits(out, digits_[kHour]);
-  out.append(':');
-  appendTwoDigits(out, digits_[kMinute]);
-  out.append(':');
-  appendTwoDigits(out, digits_[kSecond]);
 }
 
 // --- TDateParser --------------------------------------------------------------
@@ -683,79 +513,16 @@ void TDateParser::ParseBiformatDateTo(std::string_view timeStamp, std::string_vi
   if (noSeconds) out.append(":00");
 }
 
-// --- Pattern fields -------------------------------------------------------------
+// --- The nearest-reading options ------------------------------------------------
 
-namespace {
-
-// "hh:mm" far enough into the pattern is a time whose minutes were written
-// like months: its second "m" becomes "n".
-void repairMinutes(std::string& text) {
-  const int at = Position("hh:mm", text);
-  if (at >= 4) text[at - 1 + 4] = 'n';
+const std::string& NearestDayFirstOption() {
+  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUE");
+  return option;
 }
 
-void warnOnFourM(std::string_view text, platform::QuestionBox& messages) {
-  if (CountChar('m', text) != 4) return;
-  platform::showMessage(
-      messages, platform::QuestionId::FourMInDatePattern,
-      fromUtf8(" il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme "
-               "les mois !"));
-}
-
-}  // namespace
-
-std::string CleanFormatField(PatternField field, std::string_view text,
-                             platform::QuestionBox& messages) {
-  if (field == PatternField::TimeOnly) return std::string(text);
-  std::string cleaned = ReplaceChar(RemoveChar(text, ' '), ';', ':');
-  if (field == PatternField::FileDate) cleaned = ReplaceChar(cleaned, '.', ',');
-  repairMinutes(cleaned);
-  if (field == PatternField::DateOnly) {
-    const int at = Position("hh:mn", cleaned);
-    if (at > 0) cleaned.erase(at - 1, 5);
-  } else {
-    warnOnFourM(cleaned, messages);
-  }
-  return cleaned;
-}
-
-const std::vector<std::string>& PatternPickList(PatternField field) {
-  static const std::vector<std::string> dateTime = {
-      "aaaa_mm_jj_hh_mn_ss",
-      "jj_mm_aaaa_hh_mn_ss",
-      "jj_mm_20aa_hh_mn_ss",
-      "mm_jj_aaaa_hh_mn_ss",
-      "19aa_mm_jj_hh_mn_ss",
-      "20aa_mm_jj_hh_mn_ss",
-      "jj_mm_aaaa",
-      "jj/mm/aaaa OU aaaa/mm/jj",
-      "mm/dd/yyyy OU yyyy/dd/mm",
-      nearestDayFirstOption(),
-      nearestMonthFirstOption(),
-  };
-  static const std::vector<std::string> dateOnly = {"aaaa_mm_jj", "jj_mm_aaaa", "mm_jj_aaaa",
-                                                    "20aa_mm_jj"};
-  static const std::vector<std::string> timeOnly = {"hh_mn_ss", "hh_mn", "hh_mn_ss.s"};
-  static const std::vector<std::string> fileDate = {
-      "aaaammjj,3",
-      "aaaa_mm_jj,3",
-      "2,3,4",
-      "(20)4,3,2",
-      "20aammjj",
-      "20aammjjhhmmss",
-      "3(xxxx),/,3(0000xx),/,3(000000xx)",
-  };
-  switch (field) {
-    case PatternField::DateTime:
-      return dateTime;
-    case PatternField::DateOnly:
-      return dateOnly;
-    case PatternField::TimeOnly:
-      return timeOnly;
-    case PatternField::FileDate:
-      break;
-  }
-  return fileDate;
+const std::string& NearestMonthFirstOption() {
+  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUS");
+  return option;
 }
 
 }  // namespace varek::toolkit

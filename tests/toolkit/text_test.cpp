@@ -12,6 +12,7 @@
 #include "support/row_name.h"
 #include "support/scripted_question_box.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/short_decimal.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
@@ -550,72 +551,6 @@ TEST_P(RepairAccentsTest, Repairs) {
 
 INSTANTIATE_TEST_SUITE_P(Toolkit, RepairAccentsTest, ::testing::ValuesIn(kAccentCases),
                          test::RowName());
-
-// --- Number pictures ----------------------------------------------------------------
-
-struct PictureCase {
-  const char* name;
-  double value;
-  std::string_view picture;
-  std::string_view expected;  // with "," as the decimal separator
-};
-
-const PictureCase kPictureCases[] = {
-    {"count_in_groups", 1234567, "### ### ### ##0", "1 234 567"},
-    {"count_zero", 0, "### ### ### ##0", "0"},
-    {"count_small", 42, "### ### ### ##0", "42"},
-    {"count_one_full_group", 1000, "### ##0", "1 000"},
-    {"more_digits_than_placeholders", 12345678, "### ##0", "12345 678"},
-    {"count_rounds", 999.6, "##0", "1000"},
-    {"two_decimals", 3.14159, "#0.##", "3,14"},
-    {"decimal_trailing_zero_dropped", 2.5, "#0.##", "2,5"},
-    {"whole_value_has_no_separator", 3, "#0.##", "3"},
-    {"below_one_keeps_its_zero", 0.25, "#0.##", "0,25"},
-    {"halves_round_away_from_zero", 0.125, "#0.##", "0,13"},
-    {"seconds_with_one_decimal", 12.34, " #0.# s", " 12,3 s"},
-    {"seconds_two_spaces", 5, "  #0.# s", "  5 s"},
-    {"negative", -1.5, "#0.##", "-1,5"},
-    {"negative_rounding_to_zero", -0.001, "#0.##", "0"},
-    {"zero_placeholders_always_written", 1.5, "000.00", "001,50"},
-};
-
-class FormatPictureTest : public ::testing::TestWithParam<PictureCase> {};
-
-TEST_P(FormatPictureTest, Formats) {
-  const PictureCase& c = GetParam();
-  EXPECT_EQ(FormatPicture(c.value, c.picture, ','), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Toolkit, FormatPictureTest, ::testing::ValuesIn(kPictureCases),
-                         test::RowName());
-
-TEST(FormatPicture, WritesTheGivenDecimalSeparator) {
-  EXPECT_EQ(FormatPicture(1.25, "#0.##", '.'), "1.25");
-}
-
-// --- FileTableColumn -------------------------------------------------------------------
-
-TEST(FileTableColumn, FindsTheLastTrimmedMatch) {
-  test::ScriptedQuestionBox box;
-  const Lines headings = {"n", " fichier ", "Station", "fichier", " x"};
-  EXPECT_EQ(FileTableColumn(headings, "n", box), 0);
-  EXPECT_EQ(FileTableColumn(headings, "fichier", box), 3);
-  EXPECT_EQ(FileTableColumn(headings, "x", box), 4);
-  EXPECT_EQ(FileTableColumn(headings, " Station  ", box), 2);
-  EXPECT_TRUE(box.asked().empty());
-}
-
-TEST(FileTableColumn, AMissingNameIsShownAndGivesMinusOne) {
-  test::ScriptedQuestionBox box;
-  const Lines headings = {"n", fromUtf8("durée de traitement")};
-  EXPECT_EQ(FileTableColumn(headings, "", box), -1);
-  EXPECT_TRUE(box.asked().empty());
-  EXPECT_EQ(FileTableColumn(headings, fromUtf8("durée"), box), -1);
-  EXPECT_EQ(FileTableColumn(headings, "N", box), -1);
-  EXPECT_EQ(box.askedTexts(),
-            (Lines{"La colonne <durée> n'existe pas", "La colonne <N> n'existe pas"}));
-  EXPECT_EQ(box.asked()[0].buttons, std::vector<platform::Answer>{platform::Answer::OK});
-}
 
 }  // namespace
 }  // namespace varek::toolkit

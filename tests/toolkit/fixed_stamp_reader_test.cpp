@@ -7,6 +7,7 @@
 #include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/fixed_stamp_reader.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {

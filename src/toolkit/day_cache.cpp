@@ -1,0 +1,40 @@
+#include "toolkit/day_cache.h"
+
+#include <cstring>
+
+#include "toolkit/date_value.h"
+
+namespace varek::toolkit {
+
+bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache) {
+  if (text.size() != 19) return false;
+  constexpr std::string_view kShape = "dd/dd/dddd dd:dd:dd";
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    const char c = text[i];
+    if (kShape[i] == 'd' ? (c < '0' || c > '9') : c != kShape[i]) return false;
+  }
+  const auto number = [&](size_t at, size_t digits) {
+    int n = 0;
+    for (size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  if (!cache.known || std::memcmp(cache.date, text.data(), sizeof cache.date) != 0) {
+    DateParts midnight;
+    midnight.day = number(0, 2);
+    midnight.month = number(3, 2);
+    midnight.year = number(6, 4);
+    double day = 0;
+    if (!EncodeDateTime(midnight, day)) return false;
+    std::memcpy(cache.date, text.data(), sizeof cache.date);
+    cache.dayNumber = day;
+    cache.known = true;
+  }
+  const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+  if (hour > 23 || minute > 59 || second > 59) return false;
+  // As EncodeDateTime counts.
+  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
+  value = cache.dayNumber + timeOfDay;
+  return true;
+}
+
+}  // namespace varek::toolkit

@@ -1,0 +1,117 @@
+#pragma once
+// The record loop's reading of short decimals, inline: a field of four to
+// eight bytes read as one word, without a branch per character. What it
+// reads, it reads as ReadDecimal (toolkit/text.h) does; anything else is
+// left to ReadDecimal.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace varek::toolkit {
+
+// A whole number of at most 15 digits divided by one of these exact powers
+// of ten rounds once, as from_chars rounds the decimal text.
+inline constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The bytes of a text of four to eight bytes as one word, the first byte
+// lowest, zeros above the text; read with two loads inside the text. 0 for
+// any other length.
+inline std::uint64_t ShortFieldWord(std::string_view text) {
+  // Shifts by a number of bytes as products (no variable shift): 256^(i-4).
+  static constexpr std::uint64_t kTailPlace[] = {0,         0,          0,          0,         1ULL,
+                                                 1ULL << 8, 1ULL << 16, 1ULL << 24, 1ULL << 32};
+  const size_t size = text.size();
+  if (size - 4 > 4) return 0;
+  std::uint32_t head = 0, tail = 0;
+  std::memcpy(&head, text.data(), 4);
+  std::memcpy(&tail, text.data() + size - 4, 4);
+  // Under eight bytes the tail's first bytes lie over the head's last ones,
+  // which are the same bytes.
+  return head | (static_cast<std::uint64_t>(tail) * kTailPlace[size]);
+}
+
+// ReadDecimal's common case, inline in the record loop: four to eight
+// bytes, an optional "-" then digits with at most one "." or ",", read
+// eight bytes at a time without a branch per character. The text's digits
+// as one whole number, how many of them follow the mark (0 to 7) and the
+// sign; false for anything else (ReadDecimal may still read it). `word` is
+// the text's ShortFieldWord, `size` its size.
+inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_t& digitsValue,
+                                   size_t& decimals, bool& negative) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  // The bytes of a text of i bytes, 256^(8-i).
+  static constexpr std::uint64_t kInText[] = {
+      0, 0, 0, 0, 0xFFFFFFFFULL, 0xFFFFFFFFFFULL, 0xFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFULL, ~0ULL};
+  static constexpr std::uint64_t kRaise[] = {
+      0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
+  if constexpr (std::endian::native != std::endian::little) return false;
+  if (size - 4 > 4) return false;  // 4 to 8 bytes
+  // Digits become 0 to 9 and the bytes above the text stay 0; a leading
+  // "-" becomes a leading 0 (the sign is given apart); a byte of 10 or more
+  // (its high bit set after adding 0x76, or already) is not a digit.
+  negative = (word & 0xFF) == '-';
+  std::uint64_t x = word ^ (kZeros & kInText[size]);
+  if (negative) x &= ~0xFFULL;
+  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh;
+  std::uint64_t digits = x;
+  size_t count = size;
+  decimals = 0;
+  if (others != 0) {
+    // One mark, "." or "," (0x2E, 0x2C: one bit apart), at bit `place`.
+    const auto place = static_cast<unsigned>(std::countr_zero(others)) - 7;
+    if ((others & (others - 1)) != 0 || ((word >> place) & 0xFD) != ',') return false;
+    const std::uint64_t before = (others >> 7) - 1;
+    digits = (x & before) | ((x >> 8) & ~before);
+    count = size - 1;
+    decimals = size - 1 - place / 8;
+  }
+  // The digits as one number, the first the most significant: leading
+  // zeros fill the word, then pairs, fours and eights are combined.
+  digits *= kRaise[count];
+  digits = digits * 10 + (digits >> 8);
+  digits = (((digits & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((digits >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+           32;
+  digitsValue = static_cast<std::uint32_t>(digits);
+  return true;
+}
+
+// ReadShortDecimalDigits as a double: the same value as ReadDecimal.
+inline bool ReadShortDecimalWord(std::uint64_t word, size_t size, double& value) {
+  std::uint32_t digits = 0;
+  size_t decimals = 0;
+  bool negative = false;
+  if (!ReadShortDecimalDigits(word, size, digits, decimals, negative)) return false;
+  value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  if (negative) value = -value;
+  return true;
+}
+
+// The scale of ReadShortDecimalScaled: a short decimal has at most seven
+// decimals, so it is a whole number of ten-millionths, below 10^15 in size.
+inline constexpr int kShortDecimalScale = 7;
+
+// ReadShortDecimalDigits as the exact value times 10^kShortDecimalScale.
+inline bool ReadShortDecimalScaled(std::uint64_t word, size_t size, std::int64_t& scaled) {
+  static constexpr std::int64_t kToScale[] = {10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
+  std::uint32_t digits = 0;
+  size_t decimals = 0;
+  bool negative = false;
+  if (!ReadShortDecimalDigits(word, size, digits, decimals, negative)) return false;
+  const std::int64_t magnitude = static_cast<std::int64_t>(digits) * kToScale[decimals];
+  scaled = negative ? -magnitude : magnitude;
+  return true;
+}
+
+inline bool ReadShortDecimal(std::string_view text, double& value) {
+  return ReadShortDecimalWord(ShortFieldWord(text), text.size(), value);
+}
+
+}  // namespace varek::toolkit
