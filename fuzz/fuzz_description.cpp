@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::vector<std::string> lines =
       varek::toolkit::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const auto& field : varek::description::fieldTable())
-    varek::description::DescriptionValue(lines, field.key, field.defaultText);
+    varek::description::DescriptionValue(lines, field.field.key, field.defaultText);
   return 0;
 }
