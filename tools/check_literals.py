@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Fails when a string or character literal of src/ holds a byte above 127
+outside the one allowed form: a u8 literal in a texts header (a file named
+*_texts.h), where the French templates are written once and converted to
+Windows-1252 by toolkit::Text. Comments may hold any text. Prints each
+literal found elsewhere with its file and line."""
+import pathlib
+import re
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PREFIX = re.compile(r'(u8|u|U|L)?(R)?$')
+# Files whose French literals still await their texts header: reported, not failed.
+PENDING = {
+    'src/app/main_window_model.cpp',
+    'src/app/program_title.cpp',
+    'src/cli/batch_options.cpp',
+    'src/cli/batch_ports.cpp',
+    'src/cli/batch_question_box.cpp',
+    'src/cli/batch_run.cpp',
+    'src/cli/main.cpp',
+    'src/description/data_description.cpp',
+    'src/description/description_file.cpp',
+    'src/description/options.cpp',
+    'src/engine/gap_filling.cpp',
+    'src/engine/processing_run.cpp',
+    'src/engine/record_reader.cpp',
+    'src/engine/result_columns.cpp',
+    'src/engine/result_table.cpp',
+    'src/engine/results_output.cpp',
+    'src/grid/time_grid.cpp',
+    'src/input/columns.cpp',
+    'src/input/data_lines.cpp',
+    'src/input/file_table.cpp',
+    'src/input/layout_checks.cpp',
+    'src/input/listing.cpp',
+    'src/input/pre_read.cpp',
+    'src/input/progress.cpp',
+    'src/input/sources.cpp',
+    'src/input/table_totals.cpp',
+    'src/platform/libreoffice_reader.cpp',
+    'src/toolkit/date_parser.cpp',
+    'src/toolkit/text.cpp',
+}
+
+
+def literals(source):
+    """Yields (line, prefix, body bytes) for each string or character literal."""
+    i, line, n = 0, 1, len(source)
+    while i < n:
+        c = source[i]
+        if c == ord('\n'):
+            line += 1
+            i += 1
+        elif source.startswith(b'//', i):
+            end = source.find(b'\n', i)
+            i = n if end < 0 else end
+        elif source.startswith(b'/*', i):
+            end = source.find(b'*/', i + 2)
+            end = n if end < 0 else end + 2
+            line += source.count(b'\n', i, end)
+            i = end
+        elif c in (ord('"'), ord("'")):
+            # The prefix is the identifier characters just before the quote.
+            start = i
+            while start > 0 and (chr(source[start - 1]).isalnum() or source[start - 1] == ord('_')):
+                start -= 1
+            word = source[start:i].decode('ascii', 'replace')
+            match = PREFIX.search(word)
+            prefix = match.group(0) if match and match.start() == 0 else ''
+            if c == ord("'") and start < i and not prefix:
+                i += 1  # a digit separator (1'000) or an identifier end
+                continue
+            if 'R' in prefix and c == ord('"'):
+                open_end = source.index(b'(', i)
+                delimiter = b')' + source[i + 1:open_end] + b'"'
+                end = source.index(delimiter, open_end) + len(delimiter)
+                body = source[open_end + 1:end - len(delimiter)]
+            else:
+                end = i + 1
+                while end < n and source[end] != c:
+                    end += 2 if source[end] == ord('\\') else 1
+                body = source[i + 1:end]
+                end += 1
+            yield line, prefix, body
+            line += source.count(b'\n', i, end)
+            i = end
+        else:
+            i += 1
+
+
+def main():
+    files = subprocess.run(['git', 'ls-files', 'src/*.cpp', 'src/*.h'], cwd=ROOT, check=True,
+                           capture_output=True, text=True).stdout.split()
+    flagged = 0
+    pending = set()
+    for name in files:
+        texts_header = name.endswith('_texts.h')
+        for line, prefix, body in literals((ROOT / name).read_bytes()):
+            if all(b < 128 for b in body):
+                continue
+            if texts_header and prefix == 'u8':
+                continue
+            if name in PENDING:
+                pending.add(name)
+                continue
+            where = 'hors de la forme u8' if texts_header else 'hors d\'un fichier *_texts.h'
+            print(f'{name}:{line}: littéral non ASCII {where} : '
+                  f'{body.decode("utf-8", "replace").splitlines()[0][:60]}')
+            flagged += 1
+    for name in sorted(pending):
+        print(f'{name} : littéraux non ASCII, fichier encore à convertir')
+    print(f'{flagged} littéral(aux) non ASCII à déplacer dans un fichier *_texts.h, '
+          f'sur {len(files)} fichiers de src/')
+    return 1 if flagged else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
