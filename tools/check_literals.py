@@ -34,7 +34,6 @@ PENDING = {
     'src/input/data_lines.cpp',
     'src/input/file_table.cpp',
     'src/input/layout_checks.cpp',
-    'src/input/listing.cpp',
     'src/input/pre_read.cpp',
     'src/input/progress.cpp',
     'src/input/sources.cpp',
