@@ -36,7 +36,6 @@ PENDING = {
     'src/input/layout_checks.cpp',
     'src/input/pre_read.cpp',
     'src/input/progress.cpp',
-    'src/input/sources.cpp',
     'src/input/table_totals.cpp',
     'src/platform/libreoffice_reader.cpp',
     'src/toolkit/date_parser.cpp',
