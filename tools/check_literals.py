@@ -30,7 +30,6 @@ PENDING = {
     'src/engine/result_table.cpp',
     'src/engine/results_output.cpp',
     'src/grid/time_grid.cpp',
-    'src/input/columns.cpp',
     'src/input/data_lines.cpp',
     'src/input/file_table.cpp',
     'src/input/layout_checks.cpp',
