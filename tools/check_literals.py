@@ -32,7 +32,6 @@ PENDING = {
     'src/grid/time_grid.cpp',
     'src/input/data_lines.cpp',
     'src/input/file_table.cpp',
-    'src/input/layout_checks.cpp',
     'src/input/pre_read.cpp',
     'src/input/progress.cpp',
     'src/input/table_totals.cpp',
