@@ -15,7 +15,6 @@
 #include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 

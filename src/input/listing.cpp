@@ -20,7 +20,6 @@
 #include "input/sources.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
 #include "toolkit/file_name_rules.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "input/file_table_texts.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
 #include "input/sources_texts.h"
@@ -368,7 +369,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.stopRequested = false;
   SetStopButtonActive(context, true);
   input.workbookCsvPath = WorkingFilePath(context.ports, kWorkbookCsv);
-  controls.setCaption(Controls::kDurationsLabel, Text(texts::kDuration, "00:00:00"));
+  controls.setCaption(Controls::kDurationsLabel, Text(file_table_texts::kDuration, "00:00:00"));
   controls.setCaption(Controls::kProgressLabel, " patienter, lecture Excel...");
 
   const std::string copyPath = WorkingFilePath(context.ports, kWorkbookCopy);
@@ -393,7 +394,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   controls.setCaption(Controls::kSheetNameLabel, reading.sheetName);
   controls.setCaption(
       Controls::kProgressLabel,
-      Text(texts::kDuration, toolkit::TimeOfDayText(context.ports.clock.now() - start)));
+      Text(file_table_texts::kDuration, toolkit::TimeOfDayText(context.ports.clock.now() - start)));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, QuestionId::SheetEmpty,
@@ -408,7 +409,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
 
   EndSheetReading(context);
   const std::string total =
-      Text(texts::kDuration, toolkit::TimeOfDayText(context.ports.clock.now() - start));
+      Text(file_table_texts::kDuration, toolkit::TimeOfDayText(context.ports.clock.now() - start));
   controls.setCaption(Controls::kProgressLabel, total);
   controls.setCaption(Controls::kDurationsLabel, total);
 }

@@ -24,8 +24,7 @@ constexpr Utf8Text kSheetNumberNotWhole =
     u8"Le numéro de feuille <{}> n'est pas un nombre entier : la feuille ne peut pas être lue.";
 constexpr Utf8Text kNoWorkbook = u8"fichier inexistant\n{}";
 constexpr Utf8Text kSheetEmpty = u8" problème, memo1 vide!!!";
-// The elapsed time as hh:mm:ss.
-constexpr Utf8Text kDuration = u8"durée {}";
+// The elapsed time as hh:mm:ss (the sheet's reading shows file_table_texts::kDuration).
 constexpr Utf8Text kClipboardDuration = u8"Durée {}";
 
 // --- The clipboard's import --------------------------------------------------------

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "description/data_description.h"
+#include "input/file_table_texts.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/file_name_rules.h"
 #include "toolkit/text.h"
@@ -43,7 +43,7 @@ void RefreshTableTotals(InputContext& context) {
   totals.smallestFileNameDate = CalendarDay(2100, 1, 1);
   totals.largestFileNameDate = CalendarDay(1900, 1, 1);
   totals.volumeKb = 0;
-  controls.setCaption(Controls::kDurationsLabel, toolkit::fromUtf8("durée ??:??:??"));
+  controls.setCaption(Controls::kDurationsLabel, toolkit::Text(file_table_texts::kUnknownDuration));
 
   const std::string rule =
       toolkit::TrimSpaces(context.description.value(fields::Edit_f_date_fichier));
@@ -62,9 +62,9 @@ void RefreshTableTotals(InputContext& context) {
         totals.largestFileNameDate = std::max(totals.largestFileNameDate, date.value);
       }
     }
-    controls.setCaption(
-        Controls::kDurationsLabel,
-        toolkit::fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - since));
+    controls.setCaption(Controls::kDurationsLabel,
+                        toolkit::Text(file_table_texts::kDuration,
+                                      toolkit::TimeOfDayText(context.ports.clock.now() - since)));
   }
 
   controls.setCaption(Controls::kTotalSizeLabel,
