@@ -5,7 +5,8 @@
 // tools/check_literals.py). Utf8Text converts its template to Windows-1252
 // at compile time; Text() puts the arguments, in order, at the template's
 // "{}" places: Windows-1252 texts as they are, numbers as std::to_string
-// writes them. A template whose places and arguments differ in number, that
+// writes them. TextUtf8() does the same on the template as written, for the
+// texts varek-batch prints (UTF-8 arguments then). A template whose places and arguments differ in number, that
 // is not valid UTF-8 or holds a character Windows-1252 lacks, does not compile.
 
 #include <array>
@@ -24,6 +25,7 @@ class Utf8Text {
  public:
   // Implicit, so that a texts header reads `constexpr Utf8Text kName = u8"...";`.
   consteval Utf8Text(const char8_t (&utf8)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i + 1 < N; ++i) utf8_[i] = static_cast<char>(utf8[i]);
     for (std::size_t i = 0; i + 1 < N;) {
       const char32_t codePoint = decode(utf8, i);
       const char byte = Cp1252ByteOf(codePoint);
@@ -36,6 +38,8 @@ class Utf8Text {
 
   // The template in Windows-1252.
   constexpr std::string_view view() const { return {bytes_.data(), size_}; }
+  // The template as written, in UTF-8.
+  constexpr std::string_view utf8() const { return {utf8_.data(), N - 1}; }
   constexpr std::size_t places() const { return places_; }
 
  private:
@@ -53,6 +57,7 @@ class Utf8Text {
   }
 
   std::array<char, N> bytes_{};
+  std::array<char, N> utf8_{};
   std::size_t size_ = 0;
   std::size_t places_ = 0;
 };
@@ -83,13 +88,15 @@ class CheckedTemplate {
  public:
   template <std::size_t N>
   consteval CheckedTemplate(const Utf8Text<N>& text)  // NOLINT(google-explicit-constructor)
-      : text_(text.view()) {
+      : text_(text.view()), utf8_(text.utf8()) {
     if (text.places() != sizeof...(Args)) throw "the template's {} places and the arguments differ";
   }
   constexpr std::string_view view() const { return text_; }
+  constexpr std::string_view utf8() const { return utf8_; }
 
  private:
   std::string_view text_;
+  std::string_view utf8_;
 };
 
 std::string Compose(std::string_view text, std::span<const TextArgument> arguments);
@@ -105,6 +112,20 @@ std::string Text(detail::CheckedTemplate<std::type_identity_t<Args>...> text, co
     const std::array<detail::TextArgument, sizeof...(Args)> arguments{
         detail::TextArgument(args)...};
     return detail::Compose(text.view(), arguments);
+  }
+}
+
+// The template as written, in UTF-8, with its places filled by UTF-8 texts
+// and numbers.
+template <class... Args>
+std::string TextUtf8(detail::CheckedTemplate<std::type_identity_t<Args>...> text,
+                     const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    return std::string(text.utf8());
+  } else {
+    const std::array<detail::TextArgument, sizeof...(Args)> arguments{
+        detail::TextArgument(args)...};
+    return detail::Compose(text.utf8(), arguments);
   }
 }
 

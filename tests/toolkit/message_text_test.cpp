@@ -38,6 +38,11 @@ TEST(MessageText, NumbersAreWrittenAsToStringWritesThem) {
   EXPECT_EQ(Text(kPlain, "d", 0u), "fichier d : 0 lignes");
 }
 
+TEST(MessageText, Utf8FormKeepsTheTemplateAsWritten) {
+  static_assert(kColumns.utf8() == "nb col (intitulé) = {}\n{}");
+  EXPECT_EQ(TextUtf8(kColumns, 3, "été"), "nb col (intitulé) = 3\nété");
+}
+
 TEST(MessageText, TemplateWithoutPlacesIsItsText) {
   EXPECT_EQ(Text(kHighControls), "\xB0\x80\x9C\x85");
 }
