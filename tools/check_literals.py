@@ -29,7 +29,6 @@ PENDING = {
     'src/engine/result_columns.cpp',
     'src/engine/result_table.cpp',
     'src/engine/results_output.cpp',
-    'src/grid/time_grid.cpp',
     'src/platform/libreoffice_reader.cpp',
     'src/toolkit/date_parser.cpp',
     'src/toolkit/text.cpp',
