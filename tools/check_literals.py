@@ -24,7 +24,6 @@ PENDING = {
     'src/description/description_file.cpp',
     'src/description/options.cpp',
     'src/engine/gap_filling.cpp',
-    'src/engine/record_reader.cpp',
     'src/engine/result_columns.cpp',
     'src/engine/result_table.cpp',
     'src/engine/results_output.cpp',
