@@ -23,7 +23,6 @@ PENDING = {
     'src/description/data_description.cpp',
     'src/description/description_file.cpp',
     'src/description/options.cpp',
-    'src/engine/results_output.cpp',
     'src/platform/libreoffice_reader.cpp',
     'src/toolkit/date_parser.cpp',
     'src/toolkit/text.cpp',
