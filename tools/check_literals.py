@@ -13,16 +13,11 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFIX = re.compile(r'(u8|u|U|L)?(R)?$')
 # Files whose French literals still await their texts header: reported, not failed.
 PENDING = {
-    'src/app/main_window_model.cpp',
-    'src/app/program_title.cpp',
     'src/cli/batch_options.cpp',
     'src/cli/batch_ports.cpp',
     'src/cli/batch_question_box.cpp',
     'src/cli/batch_run.cpp',
     'src/cli/main.cpp',
-    'src/platform/libreoffice_reader.cpp',
-    'src/toolkit/date_parser.cpp',
-    'src/toolkit/text.cpp',
 }
 
 

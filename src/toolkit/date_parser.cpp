@@ -6,9 +6,9 @@
 
 #include "platform/clock.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/text.h"
+#include "toolkit/toolkit_texts.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
@@ -81,12 +81,12 @@ void appendDateText(DateTextBuffer& out, std::string_view day, std::string_view 
 enum class TwoReadingMode { MonthFirstWhenPossible, DayFirst, NearestDayFirst, NearestMonthFirst };
 
 const std::string& nearestDayFirstOption() {
-  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUE");
+  static const std::string option = Text(toolkit_texts::kNearestDayFirst);
   return option;
 }
 
 const std::string& nearestMonthFirstOption() {
-  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUS");
+  static const std::string option = Text(toolkit_texts::kNearestMonthFirst);
   return option;
 }
 
@@ -564,7 +564,7 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
       f = &inverted_;
       yearText = Substring(t, f->at.year4, 4);
       ++invertedDateCount_;
-      if (++invertedRun_ == 1) log_.AddTrackingLine(t + fromUtf8(" date inversée mais corrigée"));
+      if (++invertedRun_ == 1) log_.AddTrackingLine(Text(toolkit_texts::kInvertedDate, t));
     }
     keepYear(yearText);
   } else {
@@ -696,10 +696,8 @@ void repairMinutes(std::string& text) {
 
 void warnOnFourM(std::string_view text, platform::QuestionBox& messages) {
   if (CountChar('m', text) != 4) return;
-  platform::showMessage(
-      messages, platform::QuestionId::FourMInDatePattern,
-      fromUtf8(" il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme "
-               "les mois !"));
+  platform::showMessage(messages, platform::QuestionId::FourMInDatePattern,
+                        Text(toolkit_texts::kFourM));
 }
 
 }  // namespace
