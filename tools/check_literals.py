@@ -76,7 +76,7 @@ def main():
         for line, prefix, body in literals((ROOT / name).read_bytes()):
             if all(b < 128 for b in body):
                 continue
-            if texts_header and prefix == 'u8':
+            if texts_header and prefix in ('u8', 'u8R'):
                 continue
             if name in PENDING:
                 pending.add(name)
