@@ -13,10 +13,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFIX = re.compile(r'(u8|u|U|L)?(R)?$')
 # Files whose French literals still await their texts header: reported, not failed.
 PENDING = {
-    'src/cli/batch_options.cpp',
     'src/cli/batch_ports.cpp',
     'src/cli/batch_question_box.cpp',
-    'src/cli/batch_run.cpp',
     'src/cli/main.cpp',
 }
 
