@@ -13,9 +13,6 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFIX = re.compile(r'(u8|u|U|L)?(R)?$')
 # Files whose French literals still await their texts header: reported, not failed.
 PENDING = {
-    'src/cli/batch_ports.cpp',
-    'src/cli/batch_question_box.cpp',
-    'src/cli/main.cpp',
 }
 
 
