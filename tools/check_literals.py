@@ -11,9 +11,6 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PREFIX = re.compile(r'(u8|u|U|L)?(R)?$')
-# Files whose French literals still await their texts header: reported, not failed.
-PENDING = {
-}
 
 
 def literals(source):
@@ -65,7 +62,6 @@ def main():
     files = subprocess.run(['git', 'ls-files', 'src/*.cpp', 'src/*.h'], cwd=ROOT, check=True,
                            capture_output=True, text=True).stdout.split()
     flagged = 0
-    pending = set()
     for name in files:
         texts_header = name.endswith('_texts.h')
         for line, prefix, body in literals((ROOT / name).read_bytes()):
@@ -73,15 +69,10 @@ def main():
                 continue
             if texts_header and prefix in ('u8', 'u8R'):
                 continue
-            if name in PENDING:
-                pending.add(name)
-                continue
             where = 'hors de la forme u8' if texts_header else 'hors d\'un fichier *_texts.h'
             print(f'{name}:{line}: littéral non ASCII {where} : '
                   f'{body.decode("utf-8", "replace").splitlines()[0][:60]}')
             flagged += 1
-    for name in sorted(pending):
-        print(f'{name} : littéraux non ASCII, fichier encore à convertir')
     print(f'{flagged} littéral(aux) non ASCII à déplacer dans un fichier *_texts.h, '
           f'sur {len(files)} fichiers de src/')
     return 1 if flagged else 0
