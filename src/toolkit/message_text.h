@@ -6,8 +6,9 @@
 // at compile time; Text() puts the arguments, in order, at the template's
 // "{}" places: Windows-1252 texts as they are, numbers as std::to_string
 // writes them. TextUtf8() does the same on the template as written, for the
-// texts varek-batch prints (UTF-8 arguments then). A template whose places and arguments differ in number, that
-// is not valid UTF-8 or holds a character Windows-1252 lacks, does not compile.
+// texts varek-batch prints (UTF-8 arguments then). A template whose places
+// and arguments differ in number, that is not valid UTF-8 or holds a
+// character Windows-1252 lacks, does not compile.
 
 #include <array>
 #include <cstddef>
