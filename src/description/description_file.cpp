@@ -7,7 +7,6 @@
 #include "description/description_texts.h"
 #include "platform/ports.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
@@ -203,16 +202,15 @@ DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
   const std::string path = DescriptionFilePath(description);
   if (!fileExists(path)) {
     platform::showMessage(ports.questions, platform::QuestionId::DescriptionFileMissing,
-                          toolkit::fromUtf8(" Fichier de description <") +
-                              DescriptionFileName(description.descriptionName()) +
-                              toolkit::fromUtf8("> introuvable dans le dossier") + "\n\n" + "<" +
-                              description.descriptionDirectory() + ">");
+                          toolkit::Text(description_texts::kFileMissing,
+                                        DescriptionFileName(description.descriptionName()),
+                                        description.descriptionDirectory()));
     return DescriptionFileOutcome::FileMissing;
   }
   // 2.
   std::string bytes;
   if (!toolkit::ReadWholeFile(path, bytes))
-    throw toolkit::FileError(toolkit::fromUtf8("Impossible de lire le fichier <") + path + ">");
+    throw toolkit::FileError(toolkit::Text(description_texts::kCannotRead, path));
   const std::vector<std::string> lines = toolkit::SplitLines(bytes);
   reportNulCut(bytes, DescriptionFileName(description.descriptionName()), ports, log);
   // 3.

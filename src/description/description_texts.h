@@ -20,7 +20,11 @@ constexpr Utf8Text kNulCharacter = u8" contient un caractère nul en ligne {}, c
 constexpr Utf8Text kReadUpToNul =
     u8" il n'est lu que jusqu'à ce caractère : les champs qui suivent prennent leur valeur par "
     u8"défaut";
+// The file's name and directory.
+constexpr Utf8Text kFileMissing =
+    u8" Fichier de description <{}> introuvable dans le dossier\n\n<{}>";
 // The file's path.
+constexpr Utf8Text kCannotRead = u8"Impossible de lire le fichier <{}>";
 constexpr Utf8Text kCannotWrite = u8"Impossible de créer ou d'écrire le fichier <{}>";
 
 // --- Captions without a description ---------------------------------------------------
