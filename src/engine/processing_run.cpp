@@ -119,7 +119,7 @@ std::string FileCountText(const input::InputState& input) {
   const bool checked = !input.markedFiles.empty();
   const int n =
       checked ? static_cast<int>(input.markedFiles.size()) : input.fileTable.fileRowCount();
-  std::string text = n == 1 ? "du seul fichier" : "des " + std::to_string(n) + " fichiers";
+  std::string text = n == 1 ? Text(texts::kOnlyFile) : Text(texts::kFiles, n);
   if (checked) text += Text(texts::kChecked, n > 1 ? "s" : "");
   return text;
 }
@@ -207,7 +207,7 @@ void LoadGridTimes(EngineContext& context) {
   const int n = context.grid.grid.gridLineCount();
   context.results.table.loadGridTimes(context.grid.grid.lines(), [&](int line) {
     const long long p = static_cast<long long>(line) * 40 / n + 10;
-    showProgress(context, "3- patienter ... " + std::to_string(p) + "%     ");
+    showProgress(context, Text(texts::kProgress, std::to_string(p) + "%     "));
   });
 }
 
@@ -357,7 +357,7 @@ void RunProcessing(EngineContext& context) {
   // The result table: its grid lines now, its columns at the first file.
   table.prepare(context.grid.grid.gridLineCount(), 0);
   for (int p = 1; p <= 6; ++p)
-    showProgress(context, "3- patienter ... " + std::to_string(p) + "%   ");
+    showProgress(context, Text(texts::kProgress, std::to_string(p) + "%   "));
 
   const int firstMarked = ResetRowsAndFindFirstMarked(context);
   const bool partialRun = firstMarked > 0;
@@ -410,7 +410,7 @@ void RunProcessing(EngineContext& context) {
   PlayEndToneAfterLongRun(context);
 
   controls.setCaption(Controls::kFileCountLabel,
-                      std::to_string(input.fileTable.rowCount() - 1) + "  fichiers");
+                      Text(texts::kFileCount, input.fileTable.rowCount() - 1));
   controls.setCaption(Controls::kFirstDateTimeLabel, toolkit::DateTimeText(run.earliestDate));
   controls.setCaption(Controls::kLastDateTimeLabel, toolkit::DateTimeText(run.latestDate));
   controls.setCaption(Controls::kProgressLabel, "3- patienter ... mise en forme   ");

@@ -104,7 +104,7 @@ void SetUpResultColumns(EngineContext& context) {
   for (int k = 2; k <= columns - 1; ++k)
     table.sourceColumns[static_cast<size_t>(k)] = fileColumns[static_cast<size_t>(k) - 2];
   context.controls.setCaption(Controls::kOutputColumnCountLabel,
-                              std::to_string(columns) + " colonnes (avec temps et nb)");
+                              toolkit::Text(result_table_texts::kOutputColumns, columns));
 }
 
 int ResultColumnCount(const description::TDataDescription& description,

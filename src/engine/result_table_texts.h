@@ -15,4 +15,7 @@ constexpr Utf8Text kNotAGridStamp =
 constexpr Utf8Text kNotAMethod =
     u8"'{}' n'est pas une méthode de calcul (RadioGroup_methode_ItemIndex)";
 
+// The result's column count.
+constexpr Utf8Text kOutputColumns = u8"{} colonnes (avec temps et nb)";
+
 }  // namespace varek::engine::result_table_texts

@@ -26,6 +26,12 @@ constexpr Utf8Text kColumnCount = u8"nb Colonnes";
 constexpr Utf8Text kHeadingLine = u8"n°Lig intitulés";
 constexpr Utf8Text kMark = u8" x";
 
+// --- Counts while the table is filled -----------------------------------------------------
+// The files.
+constexpr Utf8Text kFileCount = u8"{}  fichiers";
+// The row and the rows.
+constexpr Utf8Text kRowProgress = u8"3- patienter ... {} / {}";
+
 // --- Durations ------------------------------------------------------------------------
 // The elapsed time as hh:mm:ss.
 constexpr Utf8Text kDuration = u8"durée {}";

@@ -220,10 +220,9 @@ int ListingRun::fillListingList() {
 void ListingRun::reportNoFile(int count) {
   controls_.busyCursor = false;
   platform::showMessage(c_.ports.questions, QuestionId::NoFileMatchesMask,
-                        "aucun fichier ne correspond au filtre <" +
-                            desc_.value(fields::Edit_masque) + ">" + "\n\n" + " dans " +
-                            desc_.value(fields::dossier_choisi));
-  controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichier");
+                        Text(texts::kNoFileMatchesMask, desc_.value(fields::Edit_masque),
+                             desc_.value(fields::dossier_choisi)));
+  controls_.setCaption(Controls::kFileCountLabel, Text(texts::kFileCount, count));
   controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
   in_.fileTable.resizeRows(1);
@@ -232,7 +231,7 @@ void ListingRun::reportNoFile(int count) {
 
 // Step 8: the labels, the layout facts and totals before the first file.
 void ListingRun::prepare(int count) {
-  controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichiers");
+  controls_.setCaption(Controls::kFileCountLabel, Text(texts::kFilesCount, count));
   controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
   in_.layout.firstDataLine = -1;
@@ -401,7 +400,7 @@ bool ListingRun::isPreRead(int n) const {
 ListingVerdict ListingRun::preRead(const ListedFile& file) {
   const int n = file.n;
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(file.name));
-  controls_.setCaption(Controls::kCurrentFileLabel, std::to_string(n) + "  " + file.name);
+  controls_.setCaption(Controls::kCurrentFileLabel, Text(texts::kCurrentFile, n, file.name));
   controls_.setCaption(Controls::kCurrentSizeLabel, megaBytesText(MegaBytes(file.size)) + " Mo");
 
   // A file that turned into a FIFO or a folder since the scan is not read:
@@ -603,7 +602,7 @@ void ListingRun::finish() {
   const int rowsMade = in_.fileTable.fileRowCount();
   if (rowsMade > 0) in_.fileTable.headingRowFixed = true;
   in_.fileCount = rowsMade;
-  controls_.setCaption(Controls::kFileCountLabel, std::to_string(rowsMade) + " fichiers");
+  controls_.setCaption(Controls::kFileCountLabel, Text(texts::kFilesCount, rowsMade));
   controls_.setCaption(
       Controls::kTotalSizeLabel,
       "taille totale " + megaBytesText(static_cast<double>(totals.volumeKb) / 1000.0) + " Mo");

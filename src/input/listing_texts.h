@@ -8,6 +8,15 @@ namespace varek::input::listing_texts {
 
 using toolkit::Utf8Text;
 
+// --- The listing's messages and file counts ---------------------------------------
+// The mask and the data directory.
+constexpr Utf8Text kNoFileMatchesMask = u8"aucun fichier ne correspond au filtre <{}>\n\n dans {}";
+// The files found.
+constexpr Utf8Text kFileCount = u8"{} fichier";
+constexpr Utf8Text kFilesCount = u8"{} fichiers";
+// The file's number and name.
+constexpr Utf8Text kCurrentFile = u8"{}  {}";
+
 // --- Captions of the file being pre-read ---------------------------------------
 constexpr Utf8Text kOneDataColumn = u8"{} colonne de données";
 constexpr Utf8Text kDataColumns = u8"{} colonnes de données";

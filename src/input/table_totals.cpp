@@ -36,7 +36,8 @@ void RefreshTableTotals(InputContext& context) {
   TFileTable& table = input.fileTable;
   toolkit::ControlStates& controls = context.controls;
   const int files = table.fileRowCount();
-  controls.setCaption(Controls::kFileCountLabel, std::to_string(files) + "  fichiers");
+  controls.setCaption(Controls::kFileCountLabel,
+                      toolkit::Text(file_table_texts::kFileCount, files));
   if (files <= 1) return;
 
   ListingTotals& totals = input.totals;
@@ -50,8 +51,8 @@ void RefreshTableTotals(InputContext& context) {
   // The time since the later of the last listing's and the last run's starts.
   const double since = std::max(input.progress.listingStart, input.progress.processingStart);
   for (int row = 1; row <= files; ++row) {
-    controls.setCaption(Controls::kWaitLabel, "3- patienter ... " + std::to_string(row) + " / " +
-                                                  std::to_string(table.rowCount()));
+    controls.setCaption(Controls::kWaitLabel,
+                        toolkit::Text(file_table_texts::kRowProgress, row, table.rowCount()));
     totals.volumeKb += std::llround(toolkit::TextToFloat(table.cell(row, kColSize)) * 1000.0);
     if (!rule.empty()) {
       const toolkit::FileDate date = toolkit::FileDateFromName(table.cell(row, kColFile), rule,

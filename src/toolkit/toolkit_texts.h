@@ -15,6 +15,11 @@ constexpr Utf8Text kInvertedDate = u8"{} date inversée mais corrigée";
 constexpr Utf8Text kFourM =
     u8" il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme les mois !";
 
+// --- Line files -----------------------------------------------------------------------
+// The largest line number.
+constexpr Utf8Text kLineBeyondLimit =
+    u8" max_parametre = {}\n augmenter ce nombre dans le source...";
+
 // --- Column counts (tracking lines) -----------------------------------------------------
 constexpr Utf8Text kHeadingColumns = u8"nb col (intitulé) = {}";
 constexpr Utf8Text kDataColumns = u8"nb col (données)  = {}";
