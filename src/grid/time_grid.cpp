@@ -131,7 +131,7 @@ long long roundHalfEven(double value) {
 // " => 3 jours" for a count of whole days above 0, else "".
 std::string daysSuffix(long long days) {
   if (days <= 0) return "";
-  return " => " + std::to_string(days) + " jour" + (days > 1 ? "s" : "");
+  return Text(texts::kDays, days, days > 1 ? "s" : "");
 }
 
 long long wholeDays(double days) {

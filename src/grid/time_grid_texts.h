@@ -59,6 +59,9 @@ constexpr Utf8Text kYearDatesNotFirstJanuary =
     u8"   les dates de début et de fin ne sont pas du type   01/01/aaaa\n\n   {}\n   {}\n\n"
     u8"   corriger     (Oui)\n\n   continuer    (Non)\n\n   ou annuler   (Annuler)";
 
+// Follows a count of lines: its whole days and their plural ending.
+constexpr Utf8Text kDays = u8" => {} jour{}";
+
 // --- Progress, tracking and the grid's first line ------------------------------------------
 // The percentage done, with its trailing spaces.
 constexpr Utf8Text kProgress = u8"2- liste horodatée ... {}";
