@@ -4,13 +4,13 @@
 #
 #   bash tools/setup.sh        everything: the core, the Qt window, the tests
 #   bash tools/setup.sh core   only what the core and varek-batch need
-#   bash tools/setup.sh ci     everything, and the checks of .ci/run: clang-format,
+#   bash tools/setup.sh ci     everything, and the checks of .ci/run: clang-format, python3,
 #                              clang with libFuzzer and the sanitizer runtimes
 set -euo pipefail
 
 packages=(cmake ninja-build g++ googletest libgtest-dev)
 if [ "${1:-}" = ci ]; then
-  packages+=(clang-format clang libclang-rt-dev)
+  packages+=(clang-format clang libclang-rt-dev python3)
 fi
 if [ "${1:-}" != core ]; then
   packages+=(locales qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev

@@ -1,11 +1,11 @@
 #include "app/main_window_model.h"
 
+#include "app/app_texts.h"
 #include "app/program_title.h"
 #include "engine/processing_run.h"
 #include "grid/time_grid.h"
 #include "input/sources.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
@@ -13,8 +13,6 @@ namespace varek::app {
 
 using toolkit::Controls;
 namespace fields = description::fields;
-
-using toolkit::fromUtf8;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
     : ports(ports),
@@ -46,11 +44,11 @@ bool MainWindowModel::runHandler(const std::function<void()>& handler) {
 void MainWindowModel::SaveDescription() {
   if (!description.descriptionChosen()) return;  // "Enregistrer sous ..." comes with its own flow
   const std::string question =
-      fromUtf8(description.descriptionModified()
-                   ? " Enregistrer les modifications de la description de données  "
-                   : " Enregistrer la description de données  ") +
-      "\n\n" + fromUtf8("  dans le répertoire <") + description.descriptionDirectory() +
-      ">   ?   \n\n" + description.descriptionName() + "\n\n" + " ";
+      description.descriptionModified()
+          ? toolkit::Text(app_texts::kSaveModifiedDescription, description.descriptionDirectory(),
+                          description.descriptionName())
+          : toolkit::Text(app_texts::kSaveDescription, description.descriptionDirectory(),
+                          description.descriptionName());
   switch (platform::askOuiNonAnnuler(ports.questions, platform::QuestionId::SaveDescription,
                                      question, platform::QuestionKind::Confirmation)) {
     case platform::Answer::Oui:

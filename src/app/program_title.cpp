@@ -1,12 +1,11 @@
 #include "app/program_title.h"
 
-#include "toolkit/cp1252.h"
+#include "app/app_texts.h"
 
 namespace varek::app {
 
 const std::string& ProgramTitle() {
-  static const std::string title =
-      toolkit::fromUtf8("V a r e k  -  séries temporelles régulières de mesures  v7.4");
+  static const std::string title = toolkit::Text(app_texts::kProgramTitle);
   return title;
 }
 

@@ -3,11 +3,15 @@
 #include <charconv>
 #include <limits>
 
+#include "cli/batch_options_texts.h"
 #include "grid/time_grid.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::cli {
+
+using toolkit::TextUtf8;
+namespace texts = batch_options_texts;
 namespace {
 
 std::optional<int> wholeNumber(std::string_view text, int low, int high) {
@@ -54,14 +58,14 @@ class Parser {
       inlineValue_.reset();
     }
     if (!result_.error.empty() || options().help) return finish();
-    if (options().descriptionPath.empty()) return failed("il manque le fichier de description");
-    if (unitText && !stepText) return failed("--unit demande --step N");
+    if (options().descriptionPath.empty()) return failed(TextUtf8(texts::kNoDescription));
+    if (unitText && !stepText) return failed(TextUtf8(texts::kUnitWithoutStep));
     if (stepText) step(*stepText, unitText);
     if (result_.error.empty() && options().start && options().end) {
       toolkit::TTrackingLog scratch;
       if (toolkit::DateTextToValue(*options().end, scratch).value <=
           toolkit::DateTextToValue(*options().start, scratch).value)
-        fail("la date de fin (--end) doit suivre la date de début (--start)");
+        fail(TextUtf8(texts::kEndBeforeStart));
     }
     return finish();
   }
@@ -82,7 +86,7 @@ class Parser {
 
   void positional(const std::string& argument) {
     if (!options().descriptionPath.empty())
-      return fail("un seul fichier de description est attendu (« " + argument + " » en trop)");
+      return fail(TextUtf8(texts::kSecondDescription, argument));
     options().descriptionPath = argument;
   }
 
@@ -94,7 +98,7 @@ class Parser {
       return text;
     }
     if (next_ >= arguments_.size()) {
-      fail("l'option " + name + " demande une valeur");
+      fail(TextUtf8(texts::kMissingValue, name));
       return std::nullopt;
     }
     return arguments_[next_++];
@@ -112,9 +116,7 @@ class Parser {
       const auto text = value(name);
       if (!text) return;
       const auto date = periodDate(*text);
-      if (!date)
-        return fail("date invalide pour " + name + " : « " + *text +
-                    " » (attendu jj/mm/aaaa hh:mm:ss)");
+      if (!date) return fail(TextUtf8(texts::kBadDate, name, *text));
       (name == "--start" ? options().start : options().end) = date;
     } else if (name == "--step") {
       stepText = value(name);
@@ -124,21 +126,19 @@ class Parser {
       const auto text = value(name);
       if (!text) return;
       const auto days = wholeNumber(*text, 0, 400);
-      if (!days)
-        return fail("--offset-days attend un nombre entier de 0 à 400 (« " + *text + " »)");
+      if (!days) return fail(TextUtf8(texts::kBadOffsetDays, *text));
       options().offsetDays = *days;
     } else if (name == "--max-lines") {
       const auto text = value(name);
       if (!text) return;
       const auto lines = wholeNumber(*text, 1, std::numeric_limits<int>::max());
       if (!lines)
-        return fail("--max-lines attend un nombre entier de 1 à " +
-                    std::to_string(std::numeric_limits<int>::max()) + " (« " + *text + " »)");
+        return fail(TextUtf8(texts::kBadMaxLines, std::numeric_limits<int>::max(), *text));
       options().maxLines = *lines;
     } else if (name == "--data-dir" || name == "--output-dir") {
       const auto text = value(name);
       if (!text) return;
-      if (text->empty()) return fail("l'option " + name + " demande un répertoire");
+      if (text->empty()) return fail(TextUtf8(texts::kEmptyDirectory, name));
       (name == "--data-dir" ? options().dataDirectory : options().outputDirectory) = *text;
     } else if (name == "--answer") {
       const auto text = value(name);
@@ -150,9 +150,9 @@ class Parser {
       else if (*text == "non")
         options().answers = AnswerMode::Non;
       else
-        fail("--answer attend auto, oui ou non (« " + *text + " »)");
+        fail(TextUtf8(texts::kBadAnswer, *text));
     } else {
-      fail("option inconnue : " + name);
+      fail(TextUtf8(texts::kUnknownOption, name));
     }
   }
 
@@ -160,17 +160,14 @@ class Parser {
     StepOption step;
     if (unitText) {
       const auto unit = stepUnit(*unitText);
-      if (!unit) return fail("--unit attend jour, mois ou annee (« " + *unitText + " »)");
+      if (!unit) return fail(TextUtf8(texts::kBadUnit, *unitText));
       const auto count = wholeNumber(text, 1, 400);
-      if (!count)
-        return fail("avec --unit, --step attend un nombre entier de 1 à 400 (« " + text + " »)");
+      if (!count) return fail(TextUtf8(texts::kBadStepCount, text));
       step.unit = *unit;
       step.count = *count;
     } else {
       const auto time = ParseStepTime(text);
-      if (!time || *time <= 0)
-        return fail("pas invalide : « " + text +
-                    " » (attendu hh:mm:ss non nul, ou N avec --unit jour|mois|annee)");
+      if (!time || *time <= 0) return fail(TextUtf8(texts::kBadStep, text));
       step.time = *time;
     }
     options().step = step;
@@ -198,66 +195,7 @@ std::optional<double> ParseStepTime(std::string_view text) {
 }
 
 std::string BatchUsage() {
-  return R"(Usage : varek-batch DESCRIPTION.dsc [options]
-
-Traite une famille de fichiers de mesures comme les trois boutons de Varek :
-liste les fichiers du répertoire de données (avec leur pré-lecture), crée la
-liste horodatée de la période, traite, et écrit le fichier résultat et son
-fichier de suivi dans le répertoire de sortie.
-
-Options :
-  --start "jj/mm/aaaa hh:mm:ss"  début de la période (défaut : celui du dernier
-                                 traitement de la description, Label_min_dsc)
-  --end "jj/mm/aaaa hh:mm:ss"    fin de la période (défaut : Label_max_dsc)
-  --step hh:mm:ss                pas de la liste horodatée (défaut : Label_pas_dsc)
-  --step N --unit jour|mois|annee
-                                 pas de N jours, mois ou années (N de 1 à 400)
-  --strict                       test des dates (inf strict) au lieu de (inf ou =)
-  --offset-days N                jours du décalage des mesures (0 à 400), utilisés
-                                 quand la description active le décalage
-  --data-dir DIR                 répertoire de données (remplace dossier_choisi)
-  --output-dir DIR               répertoire de sortie (remplace dossier_choisi_sortie ;
-                                 créé s'il n'existe pas)
-  --max-lines N                  refuse, avant de la créer, une liste horodatée de
-                                 plus de N lignes (défaut : 1000000) : le code de
-                                 sortie est 2 et le message donne le nombre de
-                                 lignes et la mémoire qu'il faudrait
-  --answer auto|oui|non          réponse aux questions (défaut : auto)
-  --quiet                        n'affiche que le chemin du résultat et les erreurs
-  --help                         affiche cette aide
-
-Questions : chaque question et chaque message sont écrits sur la sortie
-d'erreur avec la réponse prise. Avec auto, la réponse garde les réglages et
-poursuit : Non à « ... Annuler ce traitement ? », Non aux corrections de la
-période et du test des dates, Annuler (continuer) aux contrôles du listage,
-Oui aux confirmations qui poursuivent (« continuer ? »), Non à « => écraser ? »
-(le résultat va alors dans « ~résultats.txt » : rien n'est jamais écrasé).
-Avec oui, toute question qui offre Oui et un refus (Non, ou à défaut Annuler)
-reçoit Oui ; avec non, elle reçoit ce refus ; les autres suivent la règle auto,
-et « => écraser ? » reçoit toujours Non.
-
-varek-batch ne modifie jamais un fichier de données ni les fichiers de réglages
-du programme ; il n'écrit la description que lorsqu'une réponse acceptée l'a
-changée (--answer oui ou non), et sans les répertoires donnés par --data-dir et
---output-dir.
-
-Sortie : le résumé du traitement puis, en dernière ligne, le chemin du
-fichier résultat (seul ce chemin avec --quiet), dès qu'il a été écrit, même
-avec le code de sortie 1. Les fichiers écartés par le listage ou par le
-traitement, et la cause d'un code de sortie 1 ou 2, sont écrits sur la sortie
-d'erreur, même avec --quiet.
-
-Code de sortie :
-  0  le fichier résultat et son fichier de suivi ont été écrits en entier, à
-     partir de tous les fichiers trouvés
-  1  résultat absent ou incomplet : traitement abandonné, aucun fichier à
-     traiter, écriture impossible, aucune donnée lue (0 ligne extraite),
-     fichiers écartés (le résultat est écrit sans eux), ou listage arrêté par
-     un contrôle avant le dernier fichier
-  2  erreur d'utilisation, description introuvable ou illisible, répertoire de
-     données introuvable, répertoire de sortie introuvable, impossible à créer
-     ou à écrire, liste horodatée de plus de --max-lines lignes
-)";
+  return TextUtf8(texts::kUsage);
 }
 
 }  // namespace varek::cli

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/batch_ports_texts.h"
 #include "platform/decimal_separator.h"
 #include "toolkit/cp1252.h"
 
@@ -10,7 +11,7 @@ namespace varek::cli {
 bool PrintingLauncher::start(const std::string& program,
                              const std::vector<std::string>& arguments) {
   if (quiet_) return false;
-  out_ << "---- non ouvert (pas de fenêtre) : " << toolkit::toUtf8(program);
+  out_ << toolkit::TextUtf8(batch_ports_texts::kNotOpened, toolkit::toUtf8(program));
   for (const std::string& argument : arguments) out_ << " " << toolkit::toUtf8(argument);
   out_ << "\n";
   out_.flush();
@@ -30,7 +31,8 @@ std::optional<std::string> CancellingFileDialogs::saveFile(
 std::optional<std::string> CancellingFileDialogs::cancel(
     std::string_view kind, const platform::FileDialogRequest& request) {
   if (!quiet_) {
-    out_ << "---- dialogue d'" << kind << " annulé : " << toolkit::toUtf8(request.title) << "\n";
+    out_ << toolkit::TextUtf8(batch_ports_texts::kDialogCancelled, kind,
+                              toolkit::toUtf8(request.title));
     out_.flush();
   }
   return std::nullopt;
@@ -38,7 +40,7 @@ std::optional<std::string> CancellingFileDialogs::cancel(
 
 bool RefusingShutdown::shutDown(const std::string& comment) {
   if (!quiet_) {
-    out_ << "---- arrêt de l'ordinateur refusé : " << toolkit::toUtf8(comment) << "\n";
+    out_ << toolkit::TextUtf8(batch_ports_texts::kShutdownRefused, toolkit::toUtf8(comment));
     out_.flush();
   }
   return false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli/batch_ports_texts.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::cli {
@@ -138,12 +139,11 @@ Answer BatchQuestionBox::ask(const Question& question) {
   if (!chosen.keepsSettings) settingsChanging_ = true;
   const bool message = isMessage(question);
   if (message) {
-    lastExchange_ = "---- message ----\n" + printable(question.text) + "\n";
+    lastExchange_ = toolkit::TextUtf8(batch_ports_texts::kMessage, printable(question.text));
   } else {
-    lastExchange_ = "---- question (" + buttonsText(question) + ") ----\n" +
-                    printable(question.text) + "\n" +
-                    "---- réponse : " + std::string(platform::answerCaption(chosen.answer)) +
-                    "  [règle " + std::string(chosen.rule) + "]\n";
+    lastExchange_ = toolkit::TextUtf8(batch_ports_texts::kQuestion, buttonsText(question),
+                                      printable(question.text),
+                                      platform::answerCaption(chosen.answer), chosen.rule);
   }
   lastExchangePrinted_ = !quiet_ || (message && question.kind == platform::QuestionKind::Error);
   if (lastExchangePrinted_) out_ << lastExchange_ << std::flush;

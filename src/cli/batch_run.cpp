@@ -14,6 +14,7 @@
 
 #include "app/main_window_model.h"
 #include "cli/batch_ports.h"
+#include "cli/batch_run_texts.h"
 #include "description/description_file.h"
 #include "engine/result_columns.h"
 #include "engine/result_table.h"
@@ -30,6 +31,8 @@
 namespace varek::cli {
 
 namespace fields = description::fields;
+namespace texts = batch_run_texts;
+using toolkit::TextUtf8;
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,10 +136,9 @@ Outcome readDescription(BatchModel& model, const fs::path& given) {
   std::error_code error;
   const fs::path file = fs::absolute(given, error).lexically_normal();
   if (!fs::is_regular_file(file, error))
-    return usageStop("fichier de description introuvable : " + given.string());
+    return usageStop(TextUtf8(texts::kNoDescriptionFile, given.string()));
   if (!holdsDescriptionFields(file))
-    return usageStop("le fichier " + given.string() +
-                     " n'est pas une description de données lisible (aucun champ)");
+    return usageStop(TextUtf8(texts::kNoDescriptionField, given.string()));
   // The identity first: the reader finds the file by name and directory.
   const std::string directory = internalDirectory(file.parent_path());
   model.description.setDescriptionName(toolkit::InternalPath(file.filename()));
@@ -145,10 +147,10 @@ Outcome readDescription(BatchModel& model, const fs::path& given) {
   try {
     outcome = description::ReadDescriptionFile(model.description, model.ports, model.log, model);
   } catch (const toolkit::VarekError& failure) {
-    return usageStop("description illisible : " + utf8(failure.what()));
+    return usageStop(TextUtf8(texts::kUnreadableDescription, utf8(failure.what())));
   }
   if (outcome != description::DescriptionFileOutcome::Done)
-    return usageStop("description illisible : " + given.string());
+    return usageStop(TextUtf8(texts::kUnreadableDescription, given.string()));
   // The file names the folder it was written in; it is read from here.
   model.description.setValue(fields::dossier_description, directory);
   model.storedDataDirectory = model.description.value(fields::dossier_choisi);
@@ -159,30 +161,26 @@ Outcome readDescription(BatchModel& model, const fs::path& given) {
 Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
   auto& description = model.description;
   if (model.input.sourceKind == input::TSourceKind::Clipboard)
-    return usageStop(
-        "la description lit le presse-papier (extension ppp) : sans fenêtre, "
-        "varek-batch ne peut pas la traiter");
+    return usageStop(TextUtf8(texts::kClipboardDescription));
   if (options.dataDirectory)
     description.setValue(fields::dossier_choisi, internalDirectory(*options.dataDirectory));
   const std::string& data = description.value(fields::dossier_choisi);
-  if (!isDirectory(data))
-    return usageStop("répertoire de données introuvable : " + directoryText(data));
+  if (!isDirectory(data)) return usageStop(TextUtf8(texts::kNoDataDirectory, directoryText(data)));
 
   if (options.outputDirectory) {
     std::error_code error;
     fs::create_directories(*options.outputDirectory, error);
     if (error)
-      return usageStop("impossible de créer le répertoire de sortie " + *options.outputDirectory +
-                       " : " + error.message());
+      return usageStop(
+          TextUtf8(texts::kCannotCreateOutput, *options.outputDirectory, error.message()));
     description.setValue(fields::dossier_choisi_sortie,
                          internalDirectory(*options.outputDirectory));
   }
   const std::string& output = description.value(fields::dossier_choisi_sortie);
   if (!isDirectory(output))
-    return usageStop("répertoire de sortie introuvable : " + directoryText(output));
+    return usageStop(TextUtf8(texts::kNoOutputDirectory, directoryText(output)));
   if (const std::string reason = unwritableReason(output); !reason.empty())
-    return usageStop("le répertoire de sortie " + directoryText(output) +
-                     " ne peut pas être écrit : " + reason);
+    return usageStop(TextUtf8(texts::kUnwritableOutput, directoryText(output), reason));
   // The file count of the data directory, as choosing the directory shows it.
   model.refreshSource(description);
   return std::nullopt;
@@ -199,8 +197,8 @@ std::optional<std::string> labelDate(const BatchModel& model, description::Field
 }
 
 Stop unreadableLabel(const BatchModel& model, description::Field field, const char* option) {
-  return usageStop("la description ne donne pas de période lisible (« " +
-                   utf8(model.description.value(field)) + " ») : donnez " + option);
+  return usageStop(
+      TextUtf8(texts::kUnreadablePeriod, utf8(model.description.value(field)), option));
 }
 
 Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
@@ -214,8 +212,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
   toolkit::TTrackingLog scratch;
   if (toolkit::DateTextToValue(period.endText, scratch).value <=
       toolkit::DateTextToValue(period.startText, scratch).value)
-    return usageStop("période vide : la fin (" + period.endText + ") ne suit pas le début (" +
-                     period.startText + ")");
+    return usageStop(TextUtf8(texts::kEmptyPeriod, period.endText, period.startText));
   if (options.step) {
     period.stepUnit = options.step->unit;
     period.stepTime = options.step->unit == grid::kUnitTime ? options.step->time : 0;
@@ -223,9 +220,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
   } else {
     const std::string& label = model.description.value(fields::Label_pas_dsc);
     const auto step = ParseStepTime(toolkit::TrimSpaces(label));
-    if (!step || *step <= 0)
-      return usageStop("la description ne donne pas de pas lisible (« " + utf8(label) +
-                       " ») : donnez --step");
+    if (!step || *step <= 0) return usageStop(TextUtf8(texts::kUnreadableStep, utf8(label)));
     period.stepUnit = grid::kUnitTime;
     period.stepTime = *step;
     period.stepCount = 1;
@@ -268,11 +263,10 @@ std::vector<input::SkippedFile> skippedFiles(const BatchModel& model) {
 
 void reportSkippedFiles(const std::vector<input::SkippedFile>& files, std::ostream& err) {
   if (files.empty()) return;
-  err << "varek-batch : " << files.size()
-      << (files.size() == 1 ? " fichier écarté, dont aucune mesure n'est prise :\n"
-                            : " fichiers écartés, dont aucune mesure n'est prise :\n");
+  err << (files.size() == 1 ? TextUtf8(texts::kOneFileLeftOut, files.size())
+                            : TextUtf8(texts::kFilesLeftOut, files.size()));
   for (const input::SkippedFile& file : files)
-    err << "  " << utf8(file.name) << " : " << utf8(file.reason) << "\n";
+    err << TextUtf8(texts::kLeftOutFile, utf8(file.name), utf8(file.reason));
 }
 
 // The files the listing found but neither listed nor left out: a check
@@ -295,7 +289,7 @@ void listFiles(BatchModel& model) {
 // stopped the work follows the failure.
 void printQuietCause(const std::string& exchange, std::ostream& err) {
   if (exchange.empty()) return;
-  err << "  la dernière question ou le dernier message (non affichés avec --quiet) :\n" << exchange;
+  err << TextUtf8(texts::kQuietCause, exchange);
 }
 
 // The last question or message when --quiet kept it from being printed.
@@ -349,32 +343,27 @@ Outcome checkGridSize(const BatchModel& model, const BatchOptions& options) {
   } catch (const toolkit::VarekError&) {
     // The run would report the bad column number; the estimate takes none.
   }
-  return usageStop("la liste horodatée du " + period.startText + " au " + period.endText +
-                   ", pas " + stepText(period) + ", aurait " + countText(lines) +
-                   " lignes, plus que --max-lines (" + countText(options.maxLines) +
-                   ") : il faudrait environ " + memoryText(gridMemoryBytes(lines, columns)) +
-                   " de mémoire pour " + std::to_string(columns) +
-                   " colonnes de résultat. Vérifiez la période et le pas, ou donnez un "
-                   "--max-lines plus grand.");
+  return usageStop(TextUtf8(texts::kGridTooLarge, period.startText, period.endText,
+                            stepText(period), countText(lines), countText(options.maxLines),
+                            memoryText(gridMemoryBytes(lines, columns)), columns));
 }
 
 // The summary of a run; the result path follows it on the last line.
 void printSummary(const BatchModel& model, bool whole, std::ostream& out) {
   const auto& period = model.grid.period;
   const int resultLines = static_cast<int>(model.results.resultLines.size()) - 1;
-  out << (whole ? "Traitement effectué : " : "Traitement incomplet : ")
-      << utf8(model.description.descriptionName()) << "\n"
-      << "  période            : du " << period.startText << " au " << period.endText << ", pas "
-      << stepText(period) << "\n"
-      << "  fichiers listés    : " << model.input.fileTable.fileRowCount() << "\n";
+  const std::string name = utf8(model.description.descriptionName());
+  out << (whole ? TextUtf8(texts::kRunDone, name) : TextUtf8(texts::kRunIncomplete, name))
+      << TextUtf8(texts::kSummaryPeriod, period.startText, period.endText, stepText(period))
+      << TextUtf8(texts::kSummaryListed, model.input.fileTable.fileRowCount());
   const size_t skipped = skippedFiles(model).size();
-  if (skipped > 0) out << "  fichiers écartés   : " << skipped << "\n";
-  out << "  lignes extraites   : " << model.run.extractedLineCount << "\n"
-      << "  lignes de résultat : " << (resultLines > 0 ? resultLines : 0) << "\n"
-      << "  fichier de suivi   : " << utf8(model.results.trackingPath) << "\n";
+  if (skipped > 0) out << TextUtf8(texts::kSummarySkipped, skipped);
+  out << TextUtf8(texts::kSummaryExtracted, model.run.extractedLineCount)
+      << TextUtf8(texts::kSummaryResultLines, resultLines > 0 ? resultLines : 0)
+      << TextUtf8(texts::kSummaryTracking, utf8(model.results.trackingPath));
   if (model.descriptionWritten)
-    out << "  description écrite : " << utf8(description::DescriptionFilePath(model.description))
-        << "\n";
+    out << TextUtf8(texts::kSummaryDescription,
+                    utf8(description::DescriptionFilePath(model.description)));
 }
 
 // Status 0 only for a result and a tracking file both in place, from every
@@ -395,25 +384,20 @@ int reportRun(const BatchModel& model, const BatchQuestionBox& questions,
   }
   reportSkippedFiles(skipped, err);
   if (unlisted > 0) {
-    err << "varek-batch : le listage s'est arrêté avant la fin : " << unlisted << " fichier"
-        << (unlisted > 1 ? "s" : "") << " sur " << model.input.fileCount
-        << (unlisted > 1 ? " ne sont pas pris" : " n'est pas pris") << " dans le résultat\n";
+    err << (unlisted > 1 ? TextUtf8(texts::kFilesUnlisted, unlisted, model.input.fileCount)
+                         : TextUtf8(texts::kOneFileUnlisted, unlisted, model.input.fileCount));
     if (options.quiet) printQuietCause(listingStop, err);
   }
   if (!resultInPlace) {
-    err << "varek-batch : aucun fichier résultat n'a été écrit (traitement abandonné, sans "
-           "données ou écriture impossible)\n";
+    err << TextUtf8(texts::kNoResult);
     printQuietCause(questions, options, err);
     return kNoResult;
   }
   if (!trackingInPlace) {
-    err << "varek-batch : le fichier de suivi du résultat "
-        << toolkit::NativePath(model.results.resultPath).string() << " n'a pas été écrit\n";
+    err << TextUtf8(texts::kNoTracking, toolkit::NativePath(model.results.resultPath).string());
     printQuietCause(questions, options, err);
   }
-  if (!recordsRead)
-    err << "varek-batch : aucune mesure lue (0 ligne extraite) : le résultat ne contient que "
-           "des valeurs manquantes\n";
+  if (!recordsRead) err << TextUtf8(texts::kNoRecord);
   return whole ? kResultWritten : kNoResult;
 }
 
@@ -424,8 +408,7 @@ int runButtons(BatchModel& model, const BatchQuestionBox& questions, const Batch
   const std::string listingStop = unlistedFiles(model) > 0 ? unprintedExchange(questions) : "";
   if (model.input.fileTable.fileRowCount() < 1) {
     reportSkippedFiles(skippedFiles(model), err);
-    err << "varek-batch : aucun fichier à traiter dans "
-        << directoryText(model.description.value(fields::dossier_choisi)) << "\n";
+    err << TextUtf8(texts::kNoFile, directoryText(model.description.value(fields::dossier_choisi)));
     printQuietCause(questions, options, err);
     return kNoResult;
   }

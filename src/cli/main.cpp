@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/batch_options.h"
+#include "cli/batch_ports_texts.h"
 #include "cli/batch_run.h"
 
 int main(int argc, char* argv[]) {
@@ -16,9 +17,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (!parsed.ok) {
-    std::cerr << "varek-batch : " << parsed.error << "\n"
-              << "Essayez « varek-batch --help »."
-              << "\n";
+    std::cerr << varek::toolkit::TextUtf8(varek::cli::batch_ports_texts::kUsageError, parsed.error);
     return kUsageError;
   }
   return RunBatch(parsed.options, argv[0], std::cout, std::cerr);

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "description/description_texts.h"
 #include "description/options.h"
 #include "platform/clock.h"
 #include "platform/program_folders.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
@@ -139,9 +139,7 @@ int indexValue(std::string_view text, std::string_view key) {
   int number = 0;
   if (!toolkit::ReadWholeNumber(text, number) || number < -kLargestWholeNumber ||
       number > kLargestWholeNumber)
-    throw toolkit::ConversionError("'" + std::string(text) +
-                                   toolkit::fromUtf8("' n'est pas une valeur entière correcte (") +
-                                   std::string(key) + ")");
+    throw toolkit::ConversionError(toolkit::Text(description_texts::kNotWhole, text, key));
   return number;
 }
 
@@ -197,22 +195,22 @@ std::string dateTimeFieldText(double value) {
 }
 
 const std::string& noDescriptionName() {
-  static const std::string name = toolkit::fromUtf8("fichier de description de données");
+  static const std::string name = toolkit::Text(description_texts::kNoDescriptionName);
   return name;
 }
 
 const std::string& noDescriptionDirectoryLabel() {
-  static const std::string label = toolkit::fromUtf8("répertoire description");
+  static const std::string label = toolkit::Text(description_texts::kNoDescriptionDirectory);
   return label;
 }
 
 const std::string& noOutputDirectoryLabel() {
-  static const std::string label = toolkit::fromUtf8("répertoire de sortie");
+  static const std::string label = toolkit::Text(description_texts::kNoOutputDirectory);
   return label;
 }
 
 const std::string& noDataDirectoryLabel() {
-  static const std::string label = toolkit::fromUtf8("répertoire données");
+  static const std::string label = toolkit::Text(description_texts::kNoDataDirectory);
   return label;
 }
 
@@ -274,11 +272,8 @@ std::string cleanNaEquivalences(std::string_view text, platform::QuestionBox& me
     if (!numberGoesOn) cleaned[comma] = ';';
   }
   if (toolkit::CountChar(';', cleaned) > 6)
-    platform::showMessage(
-        messages, platform::QuestionId::TooManyNaEquivalences,
-        toolkit::fromUtf8(
-            "seules les 7 première équivalences seront prises en compte\n\n   en restreindre le "
-            "nombre..."));
+    platform::showMessage(messages, platform::QuestionId::TooManyNaEquivalences,
+                          toolkit::Text(description_texts::kTooManyNaEquivalences));
   return cleaned;
 }
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "description/description_texts.h"
 #include "platform/ports.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
@@ -133,12 +133,9 @@ void reportNulCut(std::string_view bytes, std::string_view fileName, const platf
   key.erase(std::remove(key.begin(), key.end(), '\0'), key.end());
   const FieldSpec* field = findField(key);
   const std::string where =
-      toolkit::fromUtf8(" contient un caractère nul en ligne ") + std::to_string(line) +
-      ", colonne " + std::to_string(nul - lineStart + 1) +
+      toolkit::Text(description_texts::kNulCharacter, line, nul - lineStart + 1) +
       (field ? ", dans le champ " + std::string(field->field.key) : std::string());
-  const std::string consequence = toolkit::fromUtf8(
-      " il n'est lu que jusqu'à ce caractère : les champs qui suivent prennent leur valeur par "
-      "défaut");
+  const std::string consequence = toolkit::Text(description_texts::kReadUpToNul);
   log.AddTrackingLine("??? " + std::string(fileName) + where);
   log.AddTrackingLine(consequence);
   platform::showMessage(
@@ -185,8 +182,7 @@ DescriptionFileOutcome WriteDescriptionFile(TDataDescription& description,
   const std::string path = DescriptionFilePath(description);
   if (!toolkit::WriteWholeFileThroughLinks(
           path, toolkit::JoinLinesCrLf(DescriptionFileLines(description))))
-    throw toolkit::FileError(toolkit::fromUtf8("Impossible de créer ou d'écrire le fichier <") +
-                             path + ">");
+    throw toolkit::FileError(toolkit::Text(description_texts::kCannotWrite, path));
   // 3. The period and the step.
   if (hooks.periodModified()) hooks.writePeriodFile();
   // 4. The program-settings file remembers a changed description.
@@ -206,16 +202,15 @@ DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
   const std::string path = DescriptionFilePath(description);
   if (!fileExists(path)) {
     platform::showMessage(ports.questions, platform::QuestionId::DescriptionFileMissing,
-                          toolkit::fromUtf8(" Fichier de description <") +
-                              DescriptionFileName(description.descriptionName()) +
-                              toolkit::fromUtf8("> introuvable dans le dossier") + "\n\n" + "<" +
-                              description.descriptionDirectory() + ">");
+                          toolkit::Text(description_texts::kFileMissing,
+                                        DescriptionFileName(description.descriptionName()),
+                                        description.descriptionDirectory()));
     return DescriptionFileOutcome::FileMissing;
   }
   // 2.
   std::string bytes;
   if (!toolkit::ReadWholeFile(path, bytes))
-    throw toolkit::FileError(toolkit::fromUtf8("Impossible de lire le fichier <") + path + ">");
+    throw toolkit::FileError(toolkit::Text(description_texts::kCannotRead, path));
   const std::vector<std::string> lines = toolkit::SplitLines(bytes);
   reportNulCut(bytes, DescriptionFileName(description.descriptionName()), ports, log);
   // 3.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "description/data_description.h"
-#include "toolkit/cp1252.h"
+#include "description/description_texts.h"
 
 namespace varek::description {
 namespace {
@@ -93,7 +93,7 @@ Method method(const TDataDescription& description) {
 
 const std::string& MethodCaption(Method method) {
   static const std::array<std::string, 6> kCaptions = {
-      "moyenne des n mesures OK",      toolkit::fromUtf8("ponctuel = dernière mesure OK"),
+      "moyenne des n mesures OK",      toolkit::Text(description_texts::kMethodLast),
       "max des n  mesures OK ",        "min des n  mesures OK ",
       "moy ET si vide = prec+suiv /2", "cumul"};
   static const std::string kNone;

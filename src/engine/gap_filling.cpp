@@ -3,8 +3,8 @@
 #include <string>
 
 #include "description/data_description.h"
+#include "engine/gap_filling_texts.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -95,11 +95,9 @@ class ColumnScan {
 
   void closeGap() {
     const int w = gapStart_, v = gapEnd_, length = v - w;
-    const std::string where = std::to_string(length) + toolkit::fromUtf8(" données ") +
-                              std::to_string(w - 1) + "-" + std::to_string(v);
+    const std::string where = toolkit::Text(gap_filling_texts::kGap, length, w - 1, v);
     if (length > limit_) {
-      context_.log.AddTrackingLine(toolkit::fromUtf8("    ---> régression NON effectuée sur ") +
-                                   where);
+      context_.log.AddTrackingLine(toolkit::Text(gap_filling_texts::kNotFilled, where));
     } else {
       const TResultCell before = table_.cell(w - 1, column_);
       const TResultCell after = table_.cell(v, column_);
@@ -108,7 +106,7 @@ class ColumnScan {
              2);
         ++interpolations_;
       }
-      context_.log.AddTrackingLine(toolkit::fromUtf8("    régression effectuée sur ") + where);
+      context_.log.AddTrackingLine(toolkit::Text(gap_filling_texts::kFilled, where));
     }
     if (interpolations_ > kInterpolationsBeforeHiding)
       context_.controls.show(Controls::kTrackingPanel, false);
@@ -147,12 +145,9 @@ void FillGaps(EngineContext& context) {
 
   log.AddTrackingLine("");
   log.AddTrackingLine(rule);
-  log.AddTrackingLine("---> POST-traitement  sur " + std::to_string(table.gridLineCount()) +
-                      toolkit::fromUtf8(" lignes horodatées"));
+  log.AddTrackingLine(toolkit::Text(gap_filling_texts::kHeading, table.gridLineCount()));
   log.AddTrackingLine(rule);
-  log.AddTrackingLine("   un maximum de " + std::to_string(limit) +
-                      toolkit::fromUtf8(" données manquantes par lacune, ( NA ou vides ) sont "
-                                        "comblées par calcul"));
+  log.AddTrackingLine(toolkit::Text(gap_filling_texts::kLimit, limit));
 
   int interpolations = 0;
   for (int column = 2; column <= table.columnCount() - 1; ++column) {
@@ -164,8 +159,7 @@ void FillGaps(EngineContext& context) {
   }
 
   log.AddTrackingLine("");
-  log.AddTrackingLine("  " + std::to_string(interpolations) +
-                      toolkit::fromUtf8(" interpolations effectuées"));
+  log.AddTrackingLine(toolkit::Text(gap_filling_texts::kInterpolations, interpolations));
   log.AddTrackingLine(rule);
 }
 

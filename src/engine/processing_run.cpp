@@ -12,6 +12,7 @@
 #include "description/options.h"
 #include "engine/end_tone.h"
 #include "engine/gap_filling.h"
+#include "engine/processing_run_texts.h"
 #include "engine/record_reader.h"
 #include "engine/result_columns.h"
 #include "engine/results_output.h"
@@ -22,7 +23,6 @@
 #include "input/progress.h"
 #include "input/table_totals.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
 #include "toolkit/number_picture.h"
@@ -38,7 +38,8 @@ using platform::Answer;
 using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
-using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = processing_run_texts;
 
 constexpr int kLargeGrid = 32000;
 constexpr double kMinute = 1.0 / 1440.0;
@@ -86,9 +87,8 @@ Offset ReadOffset(const EngineContext& context) {
   offset.negative = description.flag(fields::RadioButton_decalage_negatif);
   offset.value = context.run.offsetDays + time;
   if (offset.negative) offset.value = -offset.value;
-  offset.question = fromUtf8("Le décalage des dates de mesure n'est pas nul\n\n   ") +
-                    (offset.negative ? "-" : "+") + " " + std::to_string(context.run.offsetDays) +
-                    " j " + toolkit::TimeOfDayText(time) + "\n\n" + "   continuer ? ";
+  offset.question = Text(texts::kOffsetNotZero, offset.negative ? "-" : "+", context.run.offsetDays,
+                         toolkit::TimeOfDayText(time));
   return offset;
 }
 
@@ -104,10 +104,9 @@ Drift ReadDrift(const EngineContext& context) {
   const double wrong = TimeOfDay(description, fields::TimePicker_derive_erronee);
   Drift drift;
   drift.value = real - wrong;
-  drift.question = fromUtf8("La dérive des dates de mesure n'est pas nulle\n\n   ") +
-                   toolkit::TimeOfDayText(wrong) + " => " + toolkit::TimeOfDayText(real) +
-                   fromUtf8(" dérive = ") + (drift.value >= 0 ? "+" : "-") +
-                   toolkit::TimeOfDayText(std::fabs(drift.value)) + "\n\n" + "   continuer ? ";
+  drift.question =
+      Text(texts::kDriftNotZero, toolkit::TimeOfDayText(wrong), toolkit::TimeOfDayText(real),
+           drift.value >= 0 ? "+" : "-", toolkit::TimeOfDayText(std::fabs(drift.value)));
   return drift;
 }
 
@@ -121,8 +120,8 @@ std::string FileCountText(const input::InputState& input) {
   const bool checked = !input.markedFiles.empty();
   const int n =
       checked ? static_cast<int>(input.markedFiles.size()) : input.fileTable.fileRowCount();
-  std::string text = n == 1 ? "du seul fichier" : "des " + std::to_string(n) + " fichiers";
-  if (checked) text += fromUtf8(" coché") + (n > 1 ? "s" : "");
+  std::string text = n == 1 ? Text(texts::kOnlyFile) : Text(texts::kFiles, n);
+  if (checked) text += Text(texts::kChecked, n > 1 ? "s" : "");
   return text;
 }
 
@@ -209,7 +208,7 @@ void LoadGridTimes(EngineContext& context) {
   const int n = context.grid.grid.gridLineCount();
   context.results.table.loadGridTimes(context.grid.grid.lines(), [&](int line) {
     const long long p = static_cast<long long>(line) * 40 / n + 10;
-    showProgress(context, "3- patienter ... " + std::to_string(p) + "%     ");
+    showProgress(context, Text(texts::kProgress, std::to_string(p) + "%     "));
   });
 }
 
@@ -227,21 +226,13 @@ bool LayoutFound(EngineContext& context) {
   const input::TFileLayout& layout = context.input.layout;
   if (input::LayoutIsCurrent(layout, context.description)) return true;
   const bool noLayout = layout.measureColumnCount < 0;
-  const std::string cause =
-      noLayout ? fromUtf8(
-                     " aucun fichier n'a pu être mis en forme avec la description de données"
-                     "\n (séparateur, colonnes date/heure, lignes d'intitulés et de données)")
-               : fromUtf8(
-                     " la description de données a changé depuis le listage et la liste "
-                     "est partielle\n relancer le listage par <réaf tableau complet>");
+  const std::string cause = noLayout ? Text(texts::kNoLayout) : Text(texts::kPartialListingChanged);
   context.log.AddTrackingLine("");
   context.log.AddTrackingLine(
-      fromUtf8("!!! traitement annulé : ") +
-      (noLayout ? fromUtf8("aucun fichier mis en forme par le listage")
-                : fromUtf8("description changée depuis le listage d'une liste partielle")));
+      Text(texts::kAbandonedTracking, noLayout ? Text(texts::kNoLayoutTracking)
+                                               : Text(texts::kPartialListingChangedTracking)));
   platform::showMessage(context.ports.questions, QuestionId::RunListingNotCurrent,
-                        cause + fromUtf8("\n\n traitement annulé, aucun résultat enregistré"),
-                        QuestionKind::Warning);
+                        Text(texts::kAbandoned, cause), QuestionKind::Warning);
   AbandonRun(context);
   return false;
 }
@@ -295,14 +286,12 @@ void StartProcessing(EngineContext& context) {
 
   if (input.fileTable.rowCount() < 2) {
     platform::showMessage(context.ports.questions, QuestionId::RunNothingListed,
-                          fromUtf8(" Il faut d'abord Lister des fichiers de données..."));
+                          Text(texts::kNothingListed));
     return;
   }
   if (!CheckDecimalsSetting(context)) return;
   if (context.grid.grid.gridLineCount() > kLargeGrid &&
-      !Confirmed(context, QuestionId::RunAbove32000Lines,
-                 fromUtf8("\n\nLe nombre de lignes à générer est supérieur à 32000     "
-                          ".\n\n   continuer ? ")))
+      !Confirmed(context, QuestionId::RunAbove32000Lines, Text(texts::kLargeGrid)))
     return;
 
   const Offset offset = ReadOffset(context);
@@ -382,7 +371,7 @@ void ShowRunStart(EngineContext& context) {
 void PrepareResultTable(EngineContext& context) {
   context.results.table.prepare(context.grid.grid.gridLineCount(), 0);
   for (int p = 1; p <= 6; ++p)
-    showProgress(context, "3- patienter ... " + std::to_string(p) + "%   ");
+    showProgress(context, Text(texts::kProgress, std::to_string(p) + "%   "));
 }
 
 // The rows a run reads: every row, or the rows marked "x" from the first.
@@ -470,7 +459,7 @@ void ShowRunEndAndWrite(EngineContext& context) {
   const TProcessingRun& run = context.run;
   toolkit::ControlStates& controls = context.controls;
   controls.setCaption(Controls::kFileCountLabel,
-                      std::to_string(context.input.fileTable.rowCount() - 1) + "  fichiers");
+                      Text(texts::kFileCount, context.input.fileTable.rowCount() - 1));
   controls.setCaption(Controls::kFirstDateTimeLabel, toolkit::DateTimeText(run.earliestDate));
   controls.setCaption(Controls::kLastDateTimeLabel, toolkit::DateTimeText(run.latestDate));
   controls.setCaption(Controls::kProgressLabel, "3- patienter ... mise en forme   ");
@@ -531,13 +520,12 @@ void RequestStop(EngineContext& context) {
 void SavePartialResults(EngineContext& context) {
   if (context.input.fileTable.fileRowCount() < 1) {
     platform::showMessage(context.ports.questions, QuestionId::PartialNothingToSave,
-                          fromUtf8(" pas de données à enregistrer..."));
+                          Text(texts::kNothingToSave));
     return;
   }
   WriteResults(context);
-  platform::showMessage(
-      context.ports.questions, QuestionId::PartialResultsSaved,
-      fromUtf8(" Données extraites enregistrées dans \n") + context.results.resultPath);
+  platform::showMessage(context.ports.questions, QuestionId::PartialResultsSaved,
+                        Text(texts::kPartialSaved, context.results.resultPath));
 }
 
 void ShowRemainingTime(EngineContext& context) {
@@ -579,7 +567,7 @@ bool RunShutdownCountdown(EngineContext& context) {
   }
   controls.show(Controls::kShutdownPanel, false);
   if (run.keyPressed) return false;
-  context.ports.shutdown.shutDown(fromUtf8("L'ordinateur va s'arrêter dans une minute..."));
+  context.ports.shutdown.shutDown(Text(texts::kShutdown));
   return true;
 }
 

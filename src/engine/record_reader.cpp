@@ -10,13 +10,13 @@
 #include "description/data_description.h"
 #include "description/options.h"
 #include "engine/processing_run.h"
+#include "engine/record_reader_texts.h"
 #include "engine/result_columns.h"
 #include "input/data_lines.h"
 #include "input/pre_read.h"
 #include "input/progress.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/day_cache.h"
 #include "toolkit/fixed_stamp_reader.h"
@@ -32,9 +32,10 @@ namespace {
 
 using input::TFileLayout;
 using platform::Answer;
-using toolkit::Controls;
 using platform::QuestionId;
-using toolkit::fromUtf8;
+using toolkit::Controls;
+using toolkit::Text;
+namespace texts = record_reader_texts;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr std::string_view kUnreadDate = "    ????";
@@ -277,8 +278,7 @@ bool FileReader::findDataLines() {
 
 bool FileReader::dataLinesOutsideFile(std::string_view why) {
   run_.skippedFiles.push_back({path_, std::string(why)});
-  log(fromUtf8("??? fichier ") + path_ + " : " + std::string(why) +
-      fromUtf8(" => aucune donnée lue"));
+  log(Text(texts::kNoDataRead, path_, why));
   return false;
 }
 
@@ -290,10 +290,7 @@ ReadOutcome FileReader::askHeadingQuestion() {
   const int digits = toolkit::CountDigitLike(line);
   if (letters <= digits) return ReadOutcome::GoOn;
   const std::string text =
-      "fichier " + rowText_ + "\n" + path_ + "\n\n" +
-      fromUtf8(" il semble que la 1ère ligne de données soit une description de colonnes ") + "\n" +
-      "<" + std::string(line) + ">" + "\n" + " nb chiffres    = " + std::to_string(digits) + "\n" +
-      " nb de lettrres = " + std::to_string(letters) + "\n\n" + " Annuler ce traitement ?";
+      Text(texts::kFirstLineLooksLikeHeadings, rowText_, path_, line, digits, letters);
   if (platform::askOuiNon(c_.ports.questions, QuestionId::FirstDataLineLooksLikeHeadings, text,
                           platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
@@ -308,11 +305,9 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
   stats_.firstTime = first.value;
   firstTimeRead_ = !first.checkedText.empty();
   if (stats_.firstTimeText.find("//") != std::string::npos &&
-      platform::askOuiNon(
-          c_.ports.questions, QuestionId::DateColumnWrong,
-          fromUtf8("Problème de date : vérifier le n° de la colonne Date \n\n Annuler ce "
-                   "traitement ?"),
-          platform::QuestionKind::Warning) == Answer::Oui)
+      platform::askOuiNon(c_.ports.questions, QuestionId::DateColumnWrong,
+                          Text(texts::kDateColumnWrong),
+                          platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
   stats_.lastTimeText = timeText(input::PreReadLine(c_.input, layout_.lastDataLine));
   const toolkit::DateReading last = toolkit::DateTextToValue(stats_.lastTimeText, c_.log);
@@ -320,7 +315,7 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
   lastTimeRead_ = !last.checkedText.empty();
 
   if (stats_.lastTime <= stats_.firstTime)
-    table_.setCell(row_, input::kColCorrection, fromUtf8("à faire"));
+    table_.setCell(row_, input::kColCorrection, Text(texts::kCorrectionToDo));
   table_.setCell(row_, input::kColFirstDate,
                  stats_.firstTimeText.empty() ? kUnreadDate : stats_.firstTimeText);
   table_.setCell(row_, input::kColLastDate,
@@ -341,7 +336,7 @@ void FileReader::setUpResultColumns(bool dataFound) {
   SetUpResultColumns(c_);
   BuildResultHeadings(c_, station_);
   log("");
-  log(fromUtf8(" colonnes à extraire :"));
+  log(Text(texts::kColumnsToExtract));
   for (int i = 1; i <= results_.columnCount(); ++i)
     log(std::to_string(i) + "=>" + results_.resultHeadings[static_cast<size_t>(i)]);
   if (!dataFound) return;
@@ -551,13 +546,12 @@ void FileReader::correctTime(double& time, int lineNumber, const StampText& text
   if (time < stats_.previousTime) {
     if (!correctBackward_) return;
     time += 1.0;
-    if (++stats_.dayCorrections <= kLoggedProblems)
-      log(std::to_string(lineNumber) + fromUtf8(" : + 1j à ") + std::string(text()));
+    if (++stats_.dayCorrections <= kLoggedProblems) log(Text(texts::kDayAdded, lineNumber, text()));
   } else if (time == stats_.previousTime) {
     if (!correctStill_) return;
     time += toolkit::kSecondInDays;
     if (++stats_.secondCorrections <= kLoggedProblems)
-      log(std::to_string(lineNumber) + fromUtf8(" : + 1s à ") + std::string(text()));
+      log(Text(texts::kSecondAdded, lineNumber, text()));
   }
 }
 
@@ -602,11 +596,7 @@ bool FileReader::reportProblem(int lineNumber, std::string_view field) {
   if (session_.columnQuestionAsked || field.find_first_of("/:") == std::string_view::npos)
     return true;
   session_.columnQuestionAsked = true;
-  const std::string text =
-      fromUtf8(
-          "Problème d'indice des colonnes à extraire : \n\nvérifier le n° des colonnes "
-          "alphanumériques à extraire \n\n Annuler ce traitement ?\n\n") +
-      std::string(field);
+  const std::string text = Text(texts::kValueColumnHoldsDate, field);
   return platform::askOuiNon(c_.ports.questions, QuestionId::ValueColumnHoldsDate, text,
                              platform::QuestionKind::Warning) != Answer::Oui;
 }

@@ -7,8 +7,8 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "engine/result_table_texts.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
@@ -104,7 +104,7 @@ void SetUpResultColumns(EngineContext& context) {
   for (int k = 2; k <= columns - 1; ++k)
     table.sourceColumns[static_cast<size_t>(k)] = fileColumns[static_cast<size_t>(k) - 2];
   context.controls.setCaption(Controls::kOutputColumnCountLabel,
-                              std::to_string(columns) + " colonnes (avec temps et nb)");
+                              toolkit::Text(result_table_texts::kOutputColumns, columns));
 }
 
 int ResultColumnCount(const description::TDataDescription& description,
@@ -142,9 +142,7 @@ ValueSettings ReadValueSettings(const EngineContext& context) {
   const Method method = description::method(description);
   const int choice = static_cast<int>(method);
   if (choice < 0 || choice > static_cast<int>(Method::Cumul))
-    throw toolkit::ConversionError(
-        "'" + std::to_string(choice) +
-        toolkit::fromUtf8("' n'est pas une méthode de calcul (RadioGroup_methode_ItemIndex)"));
+    throw toolkit::ConversionError(toolkit::Text(result_table_texts::kNotAMethod, choice));
   settings.method = method;
 
   const std::string& equivalences = description.value(fields::Edit_equiv_na);

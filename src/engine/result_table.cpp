@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/result_table_texts.h"
 #include "grid/time_grid.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/errors.h"
 #include "toolkit/short_decimal.h"
@@ -218,10 +218,8 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
   gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int line = 1; line <= n; ++line) {
     if (!readStamp(gridLines[static_cast<size_t>(line)], gridTimes[static_cast<size_t>(line)]))
-      throw toolkit::ConversionError(
-          "'" + gridLines[static_cast<size_t>(line)] +
-          toolkit::fromUtf8("' n'est pas une date-heure de la liste horodatée (ligne ") +
-          std::to_string(line) + ")");
+      throw toolkit::ConversionError(toolkit::Text(result_table_texts::kNotAGridStamp,
+                                                   gridLines[static_cast<size_t>(line)], line));
     if (progress && line % 100 == 0) progress(line);
   }
   cells_.assign((static_cast<size_t>(n) + 1) * (static_cast<size_t>(columns_) + 1), TResultCell{});

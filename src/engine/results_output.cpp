@@ -8,6 +8,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "engine/results_output_texts.h"
 #include "input/progress.h"
 #include "input/sources.h"
 #include "toolkit/control_states.h"
@@ -26,9 +27,11 @@ namespace varek::engine {
 namespace fields = description::fields;
 namespace {
 
-using toolkit::Controls;
 using platform::QuestionId;
+using toolkit::Controls;
 using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = results_output_texts;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kMinimumFieldWidth = 5;
@@ -49,8 +52,7 @@ std::string folderOf(std::string_view path) {
 }
 
 toolkit::FileError writeError(const std::string& path, const std::error_code& reason) {
-  return toolkit::FileError(fromUtf8("Impossible de créer ou d'écrire le fichier <") + path +
-                            "> : " + toolkit::SystemReason(reason));
+  return toolkit::FileError(Text(texts::kCannotWrite, path, toolkit::SystemReason(reason)));
 }
 
 void showProgress(EngineContext& context, std::string_view message,
@@ -158,8 +160,7 @@ int missingCountOf(const TResultTable& table, int column) {
 }
 
 std::string decimalsMessage(std::string_view text) {
-  return fromUtf8(" le nombre de décimales en sortie <") + std::string(text) +
-         fromUtf8("> doit être un nombre entier positif ou nul...");
+  return Text(texts::kDecimalsNotWhole, text);
 }
 
 std::string stepUnitCaption(int unit) {
@@ -182,8 +183,7 @@ std::string settleOutputDirectory(EngineContext& context) {
   output = data + "Export" + toolkit::kPathSeparator;
   std::error_code error;
   std::filesystem::create_directories(toolkit::NativePath(output), error);
-  if (error)
-    throw toolkit::FileError(fromUtf8("Impossible de créer le répertoire <") + output + ">");
+  if (error) throw toolkit::FileError(Text(texts::kCannotCreateDirectory, output));
   description.setValue(fields::dossier_choisi_sortie, output);
   context.controls.setCaption(Controls::kOutputDirectoryLabel, output);
   context.controls[Controls::kOutputDirectoryButton].hint = output;
@@ -265,16 +265,14 @@ ResultTarget resultTarget(EngineContext& context, const std::string& output,
   // A tracking file whose result is gone is not overwritten either.
   if (context.description.flag(fields::CheckBox_inc_nom) || !toolkit::EntryExists(target.path()))
     return nextFreeName(target);
-  const std::string question = output + "\n\n" + " Le fichier  " + name.base + name.extension +
-                               "\n\n" + fromUtf8("   existe déjà") + "\n\n" +
-                               fromUtf8(" => écraser ?");
+  const std::string question = Text(texts::kResultExists, output, name.base + name.extension);
   if (platform::askOuiNon(context.ports.questions, QuestionId::ResultFileExists, question) ==
       platform::Answer::Oui) {
     target.replace = true;
     return target;
   }
   platform::FileDialogRequest request;
-  request.title = fromUtf8("enregistrement des résultats de calcul");
+  request.title = Text(texts::kSaveDialogTitle);
   request.directory = output;
   request.proposedName = name.base;
   request.filter = "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*";
@@ -284,9 +282,9 @@ ResultTarget resultTarget(EngineContext& context, const std::string& output,
     if (toolkit::UpperCase(path).find(".TXT") == std::string::npos) path += ".txt";
     return chosenTarget(path);
   }
-  target = nextFreeName(ResultTarget{output, fromUtf8("~résultats"), ".txt"});
+  target = nextFreeName(ResultTarget{output, Text(texts::kFallbackBase), ".txt"});
   context.log.AddTrackingLine("");
-  context.log.AddTrackingLine(fromUtf8(" données calculées récupérables dans "));
+  context.log.AddTrackingLine(Text(texts::kRecoverableIn));
   context.log.AddTrackingLine(target.path());
   return target;
 }
@@ -324,11 +322,11 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
   std::vector<std::string> lines = {
       " SUIVI DU TRAITEMENT : TABLEAU DES FICHIERS",
       "",
-      fromUtf8("  Description de données : ") + description.descriptionName(),
+      Text(texts::kHeaderDescription, description.descriptionName()),
       " extention " + description.value(fields::Edit_masque),
-      fromUtf8(" séparateur IN = (") +
-          description::separatorCaption(description::columnSeparator(description)) + ")",
-      fromUtf8(" méthode de calcul = (") + MethodCaption(description::method(description)) + ")",
+      Text(texts::kHeaderSeparator,
+           description::separatorCaption(description::columnSeparator(description))),
+      Text(texts::kHeaderMethod, MethodCaption(description::method(description))),
       std::string(" test des dates = (") + grid::DateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
       "",
@@ -347,13 +345,11 @@ void logRunSummary(EngineContext& context) {
   const description::TDataDescription& description = context.description;
   toolkit::TTrackingLog& log = context.log;
   const char decimal = context.ports.decimalSeparator;
-  std::string done = fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-                     MethodCaption(description::method(description)) + ")";
+  std::string done = Text(texts::kDone, MethodCaption(description::method(description)));
   if (!context.run.lastStation.empty()) done += " station( " + context.run.lastStation + " )";
   done += std::string("  ") + grid::DateTestCaption(context.grid.period.strictDateTest);
   if (description.flag(fields::CheckBox_post_traitement))
-    done += " avec POSTtraitement des " + std::to_string(context.grid.grid.gridLineCount()) +
-            fromUtf8(" données extraites");
+    done += Text(texts::kPostProcessedLines, context.grid.grid.gridLineCount());
   if (description.flag(fields::CheckBox_correction_si_t1supt2))
     done += "  correction + 1 j SI t1>t2 ";
   if (description.flag(fields::CheckBox_correction_si_t1egalt2))
@@ -363,15 +359,14 @@ void logRunSummary(EngineContext& context) {
 
   const double drift = context.run.clockDrift;
   if (description.flag(fields::CheckBox_derive_active) && drift != 0) {
-    log.AddTrackingLine(fromUtf8("  La dérive des dates de mesure n'est pas nulle"));
-    log.AddTrackingLine("   " + description.value(fields::TimePicker_derive_erronee) + " => " +
-                        description.value(fields::TimePicker_derive_reelle) +
-                        fromUtf8("  dérive = ") + (drift >= 0 ? "+" : "-") +
-                        toolkit::TimeOfDayText(std::fabs(drift)));
+    log.AddTrackingLine(Text(texts::kDriftNotZero));
+    log.AddTrackingLine(Text(texts::kDrift, description.value(fields::TimePicker_derive_erronee),
+                             description.value(fields::TimePicker_derive_reelle),
+                             drift >= 0 ? "+" : "-", toolkit::TimeOfDayText(std::fabs(drift))));
   }
   if (description.flag(fields::CheckBox_decalage_actif)) {
     const char* sign = description.flag(fields::RadioButton_decalage_negatif) ? "-" : "+";
-    log.AddTrackingLine(fromUtf8(" Le décalage des dates de mesure n'est pas nul"));
+    log.AddTrackingLine(Text(texts::kOffsetNotZero));
     log.AddTrackingLine(std::string("   ") + sign + " " + std::to_string(context.run.offsetDays) +
                         " j " + description.value(fields::TimePicker_decalage));
   }
@@ -382,8 +377,7 @@ void logRunSummary(EngineContext& context) {
                       " lignes     x     " + std::to_string(context.results.table.columnCount()) +
                       " colonnes attendues");
   if (const int inverted = context.dateParser.invertedDateCount(); inverted > 0) {
-    log.AddTrackingLine(fromUtf8(" ----------------------->  nombre de dates inversées : ") +
-                        std::to_string(inverted));
+    log.AddTrackingLine(Text(texts::kInvertedDates, inverted));
     log.AddTrackingLine("");
   }
 }
@@ -397,20 +391,13 @@ std::string finalMessage(const EngineContext& context, const std::string& output
     const std::string& station = table.cell(firstProcessedRow(table), input::kColStation);
     if (!station.empty()) t += " station( " + station + " )";
   }
-  if (description.flag(fields::CheckBox_post_traitement))
-    t += fromUtf8(" avec POSTtraitement des données extraites");
-  return fromUtf8("3- TRAITEMENT EFFECTUÉ  (méthode : ") +
-         MethodCaption(description::method(description)) + ")" + t + "\n\n" + "     " +
-         countText(static_cast<double>(context.run.extractedLineCount), decimal) +
-         " lignes extraites" + "\n\n" + "     " +
-         countText(context.grid.grid.gridLineCount() - 1, decimal) + " lignes     x     " +
-         std::to_string(context.results.table.columnCount()) + " colonnes attendues" + "\n\n" + t +
-         "\n\n" + fileNameOf(context.results.resultPath) +
-         fromUtf8(" <- Données horodatée régulières ( copiées dans le presse-papier )") + "\n\n" +
-         fileNameOf(context.results.trackingPath) +
-         fromUtf8(" <- fenêtre de suivi dans le répertoire : ") + output + "\n\n" +
-         fromUtf8("    (le fichier de description est également enregistré), durée totale = ") +
-         toolkit::DurationText(totalDuration(context.input.progress));
+  if (description.flag(fields::CheckBox_post_traitement)) t += Text(texts::kPostProcessed);
+  return Text(texts::kFinalMessage, MethodCaption(description::method(description)), t,
+              countText(static_cast<double>(context.run.extractedLineCount), decimal),
+              countText(context.grid.grid.gridLineCount() - 1, decimal),
+              context.results.table.columnCount(), t, fileNameOf(context.results.resultPath),
+              fileNameOf(context.results.trackingPath), output,
+              toolkit::DurationText(totalDuration(context.input.progress)));
 }
 
 void writeRunResults(EngineContext& context, const std::string& output) {
@@ -442,19 +429,16 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   progress.processingDuration = context.ports.clock.now() - context.run.runStartTime;
   if (context.description.descriptionModified()) context.hooks.writeDescription();
 
-  log.AddTrackingLine(
-      fromUtf8("  Données horodatée régulières extraites et enregistrées dans    ") + fileName);
+  log.AddTrackingLine(Text(texts::kResultIn, fileName));
   log.AddTrackingLine("  ainsi que dans le presse-papier au pas de " +
                       StepDescription(context.grid.period));
-  log.AddTrackingLine(fromUtf8("  La fenêtre de suivi dans   ") + fileNameOf(trackingPath) +
-                      fromUtf8(" du répertoire : "));
+  log.AddTrackingLine(Text(texts::kTrackingIn, fileNameOf(trackingPath)));
   log.AddTrackingLine("   " + output);
-  log.AddTrackingLine(fromUtf8("  durée totale = ") +
-                      toolkit::DurationText(totalDuration(progress)));
+  log.AddTrackingLine(Text(texts::kTotalDuration, toolkit::DurationText(totalDuration(progress))));
 
   // The tracking file is assembled in memory and written whole, once.
   tracking.push_back("");
-  tracking.push_back(fromUtf8(" Fenêtre de suivi"));
+  tracking.push_back(Text(texts::kTrackingWindow));
   tracking.insert(tracking.end(), log.lines().begin(), log.lines().end());
   if (const std::error_code error = toolkit::WriteWholeFileAtomically(
           trackingPath, toolkit::JoinLinesCrLf(tracking), existingFileRule(target)))
@@ -463,8 +447,8 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 
   const double now = context.ports.clock.now();
   log.AddTrackingLine("");
-  log.AddTrackingLine(toolkit::TimeOfDayText(now) + fromUtf8("  durée totale ") +
-                      toolkit::TimeOfDayText(now - context.run.runStartTime));
+  log.AddTrackingLine(Text(texts::kEndTime, toolkit::TimeOfDayText(now),
+                           toolkit::TimeOfDayText(now - context.run.runStartTime)));
 
   showProgress(context, std::string(32, ' '), input::DurationKind::None);
   context.controls.setCaption(Controls::kRemainingTimeLabel, "reste 00:00:00    0 Mo");
@@ -479,8 +463,7 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 void saveOutsideRun(EngineContext& context) {
   const std::string& name = context.description.descriptionName();
   if (name.rfind("Temporaire", 0) == 0) {
-    const std::string question = " Le fichier  " + name + " est temporaire" + "\n\n" +
-                                 fromUtf8(" L'enregistrer avec un nom finalisé ?");
+    const std::string question = Text(texts::kTemporaryDescription, name);
     if (platform::askOuiNon(context.ports.questions, QuestionId::TemporaryDescription, question) ==
         platform::Answer::Oui)
       context.hooks.saveDescriptionAs();
@@ -607,8 +590,7 @@ void BuildResultLines(EngineContext& context) {
 void WriteResults(EngineContext& context) {
   const std::string output = settleOutputDirectory(context);
   context.controls.show(Controls::kProgressLabel, true);
-  context.controls.setCaption(Controls::kProgressLabel,
-                              fromUtf8("3- patienter ...enregistrement   "));
+  context.controls.setCaption(Controls::kProgressLabel, Text(texts::kSaving));
   context.controls.show(Controls::kResultListControl, true);
   if (context.run.processingActive)
     writeRunResults(context, output);
@@ -624,7 +606,7 @@ void WriteMissingValueReport(EngineContext& context) {
   const long long n = context.grid.grid.gridLineCount() - 1;
 
   log.AddTrackingLine("");
-  log.AddTrackingLine(fromUtf8(" ========== nombre de résultats - nombre de VIDES(= na)"));
+  log.AddTrackingLine(Text(texts::kMissingHeading));
   long long missingTotal = 0, usableTotal = 0;
   for (int column = 2; column <= table.columnCount() - 1; ++column) {
     const long long missing = missingCountOf(table, column);
@@ -635,19 +617,17 @@ void WriteMissingValueReport(EngineContext& context) {
   }
   std::string limits;
   if (!description.value(fields::Edit_min_na).empty())
-    limits += fromUtf8("  (NA si sup ou = à Min=") + description.value(fields::Edit_min_na) + ")  ";
+    limits += Text(texts::kMinimumLimit, description.value(fields::Edit_min_na));
   if (!description.value(fields::Edit_max_na).empty())
-    limits += fromUtf8("  (NA si inf ou = à Max=") + description.value(fields::Edit_max_na) + ")  ";
+    limits += Text(texts::kMaximumLimit, description.value(fields::Edit_max_na));
 
   const std::string dashes = "    " + std::string(140, '-');
   log.AddTrackingLine(dashes);
-  log.AddTrackingLine("      NOMBRE de VALEURS utilisables = " +
-                      countText(static_cast<double>(usableTotal), decimal) + limits +
-                      "   issues de " + std::to_string(context.run.extractedLineCount) +
-                      fromUtf8(" lignes de données"));
+  log.AddTrackingLine(Text(texts::kUsableValues,
+                           countText(static_cast<double>(usableTotal), decimal), limits,
+                           context.run.extractedLineCount));
   if (missingTotal == 0)
-    log.AddTrackingLine(
-        fromUtf8("      aucune valeur NA ou vides détectée dans l\"ensemble du tableau"));
+    log.AddTrackingLine(Text(texts::kNoMissingValue));
   else
     log.AddTrackingLine("      nombre de NA ou vides dans l\"ensemble du tableau = " +
                         countText(static_cast<double>(missingTotal), decimal));

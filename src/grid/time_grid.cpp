@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "grid/time_grid_texts.h"
 #include "input/progress.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
 #include "toolkit/number_picture.h"
@@ -22,12 +22,11 @@ using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::DateParts;
-using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = time_grid_texts;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kLargeGrid = 32000;
-constexpr std::string_view kLargeGridQuestion =
-    "\n\n   Le nombre de lignes à générer est supérieur à 32000       .\n\n   continuer ? ";
 // Stamps are compared with the end with this tolerance, so that an end lying
 // on the grid is always its last stamp whatever the binary form of the dates
 // (07/11/2021 00:00:00 to 08/11/2021 10:00:00 at 00:15:00 ends at 10:00:00).
@@ -115,12 +114,9 @@ bool firstStampInCalendar(const TPeriodSettings& period, double start, double st
 }
 
 void reportFirstStampBeforeCalendar(GridContext& context) {
-  platform::showMessage(
-      context.ports.questions, QuestionId::GridStartBeforeCalendar,
-      fromUtf8(" la liste horodatée commencerait avant le 01/01/0001, un pas avant la date de "
-               "début\n\n  début ") +
-          context.state.period.startText + "  \n\n" + "   corriger cette valeur ...",
-      QuestionKind::Error);
+  platform::showMessage(context.ports.questions, QuestionId::GridStartBeforeCalendar,
+                        Text(texts::kStartBeforeCalendar, context.state.period.startText),
+                        QuestionKind::Error);
 }
 
 // --- Numbers -----------------------------------------------------------------
@@ -136,7 +132,7 @@ long long roundHalfEven(double value) {
 // " => 3 jours" for a count of whole days above 0, else "".
 std::string daysSuffix(long long days) {
   if (days <= 0) return "";
-  return " => " + std::to_string(days) + " jour" + (days > 1 ? "s" : "");
+  return Text(texts::kDays, days, days > 1 ? "s" : "");
 }
 
 long long wholeDays(double days) {
@@ -160,10 +156,7 @@ bool stopBuilding(GridContext& context) {
 // The corrections of the day, month and year grids. False on Annuler.
 void askStrictDateTest(GridContext& context) {
   if (context.state.period.strictDateTest != kDateTestAtMost) return;
-  const std::string question = fromUtf8(
-      " le test sur les dates devrait être (inf strict)\n\n"
-      "   [date [mesure]  <    [horodatées] (inf strict)]\n\n"
-      "   corriger cette option (Oui / Non)");
+  const std::string question = Text(texts::kStrictDateTest);
   if (platform::askOuiNon(context.ports.questions, QuestionId::GridStrictDateTest, question) ==
       Answer::Oui) {
     context.state.period.strictDateTest = kDateTestStrict;
@@ -181,12 +174,8 @@ bool correctDayGrid(GridContext& context) {
   std::string offending;
   if (startConcerned) offending = startTime + " -> 00:00:00";
   if (endConcerned) offending += (startConcerned ? "  et  \n" : "    ") + endTime + " -> 00:00:00";
-  const std::string question =
-      "--- PAR JOUR ------------\n\n" + toolkit::DateTimeText(p.start) + "  " + startTime + "\n" +
-      toolkit::DateTimeText(p.end) + "  " + endTime + "\n\n" +
-      fromUtf8(" les heures des dates de début ou de fin ne sont pas à zéro =>  00:00:00    \n\n") +
-      offending + "\n\n" + "     corriger     (Oui)\n\n" + "     continuer    (Non)\n\n" +
-      "     ou annuler   (Annuler)";
+  const std::string question = Text(texts::kDayTimesNotMidnight, toolkit::DateTimeText(p.start),
+                                    startTime, toolkit::DateTimeText(p.end), endTime, offending);
   const Answer answer = platform::askOuiNonAnnuler(context.ports.questions,
                                                    QuestionId::GridDayTimesNotMidnight, question);
   if (answer == Answer::Oui) writePeriod(context, midnightOf(p.start), midnightOf(p.end));
@@ -205,12 +194,7 @@ bool correctMonthDays(GridContext& context) {
   if (startConcerned) offending = period.startText.substr(0, 10);
   if (endConcerned)
     offending += (startConcerned ? "  et  " : "    ") + period.endText.substr(0, 10);
-  const std::string question =
-      fromUtf8(
-          "--- PAR MOIS ------------\n\n"
-          "   les dates de début et de fin ne sont pas du type  01/mm/aaaa\n\n") +
-      offending + "\n\n" + "     corriger     (Oui)\n\n" + "     continuer    (Non)\n\n" +
-      "     ou annuler   (Annuler)";
+  const std::string question = Text(texts::kMonthDaysNotFirst, offending);
   const Answer answer = platform::askOuiNonAnnuler(context.ports.questions,
                                                    QuestionId::GridMonthDaysNotFirst, question);
   if (answer == Answer::Oui) {
@@ -228,11 +212,8 @@ bool correctMonthDays(GridContext& context) {
 bool correctMonthTimes(GridContext& context) {
   const Period p = readPeriod(context);
   if (atMidnight(p.start) && atMidnight(p.end)) return true;
-  const std::string question =
-      "--- PAR MOIS ------------\n\n" + toolkit::DateTimeText(p.start) + "\n" +
-      toolkit::DateTimeText(p.end) + "\n\n" +
-      fromUtf8(" les heures des dates de début et de fin ne sont pas à zéro 00:00:00\n\n") +
-      "   corriger     (Oui)\n\n" + "   continuer    (Non)\n\n" + "   ou annuler   (Annuler)";
+  const std::string question = Text(texts::kMonthTimesNotMidnight, toolkit::DateTimeText(p.start),
+                                    toolkit::DateTimeText(p.end));
   const Answer answer = platform::askOuiNonAnnuler(context.ports.questions,
                                                    QuestionId::GridMonthTimesNotMidnight, question);
   if (answer == Answer::Oui) writePeriod(context, midnightOf(p.start), midnightOf(p.end));
@@ -249,11 +230,7 @@ bool correctYearGrid(GridContext& context) {
   if (firstOfJanuary(start) && firstOfJanuary(end)) return true;
   const TPeriodSettings& period = context.state.period;
   const std::string question =
-      fromUtf8(
-          "--- PAR ANNEE ------------\n\n"
-          "   les dates de début et de fin ne sont pas du type   01/01/aaaa\n\n   ") +
-      period.startText + "\n" + "   " + period.endText + "\n\n" + "   corriger     (Oui)\n\n" +
-      "   continuer    (Non)\n\n" + "   ou annuler   (Annuler)";
+      Text(texts::kYearDatesNotFirstJanuary, period.startText, period.endText);
   const Answer answer = platform::askOuiNonAnnuler(
       context.ports.questions, QuestionId::GridYearDatesNotFirstJanuary, question);
   if (answer == Answer::Oui) {
@@ -288,8 +265,7 @@ void logPeriod(GridContext& context, double gridStart, double end, long long exp
   toolkit::TTrackingLog& log = context.log;
   log.AddTrackingLine("");
   log.AddTrackingLine("de " + period.startText);
-  log.AddTrackingLine(fromUtf8("à  ") + period.endText + "  " + std::to_string(days) + " jour" +
-                      (days > 1 ? "s" : ""));
+  log.AddTrackingLine(Text(texts::kTrackingEnd, period.endText, days, days > 1 ? "s" : ""));
   log.AddTrackingLine("nb dates = " + std::to_string(expected));
   log.AddTrackingLine("pas = " + toolkit::TimeOfDayText(period.stepTime));
 }
@@ -378,9 +354,8 @@ class StampWriter {
   void showProgress() {
     if (expected_ <= 0) return;
     const std::string percent = std::to_string(added_ * 100 / expected_) + "%   ";
-    input::ShowProgress(context_.progress, context_.controls,
-                        fromUtf8("2- liste horodatée ... ") + percent, input::DurationKind::Grid,
-                        context_.ports.clock.now());
+    input::ShowProgress(context_.progress, context_.controls, Text(texts::kProgress, percent),
+                        input::DurationKind::Grid, context_.ports.clock.now());
     if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
       context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent);
   }
@@ -393,7 +368,7 @@ class StampWriter {
 }  // namespace
 
 void TTimeGrid::clear() {
-  lines_.assign(1, fromUtf8("_intitulés des colonnes"));
+  lines_.assign(1, Text(texts::kHeadingLine));
 }
 
 double StepInDays(const TPeriodSettings& period) {
@@ -447,20 +422,16 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
   platform::QuestionBox& questions = context.ports.questions;
   if (step == 0) {
     platform::showMessage(questions, QuestionId::GridStepZeroOnCreate,
-                          fromUtf8(" le pas est à zéro\n\n   <") + toolkit::TimeOfDayText(step) +
-                              ">  \n\n" + "   corriger cette valeur et relancer ...",
+                          Text(texts::kStepZeroOnCreate, toolkit::TimeOfDayText(step)),
                           QuestionKind::Error);
     return;
   }
   const long long count = ExpectedLineCount(p.start, p.end, step);
   const TPeriodSettings& period = context.state.period;
   if (count <= 0) {
-    platform::showMessage(
-        questions, QuestionId::GridEndBeforeStart,
-        fromUtf8(" la date de fin est antérieure à la date de début\n\n  début ") +
-            period.startText + "  \n\n" + "  fin   " + period.endText + "  \n\n" +
-            "   corriger cette valeur ...",
-        QuestionKind::Error);
+    platform::showMessage(questions, QuestionId::GridEndBeforeStart,
+                          Text(texts::kEndBeforeStart, period.startText, period.endText),
+                          QuestionKind::Error);
     return;
   }
   if (!firstStampInCalendar(period, p.start, step)) {
@@ -468,10 +439,9 @@ void SpeedButton_creer_listes_date_cleanClick(GridContext& context) {
     return;
   }
   const std::string question =
-      fromUtf8(" Créer une nouvelle liste de dates régulières ? \n\n\n du ") +
-      toolkit::DateTimeText(p.start) + "\n\n" + " au " + toolkit::DateTimeText(p.end) + "\n\n" +
-      " au pas de " + toolkit::TimeOfDayText(step) + "\n\n" + " => " + std::to_string(count) +
-      " dates" + daysSuffix(wholeDays(static_cast<double>(count) * step)) + "\n\n";
+      Text(texts::kCreateGrid, toolkit::DateTimeText(p.start), toolkit::DateTimeText(p.end),
+           toolkit::TimeOfDayText(step), count,
+           daysSuffix(wholeDays(static_cast<double>(count) * step)));
   if (platform::askOuiNonAnnuler(questions, QuestionId::GridCreate, question) != Answer::Oui)
     return;
   context.controls.setCaption(Controls::kMessageMemo, "");
@@ -491,19 +461,17 @@ bool BuildTimeGrid(GridContext& context) {
   controls.show(Controls::kWaitLabel, true);
   const double now = context.ports.clock.now();
   context.progress.start(input::DurationKind::Grid, now);
-  input::ShowProgress(context.progress, controls, fromUtf8("2- liste horodatée ... ") + " 0%  ",
+  input::ShowProgress(context.progress, controls, Text(texts::kProgress, " 0%  "),
                       input::DurationKind::Grid, now);
   context.log.AddTrackingLine("");
-  context.log.AddTrackingLine(fromUtf8("       --> liste horodatée"));
+  context.log.AddTrackingLine(Text(texts::kTrackingHeading));
   state.grid.clear();
   controls[Controls::kGridButton].textColour = toolkit::kRed;
 
   const double step = std::fabs(StepInDays(state.period));
   if (step == 0) {
-    platform::showMessage(
-        context.ports.questions, QuestionId::GridStepZero,
-        fromUtf8(" le pas est à zéro\n\n   corriger cette valeur et relancer ..."),
-        QuestionKind::Error);
+    platform::showMessage(context.ports.questions, QuestionId::GridStepZero, Text(texts::kStepZero),
+                          QuestionKind::Error);
     return stopBuilding(context);
   }
   if (!askCorrections(context)) return stopBuilding(context);
@@ -517,7 +485,7 @@ bool BuildTimeGrid(GridContext& context) {
   const long long expected = ExpectedLineCount(gridStart, p.end, step);
   if (expected > kLargeGrid &&
       platform::askOuiNon(context.ports.questions, QuestionId::GridAbove32000Lines,
-                          fromUtf8(kLargeGridQuestion)) != Answer::Oui)
+                          Text(texts::kLargeGrid)) != Answer::Oui)
     return stopBuilding(context);
   if (!state.startUpPending) logPeriod(context, gridStart, p.end, expected);
 
@@ -530,7 +498,7 @@ bool BuildTimeGrid(GridContext& context) {
   // blocks, so the window shows it until it hides the label below.
   const int count = state.grid.gridLineCount();
   state.grid.hidden = false;
-  controls.setCaption(Controls::kWaitLabel, fromUtf8("2- liste horodatée ... ") + "100%   ");
+  controls.setCaption(Controls::kWaitLabel, Text(texts::kProgress, "100%   "));
   toolkit::ControlState& label = controls[Controls::kLineCountLabel];
   label.caption = countText(context, count) + daysSuffix(wholeDays(count * step));
   label.textColour = toolkit::kBlue;
@@ -553,8 +521,10 @@ struct StepUnitRow {
   std::string_view plural;
 };
 
-constexpr StepUnitRow kStepUnits[] = {
-    {"hh:mn:ss", ""}, {"jour", "s"}, {"mois", ""}, {"année", "s"}};
+constexpr StepUnitRow kStepUnits[] = {{texts::kUnitTime.utf8(), ""},
+                                      {texts::kUnitDay.utf8(), "s"},
+                                      {texts::kUnitMonth.utf8(), ""},
+                                      {texts::kUnitYear.utf8(), "s"}};
 
 const StepUnitRow* stepUnitRow(int unit) {
   return unit >= kUnitTime && unit <= kUnitYear ? &kStepUnits[unit] : nullptr;

@@ -9,12 +9,12 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "input/columns_texts.h"
 #include "input/layout_checks.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -28,7 +28,8 @@ using platform::Answer;
 using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
-using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = columns_texts;
 
 std::string bufferLine(const InputState& input, int index) {
   return PreReadLine(input, index);
@@ -130,8 +131,8 @@ ListingVerdict leaveOut(InputContext& context, SkipCheck check, std::string reas
 ListingVerdict leaveOutSingleColumn(InputContext& context, std::string_view examinedLine,
                                     std::string_view filePath) {
   const std::string reason =
-      fromUtf8("une seule colonne détectée avec le séparateur ") +
-      description::separatorCaption(description::columnSeparator(context.description));
+      Text(texts::kSingleColumn,
+           description::separatorCaption(description::columnSeparator(context.description)));
   if (context.input.skipNotes.leaveOut(SkipCheck::SingleColumn, reason)) {
     ReportSingleColumn(context, examinedLine);
     context.hooks.openInTextEditor(std::string(filePath));
@@ -141,8 +142,7 @@ ListingVerdict leaveOutSingleColumn(InputContext& context, std::string_view exam
 
 // The reason of a file left out for its alternative headings.
 std::string alternativeCountReason(int alternativeCount, int originalCount) {
-  return "nombre de colonnes alternatives (" + std::to_string(alternativeCount) +
-         fromUtf8(") différent du nombre original (") + std::to_string(originalCount) + ")";
+  return Text(texts::kAlternativeCountReason, alternativeCount, originalCount);
 }
 
 ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view filePath) {
@@ -289,13 +289,8 @@ ListingVerdict spacedAlternativeHeadings(InputContext& context, const std::strin
   if (alternativeCount != originalCount) {
     const std::string separator =
         description::separatorCaption(description::columnSeparator(context.description));
-    const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
-                             std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
-                             " du nombre original (" + std::to_string(originalCount) + ")" +
-                             "\n\n" + alternative + "\n\n" + spaced + "\n\n" +
-                             fromUtf8(" => vérifier la similitude . . .\n\n") +
-                             fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
-                             fromUtf8("   ou le séparateur (") + separator + ")";
+    const std::string text = Text(texts::kAlternativeCountSpaced, alternativeCount, originalCount,
+                                  alternative, spaced, separator);
     return leaveOut(context, SkipCheck::AlternativeHeadings,
                     alternativeCountReason(alternativeCount, originalCount),
                     QuestionId::AlternativeCountSpaced, text, filePath);
@@ -324,15 +319,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
   const int correctedCount = toolkit::CountChar(',', corrected) + 1;
   const std::string separator =
       description::separatorCaption(description::columnSeparator(description));
-  const std::string warning =
-      fromUtf8("1- Valider et LISTER\n\nAvec le séparateur ") + separator + "\n" +
-      fromUtf8("le nombre de colonnes détectées entre intitulé et données est différent\n\n") +
-      fromUtf8("nb col (intitulé) = ") + std::to_string(headingCount) + "\n" + tabbed + "\n" +
-      fromUtf8("nb col (données)  = ") + std::to_string(dataCount) + "\n" + dataLine + "\n\n" +
-      fromUtf8(" la ligne d'intitulés corrigée suivante contient ") +
-      std::to_string(correctedCount) + " colonnes" + "\n" + corrected + "\n\n" +
-      " Juste stopper le traitement ===> ( Ok )" + "\n\n" +
-      fromUtf8(" Stopper le traitement et utiliser la ligne corrigée alternative => (Oui)");
+  const std::string warning = Text(texts::kSpacedCountMismatch, separator, headingCount, tabbed,
+                                   dataCount, dataLine, correctedCount, corrected);
   const Answer answer = context.ports.questions.ask({QuestionId::SpacedColumnCountMismatch,
                                                      QuestionKind::Warning,
                                                      warning,
@@ -346,12 +334,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
   const std::string& current = description.value(fields::Edit_new_desc_colonne);
   bool accepted = current == corrected;
   if (!accepted) {
-    const std::string confirmation =
-        fromUtf8("1- Valider et LISTER\n\n     écraser les intitulés originaux contenant ") +
-        std::to_string(headingCount) + " colonnes\n" + current + "\n\n" +
-        "     avec la correction contenant " + std::to_string(correctedCount) + " colonnes\n" +
-        corrected + "\n\n" + "     ce qui serait en accord avec les " + std::to_string(dataCount) +
-        fromUtf8(" de colonnes de données  => (Oui)");
+    const std::string confirmation = Text(texts::kOverwriteOriginalHeadings, headingCount, current,
+                                          correctedCount, corrected, dataCount);
     accepted = platform::askOuiNon(context.ports.questions, QuestionId::OverwriteOriginalHeadings,
                                    confirmation) == Answer::Oui;
   }
@@ -384,12 +368,7 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
   if (alternativeCount == originalCount) return ListingVerdict::GoOn;
   const std::string caption =
       description::separatorCaption(description::columnSeparator(context.description));
-  const std::string text = fromUtf8(" le nombre de colonnes alternatives (") +
-                           std::to_string(alternativeCount) + fromUtf8(") est différent\n\n") +
-                           " du nombre original (" + std::to_string(originalCount) + ")" + "\n\n" +
-                           fromUtf8(" => vérifier la similitude ...\n\n") +
-                           fromUtf8("   ou effacer les intitulés alternatifs\n\n") +
-                           fromUtf8("   ou le séparateur (") + caption + ")";
+  const std::string text = Text(texts::kAlternativeCount, alternativeCount, originalCount, caption);
   return leaveOut(context, SkipCheck::AlternativeHeadings,
                   alternativeCountReason(alternativeCount, originalCount),
                   QuestionId::AlternativeCount, text, filePath);
@@ -400,12 +379,9 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
   layout.headingLine =
       context.description.number(fields::Edit_num_ligne_intitule_col) + layout.startTagLine - 1;
   if (layout.headingLine < 0) {
-    const std::string text = fromUtf8(
-        "??? le n° de ligne des intitulés de colonnes semble être nul\n\n => sélectionner "
-        "l'option sans intitulé de colonne ...\n\n   le fichier sera ouvert dans le blocnote");
-    return leaveOut(context, SkipCheck::HeadingLineNumber,
-                    fromUtf8("n° de ligne des intitulés nul"), QuestionId::HeadingLineNumberZero,
-                    text, filePath);
+    const std::string text = Text(texts::kHeadingLineZero);
+    return leaveOut(context, SkipCheck::HeadingLineNumber, Text(texts::kHeadingLineZeroReason),
+                    QuestionId::HeadingLineNumberZero, text, filePath);
   }
 
   const std::string headingLine = bufferLine(context.input, layout.headingLine);
@@ -495,11 +471,8 @@ void CleanColumnList(InputContext& context) {
   const std::string result = join(kept, ",");
 
   if (description.flag(fields::CheckBox_col_cochee) && removedDateTime)
-    platform::showMessage(
-        context.ports.questions, QuestionId::DateColumnRemovedFromSelection,
-        fromUtf8(" Il a fallu enlever le n° de la colonne date/time de la liste des colonnes à "
-                 "extraire\n\n  de <") +
-            original + ">\n\n" + fromUtf8("   à <") + result + ">");
+    platform::showMessage(context.ports.questions, QuestionId::DateColumnRemovedFromSelection,
+                          Text(texts::kDateColumnRemoved, original, result));
   if (result != tidied) {
     description.setValue(fields::Edit_col_cochee, result);
     description.markModified();
@@ -562,8 +535,7 @@ void ListColumnsToLog(InputContext& context) {
       '\t');
   if (names.find('\t') == std::string::npos) {
     platform::showMessage(context.ports.questions, QuestionId::NoColumnDetected,
-                          fromUtf8(" le nombre de colonnes détectées est nul :\n\n<") + names +
-                              ">\n\n" + fromUtf8("  vérifier les intitulés alternatifs..."));
+                          Text(texts::kNoColumnDetected, names));
     return;
   }
 
@@ -618,9 +590,8 @@ void Edit_col_cocheeKeyDown(InputContext& context) {
 void Edit_new_desc_colonneDblClick(InputContext& context) {
   auto& description = context.description;
   const std::string& headings = context.controls.caption(Controls::kHeadingsField);
-  const std::string question = fromUtf8(" récupérer l'intitulé de colonne d'orignine ?\n<") +
-                               headings + ">" + "\n" + "en place de :\n" + "<" +
-                               description.value(fields::Edit_new_desc_colonne) + ">";
+  const std::string question = Text(texts::kRestoreOriginalHeadings, headings,
+                                    description.value(fields::Edit_new_desc_colonne));
   if (platform::askOuiNon(context.ports.questions, QuestionId::RestoreOriginalHeadings, question) !=
       Answer::Oui)
     return;

@@ -4,8 +4,8 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "input/data_lines_texts.h"
 #include "input/pre_read.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
 namespace varek::input {
@@ -13,7 +13,8 @@ namespace varek::input {
 namespace fields = description::fields;
 namespace {
 
-using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = data_lines_texts;
 
 bool tagMode(const description::TDataDescription& description) {
   return description::dataLinesBy(description) == description::DataLinesBy::Tags;
@@ -40,8 +41,8 @@ int lastTaggedLine(const InputState& input, int firstDataLine, const std::string
 
 // "(4 lignes)", "(1 ligne)".
 std::string outsideText(long long lineNumber, int lineCount) {
-  return "(" + std::to_string(lineNumber) + fromUtf8(") est hors du fichier (") +
-         std::to_string(lineCount) + (lineCount > 1 ? " lignes)" : " ligne)");
+  return lineCount > 1 ? Text(texts::kOutsideLines, lineNumber, lineCount)
+                       : Text(texts::kOutsideLine, lineNumber, lineCount);
 }
 
 long long firstDataNumber(const description::TDataDescription& description) {
@@ -100,22 +101,20 @@ std::string DataLinesFaultText(const DataLines& lines,
     case DataLinesFault::EmptyFile:
       return "fichier vide";
     case DataLinesFault::NoStartTag:
-      return fromUtf8("balise de début <") + description.value(fields::Edit_balise_deb) +
-             "> absente";
+      return Text(texts::kNoStartTag, description.value(fields::Edit_balise_deb));
     case DataLinesFault::FirstLineOutside:
-      return fromUtf8("la ligne de 1ère donnée ") +
-             outsideText(firstDataNumber(description) + lines.startTagLine, lines.lineCount);
+      return Text(texts::kFirstDataLine,
+                  outsideText(firstDataNumber(description) + lines.startTagLine, lines.lineCount));
     case DataLinesFault::NoDataLine:
-      return fromUtf8("aucune donnée à partir de la ligne ") +
-             std::to_string(lines.firstDataLine + 1);
+      return Text(texts::kNoDataLine, lines.firstDataLine + 1);
   }
   return std::string();
 }
 
 std::string HeadingLineOutsideText(const DataLines& lines,
                                    const description::TDataDescription& description) {
-  return fromUtf8("la ligne des intitulés ") +
-         outsideText(HeadingLineIndex(lines, description) + 1, lines.lineCount);
+  return Text(texts::kHeadingLine,
+              outsideText(HeadingLineIndex(lines, description) + 1, lines.lineCount));
 }
 
 }  // namespace varek::input

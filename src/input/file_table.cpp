@@ -1,32 +1,23 @@
 #include "input/file_table.h"
 
+#include "input/file_table_texts.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 
 namespace varek::input {
 
 const std::vector<std::string>& FileTableHeadings() {
-  static const std::vector<std::string> headings = [] {
-    std::vector<std::string> utf8 = {"n",
-                                     "fichier",
-                                     "s/répertoire",
-                                     "Station",
-                                     "date_NOM_Fichier",
-                                     "taille (Mo)",
-                                     "date dep",
-                                     "date fin",
-                                     "n.données",
-                                     "n.extraites",
-                                     "pas moyen observé",
-                                     "durée de traitement",
-                                     "correction",
-                                     "nb Colonnes",
-                                     "n°Lig intitulés",
-                                     " x"};
-    for (std::string& heading : utf8) heading = toolkit::fromUtf8(heading);
-    return utf8;
-  }();
+  namespace texts = file_table_texts;
+  using toolkit::Text;
+  static const std::vector<std::string> headings = {
+      Text(texts::kNumber),       Text(texts::kFile),
+      Text(texts::kSubDirectory), Text(texts::kStation),
+      Text(texts::kFileNameDate), Text(texts::kSize),
+      Text(texts::kStart),        Text(texts::kEnd),
+      Text(texts::kDataCount),    Text(texts::kExtractedCount),
+      Text(texts::kObservedStep), Text(texts::kProcessingTime),
+      Text(texts::kCorrection),   Text(texts::kColumnCount),
+      Text(texts::kHeadingLine),  Text(texts::kMark)};
   return headings;
 }
 

@@ -2,10 +2,10 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "input/layout_checks_texts.h"
 #include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -18,7 +18,8 @@ namespace {
 using platform::Answer;
 using platform::QuestionId;
 using platform::QuestionKind;
-using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = layout_checks_texts;
 
 // Line `index` of the file pre-read last; a line the file does not hold reads empty.
 std::string bufferLine(const InputState& input, int index) {
@@ -47,11 +48,7 @@ ListingVerdict checkDataLineIsNoHeading(InputContext& context) {
   const std::string line(bufferLine(context.input, s));
   if (toolkit::CountDigitLike(line) >= toolkit::CountLetters(line)) return ListingVerdict::GoOn;
 
-  const std::string question =
-      fromUtf8("la ligne n°") + std::to_string(s + 1) +
-      fromUtf8(" semble correspondre à des intitulés de colonnes..") + "\n\n" + line + "\n\n" +
-      fromUtf8(" proposition => choisir l'option avec intitulé de colonnes et son n° de ligne") +
-      "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
+  const std::string question = Text(texts::kDataLineLooksLikeHeadings, s + 1, line);
   if (askOuiAnnuler(context, QuestionId::DataLineLooksLikeHeadings, question) != Answer::Oui)
     return ListingVerdict::GoOn;
 
@@ -84,13 +81,7 @@ ListingVerdict checkHeadingLineIsNoData(InputContext& context) {
   const int digits = toolkit::CountDigitLike(line);
   if (letters >= digits) return ListingVerdict::GoOn;
 
-  const std::string question =
-      fromUtf8("la ligne n°") + std::to_string(h + 1) +
-      fromUtf8("  ne semble pas correspondre à une suite d'intitulés de colonnes..") + "\n\n" +
-      fromUtf8(" le nombre de chiffres (") + std::to_string(digits) +
-      fromUtf8(") est supérieur au nombre de lettres (") + std::to_string(letters) + ")\n\n" +
-      line + "\n\n" + fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") +
-      "\n\n" + "     corriger  (Oui)\n\n" + "     continuer (Annuler)";
+  const std::string question = Text(texts::kHeadingLineLooksLikeData, h + 1, digits, letters, line);
   if (askOuiAnnuler(context, QuestionId::HeadingLineLooksLikeData, question) != Answer::Oui)
     return ListingVerdict::GoOn;
 
@@ -119,19 +110,13 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
   // Annuler leaves the file out; a later file of the same listing with
   // headings of this shape is left out without asking again.
   SkipNotes& notes = context.input.skipNotes;
-  const std::string reason =
-      fromUtf8("la ligne n°") + std::to_string(layout.headingLine + 1) +
-      fromUtf8(" ne semble pas correspondre à une suite d'intitulés de colonnes");
+  const std::string reason = Text(texts::kHeadingShapeReason, layout.headingLine + 1);
   if (notes.hasShown(SkipCheck::HeadingShape)) {
     notes.leaveOut(SkipCheck::HeadingShape, reason);
     return ListingVerdict::Skip;
   }
-  const std::string question =
-      fromUtf8("a- la ligne n°") + std::to_string(layout.headingLine + 1) +
-      fromUtf8("  ne semble pas correspondre à une suite d'intitulés de colonnes...") + "\n\n" +
-      std::string(bufferLine(context.input, layout.firstDataLine)) + "\n\n" +
-      fromUtf8(" proposition => choisir l'option sans intitulé de colonnes") + "\n\n" +
-      "     corriger et relancer  (Oui)\n\n" + "     ou annuler            (Annuler)";
+  const std::string question = Text(texts::kHeadingsShapedLikeData, layout.headingLine + 1,
+                                    bufferLine(context.input, layout.firstDataLine));
   if (askOuiAnnuler(context, QuestionId::HeadingsShapedLikeData, question) != Answer::Oui) {
     notes.leaveOut(SkipCheck::HeadingShape, reason);
     return ListingVerdict::Skip;
@@ -149,22 +134,21 @@ ListingVerdict CheckHeadingShape(InputContext& context) {
 void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
   const std::string separator =
       description::separatorCaption(description::columnSeparator(context.description));
-  const std::string tabs = std::to_string(toolkit::CountChar('\t', examinedLine));
-  const std::string spaces = std::to_string(toolkit::CountChar(' ', examinedLine));
-  const std::string semicolons = std::to_string(toolkit::CountChar(';', examinedLine));
-  const std::string commas = std::to_string(toolkit::CountChar(',', examinedLine));
-  const std::string line(examinedLine);
+  const std::string tabs = Text(texts::kTabCount, toolkit::CountChar('\t', examinedLine));
+  const std::string spaces = Text(texts::kSpaceCount, toolkit::CountChar(' ', examinedLine));
+  const std::string semicolons =
+      Text(texts::kSemicolonCount, toolkit::CountChar(';', examinedLine));
+  const std::string commas = Text(texts::kCommaCount, toolkit::CountChar(',', examinedLine));
+  const std::string line = Text(texts::kExaminedLine, examinedLine);
 
-  const std::string title = fromUtf8("??? avec le séparateur de colonne => ") + separator +
-                            fromUtf8(" une seule colonne de détectée !!!        ");
-  const std::string checkSeparator = fromUtf8("  vérifier le séparateur de colonne en Entrée");
-  const std::string help = fromUtf8("  Aide : décompte de la ligne <intitulés d'origine>");
-  const std::string checkList = fromUtf8("  vérifier la liste des colonnes à extraire ci-dessous");
+  const std::string title = Text(texts::kSingleColumnTitle, separator);
+  const std::string checkSeparator = Text(texts::kCheckSeparator);
+  const std::string help = Text(texts::kCountHelp);
+  const std::string checkList = Text(texts::kCheckColumnList);
 
-  const std::string text = title + "\n\n" + checkSeparator + "\n\n" + help + "\n" + "     " + tabs +
-                           " tabulation(s)   \n" + "     " + spaces + " espace(s)\n" + "     " +
-                           semicolons + " point-virgule(s)" + "\n" + "     " + commas +
-                           " virgule(s)" + "\n\n" + checkList + "\n\n" + "<" + line + ">";
+  const std::string text = title + "\n\n" + checkSeparator + "\n\n" + help + "\n" + tabs + "\n" +
+                           spaces + "\n" + semicolons + "\n" + commas + "\n\n" + checkList +
+                           "\n\n" + line;
   context.ports.questions.ask(
       {QuestionId::SingleColumn, QuestionKind::Warning, text, {Answer::Oui}});
 
@@ -173,12 +157,12 @@ void ReportSingleColumn(InputContext& context, std::string_view examinedLine) {
   log.AddTrackingLine(title);
   log.AddTrackingLine(checkSeparator);
   log.AddTrackingLine(help);
-  log.AddTrackingLine("     " + tabs + " tabulation(s)   ");
-  log.AddTrackingLine("     " + spaces + " espace(s)");
-  log.AddTrackingLine("     " + semicolons + " point-virgule(s)");
-  log.AddTrackingLine("     " + commas + " virgule(s)");
+  log.AddTrackingLine(tabs);
+  log.AddTrackingLine(spaces);
+  log.AddTrackingLine(semicolons);
+  log.AddTrackingLine(commas);
   log.AddTrackingLine(checkList);
-  log.AddTrackingLine("<" + line + ">");
+  log.AddTrackingLine(line);
 }
 
 }  // namespace varek::input

@@ -14,12 +14,12 @@
 #include "input/data_lines.h"
 #include "input/layout_checks.h"
 #include "input/layout_settings.h"
+#include "input/listing_texts.h"
 #include "input/listing_verdict.h"
 #include "input/pre_read.h"
 #include "input/sources.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
 #include "toolkit/file_name_rules.h"
@@ -34,9 +34,10 @@ namespace fields = description::fields;
 namespace {
 
 using platform::Answer;
-using toolkit::Controls;
 using platform::QuestionId;
-using toolkit::fromUtf8;
+using toolkit::Controls;
+using toolkit::Text;
+namespace texts = listing_texts;
 
 constexpr double kFirstJanuary1900 = 2.0;
 constexpr char kListingStatus[] = "1- listage, patienter ...";
@@ -220,10 +221,9 @@ int ListingRun::fillListingList() {
 void ListingRun::reportNoFile(int count) {
   controls_.busyCursor = false;
   platform::showMessage(c_.ports.questions, QuestionId::NoFileMatchesMask,
-                        "aucun fichier ne correspond au filtre <" +
-                            desc_.value(fields::Edit_masque) + ">" + "\n\n" + " dans " +
-                            desc_.value(fields::dossier_choisi));
-  controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichier");
+                        Text(texts::kNoFileMatchesMask, desc_.value(fields::Edit_masque),
+                             desc_.value(fields::dossier_choisi)));
+  controls_.setCaption(Controls::kFileCountLabel, Text(texts::kFileCount, count));
   controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
   in_.fileTable.resizeRows(1);
@@ -232,7 +232,7 @@ void ListingRun::reportNoFile(int count) {
 
 // Step 8: the labels, the layout facts and totals before the first file.
 void ListingRun::prepare(int count) {
-  controls_.setCaption(Controls::kFileCountLabel, std::to_string(count) + " fichiers");
+  controls_.setCaption(Controls::kFileCountLabel, Text(texts::kFilesCount, count));
   controls_.setCaption(Controls::kDirectoryCountLabel, std::to_string(count));
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(in_.firstFileName));
   in_.layout.firstDataLine = -1;
@@ -401,7 +401,7 @@ bool ListingRun::isPreRead(int n) const {
 ListingVerdict ListingRun::preRead(const ListedFile& file) {
   const int n = file.n;
   controls_.setCaption(Controls::kFileNameLabel, toolkit::NameToSyllables(file.name));
-  controls_.setCaption(Controls::kCurrentFileLabel, std::to_string(n) + "  " + file.name);
+  controls_.setCaption(Controls::kCurrentFileLabel, Text(texts::kCurrentFile, n, file.name));
   controls_.setCaption(Controls::kCurrentSizeLabel, megaBytesText(MegaBytes(file.size)) + " Mo");
 
   // A file that turned into a FIFO or a folder since the scan is not read:
@@ -415,9 +415,8 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   controls_.show(Controls::kPreReadMemo, true);
   if (!loaded) {
     // Only the clipboard's working file fails to load here, after its message.
-    skipReason_ = in_.sourceKind == TSourceKind::Clipboard
-                      ? fromUtf8("presse-papier introuvable ou trop court")
-                      : fromUtf8("pré-lecture impossible");
+    skipReason_ = in_.sourceKind == TSourceKind::Clipboard ? Text(texts::kNoClipboard)
+                                                           : Text(texts::kNoPreRead);
     return ListingVerdict::Skip;
   }
   ListingVerdict verdict = findDataLines(file.path);
@@ -436,9 +435,9 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
       Controls::kMeasureCountLabel,
       toolkit::FormatPicture(lineCount - layout.firstDataLine, kDataCountPicture, decimal_));
   controls_.setCaption(Controls::kMeasureColumnsLabel,
-                       std::to_string(layout.measureColumnCount) +
-                           (layout.measureColumnCount < 2 ? fromUtf8(" colonne de données")
-                                                          : fromUtf8(" colonnes de données")));
+                       layout.measureColumnCount < 2
+                           ? Text(texts::kOneDataColumn, layout.measureColumnCount)
+                           : Text(texts::kDataColumns, layout.measureColumnCount));
   if (description::headings(desc_) == description::Headings::With) {
     verdict = CheckHeadingShape(c_);
     if (verdict == ListingVerdict::Skip) skipReason_ = in_.skipNotes.reason();
@@ -514,7 +513,7 @@ void ListingRun::leaveOut(const ListedFile& file, const std::string& reason) {
 // the closing message. `name` is its path below the data directory.
 void ListingRun::recordSkipped(const std::string& name, const std::string& path,
                                const std::string& reason) {
-  log(fromUtf8("??? fichier ") + path + " : " + reason + fromUtf8(" => fichier ignoré"));
+  log(Text(texts::kFileLeftOut, path, reason));
   in_.skippedFiles.push_back({name, reason});
 }
 
@@ -523,14 +522,12 @@ void ListingRun::reportSkippedFiles() {
   const size_t count = in_.skippedFiles.size();
   if (count == 0) return;
   const std::string summary =
-      count == 1 ? fromUtf8("1 fichier ignoré par le listage")
-                 : std::to_string(count) + fromUtf8(" fichiers ignorés par le listage");
+      count == 1 ? Text(texts::kOneFileLeftOut) : Text(texts::kFilesLeftOut, count);
   log(summary);
   std::string text = summary + " :\n";
   for (size_t i = 0; i < count && i < kNamedSkippedFiles; ++i)
     text += "\n" + in_.skippedFiles[i].name + " : " + in_.skippedFiles[i].reason;
-  if (count > kNamedSkippedFiles)
-    text += "\n..." + fromUtf8(" (la liste complète est dans le suivi)");
+  if (count > kNamedSkippedFiles) text += Text(texts::kMoreInTracking);
   platform::showMessage(c_.ports.questions, QuestionId::FilesLeftOut, text,
                         platform::QuestionKind::Warning);
 }
@@ -563,10 +560,7 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
   if (first.date.empty() && dateTimeItem.size() == 17 &&
       dates_.dateTimeFormat.rfind("aaaa", 0) == 0) {
     const std::string proposed = "20aa/mm/jj-hh:mn:ss";
-    const std::string text = fromUtf8("Problème de date de mesure vide\n\nformat actuel :\n") +
-                             dates_.pattern + "\n" + "    " + first.where + "\n\n" +
-                             fromUtf8("format proposé :\n") + proposed + "   => (Oui)" + "\n\n" +
-                             "annuler le traitement => (Annuler)";
+    const std::string text = Text(texts::kFirstDateEmpty, dates_.pattern, first.where, proposed);
     const Answer answer = platform::askOuiAnnuler(questions, QuestionId::FirstDateEmpty, text,
                                                   platform::QuestionKind::Warning);
     if (answer == Answer::Oui) {
@@ -577,14 +571,8 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
     controls_.busyCursor = false;
     return ListingVerdict::Stop;
   }
-  const std::string text = fromUtf8("-- Date de la 1ère mesure <") + first.date + ">\n\n" +
-                           dates_.pattern + "\n" + first.where + "\n\n" +
-                           fromUtf8(
-                               "Problème de date : vérifier les paramètres de la colonne "
-                               "Date/Heure et son format \n\n") +
-                           fromUtf8("1ères données en ligne ") +
-                           std::to_string(in_.layout.firstDataLine + 1) + " ? : " + first.line +
-                           "\n\n" + " Ouvrir le fichier et annuler le traitement ?";
+  const std::string text = Text(texts::kFirstDateUnreadable, first.date, dates_.pattern,
+                                first.where, in_.layout.firstDataLine + 1, first.line);
   if (platform::askOuiNon(questions, QuestionId::FirstDateUnreadable, text,
                           platform::QuestionKind::Warning) == Answer::Oui) {
     controls_.busyCursor = false;
@@ -615,7 +603,7 @@ void ListingRun::finish() {
   const int rowsMade = in_.fileTable.fileRowCount();
   if (rowsMade > 0) in_.fileTable.headingRowFixed = true;
   in_.fileCount = rowsMade;
-  controls_.setCaption(Controls::kFileCountLabel, std::to_string(rowsMade) + " fichiers");
+  controls_.setCaption(Controls::kFileCountLabel, Text(texts::kFilesCount, rowsMade));
   controls_.setCaption(
       Controls::kTotalSizeLabel,
       "taille totale " + megaBytesText(static_cast<double>(totals.volumeKb) / 1000.0) + " Mo");

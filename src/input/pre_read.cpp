@@ -9,8 +9,8 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "input/pre_read_texts.h"
 #include "platform/question_box.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/errors.h"
 #include "toolkit/native_files.h"
 #include "toolkit/text.h"
@@ -22,7 +22,8 @@ namespace fields = description::fields;
 namespace {
 
 using platform::QuestionId;
-using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = pre_read_texts;
 
 constexpr int kPreviewLines = 21;
 // The blocks read to fetch one line of a large file from its checkpoint.
@@ -33,7 +34,7 @@ constexpr size_t kLineBlockBytes = 64 << 10;
 void LoadBuffer(InputContext& context, std::string_view path) {
   std::string bytes;
   if (!toolkit::ReadWholeFile(path, bytes))
-    throw toolkit::FileError(fromUtf8("impossible de lire le fichier ") + std::string(path));
+    throw toolkit::FileError(Text(texts::kCannotRead, path));
   context.input.preReadBuffer = toolkit::TextLines(std::move(bytes));
 }
 
@@ -170,12 +171,10 @@ toolkit::LineSurvey SurveyFor(const InputState& input, std::string_view startTag
 void WarnShortClipboard(InputContext& context) {
   const auto& buffer = context.input.preReadBuffer;
   const std::string rule = "==============================\n";
-  std::string text = fromUtf8(" le presse papier ne contient que ") +
-                     std::to_string(context.input.clipboardSize) + " octets\n\n" +
-                     fromUtf8(" 3 premières lignes :\n") + rule;
+  std::string text = Text(texts::kShortClipboard, context.input.clipboardSize, rule);
   for (size_t i = 0; i < std::min<size_t>(3, buffer.size()); ++i)
     text += std::string(buffer[i]) + "\n";
-  text += rule + "\n" + fromUtf8(" => Annuler pour   Recopier les données du fichier Excel");
+  text += rule + Text(texts::kShortClipboardEnd);
   context.ports.questions.ask({QuestionId::ClipboardTooShort,
                                platform::QuestionKind::Warning,
                                text,
@@ -193,7 +192,7 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
   std::error_code error;
   if (clipboard && !std::filesystem::exists(toolkit::NativePath(path), error)) {
     platform::showMessage(context.ports.questions, QuestionId::ClipboardFileMissing,
-                          std::string(path) + "\n\n" + fromUtf8("fichier introuvable "));
+                          Text(texts::kClipboardFileMissing, path));
     return false;
   }
 
@@ -238,8 +237,7 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
     ReplaceByte(bytes, a, b);
   }
   if (!toolkit::WriteWholeFile(destination, bytes))
-    throw toolkit::FileError(fromUtf8("impossible d'écrire le fichier ") +
-                             std::string(destination));
+    throw toolkit::FileError(Text(texts::kCannotWrite, destination));
 }
 
 void ShowFilePreview(InputContext& context) {

@@ -1,7 +1,7 @@
 #include "input/progress.h"
 
+#include "input/file_table_texts.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 
 namespace varek::input {
@@ -34,11 +34,10 @@ void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
   }
   const double total =
       progress.listingDuration + progress.gridDuration + progress.processingDuration;
-  const std::string durations = toolkit::fromUtf8("durées  ") +
-                                ShortTimeText(progress.listingDuration) + "   " +
-                                ShortTimeText(progress.gridDuration) + "   " +
-                                ShortTimeText(progress.processingDuration) + "   totale " +
-                                ShortTimeText(total);
+  const std::string durations =
+      toolkit::Text(file_table_texts::kDurations, ShortTimeText(progress.listingDuration),
+                    ShortTimeText(progress.gridDuration),
+                    ShortTimeText(progress.processingDuration), ShortTimeText(total));
   if (controls.caption(Controls::kDurationsLabel) == durations) return;
   controls.setCaption(Controls::kDurationsLabel, durations);
   controls.show(Controls::kProgressLabel, true);

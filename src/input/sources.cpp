@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "input/file_table_texts.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
+#include "input/sources_texts.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
@@ -30,6 +32,8 @@ using platform::QuestionId;
 using platform::QuestionKind;
 using toolkit::Controls;
 using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = sources_texts;
 
 constexpr std::string_view kWorkbookCopy = "~tmp.xls";
 constexpr std::string_view kWorkbookCsv = "~tmp_xls.csv";
@@ -76,16 +80,16 @@ std::string KindFault(const std::filesystem::file_status& status, const std::err
     case file_type::not_found:
       return "lien symbolique sans cible";
     case file_type::fifo:
-      return fromUtf8("tube nommé (FIFO) : pas un fichier ordinaire");
+      return Text(texts::kFifo);
     case file_type::socket:
       return "socket : pas un fichier ordinaire";
     case file_type::block:
     case file_type::character:
-      return fromUtf8("périphérique : pas un fichier ordinaire");
+      return Text(texts::kDevice);
     default:
       break;
   }
-  if (error) return fromUtf8("état illisible : ") + fromUtf8(error.message());
+  if (error) return Text(texts::kUnreadableStatus, fromUtf8(error.message()));
   return "pas un fichier ordinaire";
 }
 
@@ -109,10 +113,7 @@ std::vector<ScanEntry> DirectoryEntries(const std::string& directory) {
     entry.fault = KindFault(status, kindError);
     // A name with characters Windows-1252 does not hold comes back as
     // another name, which opens nothing.
-    if (toolkit::NativePath(entry.name) != native)
-      entry.fault = fromUtf8(
-          "nom que le système de fichiers ne rend pas (caractères hors "
-          "Windows-1252)");
+    if (toolkit::NativePath(entry.name) != native) entry.fault = Text(texts::kNameNotKept);
     if (!entry.directory && entry.fault.empty()) {
       std::error_code sizeError;
       const auto size = it->file_size(sizeError);
@@ -156,7 +157,7 @@ void WriteSemicolonCopy(InputContext& context, const toolkit::TextLines& lines,
                         const std::string& destination) {
   const std::string scratch = WorkingFilePath(context.ports, kScratchFile);
   if (!toolkit::WriteWholeFile(scratch, toolkit::JoinLinesCrLf(lines.toVector())))
-    throw toolkit::FileError(fromUtf8("Impossible d'écrire le fichier ") + scratch);
+    throw toolkit::FileError(Text(texts::kCannotWrite, scratch));
   CopyWithByteSubstitution(context, scratch, '\t', destination, ';');
 }
 
@@ -186,10 +187,7 @@ bool ReadSheetNumber(InputContext& context, int& sheet) {
       toolkit::TrimSpaces(context.description.value(fields::Edit_num_feuille_excel));
   if (!toolkit::ReadWholeNumber(text, sheet)) {
     platform::showMessage(context.ports.questions, QuestionId::SheetNumberNotWhole,
-                          fromUtf8("Le numéro de feuille <") + text +
-                              fromUtf8("> n'est pas un nombre entier : la feuille ne peut pas "
-                                       "être lue."),
-                          QuestionKind::Error);
+                          Text(texts::kSheetNumberNotWhole, text), QuestionKind::Error);
     return false;
   }
   sheet = std::max(sheet, 1);
@@ -204,12 +202,11 @@ bool CopyWorkbook(InputContext& context, std::string_view workbookPath,
   std::string bytes;
   if (!toolkit::ReadWholeFile(workbookPath, bytes)) {
     platform::showMessage(context.ports.questions, QuestionId::WorkbookUnreadable,
-                          fromUtf8("fichier inexistant\n") + std::string(workbookPath),
-                          QuestionKind::Error);
+                          Text(texts::kNoWorkbook, workbookPath), QuestionKind::Error);
     return false;
   }
   if (!toolkit::WriteWholeFile(copyPath, bytes))
-    throw toolkit::FileError(fromUtf8("Impossible d'écrire le fichier ") + copyPath);
+    throw toolkit::FileError(Text(texts::kCannotWrite, copyPath));
   return true;
 }
 
@@ -320,7 +317,7 @@ int ScanDirectory(InputContext& context, std::string_view relative, std::string_
         continue;
       }
       if (entry.directory) {
-        leaveOut(entry.name, fromUtf8("dossier caché : pas un fichier ordinaire"));
+        leaveOut(entry.name, Text(texts::kHiddenDirectory));
         continue;
       }
       if (listing.firstFileName.empty()) listing.firstFileName = entry.name;
@@ -372,7 +369,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   input.stopRequested = false;
   SetStopButtonActive(context, true);
   input.workbookCsvPath = WorkingFilePath(context.ports, kWorkbookCsv);
-  controls.setCaption(Controls::kDurationsLabel, fromUtf8("durée 00:00:00"));
+  controls.setCaption(Controls::kDurationsLabel, Text(file_table_texts::kDuration, "00:00:00"));
   controls.setCaption(Controls::kProgressLabel, " patienter, lecture Excel...");
 
   const std::string copyPath = WorkingFilePath(context.ports, kWorkbookCopy);
@@ -397,11 +394,11 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
   controls.setCaption(Controls::kSheetNameLabel, reading.sheetName);
   controls.setCaption(
       Controls::kProgressLabel,
-      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start));
+      Text(file_table_texts::kDuration, toolkit::TimeOfDayText(context.ports.clock.now() - start)));
 
   if (input.preReadBuffer.empty()) {
     platform::showMessage(context.ports.questions, QuestionId::SheetEmpty,
-                          fromUtf8(" problème, memo1 vide!!!"));
+                          Text(texts::kSheetEmpty));
     return EndFailedSheetReading(context);
   }
   WriteSemicolonCopy(context, input.preReadBuffer, input.workbookCsvPath);
@@ -412,7 +409,7 @@ void ReadExcelSheet(InputContext& context, std::string_view workbookPath) {
 
   EndSheetReading(context);
   const std::string total =
-      fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - start);
+      Text(file_table_texts::kDuration, toolkit::TimeOfDayText(context.ports.clock.now() - start));
   controls.setCaption(Controls::kProgressLabel, total);
   controls.setCaption(Controls::kDurationsLabel, total);
 }
@@ -441,17 +438,15 @@ void ImportClipboard(InputContext& context) {
 
   const std::string elapsed = toolkit::TimeOfDayText(context.ports.clock.now() - start);
   context.controls.setCaption(Controls::kProgressLabel, "lecture en " + elapsed);
-  context.controls.setCaption(Controls::kDurationsLabel, fromUtf8("Durée ") + elapsed);
+  context.controls.setCaption(Controls::kDurationsLabel, Text(texts::kClipboardDuration, elapsed));
 }
 
 void SpeedButton_presse_papierClick(InputContext& context) {
   InputState& input = context.input;
   description::TDataDescription& description = context.description;
-  if (platform::askOuiAnnuler(
-          context.ports.questions, QuestionId::ClipboardImport,
-          fromUtf8("=== Presse-Papiers ===\n\n  Voulez-vous importer les données "
-                   "du presse-papier"),
-          QuestionKind::Confirmation) != Answer::Oui)
+  if (platform::askOuiAnnuler(context.ports.questions, QuestionId::ClipboardImport,
+                              Text(texts::kImportClipboard),
+                              QuestionKind::Confirmation) != Answer::Oui)
     return;
 
   const bool wasModified = description.descriptionModified();
@@ -469,10 +464,7 @@ void SpeedButton_presse_papierClick(InputContext& context) {
   for (int i = 0; i < 3; ++i)
     if (i < lineCount - 1) firstLines += "\n" + std::string(input.preReadBuffer[i]);
 
-  const std::string summary = " le presse papier contient " + std::to_string(input.clipboardSize) +
-                              " octets\n\n" +
-                              " voir le cadre en ci-dessous et les 3 lignes suivantes\n\n" +
-                              fromUtf8(" les 3 premières lignes :\n\n") + firstLines + "\n";
+  const std::string summary = Text(texts::kClipboardImported, input.clipboardSize, firstLines);
   if (platform::askOuiAnnuler(context.ports.questions, QuestionId::ClipboardImported, summary,
                               QuestionKind::Information) == Answer::Oui) {
     context.hooks.saveDescriptionAs();
@@ -495,10 +487,7 @@ void ListFiles(InputContext& context) {
 
   // 2. A long pre-read is confirmed first.
   if (input.fileCount > 100 && description.flag(fields::CheckBox_prelire_tous)) {
-    const std::string question =
-        fromUtf8(" le nombre de fichiers à pré-lire est supérieur à 100 (") +
-        std::to_string(input.fileCount) + ")\n\n" +
-        fromUtf8(" => très long car <Pré lecture de tous les fichiers> \n\n") + "  Continuer ?";
+    const std::string question = Text(texts::kManyFilesToPreRead, input.fileCount);
     if (platform::askOuiAnnuler(context.ports.questions, QuestionId::ManyFilesToPreRead, question,
                                 QuestionKind::Confirmation) != Answer::Oui)
       return;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "description/data_description.h"
+#include "input/file_table_texts.h"
 #include "toolkit/control_states.h"
-#include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/file_name_rules.h"
 #include "toolkit/number_picture.h"
@@ -37,22 +37,23 @@ void RefreshTableTotals(InputContext& context) {
   TFileTable& table = input.fileTable;
   toolkit::ControlStates& controls = context.controls;
   const int files = table.fileRowCount();
-  controls.setCaption(Controls::kFileCountLabel, std::to_string(files) + "  fichiers");
+  controls.setCaption(Controls::kFileCountLabel,
+                      toolkit::Text(file_table_texts::kFileCount, files));
   if (files <= 1) return;
 
   ListingTotals& totals = input.totals;
   totals.smallestFileNameDate = CalendarDay(2100, 1, 1);
   totals.largestFileNameDate = CalendarDay(1900, 1, 1);
   totals.volumeKb = 0;
-  controls.setCaption(Controls::kDurationsLabel, toolkit::fromUtf8("durée ??:??:??"));
+  controls.setCaption(Controls::kDurationsLabel, toolkit::Text(file_table_texts::kUnknownDuration));
 
   const std::string rule =
       toolkit::TrimSpaces(context.description.value(fields::Edit_f_date_fichier));
   // The time since the later of the last listing's and the last run's starts.
   const double since = std::max(input.progress.listingStart, input.progress.processingStart);
   for (int row = 1; row <= files; ++row) {
-    controls.setCaption(Controls::kWaitLabel, "3- patienter ... " + std::to_string(row) + " / " +
-                                                  std::to_string(table.rowCount()));
+    controls.setCaption(Controls::kWaitLabel,
+                        toolkit::Text(file_table_texts::kRowProgress, row, table.rowCount()));
     totals.volumeKb += std::llround(toolkit::TextToFloat(table.cell(row, kColSize)) * 1000.0);
     if (!rule.empty()) {
       const toolkit::FileDate date = toolkit::FileDateFromName(table.cell(row, kColFile), rule,
@@ -63,9 +64,9 @@ void RefreshTableTotals(InputContext& context) {
         totals.largestFileNameDate = std::max(totals.largestFileNameDate, date.value);
       }
     }
-    controls.setCaption(
-        Controls::kDurationsLabel,
-        toolkit::fromUtf8("durée ") + toolkit::TimeOfDayText(context.ports.clock.now() - since));
+    controls.setCaption(Controls::kDurationsLabel,
+                        toolkit::Text(file_table_texts::kDuration,
+                                      toolkit::TimeOfDayText(context.ports.clock.now() - since)));
   }
 
   controls.setCaption(Controls::kTotalSizeLabel,

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/libreoffice_texts.h"
 #include "toolkit/cp1252.h"
 
 extern char** environ;
@@ -21,6 +22,8 @@ namespace varek::platform {
 namespace {
 
 using toolkit::fromUtf8;
+using toolkit::Text;
+namespace texts = libreoffice_texts;
 
 // A fresh folder below the system's temporary folder, removed with its
 // content when the reading ends.
@@ -145,18 +148,14 @@ std::filesystem::path LibreOfficeReader::findSoffice() {
 
 SheetReading LibreOfficeReader::readSheet(const std::filesystem::path& workbook, int sheetNumber) {
   const std::filesystem::path soffice = findSoffice();
-  if (soffice.empty())
-    return Failure(
-        fromUtf8("LibreOffice (soffice) est introuvable : la lecture des classeurs "
-                 "n'est pas disponible."));
+  if (soffice.empty()) return Failure(Text(texts::kNoSoffice));
   std::error_code error;
   const std::filesystem::path book = std::filesystem::absolute(workbook, error);
   if (error || !std::filesystem::is_regular_file(book, error))
-    return Failure(fromUtf8("Le classeur est introuvable :\n") + NativeText(workbook));
+    return Failure(Text(texts::kNoWorkbook, NativeText(workbook)));
 
   ScratchFolder scratch;
-  if (!scratch.made())
-    return Failure(fromUtf8("Impossible de créer un dossier temporaire pour LibreOffice."));
+  if (!scratch.made()) return Failure(Text(texts::kNoScratchFolder));
   const std::filesystem::path profile = scratch.path() / "profile";
   const std::filesystem::path output = scratch.path() / "out";
   std::filesystem::create_directories(output, error);
@@ -174,17 +173,13 @@ SheetReading LibreOfficeReader::readSheet(const std::filesystem::path& workbook,
       book.string()};
   std::string runError;
   const int status = Run(soffice, std::move(arguments), ChildEnvironment(locale_), runError);
-  if (status < 0)
-    return Failure(fromUtf8("LibreOffice (soffice) n'a pas pu être lancé : ") + runError);
+  if (status < 0) return Failure(Text(texts::kNotLaunched, runError));
 
   // soffice exits 0 even when it wrote nothing: the file is the verdict.
   const std::filesystem::path csv = WrittenCsv(output);
   std::string bytes;
   if (csv.empty() || !ReadBytes(csv, bytes))
-    return Failure(fromUtf8("LibreOffice n'a pas pu lire la feuille ") + std::to_string(sheet) +
-                   fromUtf8(" du classeur :\n") + NativeText(workbook) +
-                   fromUtf8("\n\n(classeur illisible, ou feuille absente ; code ") +
-                   std::to_string(status) + ")");
+    return Failure(Text(texts::kSheetNotRead, sheet, NativeText(workbook), status));
 
   SheetReading reading;
   reading.ok = true;

@@ -1,28 +1,12 @@
 #include "toolkit/cp1252.h"
 
-#include <array>
 #include <cstdint>
 
 namespace varek::toolkit {
 namespace {
 
-// Unicode code points of the bytes 80 to 9F; the rest of Windows-1252 is Latin-1.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 char32_t codePointOf(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
-}
-
-char byteOf(char32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-    return static_cast<char>(codePoint);
-  for (size_t i = 0; i < kHighControls.size(); ++i)
-    if (kHighControls[i] == codePoint) return static_cast<char>(0x80 + i);
-  return '?';
+  return byte >= 0x80 && byte < 0xA0 ? kCp1252HighControls[byte - 0x80] : char32_t{byte};
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -64,7 +48,7 @@ std::string fromUtf8(std::string_view utf8) {
     if (length == 0) {
       out += utf8[i++];
     } else {
-      out += byteOf(codePoint);
+      out += Cp1252ByteOf(codePoint);
       i += length;
     }
   }

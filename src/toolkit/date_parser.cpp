@@ -5,9 +5,12 @@
 
 #include "platform/clock.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/message_text.h"
+#include "toolkit/toolkit_texts.h"
 #include "toolkit/date_value.h"
 #include "toolkit/day_cache.h"
 #include "toolkit/text.h"
+#include "toolkit/toolkit_texts.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
@@ -394,7 +397,7 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
       f = &inverted_;
       yearText = Substring(t, f->at.year4, 4);
       ++invertedDateCount_;
-      if (++invertedRun_ == 1) log_.AddTrackingLine(t + fromUtf8(" date inversée mais corrigée"));
+      if (++invertedRun_ == 1) log_.AddTrackingLine(Text(toolkit_texts::kInvertedDate, t));
     }
     keepYear(yearText);
   } else {
@@ -516,12 +519,12 @@ void TDateParser::ParseBiformatDateTo(std::string_view timeStamp, std::string_vi
 // --- The nearest-reading options ------------------------------------------------
 
 const std::string& NearestDayFirstOption() {
-  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUE");
+  static const std::string option = Text(toolkit_texts::kNearestDayFirst);
   return option;
 }
 
 const std::string& NearestMonthFirstOption() {
-  static const std::string option = fromUtf8("multiformat_dt_mini_1èreUS");
+  static const std::string option = Text(toolkit_texts::kNearestMonthFirst);
   return option;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/question_box.h"
 #include "toolkit/native_files.h"
+#include "toolkit/toolkit_texts.h"
 
 namespace varek::toolkit {
 
@@ -25,8 +26,7 @@ bool WriteFileLine(std::string_view text, std::string_view fileName, int n,
   lines.resize(kMaxFileLines);
   if (n > kMaxFileLines)
     platform::showMessage(messages, platform::QuestionId::FileLineBeyondLimit,
-                          " max_parametre = " + std::to_string(kMaxFileLines) +
-                              "\n augmenter ce nombre dans le source...");
+                          Text(toolkit_texts::kLineBeyondLimit, kMaxFileLines));
   else if (n >= 1)
     lines[n - 1] = text;
   return WriteWholeFileThroughLinks(fileName, JoinLinesCrLf(lines));

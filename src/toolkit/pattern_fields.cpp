@@ -4,6 +4,7 @@
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/text.h"
+#include "toolkit/toolkit_texts.h"
 
 namespace varek::toolkit {
 namespace {
@@ -17,10 +18,8 @@ void repairMinutes(std::string& text) {
 
 void warnOnFourM(std::string_view text, platform::QuestionBox& messages) {
   if (CountChar('m', text) != 4) return;
-  platform::showMessage(
-      messages, platform::QuestionId::FourMInDatePattern,
-      fromUtf8(" il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme "
-               "les mois !"));
+  platform::showMessage(messages, platform::QuestionId::FourMInDatePattern,
+                        Text(toolkit_texts::kFourM));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "toolkit/cp1252.h"
 #include "toolkit/short_decimal.h"
+#include "toolkit/toolkit_texts.h"
 #include "toolkit/tracking_log.h"
 
 // The item cut of SplitItems runs in its loops, not as a call per item.
@@ -319,8 +320,8 @@ std::pair<int, int> CountSpacedColumns(std::string_view headerLine, std::string_
                                        TTrackingLog& log) {
   const int headerColumns = countSpacedColumns(headerLine);
   const int dataColumns = countSpacedColumns(dataLine);
-  log.AddTrackingLine(fromUtf8("nb col (intitulé) = ") + std::to_string(headerColumns));
-  log.AddTrackingLine(fromUtf8("nb col (données)  = ") + std::to_string(dataColumns));
+  log.AddTrackingLine(Text(toolkit_texts::kHeadingColumns, headerColumns));
+  log.AddTrackingLine(Text(toolkit_texts::kDataColumns, dataColumns));
   return {headerColumns, dataColumns};
 }
 
