@@ -39,9 +39,9 @@ class MainWindowModel : public description::DescriptionFileHooks,
   void SaveDescription();
 
   // The three numbered buttons.
-  void ListFilesClicked();    // "1  Valider et lister les fichiers *.*"
-  void BuildGridClicked();    // "<=  2-  créer la liste horodatée"
-  void ProcessClicked();      // "3-    traiter ...  =>"
+  void ListFilesClicked();  // "1  Valider et lister les fichiers *.*"
+  void BuildGridClicked();  // "<=  2-  créer la liste horodatée"
+  void ProcessClicked();    // "3-    traiter ...  =>"
 
   input::InputContext inputContext();
   grid::GridContext gridContext();

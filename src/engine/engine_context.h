@@ -36,8 +36,8 @@ struct TProcessingRun {
   // The files of this run that were read for nothing (no data lines found).
   std::vector<input::SkippedFile> skippedFiles;
   // Settings of the window that the description does not hold.
-  int offsetDays = 0;            // SpinEdit_decalage_jour, 0 to 400
-  bool shutDownAtEnd = false;    // CheckBox_arret_PC
+  int offsetDays = 0;          // SpinEdit_decalage_jour, 0 to 400
+  bool shutDownAtEnd = false;  // CheckBox_arret_PC
 };
 
 // What a run leaves for the window, the charts and "sauver ->".
@@ -47,8 +47,8 @@ struct ProcessingResults {
   std::vector<std::string> valueLines;   // item 0 the values heading
   // Each set only once its file is in place, whole, under its final name;
   // empty while it is written and after a write that failed.
-  std::string resultPath;                // the last result file written
-  std::string trackingPath;              // its tracking file
+  std::string resultPath;    // the last result file written
+  std::string trackingPath;  // its tracking file
 };
 
 // What the run asks of the window above it. The defaults do nothing.

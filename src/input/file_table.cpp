@@ -22,8 +22,8 @@ const std::vector<std::string>& FileTableHeadings() {
 }
 
 const std::vector<int>& FileTableWidths() {
-  static const std::vector<int> widths = {44,  200, 80,  70,  100, 50, 120, 120,
-                                          70,  70,  100, 100, 100, 80, 80,  20};
+  static const std::vector<int> widths = {44, 200, 80,  70,  100, 50, 120, 120,
+                                          70, 70,  100, 100, 100, 80, 80,  20};
   return widths;
 }
 
@@ -38,7 +38,9 @@ int FileTableColumn(const std::vector<std::string>& headingRow, std::string_view
   return -1;
 }
 
-TFileTable::TFileTable() { reset(); }
+TFileTable::TFileTable() {
+  reset();
+}
 
 void TFileTable::reset() {
   rows_.assign(1, FileTableHeadings());
@@ -72,6 +74,8 @@ void TFileTable::eraseRow(int row) {
   if (row >= 1 && row < rowCount()) rows_.erase(rows_.begin() + row);
 }
 
-bool TFileTable::isMarked(int row) const { return cell(row, kColMark) == "x"; }
+bool TFileTable::isMarked(int row) const {
+  return cell(row, kColMark) == "x";
+}
 
 }  // namespace varek::input

@@ -15,22 +15,34 @@ std::string ShortTimeText(double days) {
 
 void TProgressDisplay::start(DurationKind kind, double now) {
   switch (kind) {
-    case DurationKind::Listing: listingStart = now; break;
-    case DurationKind::Grid: gridStart = now; break;
-    case DurationKind::Processing: processingStart = now; break;
-    case DurationKind::None: break;
+    case DurationKind::Listing:
+      listingStart = now;
+      break;
+    case DurationKind::Grid:
+      gridStart = now;
+      break;
+    case DurationKind::Processing:
+      processingStart = now;
+      break;
+    case DurationKind::None:
+      break;
   }
 }
 
 void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
                   std::string_view message, DurationKind kind, double now) {
   switch (kind) {
-    case DurationKind::Listing: progress.listingDuration = now - progress.listingStart; break;
-    case DurationKind::Grid: progress.gridDuration = now - progress.gridStart; break;
+    case DurationKind::Listing:
+      progress.listingDuration = now - progress.listingStart;
+      break;
+    case DurationKind::Grid:
+      progress.gridDuration = now - progress.gridStart;
+      break;
     case DurationKind::Processing:
       progress.processingDuration = now - progress.processingStart;
       break;
-    case DurationKind::None: break;
+    case DurationKind::None:
+      break;
   }
   const double total =
       progress.listingDuration + progress.gridDuration + progress.processingDuration;

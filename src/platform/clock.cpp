@@ -11,8 +11,7 @@ double SystemClock::now() const {
   const std::time_t seconds = system_clock::to_time_t(stamp);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto millis =
-      duration_cast<milliseconds>(stamp.time_since_epoch()).count() % 1000;
+  const auto millis = duration_cast<milliseconds>(stamp.time_since_epoch()).count() % 1000;
   // Days from 30/12/1899 to the local calendar date, then the time of day.
   const year_month_day date{year{local.tm_year + 1900},
                             month{static_cast<unsigned>(local.tm_mon + 1)},

@@ -11,10 +11,9 @@ char localeDecimalSeparator() {
   const std::string saved = previous ? previous : "C";
   std::setlocale(LC_NUMERIC, "");
   const std::lconv* conventions = std::localeconv();
-  const char separator =
-      conventions && conventions->decimal_point && *conventions->decimal_point
-          ? *conventions->decimal_point
-          : '.';
+  const char separator = conventions && conventions->decimal_point && *conventions->decimal_point
+                             ? *conventions->decimal_point
+                             : '.';
   std::setlocale(LC_NUMERIC, saved.c_str());
   return separator;
 }

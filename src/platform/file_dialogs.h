@@ -9,9 +9,9 @@ namespace varek::platform {
 
 struct FileDialogRequest {
   std::string title;
-  std::string directory;      // where the dialog opens
-  std::string proposedName;   // the file name proposed
-  std::string filter;         // "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*"
+  std::string directory;          // where the dialog opens
+  std::string proposedName;       // the file name proposed
+  std::string filter;             // "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*"
   bool confirmOverwrite = false;  // save: ask before replacing a file
   bool mustExist = false;         // open: only an existing file
 };

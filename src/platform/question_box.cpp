@@ -20,10 +20,14 @@ Answer askOuiAnnuler(QuestionBox& box, QuestionId id, std::string_view text, Que
 
 std::string_view answerCaption(Answer answer) {
   switch (answer) {
-    case Answer::Oui: return "Oui";
-    case Answer::Non: return "Non";
-    case Answer::Annuler: return "Annuler";
-    case Answer::OK: return "OK";
+    case Answer::Oui:
+      return "Oui";
+    case Answer::Non:
+      return "Non";
+    case Answer::Annuler:
+      return "Annuler";
+    case Answer::OK:
+      return "OK";
   }
   return "";
 }

@@ -5,10 +5,9 @@
 
 #include "platform/clock.h"
 #include "toolkit/cp1252.h"
-#include "toolkit/message_text.h"
-#include "toolkit/toolkit_texts.h"
 #include "toolkit/date_value.h"
 #include "toolkit/day_cache.h"
+#include "toolkit/message_text.h"
 #include "toolkit/text.h"
 #include "toolkit/toolkit_texts.h"
 #include "toolkit/tracking_log.h"

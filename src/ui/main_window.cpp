@@ -6,8 +6,7 @@
 namespace varek::ui {
 
 MainWindow::MainWindow(const QString& executablePath, QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(platform::toQString(
-      app::StartWindowTitle(platform::fromQString(executablePath))));
+  setWindowTitle(platform::toQString(app::StartWindowTitle(platform::fromQString(executablePath))));
   resize(1024, 720);
 }
 

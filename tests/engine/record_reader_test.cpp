@@ -197,8 +197,8 @@ TEST_F(RecordReaderTest, TheHeadingLineCellFollowsTheHeadingLine) {
 std::string MarkedFile(bool endMarker) {
   std::string text = "logger\r\nsite\r\n\r\nx\r\nDATA\r\nDate;T;H\r\n";
   for (int i = 6; i <= 99; ++i)
-    text += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) +
-            ";" + std::to_string(i) + ";0\r\n";
+    text += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + (i - 6) * kMinute)) + ";" +
+            std::to_string(i) + ";0\r\n";
   if (endMarker) text += "END\r\n";
   text += "\r\n";
   return text;
@@ -635,9 +635,9 @@ TEST_F(RecordReaderTest, TheMeanStepAboveAQuarterOfAnHourIsATime) {
 std::string MinuteRecords(int n, const std::string& end, char separator = ';') {
   std::string text = std::string("Date") + separator + "T" + separator + "H" + end;
   for (int i = 0; i < n; ++i)
-    text += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + i * kMinute)) +
-            separator + std::to_string(i) + "," + std::to_string(i % 10) + separator +
-            std::to_string(100 - i) + end;
+    text += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + i * kMinute)) + separator +
+            std::to_string(i) + "," + std::to_string(i % 10) + separator + std::to_string(100 - i) +
+            end;
   return text;
 }
 
@@ -725,8 +725,7 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
   world->grid.grid.clear();
   const int gridLines = 60;
   for (int i = 0; i < gridLines; ++i)
-    world->grid.grid.addStamp(
-        toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 59) + i * kMinute));
+    world->grid.grid.addStamp(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 59) + i * kMinute));
   world->results.table.prepare(gridLines, 0);
   world->results.table.loadGridTimes(world->grid.grid.lines());
   for (const Answer answer : c.answers) world->fakes.questions.queue(answer);
@@ -792,8 +791,7 @@ TEST_P(BlockReading, ALargeFileReadInBlocksGivesWhatTheWholeFileGives) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, BlockReading, ::testing::ValuesIn(kBlockCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Engine, BlockReading, ::testing::ValuesIn(kBlockCases), test::RowName());
 
 // The record loop's own readings give what the general ones give.
 TEST(RecordTime, TheBufferedReadingMatchesTheTextReading) {

@@ -551,8 +551,7 @@ TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
   EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(cell.exactValue()));
 }
 
-INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases), test::RowName());
 
 // Values beyond 18 significant digits or 18 decimals, and sums beyond 128
 // bits, go on in long doubles: the cell is no longer exact, its value the

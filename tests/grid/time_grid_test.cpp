@@ -20,8 +20,8 @@ namespace varek::grid {
 namespace {
 
 using platform::Answer;
-using toolkit::Controls;
 using platform::QuestionId;
+using toolkit::Controls;
 using Ids = std::vector<platform::QuestionId>;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
@@ -301,8 +301,7 @@ TEST_F(GridTest, AnEndOnTheGridIsAlwaysTheLastStamp) {
   EXPECT_EQ(state.grid.gridLineCount(), 138);
   EXPECT_EQ(stamps().front(), "06/11/2021 23:45:00");
   EXPECT_EQ(stamps().back(), "08/11/2021 10:00:00");
-  EXPECT_EQ(stamps(),
-            everyStep(test::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
+  EXPECT_EQ(stamps(), everyStep(test::DateAt(6, 11, 2021, 23) + 45 * kMinute, 15 * kMinute, 138));
 }
 
 TEST_F(GridTest, AnEndOffTheGridStopsAtTheStampBeforeIt) {

@@ -30,7 +30,9 @@ TempHome::~TempHome() {
     unsetenv("VAREK_HOME");
 }
 
-std::string TempHome::text() const { return toolkit::InternalPath(path_) + "/"; }
+std::string TempHome::text() const {
+  return toolkit::InternalPath(path_) + "/";
+}
 
 std::string TempHome::writeFile(const std::string& relativeUtf8Name,
                                 const std::string& bytes) const {

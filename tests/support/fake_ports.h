@@ -68,7 +68,8 @@ class FakeSpreadsheetReader final : public platform::SpreadsheetReader {
  public:
   platform::SheetReading next;
   std::vector<std::pair<std::filesystem::path, int>> calls;
-  platform::SheetReading readSheet(const std::filesystem::path& workbook, int sheetNumber) override {
+  platform::SheetReading readSheet(const std::filesystem::path& workbook,
+                                   int sheetNumber) override {
     calls.emplace_back(workbook, sheetNumber);
     return next;
   }

@@ -67,7 +67,9 @@ struct InputWorld {
   void set(description::Field key, const std::string& utf8) {
     description.setValue(key, toolkit::fromUtf8(utf8));
   }
-  std::string field(description::Field key) const { return toolkit::toUtf8(description.value(key)); }
+  std::string field(description::Field key) const {
+    return toolkit::toUtf8(description.value(key));
+  }
   // The tracking log's lines, converted to UTF-8.
   std::vector<std::string> logLines() const { return Utf8LogLines(log); }
   // Whether the log holds the line, and how many of its lines start with the prefix.

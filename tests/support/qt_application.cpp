@@ -31,8 +31,10 @@ void startModalWatchdog() {
     const auto* box = qobject_cast<QMessageBox*>(modal);
     ADD_FAILURE() << "a modal dialog stayed open: "
                   << (box ? box->text() : modal->windowTitle()).toStdString();
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    else modal->close();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
   });
   timer->start(kCheckEveryMs);
 }

@@ -6,7 +6,9 @@ namespace varek::toolkit {
 namespace {
 
 TEST(Cp1252, FrenchLettersAreOneByteInside) {
-  EXPECT_EQ(fromUtf8("données à l'été"), "donn\xE9" "es \xE0 l'\xE9t\xE9");
+  EXPECT_EQ(fromUtf8("données à l'été"),
+            "donn\xE9"
+            "es \xE0 l'\xE9t\xE9");
   EXPECT_EQ(fromUtf8("°€œ"), "\xB0\x80\x9C");
 }
 
@@ -18,7 +20,10 @@ TEST(Cp1252, EveryByteRoundTripsThroughUtf8) {
 
 TEST(Cp1252, BytesThatAreNotUtf8StayAsTheyAre) {
   // A Latin-1 degree sign read from a data file is already one byte.
-  EXPECT_EQ(fromUtf8("Temp \xB0" "C"), "Temp \xB0" "C");
+  EXPECT_EQ(fromUtf8("Temp \xB0"
+                     "C"),
+            "Temp \xB0"
+            "C");
   EXPECT_EQ(fromUtf8("\xC3"), "\xC3");
 }
 

@@ -182,7 +182,7 @@ TEST_F(DateParserTest, InvertedDatesAreCountedEachAndLoggedOncePerRun) {
   EXPECT_EQ(parse("12/03/2022 05:00:00", pattern), "12/03/2022 05:00:00");
   EXPECT_EQ(parser.invertedDateCount(), 4);
   EXPECT_EQ(test::Utf8LogLines(log), (Lines{"12/03/2022 01:00:00 date inversée mais corrigée",
-                                               "12/03/2022 05:00:00 date inversée mais corrigée"}));
+                                            "12/03/2022 05:00:00 date inversée mais corrigée"}));
 
   // A new run starts counting again and logs its first inverted stamp.
   parser.BeginDateProcessing();

@@ -1,3 +1,5 @@
+#include "toolkit/fixed_stamp_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "support/row_name.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_parser.h"
-#include "toolkit/fixed_stamp_reader.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::toolkit {
@@ -247,8 +248,7 @@ const PatternCase kCases[] = {
      oneItem({{"2022_03_1201_15_30", false}, {"2022_03_12 01_15_30", false}})},
 };
 
-INSTANTIATE_TEST_SUITE_P(Patterns, FixedStampCases, ::testing::ValuesIn(kCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Patterns, FixedStampCases, ::testing::ValuesIn(kCases), test::RowName());
 
 // A file whose date items change length on the way (a day written "1/03")
 // is read at the places of each length.

@@ -109,7 +109,6 @@ std::string bytesOf(const std::filesystem::path& file) {
   return bytes;
 }
 
-
 TEST(WholeFiles, AWorkingFileIsNeverWrittenThroughALink) {
   test::TempHome home;
   home.writeFile("autre.txt", "à garder");

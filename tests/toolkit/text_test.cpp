@@ -101,8 +101,7 @@ TEST_P(ListItemTest, SplitItemsGivesTheSameItemsAsViewsIntoTheList) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkit, ListItemTest, ::testing::ValuesIn(kListCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Toolkit, ListItemTest, ::testing::ValuesIn(kListCases), test::RowName());
 
 TEST(SplitItems, ReusesTheVectorStorageLineAfterLine) {
   std::vector<std::string_view> items;
@@ -197,8 +196,7 @@ TEST_P(NumberTest, IsNumberAndTextToFloatAgreeWithTheTable) {
   EXPECT_DOUBLE_EQ(TextToFloat(c.text), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkit, NumberTest, ::testing::ValuesIn(kNumberCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Toolkit, NumberTest, ::testing::ValuesIn(kNumberCases), test::RowName());
 
 // The reading std::from_chars gives a number text ("," read as ".", a "+"
 // dropped), bit for bit: -0 included.

@@ -49,8 +49,12 @@ TEST(ModalWatchdog, FailsTheTestAndClosesADialogNobodyAnswers) {
 }
 
 TEST(QtText, ConvertsWindows1252ToAndFromQString) {
-  EXPECT_EQ(toQString("d\xE9" "but \x80"), QString::fromUtf8("début €"));
-  EXPECT_EQ(fromQString(QString::fromUtf8("début €")), "d\xE9" "but \x80");
+  EXPECT_EQ(toQString("d\xE9"
+                      "but \x80"),
+            QString::fromUtf8("début €"));
+  EXPECT_EQ(fromQString(QString::fromUtf8("début €")),
+            "d\xE9"
+            "but \x80");
 }
 
 }  // namespace

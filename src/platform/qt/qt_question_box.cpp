@@ -10,21 +10,30 @@ namespace {
 
 QMessageBox::Icon iconFor(QuestionKind kind) {
   switch (kind) {
-    case QuestionKind::Information: return QMessageBox::Information;
-    case QuestionKind::Warning: return QMessageBox::Warning;
-    case QuestionKind::Error: return QMessageBox::Critical;
-    case QuestionKind::Confirmation: return QMessageBox::Question;
-    case QuestionKind::Plain: break;
+    case QuestionKind::Information:
+      return QMessageBox::Information;
+    case QuestionKind::Warning:
+      return QMessageBox::Warning;
+    case QuestionKind::Error:
+      return QMessageBox::Critical;
+    case QuestionKind::Confirmation:
+      return QMessageBox::Question;
+    case QuestionKind::Plain:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::ButtonRole roleFor(Answer answer) {
   switch (answer) {
-    case Answer::Oui: return QMessageBox::YesRole;
-    case Answer::Non: return QMessageBox::NoRole;
-    case Answer::Annuler: return QMessageBox::RejectRole;
-    case Answer::OK: return QMessageBox::AcceptRole;
+    case Answer::Oui:
+      return QMessageBox::YesRole;
+    case Answer::Non:
+      return QMessageBox::NoRole;
+    case Answer::Annuler:
+      return QMessageBox::RejectRole;
+    case Answer::OK:
+      return QMessageBox::AcceptRole;
   }
   return QMessageBox::AcceptRole;
 }
