@@ -17,6 +17,7 @@
 #include "engine/result_columns.h"
 #include "engine/results_output.h"
 #include "input/columns.h"
+#include "input/file_table_texts.h"
 #include "input/layout_settings.h"
 #include "input/listing.h"
 #include "input/pre_read.h"
@@ -458,8 +459,8 @@ bool ReadFiles(EngineContext& context, const ProcessedRows& rows, const ValueSet
 void ShowRunEndAndWrite(EngineContext& context) {
   const TProcessingRun& run = context.run;
   toolkit::ControlStates& controls = context.controls;
-  controls.setCaption(Controls::kFileCountLabel,
-                      Text(texts::kFileCount, context.input.fileTable.rowCount() - 1));
+  controls.setCaption(Controls::kFileCountLabel, Text(input::file_table_texts::kFileCount,
+                                                      context.input.fileTable.rowCount() - 1));
   controls.setCaption(Controls::kFirstDateTimeLabel, toolkit::DateTimeText(run.earliestDate));
   controls.setCaption(Controls::kLastDateTimeLabel, toolkit::DateTimeText(run.latestDate));
   controls.setCaption(Controls::kProgressLabel, "3- patienter ... mise en forme   ");

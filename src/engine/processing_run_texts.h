@@ -24,8 +24,6 @@ constexpr Utf8Text kChecked = u8" coché{}";
 // --- Progress and counts --------------------------------------------------------------
 // The percentage done, with its trailing spaces.
 constexpr Utf8Text kProgress = u8"3- patienter ... {}";
-// The files processed.
-constexpr Utf8Text kFileCount = u8"{}  fichiers";
 // The file count of the run's questions.
 constexpr Utf8Text kOnlyFile = u8"du seul fichier";
 constexpr Utf8Text kFiles = u8"des {} fichiers";
