@@ -44,7 +44,9 @@ class Utf8Text {
   constexpr std::size_t places() const { return places_; }
 
  private:
-  static consteval char32_t decode(const char8_t (&utf8)[N], std::size_t& i) {
+  // constexpr, not consteval: clang 14 refuses a consteval call on the
+  // constructor's parameter.
+  static constexpr char32_t decode(const char8_t (&utf8)[N], std::size_t& i) {
     const unsigned lead = utf8[i];
     const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     if ((lead >= 0x80 && lead < 0xC2) || lead >= 0xF8 || i + length >= N) throw "not valid UTF-8";
