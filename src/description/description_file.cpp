@@ -64,12 +64,12 @@ class FieldReader {
 
   // The stored text of field n, or its default.
   std::string stored(int number) const {
-    const FieldSpec& entry = spec(number);
+    const FieldSpec& entry = fieldAt(number);
     return DescriptionValue(lines_, entry.field.key, defaultValue(entry, context_));
   }
 
   void set(int number, std::string text) {
-    description_.setValue(spec(number).field, std::move(text));
+    description_.setValue(fieldAt(number).field, std::move(text));
   }
 
   bool readFlag(int number) {
@@ -81,11 +81,13 @@ class FieldReader {
   void readText(int number) { set(number, stored(number)); }
   void readIndex(int number) {
     const std::string text = stored(number);
-    set(number, std::to_string(indexValue(text, spec(number).field.key)));
+    set(number, std::to_string(indexValue(text, fieldAt(number).field.key)));
   }
 
  private:
-  static const FieldSpec& spec(int number) { return fieldTable()[static_cast<size_t>(number - 1)]; }
+  static const FieldSpec& fieldAt(int number) {
+    return fieldTable()[static_cast<size_t>(number - 1)];
+  }
 
   TDataDescription& description_;
   const std::vector<std::string>& lines_;

@@ -217,7 +217,10 @@ bool PreReadFile(InputContext& context, std::string_view path, long long /*size*
     return false;
   }
   // The NUL keeps its stand-in, so that the run still rejects the lines
-  // it damaged.
+  // it damaged. A file the first loading already substituted so would load
+  // the same lines again: only the listing's working copies are written.
+  const bool sameAsFirst = tabSeparator || input.sourceKind == TSourceKind::DirectoryFiles;
+  if (sameAsFirst && copies == WorkingCopies::InMemory) return true;
   LoadSubstituted(context, path, SubstitutionsFor(context, tabSeparator, kNulStandIn, "~tmp1.txt"),
                   copies);
   ShowFilePreview(context);
