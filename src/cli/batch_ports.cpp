@@ -54,8 +54,9 @@ BatchPorts::BatchPorts(AnswerMode mode, std::ostream& out, bool quiet)
       decimalSeparator_(platform::localeDecimalSeparator()) {}
 
 platform::Ports BatchPorts::ports() {
-  return platform::Ports{questions_, clock_,   pump_,  folders_,  clipboard_,       spreadsheets_,
-                         launcher_,  dialogs_, sound_, shutdown_, decimalSeparator_};
+  return platform::Ports{questions_,       clock_,   pump_,  folders_,  clipboard_, spreadsheets_,
+                         launcher_,        dialogs_, sound_, shutdown_, colours_,   screen_,
+                         decimalSeparator_};
 }
 
 }  // namespace varek::cli

@@ -80,6 +80,8 @@ class BatchPorts {
   CancellingFileDialogs dialogs_;
   platform::SilentOutput sound_;
   RefusingShutdown shutdown_;
+  platform::CancellingColourChooser colours_;
+  platform::FixedScreen screen_;
   char decimalSeparator_;
 };
 

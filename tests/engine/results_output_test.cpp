@@ -263,20 +263,9 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
     if (++pumps == 3) world.input.stopRequested = true;
   });
   platform::Ports ports = world.fakes.ports();
-  EngineContext withPump{
-      world.description,
-      world.input,
-      world.grid,
-      world.run,
-      world.results,
-      world.log,
-      world.dateParser,
-      world.controls,
-      platform::Ports{ports.questions, ports.clock, pump, ports.folders, ports.clipboard,
-                      ports.spreadsheets, ports.launcher, ports.dialogs, ports.sound,
-                      ports.shutdown, ports.decimalSeparator},
-      world.hooks,
-      world.engineHooks};
+  EngineContext withPump{world.description,    world.input, world.grid,       world.run,
+                         world.results,        world.log,   world.dateParser, world.controls,
+                         ports.withPump(pump), world.hooks, world.engineHooks};
 
   BuildResultLines(withPump);
 

@@ -49,12 +49,7 @@ struct GridTest : ::testing::Test {
 
   // The fake ports with this test's event pump.
   GridContext context() {
-    const platform::Ports base = fakes.ports();
-    const platform::Ports ports{base.questions, base.clock,           pump,
-                                base.folders,   base.clipboard,       base.spreadsheets,
-                                base.launcher,  base.dialogs,         base.sound,
-                                base.shutdown,  base.decimalSeparator};
-    return GridContext{state, log, controls, progress, stopRequested, ports};
+    return GridContext{state, log, controls, progress, stopRequested, fakes.ports().withPump(pump)};
   }
 
   // The date test is set to "(inf strict)" so that the day, month and year

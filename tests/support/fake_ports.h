@@ -135,6 +135,31 @@ class RecordingShutdown final : public platform::Shutdown {
   }
 };
 
+// Colours answered from a queue the test fills; an empty queue cancels.
+// Each opening records the colour it opened on and the custom colours shown.
+class ScriptedColourChooser final : public platform::ColourChooser {
+ public:
+  std::deque<std::optional<platform::RgbColour>> answers;
+  std::vector<std::pair<platform::RgbColour, platform::CustomColours>> openings;
+  std::optional<platform::RgbColour> chooseColour(platform::RgbColour current,
+                                                  platform::CustomColours& custom) override {
+    openings.emplace_back(current, custom);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// A screen of a fixed size that records where the pointer was moved.
+class FakeScreen final : public platform::Screen {
+ public:
+  platform::ScreenSize screenSize{1920, 1080};
+  std::vector<std::pair<int, int>> pointerMoves;
+  platform::ScreenSize size() const override { return screenSize; }
+  void movePointer(int x, int y) override { pointerMoves.emplace_back(x, y); }
+};
+
 // An event pump that runs what the test gives it, at the points where a long
 // loop lets the window process its events (to press "stop" between files).
 class ScriptedEventPump final : public platform::EventPump {
@@ -158,11 +183,14 @@ struct FakePorts {
   ScriptedFileDialogs dialogs;
   RecordingSound sound;
   RecordingShutdown shutdown;
+  ScriptedColourChooser colours;
+  FakeScreen screen;
   char decimalSeparator = ',';
 
   platform::Ports ports() {
-    return platform::Ports{questions, clock,   pump,  folders,  clipboard,       spreadsheets,
-                           launcher,  dialogs, sound, shutdown, decimalSeparator};
+    return platform::Ports{questions,       clock,   pump,  folders,  clipboard, spreadsheets,
+                           launcher,        dialogs, sound, shutdown, colours,   screen,
+                           decimalSeparator};
   }
 };
 
