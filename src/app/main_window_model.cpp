@@ -41,6 +41,11 @@ bool MainWindowModel::runHandler(const std::function<void()>& handler) {
   }
 }
 
+bool MainWindowModel::runCommand(const std::function<void()>& handler) {
+  if (run.processingActive) return false;
+  return runHandler(handler);
+}
+
 void MainWindowModel::SaveDescription() {
   if (!description.descriptionChosen()) return;  // "Enregistrer sous ..." comes with its own flow
   const std::string question =
@@ -77,21 +82,21 @@ void MainWindowModel::writeDescription() {
 }
 
 void MainWindowModel::ListFilesClicked() {
-  runHandler([this] {
+  runCommand([this] {
     auto context = inputContext();
     input::ListFiles(context);
   });
 }
 
 void MainWindowModel::BuildGridClicked() {
-  runHandler([this] {
+  runCommand([this] {
     auto context = gridContext();
     grid::SpeedButton_creer_listes_date_cleanClick(context);
   });
 }
 
 void MainWindowModel::ProcessClicked() {
-  runHandler([this] {
+  runCommand([this] {
     auto context = engineContext();
     engine::StartProcessing(context);
   });

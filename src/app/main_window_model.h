@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/program_colours.h"
 #include "description/data_description.h"
 #include "description/description_file.h"
 #include "engine/engine_context.h"
@@ -19,6 +20,14 @@
 #include "toolkit/tracking_log.h"
 
 namespace varek::app {
+
+// The pickers of the period's start and end: each pair holds one full
+// date-time (days since 30/12/1899); the date picker edits its date part,
+// the time picker its time of day. The period's texts are in grid.period.
+struct PeriodPickers {
+  double start = 0;
+  double end = 0;
+};
 
 class MainWindowModel : public description::DescriptionFileHooks,
                         public input::InputHooks,
@@ -34,6 +43,10 @@ class MainWindowModel : public description::DescriptionFileHooks,
   // error, a file that cannot be written) ends it and is shown by the error
   // report, and the program goes on. Returns false when it failed.
   bool runHandler(const std::function<void()>& handler);
+  // A command that would change the file table, the grid, the results or
+  // the description: refused (nothing happens) while a run is under way;
+  // otherwise runs as runHandler.
+  bool runCommand(const std::function<void()>& handler);
 
   // "Enregistrer".
   void SaveDescription();
@@ -72,8 +85,16 @@ class MainWindowModel : public description::DescriptionFileHooks,
   toolkit::TDateParser dateParser;
   toolkit::ControlStates controls;
   grid::GridState grid;
+  PeriodPickers periodPickers;
   engine::TProcessingRun run;
   engine::ProcessingResults results;
+
+  // The program colours in use, the palette choice, and the colour
+  // chooser's custom colours (made at its first opening, kept until the end).
+  ProgramColours colours;
+  bool greyPalette = false;
+  platform::CustomColours customColours{};
+  bool customColoursMade = false;
 };
 
 }  // namespace varek::app
