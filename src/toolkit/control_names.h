@@ -86,6 +86,30 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // The window frame: the listing zone's boxes and row buttons, the file
+  // table, the tracking window, the colour panel.
+  static constexpr ControlName kLargeTableBox{"CheckBox_grand_tableau"};  // "grand Tableau"
+  static constexpr ControlName kNoConfirmationBox{
+      "CheckBox_sans_confirmation"};                                    // "sans confirmation"
+  static constexpr ControlName kFileTableControl{"StringGrid1"};        // the file table
+  static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
+  static constexpr ControlName kEraseUpButton{"SpeedButton_effacer_haut"};
+  static constexpr ControlName kEraseDownButton{"SpeedButton_effacer_bas"};
+  static constexpr ControlName kRemoveOutsideButton{"SpeedButton_sup_hors_intervalle"};
+  static constexpr ControlName kWholeTableButton{"SpeedButton_reaf_tableau"};
+  static constexpr ControlName kTrackingMemo{"Memo5"};  // the tracking log's lines
+  static constexpr ControlName kTrackingPanelButton{"Panel_button_suivi"};  // "fenêtre de suivi"
+  static constexpr ControlName kTrackingCloseButton{"SpeedButton_fermer_suivi"};  // "X"
+  static constexpr ControlName kTrackingClearButton{"SpeedButton_clear"};         // "clear"
+  static constexpr ControlName kTrackingSmallButton{"RadioButton_fen_suivi_petite"};
+  static constexpr ControlName kTrackingLargeButton{"RadioButton_fen_suivi_grande"};
+  static constexpr ControlName kColourPanel{"Panel_couleurs"};  // "modifier les couleurs ..."
+  static constexpr ControlName kBackgroundColourButton{"SpeedButton_fond"};        // "de fond"
+  static constexpr ControlName kButtonsColourButton{"SpeedButton_boutons"};        // "des boutons"
+  static constexpr ControlName kLightGreenColourButton{"SpeedButton_vert_clair"};  // "vert_clair"
+  static constexpr ControlName kAquaColourButton{"SpeedButton_aqua"};              // "aqua"
+  static constexpr ControlName kPaletteChoice{"RadioGroup_coul_nb"};
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -128,7 +152,27 @@ struct Controls {
                                    kTrackingPanel,
                                    kHelpMemo,
                                    kShutdownPanel,
-                                   kShutdownLabel};
+                                   kShutdownLabel,
+                                   kLargeTableBox,
+                                   kNoConfirmationBox,
+                                   kFileTableControl,
+                                   kEraseSelectionButton,
+                                   kEraseUpButton,
+                                   kEraseDownButton,
+                                   kRemoveOutsideButton,
+                                   kWholeTableButton,
+                                   kTrackingMemo,
+                                   kTrackingPanelButton,
+                                   kTrackingCloseButton,
+                                   kTrackingClearButton,
+                                   kTrackingSmallButton,
+                                   kTrackingLargeButton,
+                                   kColourPanel,
+                                   kBackgroundColourButton,
+                                   kButtonsColourButton,
+                                   kLightGreenColourButton,
+                                   kAquaColourButton,
+                                   kPaletteChoice};
 };
 
 // Two constants for one control would split its writers.
