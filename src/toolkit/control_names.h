@@ -90,8 +90,8 @@ struct Controls {
   // table, the tracking window, the colour panel.
   static constexpr ControlName kLargeTableBox{"CheckBox_grand_tableau"};  // "grand Tableau"
   static constexpr ControlName kNoConfirmationBox{
-      "CheckBox_sans_confirmation"};                                    // "sans confirmation"
-  static constexpr ControlName kFileTableControl{"StringGrid1"};        // the file table
+      "CheckBox_sans_confirmation"};                              // "sans confirmation"
+  static constexpr ControlName kFileTableControl{"StringGrid1"};  // the file table
   static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
   static constexpr ControlName kEraseUpButton{"SpeedButton_effacer_haut"};
   static constexpr ControlName kEraseDownButton{"SpeedButton_effacer_bas"};

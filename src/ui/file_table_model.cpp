@@ -41,8 +41,7 @@ int FileTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FileTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
-    return {};
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
   const auto& row = shown_.at(static_cast<size_t>(index.row()) + 1);
   const auto column = static_cast<size_t>(index.column());
   return column < row.size() ? platform::toQString(row[column]) : QString();

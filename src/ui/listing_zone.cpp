@@ -88,9 +88,12 @@ QWidget* BuildListingZone(Binder& binder, QWidget* parent) {
 
   // The listing's totals.
   auto* totals = new QHBoxLayout;
-  totals->addWidget(statusLabel(binder, Controls::kFileCountLabel, qtText(texts::kFileCount), zone));
-  totals->addWidget(statusLabel(binder, Controls::kTotalSizeLabel, qtText(texts::kTotalSize), zone));
-  totals->addWidget(statusLabel(binder, Controls::kDurationsLabel, qtText(texts::kDurations), zone));
+  totals->addWidget(
+      statusLabel(binder, Controls::kFileCountLabel, qtText(texts::kFileCount), zone));
+  totals->addWidget(
+      statusLabel(binder, Controls::kTotalSizeLabel, qtText(texts::kTotalSize), zone));
+  totals->addWidget(
+      statusLabel(binder, Controls::kDurationsLabel, qtText(texts::kDurations), zone));
   totals->addStretch();
   totals->addWidget(
       statusLabel(binder, Controls::kSmallestDateLabel, qtText(texts::kSmallestDate), zone));
