@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui/floating_panels.h"
 #include "ui/listing_texts.h"
 #include "ui/ui_text.h"
 #include "ui/zone_texts.h"
@@ -52,11 +53,17 @@ QTableView* fileTableView(Binder& binder, QWidget* parent) {
   app::MainWindowModel& model = binder.model();
   binder.bindFileTable(view, Controls::kFileTableControl,
                        [&model]() -> const input::TFileTable& { return model.input.fileTable; });
-  // The widths of the table's columns, at the font's scale.
+  // The widths of the table's columns at the font's scale, and at least
+  // their headings.
   const auto& widths = input::FileTableWidths();
-  const double scale = view->fontMetrics().averageCharWidth() / 6.0;
-  for (int column = 0; column < static_cast<int>(widths.size()); ++column)
-    view->setColumnWidth(column, static_cast<int>(widths[static_cast<size_t>(column)] * scale));
+  const QFontMetrics metrics = view->horizontalHeader()->fontMetrics();
+  const double scale = metrics.averageCharWidth() / 6.0;
+  for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+    const QString heading = view->model()->headerData(column, Qt::Horizontal).toString();
+    view->setColumnWidth(column,
+                         std::max(static_cast<int>(widths[static_cast<size_t>(column)] * scale),
+                                  metrics.horizontalAdvance(heading) + 16));
+  }
   return view;
 }
 
@@ -77,6 +84,7 @@ QWidget* BuildListingZone(Binder& binder, QWidget* parent) {
   binder.bindFlagField(preReadAll, fields::CheckBox_prelire_tous);
   commands->addWidget(preReadAll);
   commands->addStretch();
+  commands->addWidget(BuildTrackingToggle(binder, zone));
   auto* largeTable = new QCheckBox(qtText(texts::kLargeTable), zone);
   largeTable->setToolTip(qtText(texts::kLargeTableHint));
   binder.bindControl(largeTable, Controls::kLargeTableBox);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,7 +67,10 @@ void MainWindow::placeOnScreen() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect available = screen->availableGeometry();
-  const QSize wanted = sizeHint().expandedTo(QSize(1024, 700));
+  // Every zone without scrolling when the screen holds them.
+  const QSize zones =
+      scroll_->widget()->sizeHint() + QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
+  const QSize wanted = zones.expandedTo(QSize(1024, 700));
   const QSize size(std::min(wanted.width(), available.width()),
                    std::min(wanted.height(), available.height()));
   resize(size);
