@@ -2,6 +2,7 @@
 
 #include "app/app_texts.h"
 #include "app/program_title.h"
+#include "app/window_commands.h"
 #include "engine/processing_run.h"
 #include "grid/time_grid.h"
 #include "input/sources.h"
@@ -18,7 +19,11 @@ MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string execu
     : ports(ports),
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
-      dateParser(log, ports.clock) {}
+      dateParser(log, ports.clock) {
+  controls.setCaption(Controls::kResultNameLabel, kNoResultName);
+  // "stop" stops nothing before the first run.
+  controls[Controls::kStopButton].textColour = toolkit::kGrey;
+}
 
 void MainWindowModel::StartTrackingLog() {
   log.ClearTrackingLog();
@@ -79,6 +84,10 @@ void MainWindowModel::saveDescription() {
 
 void MainWindowModel::writeDescription() {
   description::WriteDescriptionFile(description, *this);
+}
+
+void MainWindowModel::openInTextEditor(const std::string& path) {
+  OpenInEditor(*this, "", path);
 }
 
 void MainWindowModel::ListFilesClicked() {

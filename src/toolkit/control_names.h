@@ -86,6 +86,10 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -128,7 +132,8 @@ struct Controls {
                                    kTrackingPanel,
                                    kHelpMemo,
                                    kShutdownPanel,
-                                   kShutdownLabel};
+                                   kShutdownLabel,
+                                   kValuesViewControl};
 };
 
 // Two constants for one control would split its writers.
