@@ -37,10 +37,9 @@ struct EditorCommand {
 };
 
 EditorCommand EditorCommandFor(std::string field, platform::ScreenSize screen) {
-  if (field.find(kNotepadPlusPlus) != std::string::npos &&
-      field.find(kOnTop) == std::string::npos)
-    field = std::string(kNotepadPlusPlus) + " -x" + std::to_string(screen.width / 2 + 100) +
-            " -y" + std::to_string(screen.height / 2 + 100) + " " + std::string(kOnTop);
+  if (field.find(kNotepadPlusPlus) != std::string::npos && field.find(kOnTop) == std::string::npos)
+    field = std::string(kNotepadPlusPlus) + " -x" + std::to_string(screen.width / 2 + 100) + " -y" +
+            std::to_string(screen.height / 2 + 100) + " " + std::string(kOnTop);
   EditorCommand command;
   const std::size_t dash = field.find(" -");
   if (dash == std::string::npos) {
@@ -135,8 +134,9 @@ void OpenManual(MainWindowModel& model) {
 
 void OpenUpdatePage(MainWindowModel& model) {
   // The page opens in the browser or it does not: nothing more to say.
-  model.runHandler(
-      [&model] { model.ports.launcher.start(std::string(kDesktopOpener), {model.updatePageAddress}); });
+  model.runHandler([&model] {
+    model.ports.launcher.start(std::string(kDesktopOpener), {model.updatePageAddress});
+  });
 }
 
 void EditResultClicked(MainWindowModel& model) {
