@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/processing_run.h"
 #include "input/listing.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
@@ -294,9 +295,17 @@ TEST_F(WindowRunTest, TheViewersDoNothingBeforeAResultIsWritten) {
 }
 
 TEST_F(WindowRunTest, TheEndOfARunNamesTheResultAndTheViewersOpenItsFiles) {
-  runOnce();
+  listAndMakeGrid();
+  model.ProcessClicked();
+  EXPECT_EQ(fakes.questions.askedIds(), std::vector<QuestionId>{QuestionId::RunFinished});
+  EXPECT_EQ(fakes.questions.asked()[0].kind, platform::QuestionKind::Information);
   EXPECT_EQ(model.controls.caption(Controls::kResultNameLabel), "R.txt");
   EXPECT_EQ(model.results.resultPath, output + "R.txt");
+  EXPECT_EQ(model.controls.get(Controls::kProcessButton).textColour, engine::kPurple);
+  EXPECT_EQ(model.controls.get(Controls::kGridButton).textColour, toolkit::kBlue);
+  EXPECT_EQ(model.controls.get(Controls::kStopButton).textColour, toolkit::kGrey);
+  EXPECT_EQ(model.controls.caption(Controls::kRemainingTimeLabel), "reste 00:00:00    0 Mo");
+  fakes.questions.clear();
 
   EditResultClicked(model);
   TrackingFileClicked(model);
