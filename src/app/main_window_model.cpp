@@ -99,6 +99,9 @@ void MainWindowModel::ListFilesClicked() {
 
 void MainWindowModel::BuildGridClicked() {
   runCommand([this] {
+    // "stop" stays active after a listing: a stop answered since then, with
+    // nothing running, must not cut this grid short at its first line.
+    input.stopRequested = false;
     auto context = gridContext();
     grid::SpeedButton_creer_listes_date_cleanClick(context);
   });

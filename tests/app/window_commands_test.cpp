@@ -376,6 +376,22 @@ TEST_F(WindowRunTest, StopAsksOnlyDuringARunAndThenStopsTheReading) {
   EXPECT_TRUE(fakes.questions.asked().empty());
 }
 
+TEST_F(WindowRunTest, AStopAnsweredAfterAListingDoesNotCutTheNextGridShort) {
+  input::InputContext context = model.inputContext();
+  input::RunListing(context);
+  fakes.questions.clear();
+  fakes.questions.queue(Answer::Oui);
+  StopClicked(model);  // "stop" is still active after the listing
+  EXPECT_EQ(fakes.questions.askedIds(), std::vector<QuestionId>{QuestionId::RunStop});
+
+  model.grid.period.startText = "01/01/2022 10:00:00";
+  model.grid.period.endText = "01/01/2022 11:00:00";
+  model.grid.period.stepTime = 10 * kMinute;
+  fakes.questions.queue(Answer::Oui);
+  model.BuildGridClicked();
+  EXPECT_EQ(model.grid.grid.gridLineCount(), 8) << "09:50 to 11:00, every line";
+}
+
 TEST_F(WindowRunTest, ASecondProcessClickDuringARunDoesNothing) {
   listAndMakeGrid();
   int pumps = 0;
