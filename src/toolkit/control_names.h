@@ -86,6 +86,10 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
   // The window frame: the listing zone's boxes and row buttons, the file
   // table, the tracking window, the colour panel.
   static constexpr ControlName kLargeTableBox{"CheckBox_grand_tableau"};  // "grand Tableau"
@@ -172,7 +176,8 @@ struct Controls {
                                    kButtonsColourButton,
                                    kLightGreenColourButton,
                                    kAquaColourButton,
-                                   kPaletteChoice};
+                                   kPaletteChoice,
+                                   kValuesViewControl};
 };
 
 // Two constants for one control would split its writers.
