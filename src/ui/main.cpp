@@ -1,5 +1,6 @@
 // varek: the main window. An optional description file on the command line
-// is opened at start-up.
+// is opened at start-up; with --traiter before it, the window then presses
+// its three numbered buttons, as the user would, once it is shown.
 
 #include <QApplication>
 #include <string>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> arguments;
   for (const QString& argument : QCoreApplication::arguments().mid(1))
     arguments.push_back(argument.toStdString());
+  const bool process = !arguments.empty() && arguments.front() == "--traiter";
+  if (process) arguments.erase(arguments.begin());
 
   varek::platform::QtPorts qtPorts;
   // Long loops redraw the window through the binder as they let Qt run.
@@ -29,6 +32,8 @@ int main(int argc, char* argv[]) {
   varek::app::CreateMainWindow(model, varek::app::CommandLinePath(arguments));
   window.binder().render();
   window.placeOnScreen();
+  if (process) window.pressNumberedButtonsAfterStartUp();
   window.show();
+  window.activateWindow();
   return QApplication::exec();
 }

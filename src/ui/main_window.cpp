@@ -77,6 +77,16 @@ void MainWindow::placeOnScreen() {
   move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+void MainWindow::pressNumberedButtons() {
+  for (const toolkit::ControlName name :
+       {toolkit::Controls::kListingButton, toolkit::Controls::kGridButton,
+        toolkit::Controls::kProcessButton}) {
+    const QString objectName =
+        QString::fromLatin1(name.text().data(), static_cast<qsizetype>(name.text().size()));
+    if (auto* button = findChild<QPushButton*>(objectName)) button->click();
+  }
+}
+
 void MainWindow::placePanels() {
   QWidget* frame = centralWidget();
   if (!frame) return;
@@ -117,6 +127,10 @@ bool MainWindow::event(QEvent* event) {
     QTimer::singleShot(0, this, [this] {
       model_.runHandler([this] { app::MainWindowActivated(model_); });
       binder_.render();
+      if (pressAfterStartUp_) {
+        pressAfterStartUp_ = false;
+        pressNumberedButtons();
+      }
     });
   }
   return QMainWindow::event(event);

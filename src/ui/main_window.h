@@ -25,6 +25,11 @@ class MainWindow final : public QMainWindow {
   Binder& binder() { return binder_; }
   // Sizes the window to fit the screen it is on and centres it there.
   void placeOnScreen();
+  // Presses the three numbered buttons in order, as the user does: list,
+  // build the grid, process; each asks its questions.
+  void pressNumberedButtons();
+  // Presses them once the first activation has run the start-up sequence.
+  void pressNumberedButtonsAfterStartUp() { pressAfterStartUp_ = true; }
 
  protected:
   bool event(QEvent* event) override;
@@ -46,6 +51,7 @@ class MainWindow final : public QMainWindow {
   QWidget* shutdownPanel_ = nullptr;
   QWidget* colourPanel_ = nullptr;
   bool leaving_ = false;
+  bool pressAfterStartUp_ = false;
   bool busyCursorShown_ = false;
   const QEvent* lastPress_ = nullptr;
   quint64 lastPressStamp_ = 0;
