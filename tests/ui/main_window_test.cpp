@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
+
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
 
@@ -24,6 +27,32 @@ TEST_F(MainWindowTest, IsTitledWithTheProgramTitleAndTheExecutablePath) {
   model.windowTitle = "autre titre";
   window.binder().render();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("autre titre"));
+}
+
+TEST_F(MainWindowTest, AnyKeyPressedInTheWindowIsNoted) {
+  MainWindow window(model);
+  auto* table = window.findChild<QWidget*>(QStringLiteral("StringGrid1"));
+  ASSERT_NE(table, nullptr);
+  QTest::keyPress(table, Qt::Key_A);
+  EXPECT_TRUE(model.run.keyPressed) << "the shutdown countdown stops at a key";
+}
+
+TEST_F(MainWindowTest, TheFloatingPanelsShowWhatTheAppLayerShows) {
+  MainWindow window(model);
+  window.resize(1366, 768);
+  window.show();
+  auto* countdown = window.findChild<QWidget*>(QStringLiteral("Panel_arret_PC"));
+  auto* colours = window.findChild<QWidget*>(QStringLiteral("Panel_couleurs"));
+  ASSERT_TRUE(countdown && colours);
+  EXPECT_FALSE(countdown->isVisible());
+  EXPECT_FALSE(colours->isVisible());
+  model.controls.show(toolkit::Controls::kShutdownPanel, true);
+  model.controls.setCaption(toolkit::Controls::kShutdownLabel, "    4.50 mn");
+  window.binder().render();
+  EXPECT_TRUE(countdown->isVisible());
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_arret_PC"))->text(),
+            QStringLiteral("    4.50 mn"));
+  EXPECT_TRUE(window.centralWidget()->rect().contains(countdown->geometry()));
 }
 
 }  // namespace
