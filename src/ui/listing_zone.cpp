@@ -48,6 +48,10 @@ QTableView* fileTableView(Binder& binder, QWidget* parent) {
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setAlternatingRowColors(false);
   view->verticalHeader()->setVisible(false);
+  // The heading row in the table's fixed colour, yellow.
+  QPalette heading = view->horizontalHeader()->palette();
+  heading.setColor(QPalette::Button, Qt::yellow);
+  view->horizontalHeader()->setPalette(heading);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   view->setMinimumHeight(8 * (view->fontMetrics().height() + 6));
   app::MainWindowModel& model = binder.model();
