@@ -56,7 +56,6 @@ void dateCopied(MainWindowModel& model) {
   RefreshSaveButtons(model);
 }
 
-
 // A first or last record's date, offered rounded to the step: down for the
 // start, to the nearest step for the end.
 void copyRecordDate(MainWindowModel& model, const std::string& text, bool start) {

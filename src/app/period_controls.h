@@ -17,7 +17,7 @@
 namespace varek::app {
 
 // The date picker's date-time: its date is taken, the time of day stays.
-void StartDateChanged(MainWindowModel& model, double value);     // DatePicker_deb
+void StartDateChanged(MainWindowModel& model, double value);  // DatePicker_deb
 // The time picker's value: its time of day is taken, the date stays.
 void StartTimeChanged(MainWindowModel& model, double value);     // TimePicker_deb
 void EndDateChanged(MainWindowModel& model, double value);       // DatePicker_fin

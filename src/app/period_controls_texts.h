@@ -8,10 +8,8 @@ namespace varek::app::period_controls_texts {
 using toolkit::Utf8Text;
 
 // The time of day, hh:mm:ss.
-constexpr Utf8Text kZeroStartTime =
-    u8"=== heure début ===\n\n  {}\n\n mettre à\n\n  00:00:00   ?";
-constexpr Utf8Text kZeroEndTime =
-    u8"=== heure de fin ===\n\n  {}\n\n mettre à\n\n  00:00:00   ?";
+constexpr Utf8Text kZeroStartTime = u8"=== heure début ===\n\n  {}\n\n mettre à\n\n  00:00:00   ?";
+constexpr Utf8Text kZeroEndTime = u8"=== heure de fin ===\n\n  {}\n\n mettre à\n\n  00:00:00   ?";
 constexpr Utf8Text kZeroStepTime = u8"=== heure du pas ===\n\n  {}\n\n mettre à\n\n  00:00:00 ?";
 
 // Each followed by the label's text.

@@ -104,8 +104,7 @@ void startUpSequence(MainWindowModel& model) {
   model.input.sourceKind = input::TSourceKind::DirectoryFiles;
   model.input.fileTable.reset();
   // 6.
-  if (isFile(path) && path != description::noDescriptionName())
-    openStartUpDescription(model, path);
+  if (isFile(path) && path != description::noDescriptionName()) openStartUpDescription(model, path);
   // 7.
   model.StartTrackingLog();
   model.controls.show(Controls::kInputDecimalChoice, false);

@@ -3,13 +3,14 @@
 // sequence run on each activation until a first time grid is built, the
 // reopening of a description, and leaving the program.
 //
-// Activations: a question of the sequence deactivates the window while it is
-// shown and activates it again once closed. Those activations must not run
-// the sequence again (a "Non" would be asked for ever), so an activation only
-// runs it after a deactivation that came from outside the sequence: the
-// window calls MainWindowDeactivated and MainWindowActivated for every
-// deactivation and activation it receives, and the user who answered "Non"
-// is asked again the next time he comes back to the window.
+// Activations: a message box takes the activation from the window while it
+// is shown and gives it back when it closes, inside its own event loop or
+// just after. Those activations must not run the sequence again (a "Non"
+// would be asked for ever), so an activation runs it only when the window
+// came back from elsewhere: MainWindowDeactivated arms the next activation,
+// and the window calls it when it loses the activation to another program
+// or another window of its own, never to one of its message boxes. The user
+// who answered "Non" is asked again the next time he comes back.
 
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ void CreateMainWindow(MainWindowModel& model, const std::string& commandLinePath
 // The window was activated: runs the start-up sequence while it is pending,
 // never inside itself (closing one of its questions activates the window).
 void MainWindowActivated(MainWindowModel& model);
-// The window lost the activation.
+// The window lost the activation to something else than a message box.
 void MainWindowDeactivated(MainWindowModel& model);
 // Reads the description again and checks its directories.
 void ReopenDescription(MainWindowModel& model);

@@ -104,12 +104,12 @@ enum class QuestionId {
   LeaveConfirm,                     // "Quitter  ?"
 
   // --- Period and step controls
-  PeriodZeroStartTime,   // set the start time of day to 00:00:00?
-  PeriodZeroEndTime,     // set the end time of day to 00:00:00?
-  PeriodZeroStepTime,    // set the step time to 00:00:00?
-  PeriodCopyDate,        // copy a clickable date into the start or the end?
-  PeriodCopyRoundedDate, // copy a first or last record's date, rounded to the step or as shown?
-  PeriodCopyStep,        // copy the last run's step?
+  PeriodZeroStartTime,    // set the start time of day to 00:00:00?
+  PeriodZeroEndTime,      // set the end time of day to 00:00:00?
+  PeriodZeroStepTime,     // set the step time to 00:00:00?
+  PeriodCopyDate,         // copy a clickable date into the start or the end?
+  PeriodCopyRoundedDate,  // copy a first or last record's date, rounded to the step or as shown?
+  PeriodCopyStep,         // copy the last run's step?
 };
 
 // The identifier as written in the source ("GridCreate"), for test output;
