@@ -335,5 +335,18 @@ TEST_F(PeriodControlsTest, APeriodRewrittenByAWorkflowShowsInThePickers) {
   EXPECT_TRUE(model.log.lines().empty());
 }
 
+TEST_F(PeriodControlsTest, AGridCorrectionShowsInThePickers) {
+  StepUnitClicked(model, grid::kUnitDay);
+  model.grid.period.strictDateTest = grid::kDateTestStrict;
+  fakes.questions.queue(Answer::Oui).queue(Answer::Oui);
+  model.BuildGridClicked();
+  EXPECT_EQ(fakes.questions.askedIds(),
+            (std::vector<QuestionId>{QuestionId::GridCreate, QuestionId::GridDayTimesNotMidnight}));
+  EXPECT_DOUBLE_EQ(model.periodPickers.start, DateAt(7, 11, 2021));
+  EXPECT_DOUBLE_EQ(model.periodPickers.end, DateAt(8, 11, 2021));
+  EXPECT_EQ(model.controls.caption(Controls::kStartTextLabel), model.grid.period.startText);
+  EXPECT_EQ(model.controls.caption(Controls::kEndTextLabel), model.grid.period.endText);
+}
+
 }  // namespace
 }  // namespace varek::app

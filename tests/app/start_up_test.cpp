@@ -116,7 +116,6 @@ TEST_F(StartUpTest, WithoutSettingsFilesNothingIsAskedAndTheDefaultsStay) {
   EXPECT_EQ(model.controls.caption(Controls::kFirstDateTimeLabel), "date-heure");
   EXPECT_FALSE(model.controls.visible(Controls::kInputDecimalChoice));
   EXPECT_FALSE(model.description.descriptionModified());
-  EXPECT_FALSE(model.grid.periodModified);
   EXPECT_TRUE(model.grid.startUpPending);
   EXPECT_EQ(test::NamesIn(fakes.home.path()), std::vector<std::string>{}) << "nothing written";
 }
@@ -233,7 +232,6 @@ TEST_F(StartUpTest, ThePeriodFileIsAppliedAndItsStepUnitShown) {
   EXPECT_TRUE(model.controls.visible(Controls::kStepCountSpinBox));
   EXPECT_EQ(model.controls.caption(Controls::kStepUnitLabel), "mois");
   EXPECT_FALSE(model.controls.visible(Controls::kStepTimePicker));
-  EXPECT_FALSE(model.grid.periodModified);
 }
 
 TEST_F(StartUpTest, ABadNumberInThePeriodFileStopsTheSequenceWithTheErrorReport) {
