@@ -106,6 +106,10 @@ struct Controls {
       "SpinEdit_pas_jour_mois_annee"};                     // units jour, mois, année
   static constexpr ControlName kStepUnitLabel{"Label56"};  // "jour", "mois" or "année"
 
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -163,7 +167,8 @@ struct Controls {
                                    kStepTimeCaption,
                                    kZeroStepButton,
                                    kStepCountSpinBox,
-                                   kStepUnitLabel};
+                                   kStepUnitLabel,
+                                   kValuesViewControl};
 };
 
 // Two constants for one control would split its writers.
