@@ -86,6 +86,26 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // Start-up, leaving and the period controls.
+  static constexpr ControlName kPleaseWaitLabel{"Label_patientez"};  // "patientez..." at start-up
+  static constexpr ControlName kDataDirectoryLabel{"Label_repertoire"};  // "répertoire données"
+  static constexpr ControlName kDescriptionDirectoryLabel{
+      "Label_rep_description"};                             // "répertoire description"
+  static constexpr ControlName kMinNaField{"Edit_min_na"};  // "Min => NA"
+  static constexpr ControlName kMaxNaField{"Edit_max_na"};  // "Max => NA"
+  static constexpr ControlName kInputDecimalChoice{
+      "RadioGroup_DECIMAL_SEPARATOR_entree"};  // hidden: numbers read with the computer's
+  static constexpr ControlName kStartTextLabel{"Label_temps_deb"};            // the period's start
+  static constexpr ControlName kEndTextLabel{"Label_temps_fin"};              // the period's end
+  static constexpr ControlName kStartWeekdayLabel{"Label_jour_semaine_deb"};  // its weekday
+  static constexpr ControlName kEndWeekdayLabel{"Label_jour_semaine_fin"};    // its weekday
+  static constexpr ControlName kStepTimePicker{"TimePicker_pas"};             // unit hh:mn:ss
+  static constexpr ControlName kStepTimeCaption{"Label57"};         // "heure:minute:seconde"
+  static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};  // "O" of the step time
+  static constexpr ControlName kStepCountSpinBox{
+      "SpinEdit_pas_jour_mois_annee"};                     // units jour, mois, année
+  static constexpr ControlName kStepUnitLabel{"Label56"};  // "jour", "mois" or "année"
+
   // The result viewers.
   static constexpr ControlName kValuesViewControl{
       "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
@@ -177,6 +197,21 @@ struct Controls {
                                    kLightGreenColourButton,
                                    kAquaColourButton,
                                    kPaletteChoice,
+                                   kPleaseWaitLabel,
+                                   kDataDirectoryLabel,
+                                   kDescriptionDirectoryLabel,
+                                   kMinNaField,
+                                   kMaxNaField,
+                                   kInputDecimalChoice,
+                                   kStartTextLabel,
+                                   kEndTextLabel,
+                                   kStartWeekdayLabel,
+                                   kEndWeekdayLabel,
+                                   kStepTimePicker,
+                                   kStepTimeCaption,
+                                   kZeroStepButton,
+                                   kStepCountSpinBox,
+                                   kStepUnitLabel,
                                    kValuesViewControl};
 };
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 
 #include "app/looks.h"
 #include "app/start_up.h"
+#include "app/window_keys.h"
 #include "platform/qt/qt_text.h"
 #include "ui/floating_panels.h"
 #include "ui/zones.h"
@@ -121,6 +123,11 @@ void MainWindow::redrawWindow() {
 }
 
 bool MainWindow::event(QEvent* event) {
+  // Lost to a window of its own or another program, not to one of its
+  // message boxes: the next activation may run the start-up sequence again.
+  if (event->type() == QEvent::WindowDeactivate &&
+      !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    model_.runHandler([this] { app::MainWindowDeactivated(model_); });
   if (event->type() == QEvent::WindowActivate) {
     // After the activation is delivered: the start-up sequence asks its
     // questions in message boxes of their own.
@@ -157,30 +164,43 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   placePanels();
 }
 
-// Keys and mouse presses anywhere in the window: any key cancels the
-// shutdown countdown, Escape released leaves the program, a mouse press
-// refreshes the save buttons.
+// An input event goes up from the widget it is for to its parents, and the
+// filter sees it at each: it is handled for the first one only (the focus
+// widget for a key, the deepest widget under the pointer for a press).
+bool MainWindow::firstSight(const QWidget* widget, const QEvent* event) const {
+  if (event->type() == QEvent::MouseButtonPress)
+    return !widget->childAt(static_cast<const QMouseEvent*>(event)->position().toPoint());
+  const QWidget* focus = QApplication::focusWidget();
+  return widget == (focus ? focus : this);
+}
+
+// Keys and mouse presses anywhere in the window go to the app layer: any
+// key stops the shutdown countdown, Escape released leaves the program.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      model_.run.keyPressed = true;
+      app::KeyPressed(model_);
       break;
-    case QEvent::KeyRelease:
-      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-          !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->isAutoRepeat() || !firstSight(widget, event)) break;
+      const app::Key released = key->key() == Qt::Key_Escape   ? app::Key::Escape
+                                : key->key() == Qt::Key_Delete ? app::Key::Delete
+                                                               : app::Key::Other;
+      bool end = false;
+      model_.runHandler([&] { end = app::KeyReleased(model_, released); });
+      binder_.render();
+      if (end) {
+        leaving_ = true;
         close();
-        return true;
       }
       break;
+    }
     case QEvent::MouseButtonPress: {
-      // Once per press, not again as it goes up to the parents.
-      const auto stamp = static_cast<QInputEvent*>(event)->timestamp();
-      if (event == lastPress_ && stamp == lastPressStamp_) break;
-      lastPress_ = event;
-      lastPressStamp_ = stamp;
-      model_.runHandler([this] { app::RefreshSaveButtons(model_); });
+      if (!firstSight(widget, event)) break;
+      model_.runHandler([this] { app::MousePressed(model_); });
       binder_.render();
       break;
     }

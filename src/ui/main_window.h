@@ -6,6 +6,7 @@
 // app layer: an activation runs the start-up sequence, keys and mouse
 // presses their handlers, closing leaves the program after its questions.
 
+#include <QEvent>
 #include <QMainWindow>
 
 #include "app/main_window_model.h"
@@ -53,8 +54,7 @@ class MainWindow final : public QMainWindow {
   bool leaving_ = false;
   bool pressAfterStartUp_ = false;
   bool busyCursorShown_ = false;
-  const QEvent* lastPress_ = nullptr;
-  quint64 lastPressStamp_ = 0;
+  bool firstSight(const QWidget* widget, const QEvent* event) const;
 };
 
 }  // namespace varek::ui

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -53,6 +54,23 @@ TEST_F(MainWindowTest, TheFloatingPanelsShowWhatTheAppLayerShows) {
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_arret_PC"))->text(),
             QStringLiteral("    4.50 mn"));
   EXPECT_TRUE(window.centralWidget()->rect().contains(countdown->geometry()));
+}
+
+TEST_F(MainWindowTest, ClosingOrEscapeLeavesTheProgramOnlyAfterItsQuestion) {
+  MainWindow window(model);
+  window.show();
+  fakes.questions.queue(platform::Answer::Non);
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{"Quitter  ?\n"});
+
+  fakes.questions.clear();
+  fakes.questions.queue(platform::Answer::Oui);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyRelease(focus ? focus : &window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{"Quitter  ?\n"})
+      << "asked once: the window closes without asking again";
 }
 
 }  // namespace
