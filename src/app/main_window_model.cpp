@@ -1,6 +1,7 @@
 #include "app/main_window_model.h"
 
 #include "app/app_texts.h"
+#include "app/looks.h"
 #include "app/program_title.h"
 #include "engine/processing_run.h"
 #include "grid/time_grid.h"
@@ -18,7 +19,8 @@ MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string execu
     : ports(ports),
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
-      dateParser(log, ports.clock) {}
+      dateParser(log, ports.clock),
+      executablePath(std::move(executablePath)) {}
 
 void MainWindowModel::StartTrackingLog() {
   log.ClearTrackingLog();
@@ -97,6 +99,7 @@ void MainWindowModel::BuildGridClicked() {
 
 void MainWindowModel::ProcessClicked() {
   runCommand([this] {
+    trackingWindowSize = TrackingWindowSize::Large;  // a run shows its account large
     auto context = engineContext();
     engine::StartProcessing(context);
   });
@@ -113,6 +116,18 @@ grid::GridContext MainWindowModel::gridContext() {
 engine::EngineContext MainWindowModel::engineContext() {
   return engine::EngineContext{description, input,    grid,  run,   results, log,
                                dateParser,  controls, ports, *this, *this};
+}
+
+void MainWindowModel::showSourceKind() {
+  ShowSourceKind(*this);
+}
+
+void MainWindowModel::showDescriptionFields() {
+  ShowDescriptionFields(*this);
+}
+
+void MainWindowModel::refreshSaveButtons() {
+  RefreshSaveButtons(*this);
 }
 
 void MainWindowModel::refreshListingCaption() {

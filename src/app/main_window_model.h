@@ -29,6 +29,9 @@ struct PeriodPickers {
   double end = 0;
 };
 
+// The tracking window's two sizes ("petite", "grande").
+enum class TrackingWindowSize { Small, Large };
+
 class MainWindowModel : public description::DescriptionFileHooks,
                         public input::InputHooks,
                         public engine::EngineHooks {
@@ -68,7 +71,10 @@ class MainWindowModel : public description::DescriptionFileHooks,
   // input::InputHooks: "Enregistrer" from the listing (the plain write in
   // the command-line run).
   void saveDescription() override;
-  void showSourceKind() override {}
+  void showSourceKind() override;
+  void showDescriptionFields() override;
+  // description::DescriptionFileHooks: the save buttons' colouring.
+  void refreshSaveButtons() override;
   // engine::EngineHooks: the results writer's save, the plain write of the
   // description file, never a question in the middle of writing results.
   void writeDescription() override;
@@ -95,6 +101,15 @@ class MainWindowModel : public description::DescriptionFileHooks,
   bool greyPalette = false;
   platform::CustomColours customColours{};
   bool customColoursMade = false;
+
+  // The program's executable: its name gives the settings files' names.
+  std::string executablePath;
+  // With the data between tags, the first-data-line label and field sit
+  // right of the start-tag field; with a line number they take the
+  // start-tag label's place. The window's layout follows this flag.
+  bool firstDataLineBesideStartTag = false;
+  // The tracking window's size: "petite" or "grande" checked.
+  TrackingWindowSize trackingWindowSize = TrackingWindowSize::Small;
 };
 
 }  // namespace varek::app

@@ -21,6 +21,8 @@ std::string_view questionName(QuestionId id) {
       return "HandlerFailed";
     case QuestionId::SaveDescription:
       return "SaveDescription";
+    case QuestionId::ClearTrackingLog:
+      return "ClearTrackingLog";
     case QuestionId::SheetNumberNotWhole:
       return "SheetNumberNotWhole";
     case QuestionId::WorkbookUnreadable:
