@@ -32,10 +32,7 @@ platform::CustomColours FirstCustomColours(const ProgramColours& colours) {
 }
 
 void ColoursButtonClicked(MainWindowModel& model) {
-  const auto& written = model.controls.all();
-  const bool shown = written.contains(Controls::kColourPanel.text()) &&
-                     model.controls.visible(Controls::kColourPanel);
-  model.controls.show(Controls::kColourPanel, !shown);
+  model.controls.show(Controls::kColourPanel, !model.controls.visible(Controls::kColourPanel));
 }
 
 void ColourButtonClicked(MainWindowModel& model, ColourTarget target) {

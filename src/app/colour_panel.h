@@ -21,8 +21,8 @@ enum class ColourTarget {
 // background, I the current buttons colour, the others fixed.
 platform::CustomColours FirstCustomColours(const ProgramColours& colours);
 
-// "couleurs": shows the panel, or hides it when it is shown. The panel is
-// hidden until first shown.
+// "couleurs": shows the panel, or hides it when it is shown (the window's
+// model starts with it hidden).
 void ColoursButtonClicked(MainWindowModel& model);
 // A colour button: the chooser opens on the target's colour; a chosen
 // colour replaces it, is applied to the windows at once and marks the

@@ -20,7 +20,9 @@ MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string execu
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
       dateParser(log, ports.clock),
-      executablePath(std::move(executablePath)) {}
+      executablePath(std::move(executablePath)) {
+  controls.show(Controls::kColourPanel, false);  // shown by "couleurs" only
+}
 
 void MainWindowModel::StartTrackingLog() {
   log.ClearTrackingLog();

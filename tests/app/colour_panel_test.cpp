@@ -76,13 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColourPanelTest, ACancelledChooserChangesNothing) {
   const ProgramColours before = model.colours;
+  const size_t written = model.controls.all().size();
   ColourButtonClicked(model, ColourTarget::LightGreen);
   EXPECT_EQ(model.colours.lightGreen, before.lightGreen);
   EXPECT_FALSE(model.description.descriptionModified());
-  EXPECT_TRUE(model.controls.all().empty());
+  EXPECT_EQ(model.controls.all().size(), written) << "no control was coloured";
 }
 
 TEST_F(ColourPanelTest, CouleursShowsThePanelThenHidesIt) {
+  EXPECT_FALSE(model.controls.visible(Controls::kColourPanel));
   ColoursButtonClicked(model);
   EXPECT_TRUE(model.controls.visible(Controls::kColourPanel));
   ColoursButtonClicked(model);
