@@ -34,6 +34,8 @@ struct ControlState {
   bool bold = false;
   Colour textColour = kDefaultColour;
   Colour background = kDefaultColour;
+
+  friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
 class ControlStates {

@@ -58,7 +58,8 @@ class Binder final : public QObject {
   void bindButton(QPushButton* button, toolkit::ControlName name, std::function<void()> clicked);
   // A label that answers a double click (the clickable dates, the
   // description name).
-  void bindDoubleClick(QLabel* label, toolkit::ControlName name, std::function<void()> doubleClicked);
+  void bindDoubleClick(QLabel* label, toolkit::ControlName name,
+                       std::function<void()> doubleClicked);
 
   // Description fields: the widget shows the field's text and an edit runs
   // app::FieldEdited. A text field is edited when it loses the focus or on
@@ -93,8 +94,10 @@ class Binder final : public QObject {
   // Redraws what changed since the last render.
   void render();
 
- private:
+  // One widget's binding; render() redraws it from the model.
   struct Binding;
+
+ private:
   void add(std::unique_ptr<Binding> binding);
   app::MainWindowModel& model_;
   std::vector<std::unique_ptr<Binding>> bindings_;
