@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "app/colour_settings.h"
 #include "app/looks_texts.h"
-#include "app/program_files.h"
 #include "description/description_texts.h"
 #include "description/options.h"
 #include "input/columns.h"
@@ -119,7 +119,7 @@ void ApplyColours(MainWindowModel& model) {
                  Controls::kSheetNumberField,
                  Controls::kMinNaField,
                  Controls::kMaxNaField,
-                 Controls::kStepCountField,
+                 Controls::kStepCountSpinBox,
                  Controls::kStepTimePicker,
                  Controls::kStartDatePicker,
                  Controls::kStartTimePicker,
@@ -159,7 +159,7 @@ void ApplyPalette(MainWindowModel& model) {
 }
 
 void WriteColours(MainWindowModel& model) {
-  const std::string path = ProgramSettingsPath(model);
+  const std::string path = ProgramSettingsFile(model);
   auto write = [&](int line, const std::string& text) {
     if (!toolkit::WriteFileLine(text, path, line, model.ports.questions))
       throw toolkit::FileError(Text(description::description_texts::kCannotWrite, path));

@@ -17,10 +17,10 @@ namespace fields = description::fields;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
     : ports(ports),
+      executablePath(executablePath),
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
-      dateParser(log, ports.clock),
-      executablePath(std::move(executablePath)) {
+      dateParser(log, ports.clock) {
   controls.show(Controls::kColourPanel, false);  // shown by "couleurs" only
 }
 

@@ -84,6 +84,8 @@ class MainWindowModel : public description::DescriptionFileHooks,
   bool askBeforeSaving = true;
 
   platform::Ports ports;
+  // The program's settings files are named after it (varek.prm, varek.2dt).
+  std::string executablePath;
   std::string windowTitle;
   description::TDataDescription description;
   input::InputState input;
@@ -102,8 +104,6 @@ class MainWindowModel : public description::DescriptionFileHooks,
   platform::CustomColours customColours{};
   bool customColoursMade = false;
 
-  // The program's executable: its name gives the settings files' names.
-  std::string executablePath;
   // With the data between tags, the first-data-line label and field sit
   // right of the start-tag field; with a line number they take the
   // start-tag label's place. The window's layout follows this flag.

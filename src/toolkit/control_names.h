@@ -155,7 +155,7 @@ struct Controls {
   static constexpr ControlName kFileTableControl{"StringGrid1"};
   static constexpr ControlName kTrackingMemo{"Memo5"};
   static constexpr ControlName kPreviewMemo{"Memo6"};  // over Memo1
-  static constexpr ControlName kStepCountField{"SpinEdit_pas_jour_mois_annee"};
+  static constexpr ControlName kStepCountSpinBox{"SpinEdit_pas_jour_mois_annee"};
   static constexpr ControlName kStepTimePicker{"TimePicker_pas"};
   static constexpr ControlName kStartDatePicker{"DatePicker_deb"};
   static constexpr ControlName kStartTimePicker{"TimePicker_deb"};
@@ -313,7 +313,7 @@ struct Controls {
                                    kFileTableControl,
                                    kTrackingMemo,
                                    kPreviewMemo,
-                                   kStepCountField,
+                                   kStepCountSpinBox,
                                    kStepTimePicker,
                                    kStartDatePicker,
                                    kStartTimePicker,

@@ -1,4 +1,4 @@
-#include "app/program_files.h"
+#include "app/colour_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST_P(ColourLineRows, ReadThreeBytesOrTheDefault) {
   EXPECT_EQ(ColourFromLine(GetParam().line, kFallback), GetParam().colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramFiles, ColourLineRows,
+INSTANTIATE_TEST_SUITE_P(ColourSettings, ColourLineRows,
                          ::testing::Values(ColourRow{"red_green_blue", "255,245,221", 0xFFF5DD},
                                            ColourRow{"one_comma", "12,34", kFallback},
                                            ColourRow{"three_commas", "1,2,3,4", kFallback},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramFiles, ColourLineRows,
                                            ColourRow{"black", "0,0,0", 0}),
                          test::RowName{});
 
-TEST(ProgramFiles, AColourWrittenReadsBackTheSame) {
+TEST(ColourSettings, AColourWrittenReadsBackTheSame) {
   for (const Colour colour : {0x000000, 0xFFF5DD, 0x0A0B0C, 0xFFFFFF})
     EXPECT_EQ(ColourFromLine(ColourLine(colour), kFallback), colour) << ColourLine(colour);
   EXPECT_EQ(ColourLine(0xFFF5DD), "255,245,221");
@@ -62,7 +62,7 @@ struct SettingsWorld {
   }
   // The next start of the program, on the same settings folder.
   MainWindowModel restart() { return MainWindowModel(fakes.ports(), "/opt/varek/varek"); }
-  std::string line(int n) const { return toolkit::ReadFileLine(ProgramSettingsPath(model), n); }
+  std::string line(int n) const { return toolkit::ReadFileLine(ProgramSettingsFile(model), n); }
 };
 
 struct SettingsTest : ::testing::Test, SettingsWorld {};
@@ -70,10 +70,9 @@ struct SettingsTest : ::testing::Test, SettingsWorld {};
 constexpr ProgramColours kChosen{0x112233, 0x445566, 0x778899, 0xAABBCC};
 
 TEST_F(SettingsTest, TheSettingsFileIsNamedAfterTheExecutable) {
-  EXPECT_EQ(ProgramSettingsPath(model), fakes.home.text() + "varek.prm");
-  EXPECT_EQ(PeriodFilePath(model), fakes.home.text() + "varek.2dt");
+  EXPECT_EQ(ProgramSettingsFile(model), fakes.home.text() + "varek.prm");
   const MainWindowModel other(fakes.ports(), "/usr/local/bin/serie.exe");
-  EXPECT_EQ(ProgramSettingsPath(other), fakes.home.text() + "serie.prm");
+  EXPECT_EQ(ProgramSettingsFile(other), fakes.home.text() + "serie.prm");
 }
 
 TEST_F(SettingsTest, NoSettingsFileGivesTheDefaultColoursAndCouleurs) {
@@ -135,11 +134,11 @@ class PaletteLineRows : public ::testing::TestWithParam<PaletteRow>, public Sett
 
 TEST_P(PaletteLineRows, SelectGreyWhenNeitherEmptyNorZero) {
   ASSERT_TRUE(
-      toolkit::WriteFileLine(GetParam().line6, ProgramSettingsPath(model), 6, fakes.questions));
+      toolkit::WriteFileLine(GetParam().line6, ProgramSettingsFile(model), 6, fakes.questions));
   EXPECT_EQ(ReadGreyPalette(model), GetParam().grey);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramFiles, PaletteLineRows,
+INSTANTIATE_TEST_SUITE_P(ColourSettings, PaletteLineRows,
                          ::testing::Values(PaletteRow{"zero", "0", false},
                                            PaletteRow{"empty", "", false},
                                            PaletteRow{"one", "1", true},

@@ -1,4 +1,4 @@
-#include "app/program_files.h"
+#include "app/colour_settings.h"
 
 #include <filesystem>
 
@@ -10,28 +10,17 @@ namespace varek::app {
 
 namespace {
 
-std::string ExecutableName(const MainWindowModel& model) {
-  const std::string stem = std::filesystem::path(model.executablePath).stem().string();
-  return stem.empty() ? "varek" : stem;
-}
-
 toolkit::Colour ByteItem(std::string_view line, int n) {
   return toolkit::ItemAsInteger(line, n, ',', 0) & 0xFF;
 }
 
 }  // namespace
 
-std::string ProgramFilePath(const MainWindowModel& model, std::string_view extension) {
-  return toolkit::InternalPath(model.ports.folders.settingsFolder()) + "/" +
-         toolkit::InternalPath(ExecutableName(model)) + std::string(extension);
-}
-
-std::string ProgramSettingsPath(const MainWindowModel& model) {
-  return ProgramFilePath(model, ".prm");
-}
-
-std::string PeriodFilePath(const MainWindowModel& model) {
-  return ProgramFilePath(model, ".2dt");
+// The executable's name without its extension, then ".prm".
+std::string ProgramSettingsFile(const MainWindowModel& model) {
+  const std::filesystem::path name =
+      toolkit::NativePath(model.executablePath).stem().string() + ".prm";
+  return toolkit::InternalPath(model.ports.folders.settingsFolder() / name);
 }
 
 toolkit::Colour ColourFromLine(std::string_view line, toolkit::Colour fallback) {
@@ -45,7 +34,7 @@ std::string ColourLine(toolkit::Colour colour) {
 }
 
 toolkit::Colour ReadColour(const MainWindowModel& model, int line, toolkit::Colour fallback) {
-  return ColourFromLine(toolkit::ReadFileLine(ProgramSettingsPath(model), line), fallback);
+  return ColourFromLine(toolkit::ReadFileLine(ProgramSettingsFile(model), line), fallback);
 }
 
 ProgramColours ReadProgramColours(const MainWindowModel& model) {
@@ -57,7 +46,7 @@ ProgramColours ReadProgramColours(const MainWindowModel& model) {
 }
 
 bool ReadGreyPalette(const MainWindowModel& model) {
-  const std::string line = toolkit::ReadFileLine(ProgramSettingsPath(model), kPaletteLine);
+  const std::string line = toolkit::ReadFileLine(ProgramSettingsFile(model), kPaletteLine);
   return !line.empty() && line != "0";
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The program's own settings files: the program-settings file (".prm": the
-// last description, the colours, the palette) and the period file (".2dt"),
-// both in the settings folder under the executable's name ("varek.prm" for
-// a program started as varek). Both are numbered-line files.
+// The colours and the palette in the program-settings file: its lines 2 to
+// 5 hold the four program colours as "red,green,blue", line 6 the palette.
+// The file is in the settings folder under the executable's name
+// ("varek.prm" for a program started as varek).
 
 #include <string>
 #include <string_view>
@@ -11,13 +11,8 @@
 
 namespace varek::app {
 
-// The settings folder's file named after the executable with `extension`
-// (".prm", ".2dt"), as an internal path.
-std::string ProgramFilePath(const MainWindowModel& model, std::string_view extension);
-// The program-settings file.
-std::string ProgramSettingsPath(const MainWindowModel& model);
-// The period file.
-std::string PeriodFilePath(const MainWindowModel& model);
+// The program-settings file, as an internal path.
+std::string ProgramSettingsFile(const MainWindowModel& model);
 
 // The program-settings file's lines.
 inline constexpr int kLastDescriptionLine = 1;
