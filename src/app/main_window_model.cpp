@@ -140,6 +140,10 @@ void MainWindowModel::refreshListingCaption() {
 
 void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
   controls.setCaption(Controls::kHeadingsField, "");
+  ShowDescriptionFields(*this);
+  ApplyOffsetLook(*this);
+  ApplyDriftLook(*this);
+  RefreshHeadingsPreview(*this);
   auto context = inputContext();
   input::DeriveSourceKind(context);
 }

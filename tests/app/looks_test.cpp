@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "description/description_file.h"
 #include "input/sources.h"
 #include "support/fake_ports.h"
 #include "support/row_name.h"
@@ -210,6 +211,31 @@ TEST_F(LooksTest, ShowDescriptionFieldsAppliesTheThreeRulesOfTheFields) {
   EXPECT_TRUE(model.firstDataLineBesideStartTag);
   EXPECT_FALSE(model.controls.visible(Controls::kHeadingLineField));
   EXPECT_EQ(model.controls.get(Controls::kSaveAsButton).textColour, kRed);
+}
+
+TEST_F(LooksTest, ReadingADescriptionShowsItsFieldsAndLooks) {
+  model.description.setValue(fields::dossier_description, fakes.home.text());
+  model.description.setDescriptionName("sonde.dsc");
+  model.description.setValue(fields::RadioGroup_datetime_nb_col, "1");
+  model.description.setValue(fields::RadioGroup_numlig_balise, "1");
+  model.description.setValue(fields::RadioGroup_avec_sans_intitule, "1");
+  model.description.setValue(fields::CheckBox_decalage_actif, "true");
+  ASSERT_EQ(description::WriteDescriptionFile(model.description, model),
+            description::DescriptionFileOutcome::Done);
+  model.controls.setCaption(Controls::kSelectedNamesLabel, "=> avant");
+
+  ASSERT_EQ(description::ReadDescriptionFile(model.description, model.ports, model.log, model),
+            description::DescriptionFileOutcome::Done);
+  EXPECT_TRUE(noneVisible(kOneColumnControls));
+  EXPECT_TRUE(allVisible(kTwoColumnControls));
+  EXPECT_TRUE(model.firstDataLineBesideStartTag);
+  EXPECT_FALSE(model.controls.visible(Controls::kHeadingLineField));
+  EXPECT_TRUE(model.controls.get(Controls::kOffsetTimePicker).bold);
+  EXPECT_EQ(model.controls.get(Controls::kDriftStartLabel).textColour, toolkit::kGrey);
+  EXPECT_EQ(model.controls.caption(Controls::kSelectedNamesLabel), "---");
+  EXPECT_EQ(model.controls.get(Controls::kListingButton).hint,
+            fromUtf8(" lister ci-dessous les fichiers du répertoire de données "));
+  EXPECT_FALSE(model.description.descriptionModified());
 }
 
 // --- Offset and drift looks
