@@ -1,6 +1,7 @@
 #include "app/looks.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "app/colour_settings.h"
 #include "app/looks_texts.h"
@@ -9,6 +10,7 @@
 #include "input/columns.h"
 #include "toolkit/errors.h"
 #include "toolkit/line_files.h"
+#include "toolkit/pattern_fields.h"
 
 namespace varek::app {
 
@@ -86,6 +88,22 @@ constexpr std::initializer_list<ControlName> kFramedButtons = {
     Controls::kEraseSelectionButton,
     Controls::kUpdateButton,
 };
+
+// The pattern field a description field is, if any.
+std::optional<toolkit::PatternField> PatternOf(description::Field field) {
+  if (field == fields::Edit_format_datetime_mesure) return toolkit::PatternField::DateTime;
+  if (field == fields::Edit_format_date_mesure_seule) return toolkit::PatternField::DateOnly;
+  if (field == fields::Edit_format_time_mesure_seul) return toolkit::PatternField::TimeOnly;
+  if (field == fields::Edit_f_date_fichier) return toolkit::PatternField::FileDate;
+  return std::nullopt;
+}
+
+void HidePickLists(MainWindowModel& model) {
+  ShowAll(model,
+          {Controls::kDateTimePickList, Controls::kDatePickList, Controls::kTimePickList,
+           Controls::kFileDatePickList},
+          false);
+}
 
 }  // namespace
 
@@ -304,10 +322,19 @@ void RefreshHeadingsPreview(MainWindowModel& model) {
 }
 
 void FieldEdited(MainWindowModel& model, description::Field field, std::string text) {
+  // A text field's edit arrives as the field is left or on Enter, when the
+  // pattern and NA-equivalence fields are cleaned.
+  const auto pattern = PatternOf(field);
+  if (pattern) {
+    text = toolkit::CleanFormatField(*pattern, text, model.ports.questions);
+    HidePickLists(model);
+  } else if (field == fields::Edit_equiv_na) {
+    text = description::cleanNaEquivalences(text, model.ports.questions);
+  }
   const description::UserChangeEffects effects =
       description::applyUserChange(model.description, field, std::move(text));
   if (field == fields::RadioGroup_datetime_nb_col) {
-    model.controls.show(Controls::kDatePickList, false);
+    model.controls.show(Controls::kDatePickList, false);  // the date pick list only
     ShowDateColumns(model);
   } else if (field == fields::RadioGroup_numlig_balise) {
     ShowDataPosition(model);

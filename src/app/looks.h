@@ -51,10 +51,14 @@ void RefreshHeadingsPreview(MainWindowModel& model);
 
 // A user's change of a description field through the window: stores it and
 // runs what the field calls for (modified flag, save buttons, headings
-// preview, visibility rules, offset and drift looks, palette). The box
-// "avec sous-dossiers" needs nothing more: the listing reads its flag.
+// preview, visibility rules, offset and drift looks, palette). The window
+// hands a text field's edit over when the field is left or on Enter: the
+// four pattern fields are then cleaned (and their pick lists closed) and
+// the NA equivalences too, before they are stored. The box "avec
+// sous-dossiers" needs nothing more: the listing reads its flag.
 void FieldEdited(MainWindowModel& model, description::Field field, std::string text);
-// Leaving the NA-equivalence field, or Enter in it: its text cleaned.
+// The NA-equivalence field's text cleaned as when it is left (for a window
+// that hands its edits over keystroke by keystroke).
 void NaEquivalencesLeft(MainWindowModel& model);
 
 }  // namespace varek::app

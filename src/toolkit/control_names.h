@@ -120,6 +120,9 @@ struct Controls {
   static constexpr ControlName kTimePatternField{"Edit_format_time_mesure_seul"};
   static constexpr ControlName kTimePatternButton{"SpeedButton_format_time_mesure_seul"};
   static constexpr ControlName kDatePickList{"ListBox_date"};  // the date-only patterns
+  static constexpr ControlName kDateTimePickList{"ListBox_date_heure"};
+  static constexpr ControlName kTimePickList{"ListBox_heure"};
+  static constexpr ControlName kFileDatePickList{"ListBox_date_fic"};
   static constexpr ControlName kStartTagLabel{"Label_balise_deb"};
   static constexpr ControlName kStartTagField{"Edit_balise_deb"};
   static constexpr ControlName kEndTagLabel{"Label_balise_fin"};
@@ -278,6 +281,9 @@ struct Controls {
                                    kTimePatternField,
                                    kTimePatternButton,
                                    kDatePickList,
+                                   kDateTimePickList,
+                                   kTimePickList,
+                                   kFileDatePickList,
                                    kStartTagLabel,
                                    kStartTagField,
                                    kEndTagLabel,

@@ -359,21 +359,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LooksTest, LeavingTheNaEquivalencesCleansTheFirstComma) {
   FieldEdited(model, fields::Edit_equiv_na, "NA,x;-1");
-  NaEquivalencesLeft(model);
   EXPECT_EQ(model.description.value(fields::Edit_equiv_na), "NA;x;-1");
+  EXPECT_TRUE(model.description.descriptionModified());
   FieldEdited(model, fields::Edit_equiv_na, "-1,5");
-  NaEquivalencesLeft(model);
   EXPECT_EQ(model.description.value(fields::Edit_equiv_na), "-1,5") << "a decimal comma stays";
+  model.description.setValue(fields::Edit_equiv_na, "NA,y");  // typed, not yet left
+  NaEquivalencesLeft(model);
+  EXPECT_EQ(model.description.value(fields::Edit_equiv_na), "NA;y");
   EXPECT_TRUE(fakes.questions.asked().empty());
 }
 
 TEST_F(LooksTest, LeavingMoreThanSevenEquivalencesWarnsAndKeepsThem) {
   FieldEdited(model, fields::Edit_equiv_na, "a;b;c;d;e;f;g;h");
-  NaEquivalencesLeft(model);
   EXPECT_EQ(model.description.value(fields::Edit_equiv_na), "a;b;c;d;e;f;g;h");
   EXPECT_EQ(fakes.questions.askedIds(),
             std::vector<platform::QuestionId>{platform::QuestionId::TooManyNaEquivalences});
 }
+
+struct PatternRow {
+  const char* name;
+  description::Field field;
+  const char* typed;
+  const char* stored;
+};
+
+class PatternFieldRows : public ::testing::TestWithParam<PatternRow>, public LooksWorld {};
+
+TEST_P(PatternFieldRows, AreCleanedAsTheyAreLeftAndClosePickLists) {
+  const PatternRow& row = GetParam();
+  const auto lists = {Controls::kDateTimePickList, Controls::kDatePickList, Controls::kTimePickList,
+                      Controls::kFileDatePickList};
+  model.controls.show(Controls::kDatePickList, true);
+  FieldEdited(model, row.field, row.typed);
+  EXPECT_EQ(model.description.value(row.field), row.stored);
+  EXPECT_TRUE(model.description.descriptionModified());
+  for (const ControlName list : lists) EXPECT_FALSE(model.controls.visible(list)) << list.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, PatternFieldRows,
+    ::testing::Values(
+        PatternRow{"date_time_spaces_and_minutes", fields::Edit_format_datetime_mesure,
+                   "aaaa-mm-jj hh:mm:ss", "aaaa-mm-jjhh:mn:ss"},
+        PatternRow{"date_only_loses_its_time", fields::Edit_format_date_mesure_seule,
+                   "aaaa-mm-jj hh:mn", "aaaa-mm-jj"},
+        PatternRow{"time_only_as_typed", fields::Edit_format_time_mesure_seul, "hh mn", "hh mn"},
+        PatternRow{"file_date_points", fields::Edit_f_date_fichier, "aaaa.mm.jj", "aaaa,mm,jj"}),
+    test::RowName{});
 
 // --- The save buttons
 
