@@ -76,8 +76,8 @@ constexpr std::initializer_list<ControlName> kFramedButtons = {
     Controls::kWholeTableButton,
     Controls::kStopButton,
     Controls::kSavePartialButton,
-    Controls::kZeroStartButton,
-    Controls::kZeroEndButton,
+    Controls::kZeroStartTimeButton,
+    Controls::kZeroEndTimeButton,
     Controls::kZeroStepButton,
     Controls::kChartsButton,
     Controls::kValuesOnlyButton,
@@ -112,7 +112,7 @@ void ApplyColours(MainWindowModel& model) {
   SetBackground(model, {Controls::kMainWindow}, c.background);
   SetBackground(model,
                 {Controls::kChartsWindow,
-                 Controls::kGridList,
+                 Controls::kGridListControl,
                  Controls::kFileTableControl,
                  Controls::kTrackingMemo,
                  Controls::kPreReadMemo,
@@ -153,12 +153,11 @@ void ApplyColours(MainWindowModel& model) {
   SetBackground(
       model,
       {Controls::kTrackingPanel, Controls::kDirectoryChooserPanel, Controls::kStationPanel,
-       Controls::kTrackingPanelButton, Controls::kListColumnsPanelButton,
-       Controls::kOffsetTimePicker, Controls::kDriftWrongTimePicker, Controls::kDriftTrueTimePicker,
-       Controls::kDriftFoundPicker, Controls::kDriftStartPicker, Controls::kOffsetDaysField,
-       Controls::kSmallestDateLabel, Controls::kLargestDateLabel, Controls::kFirstDateTimeLabel,
-       Controls::kLastDateTimeLabel, Controls::kLastStartLabel, Controls::kLastEndLabel,
-       Controls::kLastStepLabel},
+       Controls::kTrackingPanelButton, Controls::kListColumnsButton, Controls::kOffsetTimePicker,
+       Controls::kDriftWrongTimePicker, Controls::kDriftTrueTimePicker, Controls::kDriftFoundPicker,
+       Controls::kDriftStartPicker, Controls::kOffsetDaysSpin, Controls::kSmallestDateLabel,
+       Controls::kLargestDateLabel, Controls::kFirstDateTimeLabel, Controls::kLastDateTimeLabel,
+       Controls::kLastStartLabel, Controls::kLastEndLabel, Controls::kLastStepLabel},
       c.buttons);
   SetBackground(model, kFramedButtons, c.buttons);
   SetBackground(model, {Controls::kTrackingCloseButton, Controls::kTrackingClearButton},
@@ -284,12 +283,12 @@ void ShowDescriptionFields(MainWindowModel& model) {
 
 void ApplyOffsetLook(MainWindowModel& model) {
   const bool active = model.description.flag(fields::CheckBox_decalage_actif);
-  SetBackground(model, {Controls::kOffsetTimePicker, Controls::kOffsetDaysField},
+  SetBackground(model, {Controls::kOffsetTimePicker, Controls::kOffsetDaysSpin},
                 active ? model.colours.buttons : kInactiveBackground);
   SetTextColour(
       model,
-      {Controls::kOffsetDaysLabel, Controls::kOffsetTimeLabel, Controls::kNegativeOffsetButton,
-       Controls::kPositiveOffsetButton, Controls::kOffsetDaysField, Controls::kOffsetTimePicker},
+      {Controls::kOffsetDaysLabel, Controls::kOffsetTimeLabel, Controls::kOffsetNegativeRadio,
+       Controls::kOffsetPositiveRadio, Controls::kOffsetDaysSpin, Controls::kOffsetTimePicker},
       active ? toolkit::kMaroon : toolkit::kGrey);
   model.controls[Controls::kOffsetTimePicker].bold = active;
 }
@@ -302,8 +301,8 @@ void ApplyDriftLook(MainWindowModel& model) {
     model.controls[picker].bold = active;
   }
   SetTextColour(model,
-                {Controls::kDriftWrongTimeLabel, Controls::kDriftTrueTimeLabel,
-                 Controls::kDriftStartLabel, Controls::kDriftFoundLabel},
+                {Controls::kDriftWrongTimeLabel, Controls::kDriftRealTimeLabel,
+                 Controls::kDriftStartLabel, Controls::kDriftFindingLabel},
                 active ? toolkit::kMaroon : toolkit::kGrey);
   model.controls[Controls::kOffsetTimePicker].textColour = toolkit::kAqua;
 }

@@ -133,16 +133,16 @@ struct Controls {
   static constexpr ControlName kHeadingLineField{"Edit_num_ligne_intitule_col"};
   static constexpr ControlName kOffsetTimePicker{"TimePicker_decalage"};
   static constexpr ControlName kOffsetTimeLabel{"Label_decalage"};  // "heure:minute:seconde"
-  static constexpr ControlName kOffsetDaysField{"SpinEdit_decalage_jour"};
+  static constexpr ControlName kOffsetDaysSpin{"SpinEdit_decalage_jour"};
   static constexpr ControlName kOffsetDaysLabel{"Label_jours"};  // "jours"
-  static constexpr ControlName kNegativeOffsetButton{"RadioButton_decalage_negatif"};
-  static constexpr ControlName kPositiveOffsetButton{"RadioButton_decalage_positif"};
+  static constexpr ControlName kOffsetNegativeRadio{"RadioButton_decalage_negatif"};
+  static constexpr ControlName kOffsetPositiveRadio{"RadioButton_decalage_positif"};
   static constexpr ControlName kDriftWrongTimePicker{"TimePicker_derive_erronee"};
   static constexpr ControlName kDriftWrongTimeLabel{"Label_derive_erronee"};  // "heure erronée"
   static constexpr ControlName kDriftTrueTimePicker{"TimePicker_derive_reelle"};
-  static constexpr ControlName kDriftTrueTimeLabel{"Label_derive_reelle"};  // "heure réelle"
+  static constexpr ControlName kDriftRealTimeLabel{"Label_derive_reelle"};  // "heure réelle"
   static constexpr ControlName kDriftFoundPicker{"DateTimePicker_constat_derive"};
-  static constexpr ControlName kDriftFoundLabel{"Label_constat_derive"};  // "constat de dérive"
+  static constexpr ControlName kDriftFindingLabel{"Label_constat_derive"};  // "constat de dérive"
   static constexpr ControlName kDriftStartPicker{"DateTimePicker_debut_derive"};
   static constexpr ControlName kDriftStartLabel{"Label_debut_derive"};  // "début de dérive"
   static constexpr ControlName kOutputNameField{"Edit_nom_fic_sortie"};
@@ -154,7 +154,7 @@ struct Controls {
   static constexpr ControlName kEditorNameField{"Edit_name_prog_blocnote"};
   static constexpr ControlName kMinNaField{"Edit_min_na"};
   static constexpr ControlName kMaxNaField{"Edit_max_na"};
-  static constexpr ControlName kGridList{"ListBox_date_clean"};  // the time grid
+  static constexpr ControlName kGridListControl{"ListBox_date_clean"};  // the time grid
   static constexpr ControlName kFileTableControl{"StringGrid1"};
   static constexpr ControlName kTrackingMemo{"Memo5"};
   static constexpr ControlName kPreviewMemo{"Memo6"};  // over Memo1
@@ -167,7 +167,7 @@ struct Controls {
   static constexpr ControlName kDirectoryChooserPanel{"Panel_repertoire"};
   static constexpr ControlName kStationPanel{"Panel_coche"};  // "Sélection par station ..."
   static constexpr ControlName kTrackingPanelButton{"Panel_button_suivi"};  // "fenêtre de suivi"
-  static constexpr ControlName kListColumnsPanelButton{"Panel_lister_colonnes"};
+  static constexpr ControlName kListColumnsButton{"Panel_button_colonnes"};
   static constexpr ControlName kDescriptionDirectoryLabel{"Label_rep_description"};
   static constexpr ControlName kSaveButton{"SpeedButton_Enregistrer_dsc"};        // "Enregistrer"
   static constexpr ControlName kSaveAsButton{"SpeedButton_enreg_description"};    // "... sous ..."
@@ -197,13 +197,13 @@ struct Controls {
   static constexpr ControlName kRemoveOutsideButton{"SpeedButton_sup_hors_intervalle"};
   static constexpr ControlName kWholeTableButton{"SpeedButton_reaf_tableau"};
   static constexpr ControlName kSavePartialButton{"SpeedButton_sauver"};  // "sauver ->"
-  static constexpr ControlName kZeroStartButton{"SpeedButton_deb"};       // "O" of the start
-  static constexpr ControlName kZeroEndButton{"SpeedButton_fin"};         // "O" of the end
+  static constexpr ControlName kZeroStartTimeButton{"SpeedButton_deb"};   // "O" of the start
+  static constexpr ControlName kZeroEndTimeButton{"SpeedButton_fin"};     // "O" of the end
   static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};        // "O" of the step
   static constexpr ControlName kValuesOnlyButton{"SpeedButton_sans_col_datetime"};
   static constexpr ControlName kTrackingFileButton{"SpeedButton_fichier_suivi"};
   static constexpr ControlName kEditResultButton{"SpeedButton_editer"};  // "éditer =>"
-  static constexpr ControlName kDriveChangeButton{"SpeedButton_changer_lecteur"};
+  static constexpr ControlName kDriveChangeButton{"SpeedButton_changer"};
   static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
   static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};
 
@@ -294,16 +294,16 @@ struct Controls {
                                    kHeadingLineField,
                                    kOffsetTimePicker,
                                    kOffsetTimeLabel,
-                                   kOffsetDaysField,
+                                   kOffsetDaysSpin,
                                    kOffsetDaysLabel,
-                                   kNegativeOffsetButton,
-                                   kPositiveOffsetButton,
+                                   kOffsetNegativeRadio,
+                                   kOffsetPositiveRadio,
                                    kDriftWrongTimePicker,
                                    kDriftWrongTimeLabel,
                                    kDriftTrueTimePicker,
-                                   kDriftTrueTimeLabel,
+                                   kDriftRealTimeLabel,
                                    kDriftFoundPicker,
-                                   kDriftFoundLabel,
+                                   kDriftFindingLabel,
                                    kDriftStartPicker,
                                    kDriftStartLabel,
                                    kOutputNameField,
@@ -315,7 +315,7 @@ struct Controls {
                                    kEditorNameField,
                                    kMinNaField,
                                    kMaxNaField,
-                                   kGridList,
+                                   kGridListControl,
                                    kFileTableControl,
                                    kTrackingMemo,
                                    kPreviewMemo,
@@ -328,7 +328,7 @@ struct Controls {
                                    kDirectoryChooserPanel,
                                    kStationPanel,
                                    kTrackingPanelButton,
-                                   kListColumnsPanelButton,
+                                   kListColumnsButton,
                                    kDescriptionDirectoryLabel,
                                    kSaveButton,
                                    kSaveAsButton,
@@ -357,8 +357,8 @@ struct Controls {
                                    kRemoveOutsideButton,
                                    kWholeTableButton,
                                    kSavePartialButton,
-                                   kZeroStartButton,
-                                   kZeroEndButton,
+                                   kZeroStartTimeButton,
+                                   kZeroEndTimeButton,
                                    kZeroStepButton,
                                    kValuesOnlyButton,
                                    kTrackingFileButton,

@@ -258,11 +258,11 @@ TEST_P(OffsetLookRows, ColourTheOffsetControls) {
   const auto& time = model.controls.get(Controls::kOffsetTimePicker);
   EXPECT_EQ(time.background, row.background);
   EXPECT_EQ(time.bold, row.checked);
-  EXPECT_EQ(model.controls.get(Controls::kOffsetDaysField).background, row.background);
-  EXPECT_FALSE(model.controls.get(Controls::kOffsetDaysField).bold);
+  EXPECT_EQ(model.controls.get(Controls::kOffsetDaysSpin).background, row.background);
+  EXPECT_FALSE(model.controls.get(Controls::kOffsetDaysSpin).bold);
   for (const ControlName name :
-       {Controls::kOffsetDaysLabel, Controls::kOffsetTimeLabel, Controls::kNegativeOffsetButton,
-        Controls::kPositiveOffsetButton, Controls::kOffsetDaysField, Controls::kOffsetTimePicker})
+       {Controls::kOffsetDaysLabel, Controls::kOffsetTimeLabel, Controls::kOffsetNegativeRadio,
+        Controls::kOffsetPositiveRadio, Controls::kOffsetDaysSpin, Controls::kOffsetTimePicker})
     EXPECT_EQ(model.controls.get(name).textColour, row.text) << name.text();
   EXPECT_EQ(model.description.value(fields::CheckBox_decalage_actif),
             row.checked ? "true" : "false");
@@ -283,8 +283,8 @@ TEST_P(DriftLookRows, ColourTheDriftControlsAndTheOffsetTimeText) {
     EXPECT_EQ(model.controls.get(name).background, row.background) << name.text();
     EXPECT_EQ(model.controls.get(name).bold, row.checked) << name.text();
   }
-  for (const ControlName name : {Controls::kDriftWrongTimeLabel, Controls::kDriftTrueTimeLabel,
-                                 Controls::kDriftStartLabel, Controls::kDriftFoundLabel})
+  for (const ControlName name : {Controls::kDriftWrongTimeLabel, Controls::kDriftRealTimeLabel,
+                                 Controls::kDriftStartLabel, Controls::kDriftFindingLabel})
     EXPECT_EQ(model.controls.get(name).textColour, row.text) << name.text();
   EXPECT_EQ(model.controls.get(Controls::kOffsetTimePicker).textColour, toolkit::kAqua);
   EXPECT_TRUE(model.description.descriptionModified());
