@@ -26,6 +26,12 @@ enum class QuestionId {
   SaveDescription,   // save the description in its folder? (Oui / Non / Annuler)
   ClearTrackingLog,  // empty the tracking window's text?
 
+  // --- Outside programs and the result viewers
+  EditorNotStarted,     // the text editor could not be started: take the default editor?
+  ManualMissing,        // the user manual is not beside the program
+  ManualReaderMissing,  // no program could open the manual
+  ValuesCopied,         // the values-only lines went to the clipboard
+
   // --- Data sources
   SheetNumberNotWhole,  // the workbook's sheet number is not a whole number
   WorkbookUnreadable,   // the workbook file cannot be read

@@ -207,6 +207,10 @@ struct Controls {
   static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
   static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};
 
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -365,7 +369,8 @@ struct Controls {
                                    kEditResultButton,
                                    kDriveChangeButton,
                                    kEraseSelectionButton,
-                                   kUpdateButton};
+                                   kUpdateButton,
+                                   kValuesViewControl};
 };
 
 // Two constants for one control would split its writers.
