@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "description/data_description.h"
 #include "support/row_name.h"
 
 namespace varek::description {
@@ -42,6 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"separator_outside_the_table", "sonde.dsc", "csv", ColumnSeparator{7},
                 "sonde_(csv).dsc"}),
     test::RowName{});
+
+TEST(Naming, TheDescriptionGivesItsMaskAndSeparator) {
+  TDataDescription description(DefaultContext{"/opt/varek/", 0});
+  description.setValue(fields::Edit_masque, "*.CSV");
+  description.setValue(fields::RadioGroup_separateur_colonne, "3");
+  EXPECT_EQ(ProposeDescriptionName("sonde.dsc", description), "sonde_(__CSV ,).dsc");
+}
 
 }  // namespace
 }  // namespace varek::description
