@@ -1,9 +1,7 @@
 #include "app/colour_settings.h"
 
-#include <filesystem>
-
+#include "app/program_files.h"
 #include "toolkit/line_files.h"
-#include "toolkit/native_files.h"
 #include "toolkit/text.h"
 
 namespace varek::app {
@@ -16,13 +14,6 @@ toolkit::Colour ByteItem(std::string_view line, int n) {
 
 }  // namespace
 
-// The executable's name without its extension, then ".prm".
-std::string ProgramSettingsFile(const MainWindowModel& model) {
-  const std::filesystem::path name =
-      toolkit::NativePath(model.executablePath).stem().string() + ".prm";
-  return toolkit::InternalPath(model.ports.folders.settingsFolder() / name);
-}
-
 toolkit::Colour ColourFromLine(std::string_view line, toolkit::Colour fallback) {
   if (toolkit::CountChar(',', line) != 2) return fallback;
   return (ByteItem(line, 1) << 16) | (ByteItem(line, 2) << 8) | ByteItem(line, 3);
@@ -34,7 +25,7 @@ std::string ColourLine(toolkit::Colour colour) {
 }
 
 toolkit::Colour ReadColour(const MainWindowModel& model, int line, toolkit::Colour fallback) {
-  return ColourFromLine(toolkit::ReadFileLine(ProgramSettingsFile(model), line), fallback);
+  return ColourFromLine(toolkit::ReadFileLine(ProgramSettingsPath(model), line), fallback);
 }
 
 ProgramColours ReadProgramColours(const MainWindowModel& model) {
@@ -46,7 +37,7 @@ ProgramColours ReadProgramColours(const MainWindowModel& model) {
 }
 
 bool ReadGreyPalette(const MainWindowModel& model) {
-  const std::string line = toolkit::ReadFileLine(ProgramSettingsFile(model), kPaletteLine);
+  const std::string line = toolkit::ReadFileLine(ProgramSettingsPath(model), kPaletteLine);
   return !line.empty() && line != "0";
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The colours and the palette in the program-settings file: its lines 2 to
 // 5 hold the four program colours as "red,green,blue", line 6 the palette.
-// The file is in the settings folder under the executable's name
-// ("varek.prm" for a program started as varek).
+// The file is ProgramSettingsPath (program_files.h).
 
 #include <string>
 #include <string_view>
@@ -10,9 +9,6 @@
 #include "app/main_window_model.h"
 
 namespace varek::app {
-
-// The program-settings file, as an internal path.
-std::string ProgramSettingsFile(const MainWindowModel& model);
 
 // The program-settings file's lines.
 inline constexpr int kLastDescriptionLine = 1;

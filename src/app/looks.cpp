@@ -5,6 +5,7 @@
 
 #include "app/colour_settings.h"
 #include "app/looks_texts.h"
+#include "app/program_files.h"
 #include "description/description_texts.h"
 #include "description/options.h"
 #include "input/columns.h"
@@ -176,7 +177,7 @@ void ApplyPalette(MainWindowModel& model) {
 }
 
 void WriteColours(MainWindowModel& model) {
-  const std::string path = ProgramSettingsFile(model);
+  const std::string path = ProgramSettingsPath(model);
   auto write = [&](int line, const std::string& text) {
     if (!toolkit::WriteFileLine(text, path, line, model.ports.questions))
       throw toolkit::FileError(Text(description::description_texts::kCannotWrite, path));

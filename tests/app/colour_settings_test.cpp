@@ -6,6 +6,8 @@
 
 #include "app/colour_panel.h"
 #include "app/looks.h"
+#include "app/program_files.h"
+#include "app/program_files.h"
 #include "support/fake_ports.h"
 #include "support/row_name.h"
 #include "toolkit/errors.h"
@@ -62,7 +64,7 @@ struct SettingsWorld {
   }
   // The next start of the program, on the same settings folder.
   MainWindowModel restart() { return MainWindowModel(fakes.ports(), "/opt/varek/varek"); }
-  std::string line(int n) const { return toolkit::ReadFileLine(ProgramSettingsFile(model), n); }
+  std::string line(int n) const { return toolkit::ReadFileLine(ProgramSettingsPath(model), n); }
 };
 
 struct SettingsTest : ::testing::Test, SettingsWorld {};
@@ -70,9 +72,9 @@ struct SettingsTest : ::testing::Test, SettingsWorld {};
 constexpr ProgramColours kChosen{0x112233, 0x445566, 0x778899, 0xAABBCC};
 
 TEST_F(SettingsTest, TheSettingsFileIsNamedAfterTheExecutable) {
-  EXPECT_EQ(ProgramSettingsFile(model), fakes.home.text() + "varek.prm");
+  EXPECT_EQ(ProgramSettingsPath(model), fakes.home.text() + "varek.prm");
   const MainWindowModel other(fakes.ports(), "/usr/local/bin/serie.exe");
-  EXPECT_EQ(ProgramSettingsFile(other), fakes.home.text() + "serie.prm");
+  EXPECT_EQ(ProgramSettingsPath(other), fakes.home.text() + "serie.prm");
 }
 
 TEST_F(SettingsTest, NoSettingsFileGivesTheDefaultColoursAndCouleurs) {
@@ -134,7 +136,7 @@ class PaletteLineRows : public ::testing::TestWithParam<PaletteRow>, public Sett
 
 TEST_P(PaletteLineRows, SelectGreyWhenNeitherEmptyNorZero) {
   ASSERT_TRUE(
-      toolkit::WriteFileLine(GetParam().line6, ProgramSettingsFile(model), 6, fakes.questions));
+      toolkit::WriteFileLine(GetParam().line6, ProgramSettingsPath(model), 6, fakes.questions));
   EXPECT_EQ(ReadGreyPalette(model), GetParam().grey);
 }
 
