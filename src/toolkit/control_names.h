@@ -224,29 +224,10 @@ struct Controls {
   static constexpr ControlName kValuesViewControl{
       "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
 
-  // The window frame: the listing zone's boxes and row buttons, the file
-  // table, the tracking window, the colour panel.
+  // The listing zone's two boxes.
   static constexpr ControlName kLargeTableBox{"CheckBox_grand_tableau"};  // "grand Tableau"
   static constexpr ControlName kNoConfirmationBox{
-      "CheckBox_sans_confirmation"};                              // "sans confirmation"
-  static constexpr ControlName kFileTableControl{"StringGrid1"};  // the file table
-  static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
-  static constexpr ControlName kEraseUpButton{"SpeedButton_effacer_haut"};
-  static constexpr ControlName kEraseDownButton{"SpeedButton_effacer_bas"};
-  static constexpr ControlName kRemoveOutsideButton{"SpeedButton_sup_hors_intervalle"};
-  static constexpr ControlName kWholeTableButton{"SpeedButton_reaf_tableau"};
-  static constexpr ControlName kTrackingMemo{"Memo5"};  // the tracking log's lines
-  static constexpr ControlName kTrackingPanelButton{"Panel_button_suivi"};  // "fenêtre de suivi"
-  static constexpr ControlName kTrackingCloseButton{"SpeedButton_fermer_suivi"};  // "X"
-  static constexpr ControlName kTrackingClearButton{"SpeedButton_clear"};         // "clear"
-  static constexpr ControlName kTrackingSmallButton{"RadioButton_fen_suivi_petite"};
-  static constexpr ControlName kTrackingLargeButton{"RadioButton_fen_suivi_grande"};
-  static constexpr ControlName kColourPanel{"Panel_couleurs"};  // "modifier les couleurs ..."
-  static constexpr ControlName kBackgroundColourButton{"SpeedButton_fond"};        // "de fond"
-  static constexpr ControlName kButtonsColourButton{"SpeedButton_boutons"};        // "des boutons"
-  static constexpr ControlName kLightGreenColourButton{"SpeedButton_vert_clair"};  // "vert_clair"
-  static constexpr ControlName kAquaColourButton{"SpeedButton_aqua"};              // "aqua"
-  static constexpr ControlName kPaletteChoice{"RadioGroup_coul_nb"};
+      "CheckBox_sans_confirmation"};  // "sans confirmation"
 
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
@@ -390,8 +371,6 @@ struct Controls {
                                    kNaTextField,
                                    kEditorNameField,
                                    kGridListControl,
-                                   kFileTableControl,
-                                   kTrackingMemo,
                                    kPreviewMemo,
                                    kStartDatePicker,
                                    kStartTimePicker,
@@ -399,21 +378,10 @@ struct Controls {
                                    kEndTimePicker,
                                    kDirectoryChooserPanel,
                                    kStationPanel,
-                                   kTrackingPanelButton,
                                    kListColumnsButton,
                                    kSaveButton,
                                    kSaveAsButton,
-                                   kTrackingCloseButton,
-                                   kTrackingClearButton,
-                                   kTrackingSmallButton,
-                                   kTrackingLargeButton,
-                                   kColourPanel,
                                    kColoursButton,
-                                   kBackgroundColourButton,
-                                   kButtonsColourButton,
-                                   kLightGreenColourButton,
-                                   kAquaColourButton,
-                                   kPaletteChoice,
                                    kExitButton,
                                    kDataDirectoryButton,
                                    kDescriptionDirectoryButton,
@@ -423,10 +391,6 @@ struct Controls {
                                    kHelpButton,
                                    kHelpScreenButton,
                                    kHelpFramesButton,
-                                   kEraseUpButton,
-                                   kEraseDownButton,
-                                   kRemoveOutsideButton,
-                                   kWholeTableButton,
                                    kSavePartialButton,
                                    kZeroStartTimeButton,
                                    kZeroEndTimeButton,
@@ -434,7 +398,6 @@ struct Controls {
                                    kTrackingFileButton,
                                    kEditResultButton,
                                    kDriveChangeButton,
-                                   kEraseSelectionButton,
                                    kUpdateButton,
                                    kValuesViewControl};
 };

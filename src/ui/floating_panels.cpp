@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/colour_panel.h"
+#include "app/tracking_window.h"
 #include "ui/panel_texts.h"
 #include "ui/ui_text.h"
 
@@ -43,17 +45,22 @@ QWidget* BuildTrackingPanel(Binder& binder, QWidget* parent) {
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(4, 2, 4, 4);
   auto* bar = new QHBoxLayout;
+  using app::TrackingWindowSize;
   bar->addWidget(panelRadio(
       binder, Controls::kTrackingSmallButton, qtText(texts::kTrackingSmall), panel,
-      [] { return true; }, [] {}));
+      [&model] { return model.trackingWindowSize == TrackingWindowSize::Small; },
+      [&model] { model.runHandler([&] { app::TrackingSmallClicked(model); }); }));
   bar->addWidget(panelRadio(
       binder, Controls::kTrackingLargeButton, qtText(texts::kTrackingLarge), panel,
-      [] { return false; }, [] {}));
+      [&model] { return model.trackingWindowSize == TrackingWindowSize::Large; },
+      [&model] { model.runHandler([&] { app::TrackingLargeClicked(model); }); }));
   bar->addStretch();
-  bar->addWidget(panelButton(binder, Controls::kTrackingClearButton, qtText(texts::kTrackingClear),
-                             panel, [] {}));
-  bar->addWidget(panelButton(binder, Controls::kTrackingCloseButton, qtText(texts::kTrackingClose),
-                             panel, [] {}));
+  bar->addWidget(
+      panelButton(binder, Controls::kTrackingClearButton, qtText(texts::kTrackingClear), panel,
+                  [&model] { model.runHandler([&] { app::TrackingClearClicked(model); }); }));
+  bar->addWidget(
+      panelButton(binder, Controls::kTrackingCloseButton, qtText(texts::kTrackingClose), panel,
+                  [&model] { model.runHandler([&] { app::TrackingCloseClicked(model); }); }));
   layout->addLayout(bar);
   auto* memo = new QPlainTextEdit(panel);
   memo->setAccessibleName(qtText(texts::kTrackingWindow));
@@ -69,7 +76,10 @@ QPushButton* BuildTrackingToggle(Binder& binder, QWidget* parent) {
   auto* button = new QPushButton(qtText(texts::kTrackingWindow), parent);
   button->setAutoDefault(false);
   button->setToolTip(qtText(texts::kTrackingToggleHint));
-  binder.bindButton(button, Controls::kTrackingPanelButton, [] {});
+  app::MainWindowModel& model = binder.model();
+  binder.bindButton(button, Controls::kTrackingPanelButton, [&model] {
+    model.runHandler([&] { app::TrackingPanelButtonClicked(model); });
+  });
   return button;
 }
 
@@ -98,17 +108,25 @@ QWidget* BuildColourPanel(Binder& binder, QWidget* parent) {
   auto* panel = new QGroupBox(qtText(texts::kColourPanel), parent);
   panel->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(panel);
+  app::MainWindowModel& model = binder.model();
+  using app::ColourTarget;
   const struct {
     toolkit::ControlName name;
     QString caption;
+    ColourTarget target;
   } buttons[] = {
-      {Controls::kBackgroundColourButton, qtText(texts::kBackgroundColour)},
-      {Controls::kButtonsColourButton, qtText(texts::kButtonsColour)},
-      {Controls::kLightGreenColourButton, qtText(texts::kLightGreenColour)},
-      {Controls::kAquaColourButton, qtText(texts::kAquaColour)},
+      {Controls::kBackgroundColourButton, qtText(texts::kBackgroundColour),
+       ColourTarget::Background},
+      {Controls::kButtonsColourButton, qtText(texts::kButtonsColour), ColourTarget::Buttons},
+      {Controls::kLightGreenColourButton, qtText(texts::kLightGreenColour),
+       ColourTarget::LightGreen},
+      {Controls::kAquaColourButton, qtText(texts::kAquaColour), ColourTarget::Aqua},
   };
   for (const auto& button : buttons)
-    layout->addWidget(panelButton(binder, button.name, button.caption, panel, [] {}));
+    layout->addWidget(
+        panelButton(binder, button.name, button.caption, panel, [&model, target = button.target] {
+          model.runHandler([&] { app::ColourButtonClicked(model, target); });
+        }));
   auto* palette = new QGroupBox(panel);
   auto* choices = new QVBoxLayout(palette);
   std::vector<QRadioButton*> options{new QRadioButton(qtText(texts::kColourPalette), palette),

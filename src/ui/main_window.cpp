@@ -94,10 +94,11 @@ void MainWindow::placePanels() {
   if (!frame) return;
   const int line = fontMetrics().height();
   const QRect area = frame->rect();
-  // The tracking window in the lower right corner; "grande" takes most of
-  // the height.
+  // The tracking window in the lower right corner, "petite" or "grande"
+  // (most of the height).
   const int width = std::min(area.width() - 20, 60 * fontMetrics().averageCharWidth());
-  const int height = std::min(area.height() - 20, 12 * line);
+  const bool large = model_.trackingWindowSize == app::TrackingWindowSize::Large;
+  const int height = std::min(area.height() - 20, large ? area.height() * 3 / 4 : 12 * line);
   trackingPanel_->setGeometry(area.right() - width - 20, area.bottom() - height - 10, width,
                               height);
   const QSize shutdown(std::min(area.width(), 52 * fontMetrics().averageCharWidth()), 10 * line);
@@ -111,6 +112,10 @@ void MainWindow::placePanels() {
 
 // The window's own state after every render: its title and the busy cursor.
 void MainWindow::redrawWindow() {
+  if (model_.trackingWindowSize != trackingSizeShown_) {
+    trackingSizeShown_ = model_.trackingWindowSize;
+    placePanels();
+  }
   const QString title = platform::toQString(model_.windowTitle);
   if (windowTitle() != title) setWindowTitle(title);
   if (model_.controls.busyCursor != busyCursorShown_) {

@@ -53,6 +53,7 @@ class MainWindow final : public QMainWindow {
   QWidget* colourPanel_ = nullptr;
   bool leaving_ = false;
   bool pressAfterStartUp_ = false;
+  app::TrackingWindowSize trackingSizeShown_ = app::TrackingWindowSize::Small;
   bool busyCursorShown_ = false;
   bool firstSight(const QWidget* widget, const QEvent* event) const;
 };
