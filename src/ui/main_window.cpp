@@ -63,6 +63,8 @@ void MainWindow::buildZones() {
   shutdownPanel_ = BuildShutdownPanel(binder_, frame);
   colourPanel_ = BuildColourPanel(binder_, frame);
   setCentralWidget(frame);
+  // The window's background colour reaches every zone through the frame.
+  binder_.bindControl(frame, toolkit::Controls::kMainWindow);
 }
 
 void MainWindow::placeOnScreen() {
