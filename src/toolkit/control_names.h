@@ -86,6 +86,50 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // The period and the step, the grid list, the clickable dates, the
+  // measurement offset and the clock drift.
+  static constexpr ControlName kGridListControl{"ListBox_date_clean"};  // the time grid
+  static constexpr ControlName kStartDatePicker{"DatePicker_deb"};
+  static constexpr ControlName kStartTimePicker{"TimePicker_deb"};
+  static constexpr ControlName kZeroStartTimeButton{"SpeedButton_deb"};  // "O"
+  static constexpr ControlName kStartWeekdayLabel{"Label_jour_semaine_deb"};
+  static constexpr ControlName kStartTextLabel{"Label_temps_deb"};  // the period's start text
+  static constexpr ControlName kEndDatePicker{"DatePicker_fin"};
+  static constexpr ControlName kEndTimePicker{"TimePicker_fin"};
+  static constexpr ControlName kZeroEndTimeButton{"SpeedButton_fin"};  // "O"
+  static constexpr ControlName kEndWeekdayLabel{"Label_jour_semaine_fin"};
+  static constexpr ControlName kEndTextLabel{"Label_temps_fin"};  // the period's end text
+  static constexpr ControlName kStepUnitTimeRadio{"RadioButton1_jour_mois_annee"};   // "hh:mn:ss"
+  static constexpr ControlName kStepUnitDayRadio{"RadioButton2_jour_mois_annee"};    // "jour"
+  static constexpr ControlName kStepUnitMonthRadio{"RadioButton3_jour_mois_annee"};  // "mois"
+  static constexpr ControlName kStepUnitYearRadio{"RadioButton4_jour_mois_annee"};   // "année"
+  static constexpr ControlName kStepTimeLabel{"Label57"};  // "heure:minute:seconde"
+  static constexpr ControlName kStepTimePicker{"TimePicker_pas"};
+  static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};  // "O"
+  static constexpr ControlName kStepUnitLabel{"Label56"};           // "jour", "mois" or "année"
+  static constexpr ControlName kStepCountSpin{"SpinEdit_pas_jour_mois_annee"};
+  static constexpr ControlName kDateTestAtMostRadio{
+      "RadioButton1_actuel_ou_passee"};  // "(inf ou =)"
+  static constexpr ControlName kDateTestStrictRadio{
+      "RadioButton2_actuel_ou_passee"};  // "(inf strict)"
+  static constexpr ControlName kOffsetNegativeRadio{"RadioButton_decalage_negatif"};
+  static constexpr ControlName kOffsetPositiveRadio{"RadioButton_decalage_positif"};
+  static constexpr ControlName kOffsetDaysSpin{"SpinEdit_decalage_jour"};
+  static constexpr ControlName kOffsetDaysLabel{"Label_jours"};     // "jours"
+  static constexpr ControlName kOffsetTimeLabel{"Label_decalage"};  // "heure:minute:seconde"
+  static constexpr ControlName kDriftWrongTimeLabel{"Label_derive_erronee"};  // "heure erronée"
+  static constexpr ControlName kDriftRealTimeLabel{"Label_derive_reelle"};    // "heure réelle"
+  static constexpr ControlName kDriftStartLabel{"Label_debut_derive"};        // "début de dérive"
+  static constexpr ControlName kDriftFindingLabel{"Label_constat_derive"};  // "constat de dérive"
+
+  // The run's commands, the shutdown box and the result viewers.
+  static constexpr ControlName kSavePartialButton{"SpeedButton_sauver"};  // "sauver ->"
+  static constexpr ControlName kShutdownCheckBox{"CheckBox_arret_PC"};
+  static constexpr ControlName kValuesOnlyButton{"SpeedButton_sans_col_datetime"};
+  static constexpr ControlName kTrackingFileButton{"SpeedButton_fichier_suivi"};
+  static constexpr ControlName kEditResultButton{"SpeedButton_editer"};  // "éditer =>"
+  static constexpr ControlName kValuesViewControl{"RichEdit_valeurs"};   // the values-only text
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -128,7 +172,44 @@ struct Controls {
                                    kTrackingPanel,
                                    kHelpMemo,
                                    kShutdownPanel,
-                                   kShutdownLabel};
+                                   kShutdownLabel,
+                                   kGridListControl,
+                                   kStartDatePicker,
+                                   kStartTimePicker,
+                                   kZeroStartTimeButton,
+                                   kStartWeekdayLabel,
+                                   kStartTextLabel,
+                                   kEndDatePicker,
+                                   kEndTimePicker,
+                                   kZeroEndTimeButton,
+                                   kEndWeekdayLabel,
+                                   kEndTextLabel,
+                                   kStepUnitTimeRadio,
+                                   kStepUnitDayRadio,
+                                   kStepUnitMonthRadio,
+                                   kStepUnitYearRadio,
+                                   kStepTimeLabel,
+                                   kStepTimePicker,
+                                   kZeroStepButton,
+                                   kStepUnitLabel,
+                                   kStepCountSpin,
+                                   kDateTestAtMostRadio,
+                                   kDateTestStrictRadio,
+                                   kOffsetNegativeRadio,
+                                   kOffsetPositiveRadio,
+                                   kOffsetDaysSpin,
+                                   kOffsetDaysLabel,
+                                   kOffsetTimeLabel,
+                                   kDriftWrongTimeLabel,
+                                   kDriftRealTimeLabel,
+                                   kDriftStartLabel,
+                                   kDriftFindingLabel,
+                                   kSavePartialButton,
+                                   kShutdownCheckBox,
+                                   kValuesOnlyButton,
+                                   kTrackingFileButton,
+                                   kEditResultButton,
+                                   kValuesViewControl};
 };
 
 // Two constants for one control would split its writers.
