@@ -39,9 +39,14 @@ class PeriodZone {
   PeriodZone(Binder& binder, QGroupBox* zone)
       : binder_(binder), model_(binder.model()), zone_(zone) {}
 
+  // The grid button and the grid size above; the grid list beside the
+  // period's controls.
   void build() {
-    auto* columns = new QHBoxLayout(zone_);
-    columns->addLayout(gridColumn());
+    auto* rows = new QVBoxLayout(zone_);
+    rows->addLayout(gridButton());
+    auto* columns = new QHBoxLayout;
+    rows->addLayout(columns, 1);
+    columns->addWidget(gridList());
     auto* right = new QVBoxLayout;
     right->addLayout(periodRows());
     right->addLayout(stepAndTest());
@@ -83,20 +88,23 @@ class PeriodZone {
     return button;
   }
 
-  // "<=  2-  créer la liste horodatée", the grid size and the grid list.
-  QLayout* gridColumn() {
-    auto* column = new QVBoxLayout;
+  // "<=  2-  créer la liste horodatée" and the grid size.
+  QLayout* gridButton() {
+    auto* row = new QHBoxLayout;
     auto* button = new QPushButton(QtText(texts::kGridButton), zone_);
     binder_.bindButton(button, Controls::kGridButton,
                        [&model = model_] { model.BuildGridClicked(); });
-    column->addWidget(button);
-    auto* sizes = new QHBoxLayout;
-    sizes->addWidget(boundLabel(Controls::kLineCountLabel));
-    sizes->addWidget(boundLabel(Controls::kResultLineCountLabel));
-    sizes->addStretch();
-    column->addLayout(sizes);
+    row->addWidget(button);
+    row->addWidget(boundLabel(Controls::kLineCountLabel));
+    row->addWidget(boundLabel(Controls::kResultLineCountLabel));
+    row->addStretch();
+    return row;
+  }
+
+  // The grid, one stamp per item.
+  QListView* gridList() {
     auto* list = LinesView(zone_);
-    list->setMinimumWidth(
+    list->setFixedWidth(
         list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00  ")) + 30);
     // While the grid is filled the list shows nothing, so that each new stamp
     // does not redraw it; it shows the whole grid once built.
@@ -107,8 +115,7 @@ class PeriodZone {
                         return model.grid.gridWithValues.empty() ? model.grid.grid.lines()
                                                                  : model.grid.gridWithValues;
                       });
-    column->addWidget(list, 1);
-    return column;
+    return list;
   }
 
   // One row per end of the period: date, time, "O", weekday and text.
