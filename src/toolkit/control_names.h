@@ -128,7 +128,10 @@ struct Controls {
   static constexpr ControlName kValuesOnlyButton{"SpeedButton_sans_col_datetime"};
   static constexpr ControlName kTrackingFileButton{"SpeedButton_fichier_suivi"};
   static constexpr ControlName kEditResultButton{"SpeedButton_editer"};  // "éditer =>"
-  static constexpr ControlName kValuesViewControl{"RichEdit_valeurs"};   // the values-only text
+
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
 
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
