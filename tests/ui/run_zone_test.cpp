@@ -12,14 +12,20 @@
 #include <QTest>
 #include <algorithm>
 
+#include "input/listing.h"
+#include "platform/qt/qt_text.h"
+#include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 namespace {
 
+using platform::Answer;
+using platform::QuestionId;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 namespace fields = description::fields;
@@ -234,6 +240,85 @@ TEST_F(RunZoneTest, TheResultAndValuesViewsLieOverTheListWhenShown) {
   zone->layout()->activate();
   EXPECT_GT(result->height(), 0);
   EXPECT_EQ(result->geometry(), control("ListBox_resultats")->geometry());
+}
+
+constexpr double kMinute = 1.0 / 1440.0;
+
+// Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
+std::string Records(double start, int count, int base) {
+  std::string text = "Date;T;H\r\n";
+  for (int i = 0; i < count; ++i)
+    text += toolkit::toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
+            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
+  return text;
+}
+
+// Three listed files of three records each and a grid over them; the run
+// goes through the zone's buttons, the window redrawn at every pump.
+struct RunZoneRunTest : RunZoneTest {
+  RunZoneRunTest() {
+    const std::string home = fakes.home.text();
+    model.description.setValue(fields::dossier_description, home);
+    model.description.setDescriptionName("sonde.dsc");
+    model.description.setValue(fields::dossier_choisi, home + "data/");
+    model.description.setValue(fields::dossier_choisi_sortie, home);
+    model.description.setValue(fields::Edit_masque, "csv");
+    model.description.setValue(fields::RadioGroup_separateur_colonne, "2");
+    model.description.setValue(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+    model.description.setValue(fields::Edit_nom_fic_sortie, "R");
+    fakes.home.writeFile("data/a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1));
+    fakes.home.writeFile("data/b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 3, 4));
+    fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
+    input::InputContext context = model.inputContext();
+    input::RunListing(context);
+    for (int i = 0; i < 11; ++i)
+      model.grid.grid.addStamp(
+          toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 50) + i * 10 * kMinute));
+    fakes.questions.clear();
+  }
+};
+
+TEST_F(RunZoneRunTest, StopAnswersDuringTheRunAndASecondProcessingIsRefused) {
+  ASSERT_EQ(model.input.fileTable.fileRowCount(), 3);
+  int pumps = 0;
+  std::vector<std::string> askedDuringTheRun;
+  fakes.pump.onPump = [&] {
+    binder.render();
+    if (++pumps != 5) return;  // after the first record of b.csv
+    QTest::mouseClick(control("SpeedButton_traiter"), Qt::LeftButton);
+    askedDuringTheRun = fakes.questions.askedTexts();
+    fakes.questions.queue(Answer::Oui);
+    QTest::mouseClick(control("SpeedButton_stop"), Qt::LeftButton);
+  };
+  QTest::mouseClick(control("SpeedButton_traiter"), Qt::LeftButton);
+  fakes.pump.onPump = nullptr;
+
+  EXPECT_TRUE(askedDuringTheRun.empty()) << "the second processing asks nothing";
+  ASSERT_GE(fakes.questions.asked().size(), 2u);
+  EXPECT_EQ(fakes.questions.askedTexts()[0], "Stopper le traitement  ?\n");
+  EXPECT_EQ(fakes.questions.askedIds().back(), QuestionId::RunFinished);
+  EXPECT_EQ(model.run.extractedLineCount, 4) << "a.csv and the first record of b.csv";
+  EXPECT_FALSE(model.run.processingActive);
+}
+
+TEST_F(RunZoneRunTest, AFinishedRunShowsItsResultsAndTheValuesOnlyView) {
+  QTest::mouseClick(control("SpeedButton_traiter"), Qt::LeftButton);
+  ASSERT_FALSE(model.results.resultPath.empty());
+  EXPECT_EQ(listed("ListBox_resultats").size(), model.results.resultLines.size());
+  EXPECT_EQ(listed("ListBox_resultats").front(), toolkit::toUtf8(model.results.resultLines[0]));
+  EXPECT_EQ(control<QLabel>("Label21")->text().toStdString(),
+            toolkit::toUtf8(model.controls.caption(Controls::kResultNameLabel)));
+  EXPECT_FALSE(control("RichEdit_resultats")->isHidden());
+  EXPECT_TRUE(control("RichEdit_valeurs")->isHidden());
+
+  fakes.questions.clear();
+  QTest::mouseClick(control("SpeedButton_sans_col_datetime"), Qt::LeftButton);
+  EXPECT_EQ(fakes.questions.askedIds(), std::vector<QuestionId>{QuestionId::ValuesCopied});
+  EXPECT_TRUE(control("RichEdit_resultats")->isHidden());
+  EXPECT_FALSE(control("RichEdit_valeurs")->isHidden());
+  EXPECT_TRUE(control<QPlainTextEdit>("RichEdit_valeurs")
+                  ->toPlainText()
+                  .startsWith(platform::toQString(model.results.valueLines[0])));
 }
 
 }  // namespace
