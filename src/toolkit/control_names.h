@@ -103,11 +103,11 @@ struct Controls {
   static constexpr ControlName kStepUnitDayRadio{"RadioButton2_jour_mois_annee"};    // "jour"
   static constexpr ControlName kStepUnitMonthRadio{"RadioButton3_jour_mois_annee"};  // "mois"
   static constexpr ControlName kStepUnitYearRadio{"RadioButton4_jour_mois_annee"};   // "année"
-  static constexpr ControlName kStepTimeLabel{"Label57"};  // "heure:minute:seconde"
+  static constexpr ControlName kStepTimeCaption{"Label57"};  // "heure:minute:seconde"
   static constexpr ControlName kStepTimePicker{"TimePicker_pas"};
   static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};  // "O"
   static constexpr ControlName kStepUnitLabel{"Label56"};           // "jour", "mois" or "année"
-  static constexpr ControlName kStepCountSpin{"SpinEdit_pas_jour_mois_annee"};
+  static constexpr ControlName kStepCountSpinBox{"SpinEdit_pas_jour_mois_annee"};
   static constexpr ControlName kDateTestAtMostRadio{
       "RadioButton1_actuel_ou_passee"};  // "(inf ou =)"
   static constexpr ControlName kDateTestStrictRadio{
@@ -191,11 +191,11 @@ struct Controls {
                                    kStepUnitDayRadio,
                                    kStepUnitMonthRadio,
                                    kStepUnitYearRadio,
-                                   kStepTimeLabel,
+                                   kStepTimeCaption,
                                    kStepTimePicker,
                                    kZeroStepButton,
                                    kStepUnitLabel,
-                                   kStepCountSpin,
+                                   kStepCountSpinBox,
                                    kDateTestAtMostRadio,
                                    kDateTestStrictRadio,
                                    kOffsetNegativeRadio,

@@ -179,7 +179,7 @@ class PeriodZone {
 
     auto* stepTime = Picker("HH:mm:ss", step);
     auto* stepTimeLabel = new QLabel(QtText(texts::kHoursMinutesSeconds), step);
-    binder_.bindControl(stepTimeLabel, Controls::kStepTimeLabel);
+    binder_.bindControl(stepTimeLabel, Controls::kStepTimeCaption);
     stepTimeLabel->setBuddy(stepTime);
     stepTime->setAccessibleName(stepTimeLabel->text());
     BindDateTimeShowingModel(
@@ -199,7 +199,8 @@ class PeriodZone {
     count->findChild<QLineEdit*>()->setReadOnly(true);  // the arrows and keys only
     countLabel->setBuddy(count);
     binder_.bindSpin(
-        count, Controls::kStepCountSpin, [&model = model_] { return model.grid.period.stepCount; },
+        count, Controls::kStepCountSpinBox,
+        [&model = model_] { return model.grid.period.stepCount; },
         valueCommand(app::StepCountChanged));
 
     stepLayout->addWidget(stepTimeLabel, 1, 0);
