@@ -1,6 +1,9 @@
 #include "app/main_window_model.h"
 
 #include "app/app_texts.h"
+#include "app/looks.h"
+#include "app/period_controls.h"
+#include "app/program_files.h"
 #include "app/program_title.h"
 #include "app/window_commands.h"
 #include "engine/processing_run.h"
@@ -17,6 +20,7 @@ namespace fields = description::fields;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
     : ports(ports),
+      executablePath(executablePath),
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
       dateParser(log, ports.clock) {
@@ -105,6 +109,7 @@ void MainWindowModel::BuildGridClicked() {
     auto context = gridContext();
     grid::SpeedButton_creer_listes_date_cleanClick(context);
   });
+  ShowPeriodTexts(*this);  // a corrected period shows in the pickers
 }
 
 void MainWindowModel::ProcessClicked() {
@@ -112,6 +117,7 @@ void MainWindowModel::ProcessClicked() {
     auto context = engineContext();
     engine::StartProcessing(context);
   });
+  ShowPeriodTexts(*this);
 }
 
 input::InputContext MainWindowModel::inputContext() {
@@ -137,6 +143,14 @@ void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
   controls.setCaption(Controls::kHeadingsField, "");
   auto context = inputContext();
   input::DeriveSourceKind(context);
+}
+
+void MainWindowModel::writePeriodFile() {
+  WritePeriodFile(*this);
+}
+
+void MainWindowModel::writeProgramSettings(const description::TDataDescription&) {
+  WriteColours(*this);
 }
 
 void MainWindowModel::refreshSource(const description::TDataDescription&) {

@@ -68,6 +68,11 @@ class MainWindowModel : public description::DescriptionFileHooks,
   void refreshListingCaption() override;
   void refreshAfterRead(const description::TDataDescription&) override;
   void refreshSource(const description::TDataDescription&) override;
+  // The period file and the program-settings file, written with the
+  // description (and the period file by the run, engine::EngineHooks).
+  bool periodModified() const override { return grid.periodModified; }
+  void writePeriodFile() override;
+  void writeProgramSettings(const description::TDataDescription&) override;
 
   // input::InputHooks: "Enregistrer" from the listing (the plain write in
   // the command-line run).
@@ -84,6 +89,8 @@ class MainWindowModel : public description::DescriptionFileHooks,
   bool askBeforeSaving = true;
 
   platform::Ports ports;
+  // The program's settings files are named after it (varek.prm, varek.2dt).
+  std::string executablePath;
   std::string windowTitle;
   description::TDataDescription description;
   input::InputState input;
@@ -94,6 +101,12 @@ class MainWindowModel : public description::DescriptionFileHooks,
   PeriodPickers periodPickers;
   engine::TProcessingRun run;
   engine::ProcessingResults results;
+
+  // The description named on the command line, and the guard of the
+  // start-up sequence's activations (start_up.h).
+  std::string commandLinePath;
+  bool startUpRunning = false;
+  bool startUpArmed = true;
 
   // The program colours in use, the palette choice, and the colour
   // chooser's custom colours (made at its first opening, kept until the end).

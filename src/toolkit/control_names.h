@@ -86,28 +86,39 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // Start-up, leaving and the period controls.
+  static constexpr ControlName kPleaseWaitLabel{"Label_patientez"};  // "patientez..." at start-up
+  static constexpr ControlName kDataDirectoryLabel{"Label_repertoire"};  // "répertoire données"
+  static constexpr ControlName kDescriptionDirectoryLabel{
+      "Label_rep_description"};                             // "répertoire description"
+  static constexpr ControlName kMinNaField{"Edit_min_na"};  // "Min => NA"
+  static constexpr ControlName kMaxNaField{"Edit_max_na"};  // "Max => NA"
+  static constexpr ControlName kInputDecimalChoice{
+      "RadioGroup_DECIMAL_SEPARATOR_entree"};  // hidden: numbers read with the computer's
+  static constexpr ControlName kStartTextLabel{"Label_temps_deb"};            // the period's start
+  static constexpr ControlName kEndTextLabel{"Label_temps_fin"};              // the period's end
+  static constexpr ControlName kStartWeekdayLabel{"Label_jour_semaine_deb"};  // its weekday
+  static constexpr ControlName kEndWeekdayLabel{"Label_jour_semaine_fin"};    // its weekday
+  static constexpr ControlName kStepTimePicker{"TimePicker_pas"};             // unit hh:mn:ss
+  static constexpr ControlName kStepTimeCaption{"Label57"};         // "heure:minute:seconde"
+  static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};  // "O" of the step time
+  static constexpr ControlName kStepCountSpinBox{
+      "SpinEdit_pas_jour_mois_annee"};                     // units jour, mois, année
+  static constexpr ControlName kStepUnitLabel{"Label56"};  // "jour", "mois" or "année"
+
   // The period and the step, the grid list, the clickable dates, the
   // measurement offset and the clock drift.
   static constexpr ControlName kGridListControl{"ListBox_date_clean"};  // the time grid
   static constexpr ControlName kStartDatePicker{"DatePicker_deb"};
   static constexpr ControlName kStartTimePicker{"TimePicker_deb"};
   static constexpr ControlName kZeroStartTimeButton{"SpeedButton_deb"};  // "O"
-  static constexpr ControlName kStartWeekdayLabel{"Label_jour_semaine_deb"};
-  static constexpr ControlName kStartTextLabel{"Label_temps_deb"};  // the period's start text
   static constexpr ControlName kEndDatePicker{"DatePicker_fin"};
   static constexpr ControlName kEndTimePicker{"TimePicker_fin"};
-  static constexpr ControlName kZeroEndTimeButton{"SpeedButton_fin"};  // "O"
-  static constexpr ControlName kEndWeekdayLabel{"Label_jour_semaine_fin"};
-  static constexpr ControlName kEndTextLabel{"Label_temps_fin"};  // the period's end text
+  static constexpr ControlName kZeroEndTimeButton{"SpeedButton_fin"};                // "O"
   static constexpr ControlName kStepUnitTimeRadio{"RadioButton1_jour_mois_annee"};   // "hh:mn:ss"
   static constexpr ControlName kStepUnitDayRadio{"RadioButton2_jour_mois_annee"};    // "jour"
   static constexpr ControlName kStepUnitMonthRadio{"RadioButton3_jour_mois_annee"};  // "mois"
   static constexpr ControlName kStepUnitYearRadio{"RadioButton4_jour_mois_annee"};   // "année"
-  static constexpr ControlName kStepTimeCaption{"Label57"};  // "heure:minute:seconde"
-  static constexpr ControlName kStepTimePicker{"TimePicker_pas"};
-  static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};  // "O"
-  static constexpr ControlName kStepUnitLabel{"Label56"};           // "jour", "mois" or "année"
-  static constexpr ControlName kStepCountSpinBox{"SpinEdit_pas_jour_mois_annee"};
   static constexpr ControlName kDateTestAtMostRadio{
       "RadioButton1_actuel_ou_passee"};  // "(inf ou =)"
   static constexpr ControlName kDateTestStrictRadio{
@@ -176,26 +187,32 @@ struct Controls {
                                    kHelpMemo,
                                    kShutdownPanel,
                                    kShutdownLabel,
+                                   kPleaseWaitLabel,
+                                   kDataDirectoryLabel,
+                                   kDescriptionDirectoryLabel,
+                                   kMinNaField,
+                                   kMaxNaField,
+                                   kInputDecimalChoice,
+                                   kStartTextLabel,
+                                   kEndTextLabel,
+                                   kStartWeekdayLabel,
+                                   kEndWeekdayLabel,
+                                   kStepTimePicker,
+                                   kStepTimeCaption,
+                                   kZeroStepButton,
+                                   kStepCountSpinBox,
+                                   kStepUnitLabel,
                                    kGridListControl,
                                    kStartDatePicker,
                                    kStartTimePicker,
                                    kZeroStartTimeButton,
-                                   kStartWeekdayLabel,
-                                   kStartTextLabel,
                                    kEndDatePicker,
                                    kEndTimePicker,
                                    kZeroEndTimeButton,
-                                   kEndWeekdayLabel,
-                                   kEndTextLabel,
                                    kStepUnitTimeRadio,
                                    kStepUnitDayRadio,
                                    kStepUnitMonthRadio,
                                    kStepUnitYearRadio,
-                                   kStepTimeCaption,
-                                   kStepTimePicker,
-                                   kZeroStepButton,
-                                   kStepUnitLabel,
-                                   kStepCountSpinBox,
                                    kDateTestAtMostRadio,
                                    kDateTestStrictRadio,
                                    kOffsetNegativeRadio,
