@@ -24,6 +24,7 @@ MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string execu
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
       dateParser(log, ports.clock) {
+  controls.show(Controls::kColourPanel, false);  // shown by "couleurs" only
   controls.setCaption(Controls::kResultNameLabel, kNoResultName);
   // "stop" stops nothing before the first run.
   controls[Controls::kStopButton].textColour = toolkit::kGrey;
@@ -114,6 +115,7 @@ void MainWindowModel::BuildGridClicked() {
 
 void MainWindowModel::ProcessClicked() {
   runCommand([this] {
+    trackingWindowSize = TrackingWindowSize::Large;  // a run shows its account large
     auto context = engineContext();
     engine::StartProcessing(context);
   });
@@ -133,6 +135,18 @@ engine::EngineContext MainWindowModel::engineContext() {
                                dateParser,  controls, ports, *this, *this};
 }
 
+void MainWindowModel::showSourceKind() {
+  ShowSourceKind(*this);
+}
+
+void MainWindowModel::showDescriptionFields() {
+  ShowDescriptionFields(*this);
+}
+
+void MainWindowModel::refreshSaveButtons() {
+  RefreshSaveButtons(*this);
+}
+
 void MainWindowModel::refreshListingCaption() {
   controls.setCaption(
       Controls::kListingButton,
@@ -141,6 +155,10 @@ void MainWindowModel::refreshListingCaption() {
 
 void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
   controls.setCaption(Controls::kHeadingsField, "");
+  ShowDescriptionFields(*this);
+  ApplyOffsetLook(*this);
+  ApplyDriftLook(*this);
+  RefreshHeadingsPreview(*this);
   auto context = inputContext();
   input::DeriveSourceKind(context);
 }

@@ -33,6 +33,9 @@ struct PeriodPickers {
   double end = 0;
 };
 
+// The tracking window's two sizes ("petite", "grande").
+enum class TrackingWindowSize { Small, Large };
+
 class MainWindowModel : public description::DescriptionFileHooks,
                         public input::InputHooks,
                         public engine::EngineHooks {
@@ -77,7 +80,10 @@ class MainWindowModel : public description::DescriptionFileHooks,
   // input::InputHooks: "Enregistrer" from the listing (the plain write in
   // the command-line run).
   void saveDescription() override;
-  void showSourceKind() override {}
+  void showSourceKind() override;
+  void showDescriptionFields() override;
+  // description::DescriptionFileHooks: the save buttons' colouring.
+  void refreshSaveButtons() override;
   // The file in the description's text editor (a full path).
   void openInTextEditor(const std::string& path) override;
   // engine::EngineHooks: the results writer's save, the plain write of the
@@ -115,6 +121,12 @@ class MainWindowModel : public description::DescriptionFileHooks,
   platform::CustomColours customColours{};
   bool customColoursMade = false;
 
+  // With the data between tags, the first-data-line label and field sit
+  // right of the start-tag field; with a line number they take the
+  // start-tag label's place. The window's layout follows this flag.
+  bool firstDataLineBesideStartTag = false;
+  // The tracking window's size: "petite" or "grande" checked.
+  TrackingWindowSize trackingWindowSize = TrackingWindowSize::Small;
   // The web page "mise à jour" opens.
   std::string updatePageAddress = kUpdatePageAddress;
 };

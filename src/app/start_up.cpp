@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/colour_settings.h"
 #include "app/looks.h"
 #include "app/period_controls.h"
 #include "app/program_files.h"
 #include "app/program_title.h"
 #include "app/start_up_texts.h"
 #include "description/description_file.h"
+#include "description/description_naming.h"
 #include "engine/results_output.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/line_files.h"
@@ -117,28 +119,13 @@ void startUpSequence(MainWindowModel& model) {
   RefreshSaveButtons(model);
 }
 
-// sonde.dsc with the mask csv and ";" gives sonde_(csv ;).dsc, and so does
-// sonde_(csv ;).dsc itself.
-std::string proposedName(const MainWindowModel& model) {
-  const std::string& name = model.description.descriptionName();
-  std::string base = name.substr(0, name.rfind('.'));
-  if (const size_t code = name.find("_("); code != std::string::npos) base = name.substr(0, code);
-  std::string mask = model.description.value(fields::Edit_masque);
-  for (char& c : mask)
-    if (c == '*' || c == '.') c = '_';
-  static constexpr const char* kSeparators[] = {" Tab", " esp", " ;", " ,"};
-  const int separator = model.description.index(fields::RadioGroup_separateur_colonne);
-  const std::string separatorCode =
-      separator >= 0 && separator < 4 ? kSeparators[separator] : std::string();
-  return base + "_(" + mask + separatorCode + ").dsc";
-}
-
 bool leaveSequence(MainWindowModel& model) {
   platform::QuestionBox& questions = model.ports.questions;
   // 1.
   if (model.input.sourceKind == input::TSourceKind::Clipboard &&
       model.description.descriptionName().find("(ppp") == std::string::npos) {
-    const std::string proposed = proposedName(model);
+    const std::string proposed =
+        description::ProposeDescriptionName(model.description.descriptionName(), model.description);
     const Answer answer = platform::askOuiNonAnnuler(
         questions, QuestionId::LeaveClipboardDescription,
         Text(texts::kClipboardDescription, model.description.descriptionName(), proposed));
@@ -179,8 +166,7 @@ void CreateMainWindow(MainWindowModel& model, const std::string& commandLinePath
   model.grid.startUpPending = true;
   model.startUpArmed = true;
   // 2. ApplyPalette reads the colours of lines 2 to 5, or takes the grey ones.
-  const std::string palette = toolkit::ReadFileLine(ProgramSettingsPath(model), 6);
-  model.greyPalette = !palette.empty() && palette != "0";
+  model.greyPalette = ReadGreyPalette(model);
   ApplyPalette(model);
   // 4.
   model.input.sourceKind = input::TSourceKind::DirectoryFiles;

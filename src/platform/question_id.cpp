@@ -21,6 +21,8 @@ std::string_view questionName(QuestionId id) {
       return "HandlerFailed";
     case QuestionId::SaveDescription:
       return "SaveDescription";
+    case QuestionId::ClearTrackingLog:
+      return "ClearTrackingLog";
     case QuestionId::EditorNotStarted:
       return "EditorNotStarted";
     case QuestionId::ManualMissing:
