@@ -124,11 +124,11 @@ class PeriodZone {
     periodRow(rows, 0, Controls::kStartDatePicker, Controls::kStartTimePicker,
               Controls::kZeroStartTimeButton, Controls::kStartWeekdayLabel,
               Controls::kStartTextLabel, &app::PeriodPickers::start, app::StartDateChanged,
-              app::StartTimeChanged, app::ZeroStartTimeClicked, model_.grid.period.startText);
+              app::StartTimeChanged, app::ZeroStartTimeClicked);
     periodRow(rows, 1, Controls::kEndDatePicker, Controls::kEndTimePicker,
               Controls::kZeroEndTimeButton, Controls::kEndWeekdayLabel, Controls::kEndTextLabel,
               &app::PeriodPickers::end, app::EndDateChanged, app::EndTimeChanged,
-              app::ZeroEndTimeClicked, model_.grid.period.endText);
+              app::ZeroEndTimeClicked);
     rows->setColumnStretch(4, 1);
     return rows;
   }
@@ -138,7 +138,7 @@ class PeriodZone {
                  double app::PeriodPickers::*pair,
                  void (*dateChanged)(app::MainWindowModel&, double),
                  void (*timeChanged)(app::MainWindowModel&, double),
-                 void (*zero)(app::MainWindowModel&), const std::string& text) {
+                 void (*zero)(app::MainWindowModel&)) {
     const auto value = [&model = model_, pair] { return model.periodPickers.*pair; };
     auto* date = Picker("dd/MM/yyyy", zone_);
     date->setCalendarPopup(true);
@@ -146,7 +146,7 @@ class PeriodZone {
     BindDateTimeShowingModel(binder_, date, dateName, value, valueCommand(dateChanged));
     auto* time = Picker("HH:mm:ss", zone_);
     BindDateTimeShowingModel(binder_, time, timeName, value, valueCommand(timeChanged));
-    auto* periodText = boundLabel(textName, platform::toQString(text));
+    auto* periodText = boundLabel(textName);
     periodText->setToolTip(QtText(texts::kPeriodTextHint));
     rows->addWidget(date, row, 0);
     rows->addWidget(time, row, 1);
@@ -230,8 +230,10 @@ class PeriodZone {
     return row;
   }
 
-  QLabel* clickableDate(ControlName name, const QString& caption, const QString& hint) {
-    auto* date = new QLabel(caption, zone_);
+  // Its caption comes from the app layer, which writes them all when the
+  // window is created.
+  QLabel* clickableDate(ControlName name, const QString& hint) {
+    auto* date = new QLabel(zone_);
     date->setToolTip(hint);
     QPalette palette = date->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
@@ -255,23 +257,14 @@ class PeriodZone {
     const QString toStart = QtText(texts::kToStartHint);
     const QString toEnd = QtText(texts::kToEndHint);
     dates->addWidget(label(QtText(texts::kSmallestRow), "Label_dates_min"), 1, 0);
-    dates->addWidget(
-        clickableDate(Controls::kSmallestDateLabel, QtText(texts::kDateCaption), toStart), 1, 1);
-    dates->addWidget(
-        clickableDate(Controls::kFirstDateTimeLabel, QtText(texts::kDateTimeCaption), toStart), 1,
-        2);
-    dates->addWidget(
-        clickableDate(Controls::kLastStartLabel, QtText(texts::kLastStartCaption), toStart), 1, 3);
+    dates->addWidget(clickableDate(Controls::kSmallestDateLabel, toStart), 1, 1);
+    dates->addWidget(clickableDate(Controls::kFirstDateTimeLabel, toStart), 1, 2);
+    dates->addWidget(clickableDate(Controls::kLastStartLabel, toStart), 1, 3);
     dates->addWidget(label(QtText(texts::kLargestRow), "Label_dates_max"), 2, 0);
-    dates->addWidget(clickableDate(Controls::kLargestDateLabel, QtText(texts::kDateCaption), toEnd),
-                     2, 1);
-    dates->addWidget(
-        clickableDate(Controls::kLastDateTimeLabel, QtText(texts::kDateTimeCaption), toEnd), 2, 2);
-    dates->addWidget(clickableDate(Controls::kLastEndLabel, QtText(texts::kDateTimeCaption), toEnd),
-                     2, 3);
-    dates->addWidget(clickableDate(Controls::kLastStepLabel, QtText(texts::kLastStepCaption),
-                                   QtText(texts::kToStepHint)),
-                     3, 3);
+    dates->addWidget(clickableDate(Controls::kLargestDateLabel, toEnd), 2, 1);
+    dates->addWidget(clickableDate(Controls::kLastDateTimeLabel, toEnd), 2, 2);
+    dates->addWidget(clickableDate(Controls::kLastEndLabel, toEnd), 2, 3);
+    dates->addWidget(clickableDate(Controls::kLastStepLabel, QtText(texts::kToStepHint)), 3, 3);
     dates->setColumnStretch(4, 1);
     return dates;
   }

@@ -23,17 +23,13 @@ constexpr Utf8Text kStepGroup = u8"pas";
 constexpr Utf8Text kHoursMinutesSeconds = u8"heure:minute:seconde";
 constexpr Utf8Text kDateTestGroup = u8"test des dates";
 
-// The clickable dates, by column and row, with their captions at start.
+// The clickable dates, by column and row, and what a double click copies.
 constexpr Utf8Text kFileNameDatesColumn = u8"Tableau (date_NOM)";
 constexpr Utf8Text kRecordDatesColumn = u8"(date dep / fin)";
 constexpr Utf8Text kDescriptionColumn = u8"Fichier *.dsc";
 constexpr Utf8Text kDescriptionColumnHint = u8"  valeurs de la session précédente   ";
 constexpr Utf8Text kSmallestRow = u8"dates min";
 constexpr Utf8Text kLargestRow = u8"dates max";
-constexpr Utf8Text kDateCaption = u8"date";
-constexpr Utf8Text kDateTimeCaption = u8"date-heure";
-constexpr Utf8Text kLastStartCaption = u8"02/04/2023 07:29:32";
-constexpr Utf8Text kLastStepCaption = u8"pas";
 constexpr Utf8Text kToStartHint = u8"double clik = copier ver date début  ";
 constexpr Utf8Text kToEndHint = u8"double clik = copier ver date fin  ";
 constexpr Utf8Text kToStepHint = u8"double clik = copier cette valeur de pas  du *.dsc ";

@@ -162,7 +162,7 @@ class RunZone {
                                  app::TrackingFileClicked));
     row->addWidget(displayButton(QtText(texts::kEditResultButton), Controls::kEditResultButton,
                                  app::EditResultClicked));
-    row->addWidget(label(Controls::kResultNameLabel, QtText(texts::kResultNameAtStart)), 1);
+    row->addWidget(label(Controls::kResultNameLabel), 1);
     return row;
   }
 

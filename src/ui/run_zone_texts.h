@@ -30,7 +30,6 @@ constexpr Utf8Text kChartsButton = u8"graphiques...";
 constexpr Utf8Text kValuesOnlyButton = u8"sans col DateTime";
 constexpr Utf8Text kTrackingFileButton = u8"fichier de suivi";
 constexpr Utf8Text kEditResultButton = u8"éditer =>";
-constexpr Utf8Text kResultNameAtStart = u8"*.txt";
 constexpr Utf8Text kCurrentFileAtStart = u8"fichier courant";
 
 }  // namespace varek::ui::run_zone_texts

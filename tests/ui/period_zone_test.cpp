@@ -12,6 +12,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/period_controls.h"
+#include "app/start_up.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
@@ -39,7 +41,14 @@ struct PeriodZoneTest : ::testing::Test {
   app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
   QWidget window;
   Binder binder{model};
-  QWidget* zone = BuildPeriodZone(binder, &window);
+  QWidget* zone = nullptr;
+
+  // The zone of a window just created: the app layer has written the
+  // period's texts, the clickable dates' captions and the colours.
+  void SetUp() override {
+    app::CreateMainWindow(model, "");
+    zone = BuildPeriodZone(binder, &window);
+  }
 
   template <typename Widget = QWidget>
   Widget* control(const char* name) {
@@ -59,7 +68,12 @@ struct ControlRow {
   const char* toolTip;         // UTF-8
 };
 
-TEST_F(PeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
+// The zone as it is built, before the app layer writes any control.
+struct BuiltPeriodZoneTest : PeriodZoneTest {
+  void SetUp() override { zone = BuildPeriodZone(binder, &window); }
+};
+
+TEST_F(BuiltPeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
   const ControlRow rows[] = {
       {"SpeedButton_creer_listes_date_clean", "QPushButton", "<=  2-  créer la liste horodatée",
        ""},
@@ -70,12 +84,12 @@ TEST_F(PeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"TimePicker_deb", "QDateTimeEdit", kZoneTitle, ""},
       {"SpeedButton_deb", "QPushButton", "O", "  00:00:00  "},
       {"Label_jour_semaine_deb", "QLabel", kZoneTitle, ""},
-      {"Label_temps_deb", "QLabel", "07/11/2021 00:00:00", "click ci-dessus et affiner =>"},
+      {"Label_temps_deb", "QLabel", kZoneTitle, "click ci-dessus et affiner =>"},
       {"DatePicker_fin", "QDateTimeEdit", kZoneTitle, "  SAISIE MANUELLE  "},
       {"TimePicker_fin", "QDateTimeEdit", kZoneTitle, ""},
       {"SpeedButton_fin", "QPushButton", "O", "  00:00:00  "},
       {"Label_jour_semaine_fin", "QLabel", kZoneTitle, ""},
-      {"Label_temps_fin", "QLabel", "08/11/2021 10:00:00", "click ci-dessus et affiner =>"},
+      {"Label_temps_fin", "QLabel", kZoneTitle, "click ci-dessus et affiner =>"},
       {"GroupBox_pas", "QGroupBox", "pas", ""},
       {"RadioButton1_jour_mois_annee", "QRadioButton", "hh:mn:ss", ""},
       {"RadioButton2_jour_mois_annee", "QRadioButton", "jour", ""},
@@ -93,14 +107,15 @@ TEST_F(PeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"Label_date_dep_fin", "QLabel", "(date dep / fin)", ""},
       {"Label_fichier_dsc", "QLabel", "Fichier *.dsc", "  valeurs de la session précédente   "},
       {"Label_dates_min", "QLabel", "dates min", ""},
-      {"Label_date_min", "QLabel", "date", "double clik = copier ver date début  "},
-      {"Label_date_heure_min", "QLabel", "date-heure", "double clik = copier ver date début  "},
-      {"Label_min_dsc", "QLabel", "02/04/2023 07:29:32", "double clik = copier ver date début  "},
+      {"Label_date_min", "QLabel", kZoneTitle, "double clik = copier ver date début  "},
+      {"Label_date_heure_min", "QLabel", kZoneTitle, "double clik = copier ver date début  "},
+      {"Label_min_dsc", "QLabel", kZoneTitle, "double clik = copier ver date début  "},
       {"Label_dates_max", "QLabel", "dates max", ""},
-      {"Label_date_max", "QLabel", "date", "double clik = copier ver date fin  "},
-      {"Label_date_heure_max", "QLabel", "date-heure", "double clik = copier ver date fin  "},
-      {"Label_max_dsc", "QLabel", "date-heure", "double clik = copier ver date fin  "},
-      {"Label_pas_dsc", "QLabel", "pas", "double clik = copier cette valeur de pas  du *.dsc "},
+      {"Label_date_max", "QLabel", kZoneTitle, "double clik = copier ver date fin  "},
+      {"Label_date_heure_max", "QLabel", kZoneTitle, "double clik = copier ver date fin  "},
+      {"Label_max_dsc", "QLabel", kZoneTitle, "double clik = copier ver date fin  "},
+      {"Label_pas_dsc", "QLabel", kZoneTitle,
+       "double clik = copier cette valeur de pas  du *.dsc "},
       {"CheckBox_decalage_actif", "QCheckBox", "décalage mesure actif", ""},
       {"RadioButton_decalage_negatif", "QRadioButton", "-  négatif", ""},
       {"RadioButton_decalage_positif", "QRadioButton", "+  positif", ""},
@@ -319,8 +334,168 @@ TEST_F(PeriodZoneTest, TheClickableDatesShowWhatTheAppLayerFound) {
   binder.render();
   EXPECT_EQ(control<QLabel>("Label_date_heure_min")->text(), QStringLiteral("07/11/2021 10:07:00"));
   EXPECT_EQ(control<QLabel>("Label_pas_dsc")->text(), QStringLiteral("00:15:00"));
-  EXPECT_EQ(control<QLabel>("Label_date_min")->palette().color(QPalette::WindowText),
-            QColor(Qt::blue));
+}
+
+TEST_F(PeriodZoneTest, AWindowJustCreatedShowsThePeriodAndTheDatesToCopy) {
+  const std::pair<const char*, const char*> captions[] = {
+      {"Label_temps_deb", "07/11/2021 00:00:00"},
+      {"Label_jour_semaine_deb", "dimanche"},
+      {"Label_temps_fin", "08/11/2021 10:00:00"},
+      {"Label_jour_semaine_fin", "lundi"},
+      {"Label_date_min", "date"},
+      {"Label_date_heure_min", "date-heure"},
+      {"Label_min_dsc", "02/04/2023 07:29:32"},
+      {"Label_date_max", "date"},
+      {"Label_date_heure_max", "date-heure"},
+      {"Label_max_dsc", "date-heure"},
+      {"Label_pas_dsc", "pas"},
+  };
+  for (const auto& [name, caption] : captions) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(control<QLabel>(name)->text().toStdString(), caption);
+    EXPECT_EQ(AccessibleName(control(name)).toStdString(), caption);
+  }
+  EXPECT_EQ(control<QDateTimeEdit>("DatePicker_deb")->text(), QStringLiteral("07/11/2021"));
+  EXPECT_EQ(control<QDateTimeEdit>("TimePicker_fin")->text(), QStringLiteral("10:00:00"));
+  EXPECT_TRUE(control("SpinEdit_pas_jour_mois_annee")->isHidden());  // unit hh:mn:ss
+  EXPECT_FALSE(control("TimePicker_pas")->isHidden());
+}
+
+TEST_F(BuiltPeriodZoneTest, TheDatesToCopyAreBlue) {
+  for (const char* name :
+       {"Label_date_min", "Label_date_heure_min", "Label_min_dsc", "Label_date_max",
+        "Label_date_heure_max", "Label_max_dsc", "Label_pas_dsc"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(control<QLabel>(name)->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  }
+}
+
+struct PickerEdit {
+  const char* name;
+  QDateTime edit;
+  double start, end;  // the period the app layer then holds
+  const char* startText;
+  const char* endText;
+};
+
+TEST_F(PeriodZoneTest, APickersEditMovesItsEndOfThePeriodAndEmptiesTheGrid) {
+  const PickerEdit edits[] = {
+      {"DatePicker_deb", QDateTime(QDate(2021, 11, 9), QTime(0, 0), Qt::UTC),
+       test::DateAt(9, 11, 2021), test::DateAt(8, 11, 2021, 10), "09/11/2021 00:00:00",
+       "08/11/2021 10:00:00"},
+      {"TimePicker_deb", QDateTime(QDate(2021, 11, 7), QTime(6, 45), Qt::UTC),
+       test::DateAt(7, 11, 2021, 6, 45), test::DateAt(8, 11, 2021, 10), "07/11/2021 06:45:00",
+       "08/11/2021 10:00:00"},
+      {"DatePicker_fin", QDateTime(QDate(2021, 11, 12), QTime(0, 0), Qt::UTC),
+       test::DateAt(7, 11, 2021), test::DateAt(12, 11, 2021, 10), "07/11/2021 00:00:00",
+       "12/11/2021 10:00:00"},  // the end keeps its time of day
+      {"TimePicker_fin", QDateTime(QDate(2021, 11, 8), QTime(12, 15), Qt::UTC),
+       test::DateAt(7, 11, 2021), test::DateAt(8, 11, 2021, 12, 15), "07/11/2021 00:00:00",
+       "08/11/2021 12:15:00"},
+  };
+  for (const PickerEdit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    model.grid.period.startText = "07/11/2021 00:00:00";
+    model.grid.period.endText = "08/11/2021 10:00:00";
+    app::ShowPeriodTexts(model);
+    model.grid.grid.addStamp("07/11/2021 00:00:00");
+    binder.render();
+
+    auto* picker = control<QDateTimeEdit>(edit.name);
+    picker->setFocus();
+    picker->setDateTime(edit.edit);
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_NEAR(model.periodPickers.start, edit.start, 1e-9);
+    EXPECT_NEAR(model.periodPickers.end, edit.end, 1e-9);
+    EXPECT_EQ(control<QLabel>("Label_temps_deb")->text().toStdString(), edit.startText);
+    EXPECT_EQ(control<QLabel>("Label_temps_fin")->text().toStdString(), edit.endText);
+    EXPECT_TRUE(model.grid.grid.empty());
+    EXPECT_EQ(control<QListView>("ListBox_date_clean")->model()->rowCount(), 1);
+  }
+  EXPECT_EQ(control<QLabel>("Label_jour_semaine_fin")->text(), QStringLiteral("lundi"));
+}
+
+TEST_F(PeriodZoneTest, LeavingAPickerUntouchedKeepsTheGrid) {
+  model.grid.grid.addStamp("07/11/2021 00:00:00");
+  for (const char* name : {"DatePicker_deb", "TimePicker_fin", "TimePicker_pas"}) {
+    SCOPED_TRACE(name);
+    control(name)->setFocus();
+    QTest::keyClick(control(name), Qt::Key_Return);
+    EXPECT_FALSE(model.grid.grid.empty());
+  }
+}
+
+TEST_F(PeriodZoneTest, TheStepFollowsItsUnitTimeAndCount) {
+  auto* stepTime = control<QDateTimeEdit>("TimePicker_pas");
+  stepTime->setFocus();
+  stepTime->setTime(QTime(0, 30));
+  QTest::keyClick(stepTime, Qt::Key_Return);
+  EXPECT_NEAR(model.grid.period.stepTime, 30.0 / 1440.0, 1e-9);
+
+  control<QRadioButton>("RadioButton3_jour_mois_annee")->click();
+  EXPECT_EQ(model.grid.period.stepUnit, grid::kUnitMonth);
+  EXPECT_TRUE(control("TimePicker_pas")->isHidden());
+  EXPECT_TRUE(control("SpeedButton_pas")->isHidden());
+  EXPECT_TRUE(control("Label57")->isHidden());
+  EXPECT_FALSE(control("SpinEdit_pas_jour_mois_annee")->isHidden());
+  EXPECT_FALSE(control("Label56")->isHidden());
+  EXPECT_EQ(control<QLabel>("Label56")->text(), QStringLiteral("mois"));
+
+  auto* count = control<QSpinBox>("SpinEdit_pas_jour_mois_annee");
+  count->setFocus();
+  QTest::keyClick(count, Qt::Key_Up);
+  EXPECT_EQ(model.grid.period.stepCount, 2);
+
+  control<QRadioButton>("RadioButton2_actuel_ou_passee")->click();
+  EXPECT_EQ(model.grid.period.strictDateTest, grid::kDateTestStrict);
+  EXPECT_FALSE(control<QRadioButton>("RadioButton1_actuel_ou_passee")->isChecked());
+}
+
+TEST_F(PeriodZoneTest, TheOffsetDaysReachTheRun) {
+  model.grid.grid.addStamp("07/11/2021 00:00:00");
+  auto* days = control<QSpinBox>("SpinEdit_decalage_jour");
+  days->setFocus();
+  QTest::keyClick(days, Qt::Key_Up);
+  EXPECT_EQ(model.run.offsetDays, 1);
+  EXPECT_TRUE(model.grid.grid.empty());
+}
+
+TEST_F(PeriodZoneTest, TheZeroButtonsAskBeforeSettingTheirTimeToMidnight) {
+  model.grid.period.startText = "07/11/2021 10:30:00";
+  app::ShowPeriodTexts(model);
+  binder.render();
+  fakes.questions.queue(Answer::Non).queue(Answer::Oui);
+  QTest::mouseClick(control("SpeedButton_deb"), Qt::LeftButton);
+  EXPECT_NEAR(model.periodPickers.start, test::DateAt(7, 11, 2021, 10, 30), 1e-9);
+  QTest::mouseClick(control("SpeedButton_deb"), Qt::LeftButton);
+  EXPECT_NEAR(model.periodPickers.start, test::DateAt(7, 11, 2021), 1e-9);
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>(
+                2, "=== heure début ===\n\n  10:30:00\n\n mettre à\n\n  00:00:00   ?"));
+  EXPECT_EQ(control<QDateTimeEdit>("TimePicker_deb")->text(), QStringLiteral("00:00:00"));
+}
+
+TEST_F(PeriodZoneTest, AClickableDateCopiesOnADoubleClickOrFromTheKeyboard) {
+  model.controls.setCaption(Controls::kSmallestDateLabel, "15/11/2021 00:00:00");
+  model.controls.setCaption(Controls::kLastStepLabel, "00:30:00");
+  binder.render();
+  fakes.questions.queue(Answer::Oui).queue(Answer::Oui);
+  QTest::mouseDClick(control("Label_date_min"), Qt::LeftButton);
+  EXPECT_EQ(model.grid.period.startText, "15/11/2021 00:00:00");
+  EXPECT_EQ(control<QLabel>("Label_temps_deb")->text(), QStringLiteral("15/11/2021 00:00:00"));
+  EXPECT_EQ(control<QDateTimeEdit>("DatePicker_deb")->text(), QStringLiteral("15/11/2021"));
+
+  control("Label_pas_dsc")->setFocus();
+  QTest::keyClick(control("Label_pas_dsc"), Qt::Key_Return);
+  EXPECT_NEAR(model.grid.period.stepTime, 30.0 / 1440.0, 1e-9);
+  EXPECT_EQ(control<QDateTimeEdit>("TimePicker_pas")->text(), QStringLiteral("00:30:00"));
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            (std::vector<std::string>{" récupérer la date min ?\n15/11/2021 00:00:00",
+                                      " récupérer le pas ?\n00:30:00"}));
+
+  model.run.processingActive = true;  // refused during a run: nothing asked
+  QTest::mouseDClick(control("Label_date_min"), Qt::LeftButton);
+  EXPECT_EQ(fakes.questions.askedTexts().size(), 2u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/start_up.h"
 #include "input/listing.h"
 #include "platform/qt/qt_text.h"
 #include "support/dates.h"
@@ -44,7 +45,13 @@ struct RunZoneTest : ::testing::Test {
   app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
   QWidget window;
   Binder binder{model};
-  QWidget* zone = BuildRunZone(binder, &window);
+  QWidget* zone = Build();
+
+  // The zone of a window just created.
+  QWidget* Build() {
+    app::CreateMainWindow(model, "");
+    return BuildRunZone(binder, &window);
+  }
 
   template <typename Widget = QWidget>
   Widget* control(const char* name) {
