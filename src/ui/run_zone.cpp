@@ -34,14 +34,20 @@ class RunZone {
  public:
   RunZone(Binder& binder, QGroupBox* zone) : binder_(binder), model_(binder.model()), zone_(zone) {}
 
+  // The run's commands and options on the left, its results on the right.
   void build() {
-    auto* rows = new QVBoxLayout(zone_);
-    rows->addLayout(commands());
-    rows->addLayout(progress());
-    rows->addLayout(options());
-    rows->addLayout(results(), 1);
-    rows->addLayout(viewers());
-    rows->addWidget(label(Controls::kCurrentFileLabel, QtText(texts::kCurrentFileAtStart)));
+    auto* columns = new QHBoxLayout(zone_);
+    auto* run = new QVBoxLayout;
+    run->addLayout(commands());
+    run->addLayout(progress());
+    run->addLayout(options());
+    run->addStretch();
+    columns->addLayout(run);
+    auto* output = new QVBoxLayout;
+    output->addLayout(results(), 1);
+    output->addLayout(viewers());
+    output->addWidget(label(Controls::kCurrentFileLabel, QtText(texts::kCurrentFileAtStart)));
+    columns->addLayout(output, 1);
   }
 
  private:
