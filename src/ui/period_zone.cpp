@@ -155,9 +155,17 @@ class PeriodZone {
     rows->addWidget(periodText, row, 4);
   }
 
-  // The group "pas" (unit, step time or count) beside "test des dates".
+  // The group "pas" beside "test des dates".
   QLayout* stepAndTest() {
     auto* row = new QHBoxLayout;
+    row->addWidget(stepGroup());
+    row->addWidget(dateTestGroup());
+    row->addStretch();
+    return row;
+  }
+
+  // The unit, then the step time or the count of units.
+  QGroupBox* stepGroup() {
     auto* step = new QGroupBox(QtText(texts::kStepGroup), zone_);
     step->setObjectName(QStringLiteral("GroupBox_pas"));
     step->setAccessibleName(step->title());
@@ -208,8 +216,10 @@ class PeriodZone {
     stepLayout->addWidget(zeroStep, 1, 2);
     stepLayout->addWidget(count, 2, 0);
     stepLayout->addWidget(countLabel, 2, 1);
-    row->addWidget(step);
+    return step;
+  }
 
+  QGroupBox* dateTestGroup() {
     auto* test = new QGroupBox(QtText(texts::kDateTestGroup), zone_);
     test->setObjectName(QStringLiteral("GroupBox_test_dates"));
     test->setAccessibleName(test->title());
@@ -225,9 +235,7 @@ class PeriodZone {
           });
       testLayout->addWidget(button);
     }
-    row->addWidget(test);
-    row->addStretch();
-    return row;
+    return test;
   }
 
   // Its caption comes from the app layer, which writes them all when the

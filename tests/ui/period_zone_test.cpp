@@ -282,6 +282,9 @@ TEST_F(PeriodZoneTest, OffsetAndDriftFieldsReachTheDescription) {
   control<QRadioButton>("RadioButton_decalage_negatif")->click();
   EXPECT_EQ(model.description.value(fields::RadioButton_decalage_negatif), "true");
   EXPECT_TRUE(control<QRadioButton>("RadioButton_decalage_negatif")->isChecked());
+  EXPECT_EQ(model.description.value(fields::RadioButton_decalage_positif), "false");
+  EXPECT_FALSE(control<QRadioButton>("RadioButton_decalage_positif")->isChecked());
+  EXPECT_TRUE(model.description.descriptionModified());
 
   auto* offset = control<QDateTimeEdit>("TimePicker_decalage");
   offset->setFocus();
