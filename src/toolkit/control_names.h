@@ -220,6 +220,19 @@ struct Controls {
   static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
   static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};
 
+  // The step unit and the date test.
+  static constexpr ControlName kStepUnitTimeRadio{"RadioButton1_jour_mois_annee"};   // "hh:mn:ss"
+  static constexpr ControlName kStepUnitDayRadio{"RadioButton2_jour_mois_annee"};    // "jour"
+  static constexpr ControlName kStepUnitMonthRadio{"RadioButton3_jour_mois_annee"};  // "mois"
+  static constexpr ControlName kStepUnitYearRadio{"RadioButton4_jour_mois_annee"};   // "année"
+  static constexpr ControlName kDateTestAtMostRadio{
+      "RadioButton1_actuel_ou_passee"};  // "(inf ou =)"
+  static constexpr ControlName kDateTestStrictRadio{
+      "RadioButton2_actuel_ou_passee"};  // "(inf strict)"
+
+  // "éteindre le PC à la fin du traitement ".
+  static constexpr ControlName kShutdownCheckBox{"CheckBox_arret_PC"};
+
   // The result viewers.
   static constexpr ControlName kValuesViewControl{
       "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
@@ -399,6 +412,13 @@ struct Controls {
                                    kEditResultButton,
                                    kDriveChangeButton,
                                    kUpdateButton,
+                                   kStepUnitTimeRadio,
+                                   kStepUnitDayRadio,
+                                   kStepUnitMonthRadio,
+                                   kStepUnitYearRadio,
+                                   kDateTestAtMostRadio,
+                                   kDateTestStrictRadio,
+                                   kShutdownCheckBox,
                                    kValuesViewControl};
 };
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QScrollArea>
 
+#include "app/start_up.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
 #include "ui/main_window.h"
@@ -24,6 +25,13 @@ struct AccessibilityTest : ::testing::Test {
   test::FakePorts fakes;
   app::MainWindowModel model{fakes.ports(), "/usr/bin/varek"};
   MainWindow window{model};
+
+  // The window as the program makes it: the app layer's creation steps
+  // write the captions the labels and buttons start with.
+  AccessibilityTest() {
+    app::CreateMainWindow(model, "");
+    window.binder().render();
+  }
 };
 
 // A part of a composite control (the text field inside a spin box, the
@@ -37,8 +45,10 @@ bool partOfAnotherControl(const QWidget* widget) {
   return false;
 }
 
+// A control the window keeps hidden takes no focus until it is shown.
 bool takesTheFocus(const QWidget* widget) {
-  return (widget->focusPolicy() & Qt::TabFocus) && !partOfAnotherControl(widget);
+  return (widget->focusPolicy() & Qt::TabFocus) && !partOfAnotherControl(widget) &&
+         widget->isVisibleTo(widget->window());
 }
 
 QString describe(const QWidget* widget) {

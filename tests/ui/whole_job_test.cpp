@@ -85,6 +85,7 @@ struct WholeJobTest : ::testing::Test {
     const QString objectName =
         QString::fromLatin1(name.text().data(), static_cast<qsizetype>(name.text().size()));
     auto* found = window->findChild<QPushButton*>(objectName);
+    EXPECT_NE(found, nullptr) << name.text();
     return found;
   }
 
@@ -110,8 +111,7 @@ TEST_F(WholeJobTest, TheThreeButtonsWriteTheResultVarekBatchWrites) {
   QPushButton* listing = button(Controls::kListingButton);
   QPushButton* grid = button(Controls::kGridButton);
   QPushButton* process = button(Controls::kProcessButton);
-  ASSERT_TRUE(listing);
-  if (!grid || !process) GTEST_SKIP() << "the period and run zones are not built yet";
+  ASSERT_TRUE(listing && grid && process);
 
   QTest::mouseClick(listing, Qt::LeftButton);
   EXPECT_EQ(model->input.fileTable.fileRowCount(), 6);
