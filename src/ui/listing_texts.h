@@ -18,11 +18,6 @@ constexpr Utf8Text kNoConfirmation = u8"sans confirmation";
 
 constexpr Utf8Text kFileCount = u8"n fichiers";
 constexpr Utf8Text kTotalSize = u8"taille totale en Mo";
-constexpr Utf8Text kDurations = u8"durée";
-constexpr Utf8Text kSmallestDate = u8"dates min";
-constexpr Utf8Text kLargestDate = u8"dates max";
-constexpr Utf8Text kFirstDateTime = u8"date heure min";
-constexpr Utf8Text kLastDateTime = u8"date heure max";
 
 // The file table has no caption: a screen reader names it by this text.
 constexpr Utf8Text kFileTable = u8"liste de fichiers";

@@ -60,8 +60,10 @@ QTableView* fileTableView(Binder& binder, QWidget* parent) {
   // The widths of the table's columns at the font's scale, and at least
   // their headings.
   const auto& widths = input::FileTableWidths();
-  const QFontMetrics metrics = view->horizontalHeader()->fontMetrics();
-  const double scale = metrics.averageCharWidth() / 6.0;
+  const QFontMetrics metrics = view->fontMetrics();
+  const double scale =
+      std::max(metrics.averageCharWidth() / 6.0,
+               metrics.horizontalAdvance(QStringLiteral(" 01/03/2024 00:00:00")) / 112.0);
   for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
     const QString heading = view->model()->headerData(column, Qt::Horizontal).toString();
     view->setColumnWidth(column,
@@ -104,17 +106,7 @@ QWidget* BuildListingZone(Binder& binder, QWidget* parent) {
       statusLabel(binder, Controls::kFileCountLabel, qtText(texts::kFileCount), zone));
   totals->addWidget(
       statusLabel(binder, Controls::kTotalSizeLabel, qtText(texts::kTotalSize), zone));
-  totals->addWidget(
-      statusLabel(binder, Controls::kDurationsLabel, qtText(texts::kDurations), zone));
   totals->addStretch();
-  totals->addWidget(
-      statusLabel(binder, Controls::kSmallestDateLabel, qtText(texts::kSmallestDate), zone));
-  totals->addWidget(
-      statusLabel(binder, Controls::kLargestDateLabel, qtText(texts::kLargestDate), zone));
-  totals->addWidget(
-      statusLabel(binder, Controls::kFirstDateTimeLabel, qtText(texts::kFirstDateTime), zone));
-  totals->addWidget(
-      statusLabel(binder, Controls::kLastDateTimeLabel, qtText(texts::kLastDateTime), zone));
   layout->addLayout(totals);
 
   layout->addWidget(fileTableView(binder, zone), 1);

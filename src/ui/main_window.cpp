@@ -74,7 +74,7 @@ void MainWindow::placeOnScreen() {
   // Every zone without scrolling when the screen holds them.
   const QSize zones =
       scroll_->widget()->sizeHint() + QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
-  const QSize wanted = zones.expandedTo(QSize(1024, 700));
+  const QSize wanted = zones.expandedTo(QSize(1280, 720));
   const QSize size(std::min(wanted.width(), available.width()),
                    std::min(wanted.height(), available.height()));
   resize(size);

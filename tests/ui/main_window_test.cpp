@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <map>
 
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
@@ -28,6 +29,18 @@ TEST_F(MainWindowTest, IsTitledWithTheProgramTitleAndTheExecutablePath) {
   model.windowTitle = "autre titre";
   window.binder().render();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("autre titre"));
+}
+
+TEST_F(MainWindowTest, EachControlNameIsOneWidget) {
+  MainWindow window(model);
+  std::map<QString, int> widgets;
+  for (const QWidget* widget : window.findChildren<QWidget*>())
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QStringLiteral("qt_")))
+      ++widgets[widget->objectName()];
+  QStringList twice;
+  for (const auto& [name, count] : widgets)
+    if (count > 1) twice << name;
+  EXPECT_TRUE(twice.isEmpty()) << "bound twice: " << twice.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(MainWindowTest, AnyKeyPressedInTheWindowIsNoted) {
