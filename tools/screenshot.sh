@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Remakes docs/main-window.png: the window on the example description under
-# Xvfb (1366x768), after the example run. varek --traiter presses the three
+# Xvfb, after the example run. The screen is 1600x1400, where the five zones
+# show without scrolling (VAREK_SCREEN=1366x768 for a small screen, where
+# the zones scroll). varek --traiter presses the three
 # numbered buttons once it has started; xdotool answers each question with
 # its default button (Entrée); ImageMagick's import takes the screen.
 #
@@ -15,7 +17,7 @@ prepare_example_home build/screenshot
 mkdir -p docs
 picture="$PWD/docs/main-window.png"
 
-xvfb-run -a -s '-screen 0 1366x768x24' bash -c '
+xvfb-run -a -s "-screen 0 ${VAREK_SCREEN:-1600x1400}x24" bash -c '
   set -euo pipefail
   cd build/screenshot
   VAREK_HOME="$PWD/home" ../dev/src/ui/varek --traiter stations.dsc &

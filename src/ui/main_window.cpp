@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/looks.h"
 #include "app/start_up.h"
@@ -57,6 +58,8 @@ void MainWindow::buildZones() {
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(1, 1);
   scroll_->setWidget(zones);
+  // The panels follow the controls they are placed by.
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placePanels(); });
 
   // The floating panels, over the zones and outside the scrolled area.
   trackingPanel_ = BuildTrackingPanel(binder_, frame);
@@ -96,13 +99,22 @@ void MainWindow::placePanels() {
   if (!frame) return;
   const int line = fontMetrics().height();
   const QRect area = frame->rect();
-  // The tracking window in the lower right corner, "petite" or "grande"
-  // (most of the height).
+  // The tracking window at the right: "petite" ends 5 pixels above the
+  // gap-filling box, "grande" stretches from the "sans confirmation" box
+  // down to there, each kept inside the visible part of the window.
   const int width = std::min(area.width() - 20, 60 * fontMetrics().averageCharWidth());
+  const auto topOf = [frame, area](const char* name, int otherwise) {
+    const auto* widget = frame->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!widget || !widget->isVisible()) return otherwise;
+    return std::clamp(widget->mapTo(frame, QPoint(0, 0)).y(), area.top(), area.bottom());
+  };
+  const int bottom = std::max(topOf("CheckBox_post_traitement", area.bottom()) - 5, 10 * line);
   const bool large = model_.trackingWindowSize == app::TrackingWindowSize::Large;
-  const int height = std::min(area.height() - 20, large ? area.height() * 3 / 4 : 12 * line);
-  trackingPanel_->setGeometry(area.right() - width - 20, area.bottom() - height - 10, width,
-                              height);
+  const int top =
+      large ? std::min(topOf("CheckBox_sans_confirmation", area.top() + 10), bottom - 10 * line)
+            : bottom - 9 * line;
+  trackingPanel_->setGeometry(area.right() - width - 20, std::max(top, area.top()), width,
+                              bottom - std::max(top, area.top()));
   const QSize shutdown(std::min(area.width(), 52 * fontMetrics().averageCharWidth()), 10 * line);
   shutdownPanel_->setGeometry(
       QRect(area.center() - QPoint(shutdown.width() / 2, shutdown.height()), shutdown));
