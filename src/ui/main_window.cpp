@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/looks.h"
 #include "app/start_up.h"
 #include "app/window_keys.h"
 #include "platform/qt/qt_text.h"
