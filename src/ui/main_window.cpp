@@ -21,6 +21,14 @@
 
 namespace varek::ui {
 
+namespace {
+
+QString objectNameOf(toolkit::ControlName name) {
+  return QString::fromLatin1(name.text().data(), static_cast<qsizetype>(name.text().size()));
+}
+
+}  // namespace
+
 MainWindow::MainWindow(app::MainWindowModel& model, QWidget* parent)
     : QMainWindow(parent), model_(model), binder_(model, this) {
   buildZones();
@@ -65,6 +73,9 @@ void MainWindow::buildZones() {
   shutdownPanel_ = BuildShutdownPanel(binder_, frame);
   colourPanel_ = BuildColourPanel(binder_, frame);
   setCentralWidget(frame);
+  // "exit" closes the window, which leaves the program after its questions.
+  if (auto* exit = findChild<QPushButton*>(objectNameOf(toolkit::Controls::kExitButton)))
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
   // The window's background colour reaches every zone through the frame.
   binder_.bindControl(frame, toolkit::Controls::kMainWindow);
 }
@@ -86,11 +97,8 @@ void MainWindow::placeOnScreen() {
 void MainWindow::pressNumberedButtons() {
   for (const toolkit::ControlName name :
        {toolkit::Controls::kListingButton, toolkit::Controls::kGridButton,
-        toolkit::Controls::kProcessButton}) {
-    const QString objectName =
-        QString::fromLatin1(name.text().data(), static_cast<qsizetype>(name.text().size()));
-    if (auto* button = findChild<QPushButton*>(objectName)) button->click();
-  }
+        toolkit::Controls::kProcessButton})
+    if (auto* button = findChild<QPushButton*>(objectNameOf(name))) button->click();
 }
 
 void MainWindow::placePanels() {
