@@ -86,6 +86,98 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+  // The description zone: the directories, the source, the layout fields, the
+  // file-name decoding and the right-hand column of command buttons.
+  static constexpr ControlName kDataDirectoryButton{
+      "SpeedButton_choix_rep_donnee"};  // "Répertoire des données"
+  static constexpr ControlName kDataDirectoryLabel{"Label_repertoire"};  // the data directory
+  static constexpr ControlName kDescriptionDirectoryButton{
+      "SpeedButton_choix_rep_desc"};  // "Répertoire des descriptions"
+  static constexpr ControlName kDescriptionDirectoryLabel{
+      "Label_rep_description"};  // the description directory
+  static constexpr ControlName kClipboardButton{"SpeedButton_presse_papier"};  // "Presse-papier"
+  static constexpr ControlName kExampleFileButton{
+      "SpeedButton_choix_fic_donnee"};  // "Exemplaire de fichier de données"
+  static constexpr ControlName kChooseDescriptionButton{
+      "SpeedButton_desc_bd"};  // "Choix du fichier de description  *.dsc"
+  static constexpr ControlName kNewDescriptionButton{"SpeedButton_nouveau_dsc"};  // "Nouveau"
+  static constexpr ControlName kSaveDescriptionButton{
+      "SpeedButton_Enregistrer_dsc"};  // "Enregistrer"
+  static constexpr ControlName kSaveDescriptionAsButton{
+      "SpeedButton_enreg_description"};                                    // "Enregistrer sous ..."
+  static constexpr ControlName kDriveChangeButton{"SpeedButton_changer"};  // "Changer C:\:,D:\:..."
+  static constexpr ControlName kDescriptionNameLabel{
+      "Label_description_bd"};                              // the name, bold blue
+  static constexpr ControlName kMaskLabel{"Label_masque"};  // "extension"
+  static constexpr ControlName kMaskField{"Edit_masque"};
+  static constexpr ControlName kDirectoryCountCaptionLabel{
+      "Label_nb_fichiers"};  // "nb de ces fichiers dans ce rép. :"
+  static constexpr ControlName kWorkbookLabel{"Label_fichier_excel"};         // "fichier Excel"
+  static constexpr ControlName kWorkbookNameLabel{"Label_nom_fic_excel"};     // the workbook's name
+  static constexpr ControlName kSheetNumberLabel{"Label_num_feuille_excel"};  // "feuille n°"
+  static constexpr ControlName kSheetNumberField{"Edit_num_feuille_excel"};
+  static constexpr ControlName kHeadingLineLabel{"Label_num_ligne_intitule_col"};  // "en ligne n°"
+  static constexpr ControlName kHeadingLineField{"Edit_num_ligne_intitule_col"};
+  static constexpr ControlName kNumColDateTimeLabel{
+      "Label_num_col_datetime"};  // "n° de Col DATE/TIME"
+  static constexpr ControlName kNumColDateTimeField{"Edit_num_col_datetime"};
+  static constexpr ControlName kDateTimePatternLabel{
+      "Label_format_datetime_mesure"};  // "format date/heure"
+  static constexpr ControlName kDateTimePatternField{"Edit_format_datetime_mesure"};
+  static constexpr ControlName kDateTimePatternButton{
+      "SpeedButton_format_datetime_mesure"};                            // its pick list
+  static constexpr ControlName kNumColDateLabel{"Label_num_col_date"};  // "n° de Col DATE"
+  static constexpr ControlName kNumColDateField{"Edit_num_col_date"};
+  static constexpr ControlName kNumColTimeLabel{"Label_num_col_time"};  // "n° de Col TIME"
+  static constexpr ControlName kNumColTimeField{"Edit_num_col_time"};
+  static constexpr ControlName kDatePatternLabel{
+      "Label_format_date_mesure_seule"};  // "format date"
+  static constexpr ControlName kDatePatternField{"Edit_format_date_mesure_seule"};
+  static constexpr ControlName kDatePatternButton{
+      "SpeedButton_format_date_mesure_seule"};  // its pick list
+  static constexpr ControlName kTimePatternLabel{
+      "Label_format_time_mesure_seul"};  // "format heure"
+  static constexpr ControlName kTimePatternField{"Edit_format_time_mesure_seul"};
+  static constexpr ControlName kTimePatternButton{
+      "SpeedButton_format_time_mesure_seul"};  // its pick list
+  static constexpr ControlName kStartTagLabel{
+      "Label_balise_deb"};  // "balise de début (= ligne n°1)"
+  static constexpr ControlName kStartTagField{"Edit_balise_deb"};
+  static constexpr ControlName kEndTagLabel{"Label_balise_fin"};  // "balise de fin"
+  static constexpr ControlName kEndTagField{"Edit_balise_fin"};
+  static constexpr ControlName kFirstDataLineLabel{
+      "Label_num_ligne_donnee"};  // "1ère donnée en ligne n°"
+  static constexpr ControlName kFirstDataLineField{"Edit_num_ligne_donnee"};
+  static constexpr ControlName kInputDecimalSeparatorGroup{
+      "RadioGroup_DECIMAL_SEPARATOR_entree"};                         // kept, never shown
+  static constexpr ControlName kStationRuleLabel{"Label_f_station"};  // " nom de station"
+  static constexpr ControlName kStationRuleField{"Edit_f_station"};
+  static constexpr ControlName kFileDateRuleLabel{"Label_f_date_fichier"};  // "date (aaaa/mm/jj)"
+  static constexpr ControlName kFileDateRuleField{"Edit_f_date_fichier"};
+  static constexpr ControlName kFileDateRuleButton{"SpeedButton_f_date_fichier"};  // its pick list
+  static constexpr ControlName kDecodingNoteLabel{
+      "Label_optionnel"};                                          // "optionnel (pour le tri ...)"
+  static constexpr ControlName kManualButton{"SpeedButton_help"};  // "help"
+  static constexpr ControlName kHelpScreenButton{"SpeedButton_aide_plus"};        // "?+"
+  static constexpr ControlName kHelpScreenPlainButton{"SpeedButton_aide_moins"};  // "?-"
+  static constexpr ControlName kColoursButton{"SpeedButton_couleurs"};            // "couleurs"
+  static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};          // "mise à jour"
+  static constexpr ControlName kExitButton{"SpeedButton_exit"};                   // "exit"
+  static constexpr ControlName kLogoLabel{"Label_logo"};  // the program's name
+
+  // The output format zone: the fields the looks colour and the headings band.
+  static constexpr ControlName kEditorField{"Edit_name_prog_blocnote"};  // "éditeur de texte"
+  static constexpr ControlName kOutputNameField{"Edit_nom_fic_sortie"};  // "nom fichier de sortie"
+  static constexpr ControlName kDecimalsField{"Edit_nb_decimale"};       // "décimales en sortie"
+  static constexpr ControlName kNaEquivalencesField{"Edit_equiv_na"};    // "équivalence NA ;;"
+  static constexpr ControlName kNaTextField{"Edit_NA"};                  // "NA =>"
+  static constexpr ControlName kMinNaField{"Edit_min_na"};               // "Min => NA"
+  static constexpr ControlName kMaxNaField{"Edit_max_na"};               // "Max => NA"
+  static constexpr ControlName kAlternativeHeadingsField{"Edit_new_desc_colonne"};
+  static constexpr ControlName kColumnsToExtractField{"Edit_col_cochee"};
+  static constexpr ControlName kListColumnsButton{
+      "Panel_button_colonnes"};  // "lister les colonnes"
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -128,7 +220,73 @@ struct Controls {
                                    kTrackingPanel,
                                    kHelpMemo,
                                    kShutdownPanel,
-                                   kShutdownLabel};
+                                   kShutdownLabel,
+                                   kDataDirectoryButton,
+                                   kDataDirectoryLabel,
+                                   kDescriptionDirectoryButton,
+                                   kDescriptionDirectoryLabel,
+                                   kClipboardButton,
+                                   kExampleFileButton,
+                                   kChooseDescriptionButton,
+                                   kNewDescriptionButton,
+                                   kSaveDescriptionButton,
+                                   kSaveDescriptionAsButton,
+                                   kDriveChangeButton,
+                                   kDescriptionNameLabel,
+                                   kMaskLabel,
+                                   kMaskField,
+                                   kDirectoryCountCaptionLabel,
+                                   kWorkbookLabel,
+                                   kWorkbookNameLabel,
+                                   kSheetNumberLabel,
+                                   kSheetNumberField,
+                                   kHeadingLineLabel,
+                                   kHeadingLineField,
+                                   kNumColDateTimeLabel,
+                                   kNumColDateTimeField,
+                                   kDateTimePatternLabel,
+                                   kDateTimePatternField,
+                                   kDateTimePatternButton,
+                                   kNumColDateLabel,
+                                   kNumColDateField,
+                                   kNumColTimeLabel,
+                                   kNumColTimeField,
+                                   kDatePatternLabel,
+                                   kDatePatternField,
+                                   kDatePatternButton,
+                                   kTimePatternLabel,
+                                   kTimePatternField,
+                                   kTimePatternButton,
+                                   kStartTagLabel,
+                                   kStartTagField,
+                                   kEndTagLabel,
+                                   kEndTagField,
+                                   kFirstDataLineLabel,
+                                   kFirstDataLineField,
+                                   kInputDecimalSeparatorGroup,
+                                   kStationRuleLabel,
+                                   kStationRuleField,
+                                   kFileDateRuleLabel,
+                                   kFileDateRuleField,
+                                   kFileDateRuleButton,
+                                   kDecodingNoteLabel,
+                                   kManualButton,
+                                   kHelpScreenButton,
+                                   kHelpScreenPlainButton,
+                                   kColoursButton,
+                                   kUpdateButton,
+                                   kExitButton,
+                                   kLogoLabel,
+                                   kEditorField,
+                                   kOutputNameField,
+                                   kDecimalsField,
+                                   kNaEquivalencesField,
+                                   kNaTextField,
+                                   kMinNaField,
+                                   kMaxNaField,
+                                   kAlternativeHeadingsField,
+                                   kColumnsToExtractField,
+                                   kListColumnsButton};
 };
 
 // Two constants for one control would split its writers.

@@ -1,13 +1,329 @@
-#include <QGroupBox>
+// Zone 1: where the data files are and how they are laid out. From left to
+// right and top to bottom: the three directories and the description file,
+// the source (clipboard, example file, mask and workbook), the layout fields,
+// the file-name decoding; on the right, the column of general commands.
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/window_commands.h"
+#include "description/data_description.h"
 #include "platform/qt/qt_text.h"
+#include "ui/description_zone_texts.h"
 #include "ui/zone_texts.h"
+#include "ui/zone_widgets.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 
-QWidget* BuildDescriptionZone(Binder&, QWidget* parent) {
-  return new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kDescriptionZone)), parent);
+namespace {
+
+namespace texts = description_zone_texts;
+namespace fields = description::fields;
+using toolkit::Controls;
+
+// A handler that a later feature fills: the button is there, a click does
+// nothing yet.
+void NotYet() {}
+
+QHBoxLayout* row() {
+  auto* layout = new QHBoxLayout;
+  layout->setSpacing(4);
+  return layout;
+}
+
+// The directory buttons, each with the label that shows its directory.
+QGridLayout* DirectoriesBlock(ZoneWidgets& make) {
+  auto* grid = new QGridLayout;
+  grid->setSpacing(2);
+  const auto add = [&](toolkit::ControlName button, std::string_view caption,
+                       toolkit::ControlName label, const std::string& placeholder) {
+    const int at = grid->rowCount();
+    grid->addWidget(make.button(button, caption, NotYet), at, 0);
+    QLabel* shown = make.label(placeholder, label);
+    shown->setMinimumWidth(120);
+    grid->addWidget(shown, at, 1);
+  };
+  add(Controls::kDataDirectoryButton, texts::kDataDirectoryButton.view(),
+      Controls::kDataDirectoryLabel, description::noDataDirectoryLabel());
+  add(Controls::kDescriptionDirectoryButton, texts::kDescriptionDirectoryButton.view(),
+      Controls::kDescriptionDirectoryLabel, description::noDescriptionDirectoryLabel());
+  add(Controls::kOutputDirectoryButton, texts::kOutputDirectoryButton.view(),
+      Controls::kOutputDirectoryLabel, description::noOutputDirectoryLabel());
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+// The description name, large and bold in blue; a double click opens its file.
+QLabel* DescriptionName(ZoneWidgets& make) {
+  auto* name = new QLabel(platform::toQString(description::noDescriptionName()), make.zone());
+  app::MainWindowModel& model = make.model();
+  make.binder().bindDoubleClick(name, Controls::kDescriptionNameLabel, [&model] {
+    if (!model.description.descriptionChosen()) return;
+    model.runHandler([&] {
+      app::OpenInEditor(model, model.description.descriptionDirectory(),
+                        model.description.descriptionName());
+    });
+  });
+  make.hint(name, texts::kDescriptionNameHint.view(), Controls::kDescriptionNameLabel);
+  QFont font = name->font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.4);
+  name->setFont(font);
+  QPalette palette = name->palette();
+  palette.setColor(QPalette::WindowText, Qt::blue);
+  name->setPalette(palette);
+  return name;
+}
+
+// "Choix du fichier de description  *.dsc", "Nouveau", "Enregistrer",
+// "Enregistrer sous ...", the drive change, then the description's name.
+QVBoxLayout* DescriptionFileBlock(ZoneWidgets& make) {
+  auto* block = new QVBoxLayout;
+  block->setSpacing(2);
+  QHBoxLayout* buttons = row();
+  buttons->addWidget(make.button(Controls::kChooseDescriptionButton,
+                                 texts::kChooseDescriptionButton.view(), NotYet));
+  buttons->addWidget(
+      make.button(Controls::kNewDescriptionButton, texts::kNewDescriptionButton.view(), NotYet));
+  QPushButton* save =
+      make.button(Controls::kSaveDescriptionButton, texts::kSaveDescriptionButton.view(), NotYet);
+  make.hint(save, texts::kSaveDescriptionHint.view(), Controls::kSaveDescriptionButton);
+  buttons->addWidget(save);
+  buttons->addWidget(make.button(Controls::kSaveDescriptionAsButton,
+                                 texts::kSaveDescriptionAsButton.view(), NotYet));
+  QPushButton* drive =
+      make.button(Controls::kDriveChangeButton, texts::kDriveChangeButton.view(), NotYet);
+  make.hint(drive, texts::kDriveChangeHint.view(), Controls::kDriveChangeButton);
+  buttons->addWidget(drive);
+  buttons->addStretch();
+  block->addLayout(buttons);
+  block->addWidget(DescriptionName(make));
+  return block;
+}
+
+// "Presse-papier", the example file, the mask with its file count, then the
+// workbook's name, sheet number and sheet name.
+QHBoxLayout* SourceBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
+  QPushButton* clipboard =
+      make.button(Controls::kClipboardButton, texts::kClipboardButton.view(), NotYet);
+  make.hint(clipboard, texts::kClipboardHint.view(), Controls::kClipboardButton);
+  line->addWidget(clipboard);
+  QPushButton* example =
+      make.button(Controls::kExampleFileButton, texts::kExampleFileButton.view(), NotYet);
+  make.hint(example, texts::kExampleFileHint.view(), Controls::kExampleFileButton);
+  line->addWidget(example);
+
+  QLabel* maskLabel = make.label(texts::kMaskLabel.view(), Controls::kMaskLabel);
+  line->addWidget(maskLabel);
+  QLineEdit* mask = make.textField(fields::Edit_masque, maskLabel, description::maskKeyAccepted);
+  mask->setMaximumWidth(80);
+  line->addWidget(mask);
+  QCheckBox* recursive = make.flagField(fields::CheckBox_recursif, texts::kRecursiveBox.view());
+  make.hint(recursive, texts::kRecursiveHint.view());
+  line->addWidget(recursive);
+  line->addWidget(
+      make.label(texts::kDirectoryCountCaption.view(), Controls::kDirectoryCountCaptionLabel));
+  line->addWidget(make.label(texts::kDirectoryCountNone.view(), Controls::kDirectoryCountLabel));
+
+  line->addSpacing(12);
+  QLabel* workbookLabel = make.label(texts::kWorkbookLabel.view(), Controls::kWorkbookLabel);
+  line->addWidget(workbookLabel);
+  QLineEdit* workbook = make.shownField(fields::Label_nom_fic_excel, texts::kWorkbookLabel.view());
+  workbookLabel->setBuddy(workbook);
+  line->addWidget(workbook, 1);
+  QLabel* sheetLabel = make.label(texts::kSheetNumberLabel.view(), Controls::kSheetNumberLabel);
+  line->addWidget(sheetLabel);
+  QLineEdit* sheet = make.numberField(fields::Edit_num_feuille_excel, sheetLabel);
+  make.hint(sheet, texts::kSheetNumberHint.view(), Controls::kSheetNumberField);
+  line->addWidget(sheet);
+  line->addWidget(make.shownField(fields::Label_nom_feuille, texts::kSheetNumberLabel.view()), 1);
+  return line;
+}
+
+// A column number and a pattern with its pick-list button, on one line of
+// the grid.
+void PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column,
+                 std::string_view columnCaption, toolkit::ControlName columnLabel,
+                 description::Field pattern, std::string_view patternCaption,
+                 toolkit::ControlName patternLabel, toolkit::ControlName pickList,
+                 std::string_view pickListName) {
+  const int at = grid->rowCount();
+  QLabel* label = make.label(columnCaption, columnLabel);
+  grid->addWidget(label, at, 0);
+  grid->addWidget(make.numberField(column, label), at, 1);
+  label = make.label(patternCaption, patternLabel);
+  grid->addWidget(label, at, 2);
+  grid->addWidget(make.textField(pattern, label), at, 3);
+  QPushButton* button = make.button(pickList, texts::kPickListButton.view(), NotYet);
+  button->setAccessibleName(platform::toQString(pickListName));
+  button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) * 3);
+  grid->addWidget(button, at, 4);
+}
+
+// The date and time: in one column or in two, their column numbers and
+// patterns.
+QHBoxLayout* DateTimeBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
+  line->addWidget(make.choiceField(fields::RadioGroup_datetime_nb_col,
+                                   texts::kDateTimeColumnsGroup.view(),
+                                   {texts::kOneColumn.view(), texts::kTwoColumns.view()}));
+  auto* grid = new QGridLayout;
+  grid->setSpacing(2);
+  PatternLine(make, grid, fields::Edit_num_col_datetime, texts::kNumColDateTimeLabel.view(),
+              Controls::kNumColDateTimeLabel, fields::Edit_format_datetime_mesure,
+              texts::kDateTimePatternLabel.view(), Controls::kDateTimePatternLabel,
+              Controls::kDateTimePatternButton, texts::kDateTimePickListName.view());
+  PatternLine(make, grid, fields::Edit_num_col_date, texts::kNumColDateLabel.view(),
+              Controls::kNumColDateLabel, fields::Edit_format_date_mesure_seule,
+              texts::kDatePatternLabel.view(), Controls::kDatePatternLabel,
+              Controls::kDatePatternButton, texts::kDatePickListName.view());
+  PatternLine(make, grid, fields::Edit_num_col_time, texts::kNumColTimeLabel.view(),
+              Controls::kNumColTimeLabel, fields::Edit_format_time_mesure_seul,
+              texts::kTimePatternLabel.view(), Controls::kTimePatternLabel,
+              Controls::kTimePatternButton, texts::kTimePickListName.view());
+  line->addLayout(grid, 1);
+  return line;
+}
+
+// Line number or tags: the first-data-line label and field follow the
+// start-tag field, and take the start-tag label's place when the tags are
+// hidden.
+QHBoxLayout* DataPositionBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
+  line->addWidget(make.choiceField(fields::RadioGroup_numlig_balise,
+                                   texts::kDataPositionGroup.view(),
+                                   {texts::kByLineNumber.view(), texts::kByTags.view()}));
+  auto* lines = new QVBoxLayout;
+  lines->setSpacing(2);
+  QHBoxLayout* first = row();
+  QLabel* label = make.label(texts::kStartTagLabel.view(), Controls::kStartTagLabel);
+  first->addWidget(label);
+  first->addWidget(make.textField(fields::Edit_balise_deb, label));
+  label = make.label(texts::kFirstDataLineLabel.view(), Controls::kFirstDataLineLabel);
+  first->addWidget(label);
+  first->addWidget(make.numberField(fields::Edit_num_ligne_donnee, label));
+  first->addStretch();
+  QHBoxLayout* second = row();
+  label = make.label(texts::kEndTagLabel.view(), Controls::kEndTagLabel);
+  second->addWidget(label);
+  second->addWidget(make.textField(fields::Edit_balise_fin, label));
+  second->addStretch();
+  lines->addLayout(first);
+  lines->addLayout(second);
+  line->addLayout(lines, 1);
+  return line;
+}
+
+// Headings yes or no with the heading line, the date and time, the data
+// position, the separators.
+QHBoxLayout* LayoutFieldsBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
+  auto* headings = new QVBoxLayout;
+  headings->setSpacing(2);
+  headings->addWidget(
+      make.choiceField(fields::RadioGroup_avec_sans_intitule, texts::kHeadingsGroup.view(),
+                       {texts::kWithHeadings.view(), texts::kWithoutHeadings.view()}, 2));
+  QHBoxLayout* headingLine = row();
+  QLabel* label = make.label(texts::kHeadingLineLabel.view(), Controls::kHeadingLineLabel);
+  headingLine->addWidget(label);
+  headingLine->addWidget(make.numberField(fields::Edit_num_ligne_intitule_col, label));
+  headingLine->addStretch();
+  headings->addLayout(headingLine);
+  line->addLayout(headings);
+  line->addLayout(DateTimeBlock(make), 3);
+  line->addLayout(DataPositionBlock(make), 2);
+  line->addWidget(make.choiceField(
+      fields::RadioGroup_separateur_colonne, texts::kColumnSeparatorGroup.view(),
+      {texts::kTab.view(), texts::kSpace.view(), texts::kSemicolon.view(), texts::kComma.view()},
+      2));
+  QGroupBox* decimal = make.choiceField(fields::RadioGroup_DECIMAL_SEPARATOR_entree,
+                                        texts::kInputDecimalSeparatorGroup.view(),
+                                        {texts::kDecimalComma.view(), texts::kDecimalPoint.view()});
+  make.binder().bindControl(decimal, Controls::kInputDecimalSeparatorGroup);
+  decimal->hide();  // numbers are read with the computer's own separator
+  line->addWidget(decimal);
+  return line;
+}
+
+// The station and the file date read from the file names, with the first
+// file's name.
+QHBoxLayout* DecodingBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
+  QLabel* label = make.label(texts::kStationRuleLabel.view(), Controls::kStationRuleLabel);
+  line->addWidget(label);
+  QLineEdit* station = make.textField(fields::Edit_f_station, label);
+  make.hint(station, texts::kStationRuleHint.view(), Controls::kStationRuleField);
+  line->addWidget(station);
+  label = make.label(texts::kFileDateRuleLabel.view(), Controls::kFileDateRuleLabel);
+  line->addWidget(label);
+  QLineEdit* date = make.textField(fields::Edit_f_date_fichier, label);
+  make.hint(date, texts::kFileDateRuleHint.view(), Controls::kFileDateRuleField);
+  line->addWidget(date);
+  QPushButton* pickList =
+      make.button(Controls::kFileDateRuleButton, texts::kPickListButton.view(), NotYet);
+  pickList->setAccessibleName(platform::toQString(texts::kFileDatePickListName.view()));
+  pickList->setMaximumWidth(pickList->fontMetrics().horizontalAdvance(pickList->text()) * 3);
+  line->addWidget(pickList);
+  line->addWidget(make.label(texts::kDecodingNote.view(), Controls::kDecodingNoteLabel));
+  line->addWidget(make.label(texts::kFileNameLabel.view(), Controls::kFileNameLabel), 1);
+  return line;
+}
+
+// "help", "?+", "?-", "couleurs", "mise à jour", "exit" and the logo. The
+// window connects "exit" to the leaving of the program; "couleurs" shows the
+// colour panel.
+QVBoxLayout* CommandColumn(ZoneWidgets& make) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(2);
+  app::MainWindowModel& model = make.model();
+  column->addWidget(make.button(Controls::kManualButton, texts::kManualButton.view(),
+                                [&model] { model.runHandler([&] { app::OpenManual(model); }); }));
+  column->addWidget(
+      make.button(Controls::kHelpScreenButton, texts::kHelpScreenButton.view(), NotYet));
+  column->addWidget(
+      make.button(Controls::kHelpScreenPlainButton, texts::kHelpScreenPlainButton.view(), NotYet));
+  column->addWidget(make.button(Controls::kColoursButton, texts::kColoursButton.view(), NotYet));
+  column->addWidget(make.button(Controls::kUpdateButton, texts::kUpdateButton.view(), [&model] {
+    model.runHandler([&] { app::OpenUpdatePage(model); });
+  }));
+  column->addWidget(make.button(Controls::kExitButton, texts::kExitButton.view(), NotYet));
+  QLabel* logo = make.label(texts::kLogo.view(), Controls::kLogoLabel);
+  QFont font = logo->font();
+  font.setBold(true);
+  logo->setFont(font);
+  logo->setAlignment(Qt::AlignCenter);
+  column->addWidget(logo);
+  column->addStretch();
+  return column;
+}
+
+}  // namespace
+
+QWidget* BuildDescriptionZone(Binder& binder, QWidget* parent) {
+  auto* zone =
+      new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kDescriptionZone)), parent);
+  ZoneWidgets make(binder, zone);
+  auto* columns = new QHBoxLayout(zone);
+  columns->setContentsMargins(4, 2, 4, 2);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(3);
+  QHBoxLayout* top = row();
+  top->addLayout(DirectoriesBlock(make), 1);
+  top->addLayout(DescriptionFileBlock(make), 1);
+  left->addLayout(top);
+  left->addLayout(SourceBlock(make));
+  left->addLayout(LayoutFieldsBlock(make));
+  left->addLayout(DecodingBlock(make));
+  columns->addLayout(left, 1);
+  columns->addLayout(CommandColumn(make));
+  return zone;
 }
 
 }  // namespace varek::ui

@@ -1,13 +1,207 @@
-#include <QGroupBox>
+// Zone 3: how the results are written. The result file and the missing
+// values on the first lines, the separators and the method beside the help
+// memo, then the column headings band: the first file's headings, the
+// alternative headings and the columns to extract with their names.
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "input/columns.h"
 #include "platform/qt/qt_text.h"
+#include "ui/output_format_zone_texts.h"
 #include "ui/zone_texts.h"
+#include "ui/zone_widgets.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 
-QWidget* BuildOutputFormatZone(Binder&, QWidget* parent) {
-  return new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kOutputFormatZone)), parent);
+namespace {
+
+namespace texts = output_format_zone_texts;
+namespace fields = description::fields;
+using toolkit::Controls;
+
+// A field and its label side by side in a grid, from column `at` on.
+QLineEdit* GridField(ZoneWidgets& make, QGridLayout* grid, int row, int at,
+                     std::string_view caption, const char* labelName, description::Field field,
+                     bool number = false) {
+  QLabel* label = make.label(caption, labelName);
+  grid->addWidget(label, row, at);
+  QLineEdit* edit = number ? make.numberField(field, label) : make.textField(field, label);
+  grid->addWidget(edit, row, at + 1);
+  return edit;
+}
+
+// The editor, the result file's name with "incrément (i)" and the decimals;
+// below them the missing values.
+QGridLayout* FileAndValuesBlock(ZoneWidgets& make) {
+  auto* grid = new QGridLayout;
+  grid->setSpacing(3);
+  GridField(make, grid, 0, 0, texts::kEditorLabel.view(), "Label_name_prog_blocnote",
+            fields::Edit_name_prog_blocnote);
+  GridField(make, grid, 0, 2, texts::kOutputNameLabel.view(), "Label_nom_fic_sortie",
+            fields::Edit_nom_fic_sortie);
+  grid->addWidget(make.flagField(fields::CheckBox_inc_nom, texts::kIncrementBox.view()), 0, 4);
+  GridField(make, grid, 0, 5, texts::kDecimalsLabel.view(), "Label_nb_decimale",
+            fields::Edit_nb_decimale, true);
+  GridField(make, grid, 1, 0, texts::kNaEquivalencesLabel.view(), "Label_equiv_na",
+            fields::Edit_equiv_na);
+  GridField(make, grid, 1, 2, texts::kNaTextLabel.view(), "Label_NA", fields::Edit_NA);
+  GridField(make, grid, 1, 4, texts::kMinNaLabel.view(), "Label_min_na", fields::Edit_min_na);
+  GridField(make, grid, 1, 6, texts::kMaxNaLabel.view(), "Label_max_na", fields::Edit_max_na);
+  grid->setColumnStretch(1, 2);
+  grid->setColumnStretch(3, 2);
+  return grid;
+}
+
+// The output decimal separator, the output separator and the method.
+QHBoxLayout* ChoicesBlock(ZoneWidgets& make) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(4);
+  line->addWidget(make.choiceField(fields::RadioGroup_DECIMAL_SEPARATOR_sortie,
+                                   texts::kOutputDecimalSeparatorGroup.view(),
+                                   {texts::kDecimalComma.view(), texts::kDecimalPoint.view()}));
+  line->addWidget(make.choiceField(fields::RadioGroup_separateur_sortie,
+                                   texts::kOutputSeparatorGroup.view(),
+                                   {texts::kOutputTab.view(), texts::kOutputSpace.view(),
+                                    texts::kOutputSpaceTab.view(), texts::kOutputSemicolon.view()},
+                                   2));
+  line->addWidget(make.choiceField(
+      fields::RadioGroup_methode, texts::kMethodGroup.view(),
+      {texts::kMethodMean.view(), texts::kMethodLast.view(), texts::kMethodMax.view(),
+       texts::kMethodMin.view(), texts::kMethodFilledMean.view(), texts::kMethodSum.view()},
+      2));
+  return line;
+}
+
+// The help memo, and "aide flottante" with the box it shows.
+QHBoxLayout* HelpBlock(ZoneWidgets& make) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(4);
+  QPlainTextEdit* memo = make.memo(Controls::kMessageMemo, texts::kHelpMemoName.view());
+  memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6 + 12);
+  line->addWidget(memo, 1);
+  auto* floating = new QVBoxLayout;
+  floating->addWidget(
+      make.flagField(fields::CheckBox_aide_flottante, texts::kFloatingHelpBox.view()));
+  QPlainTextEdit* box = make.memo(Controls::kHelpMemo, texts::kFloatingHelpName.view());
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setMaximumHeight(memo->maximumHeight());
+  box->setHidden(!make.model().description.flag(fields::CheckBox_aide_flottante));
+  floating->addWidget(box);
+  floating->addStretch();
+  line->addLayout(floating);
+  return line;
+}
+
+// Runs a handler on a double click of the widget it watches.
+class DoubleClick final : public QObject {
+ public:
+  DoubleClick(std::function<void()> handler, QObject* parent)
+      : QObject(parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      handler_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
+// The first file's headings with "lister les colonnes", the alternative
+// headings (a double click offers the file's own), the columns to extract
+// and the names they select.
+QGridLayout* HeadingsBand(ZoneWidgets& make) {
+  auto* grid = new QGridLayout;
+  grid->setSpacing(3);
+  app::MainWindowModel& model = make.model();
+  QLabel* label = make.label(texts::kHeadingsLabel.view(), "Label_intitule_origine");
+  grid->addWidget(label, 0, 0);
+  auto* headings = new QLineEdit(make.zone());
+  headings->setReadOnly(true);  // the listing writes it
+  make.binder().bindControl(headings, Controls::kHeadingsField);
+  label->setBuddy(headings);
+  headings->setAccessibleName(label->text());
+  grid->addWidget(headings, 0, 1);
+  QPushButton* list =
+      make.button(Controls::kListColumnsButton, texts::kListColumnsButton.view(), [&model] {
+        model.runHandler([&] {
+          auto context = model.inputContext();
+          input::ListColumnsToLog(context);
+        });
+      });
+  make.hint(list, texts::kListColumnsHint.view(), Controls::kListColumnsButton);
+  grid->addWidget(list, 0, 2);
+
+  QCheckBox* alternative =
+      make.flagField(fields::CheckBox_int_col_alternatif, texts::kAlternativeHeadingsBox.view());
+  make.hint(alternative, texts::kAlternativeHeadingsHint.view());
+  grid->addWidget(alternative, 1, 0);
+  auto* names = new QLineEdit(make.zone());
+  make.binder().bindTextField(names, fields::Edit_new_desc_colonne);
+  names->setAccessibleName(alternative->text());
+  make.hint(names, texts::kAlternativeHeadingsHint.view(), Controls::kAlternativeHeadingsField);
+  Binder& binder = make.binder();
+  names->installEventFilter(new DoubleClick(
+      [&model, &binder] {
+        model.runCommand([&] {
+          auto context = model.inputContext();
+          input::Edit_new_desc_colonneDblClick(context);
+        });
+        binder.render();
+      },
+      names));
+  grid->addWidget(names, 1, 1, 1, 2);
+
+  QCheckBox* extract =
+      make.flagField(fields::CheckBox_col_cochee, texts::kColumnsToExtractBox.view());
+  make.hint(extract, texts::kColumnsToExtractHint.view());
+  grid->addWidget(extract, 2, 0);
+  auto* columns = new QLineEdit(make.zone());
+  make.binder().bindTextField(columns, fields::Edit_col_cochee);
+  columns->setAccessibleName(extract->text());
+  grid->addWidget(columns, 2, 1);
+  QLabel* selected = make.label(texts::kSelectedNames.view(), Controls::kSelectedNamesLabel);
+  QFont font = selected->font();
+  font.setBold(true);
+  selected->setFont(font);
+  QPalette palette = selected->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  selected->setPalette(palette);
+  grid->addWidget(selected, 2, 2);
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+}  // namespace
+
+QWidget* BuildOutputFormatZone(Binder& binder, QWidget* parent) {
+  auto* zone =
+      new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kOutputFormatZone)), parent);
+  ZoneWidgets make(binder, zone);
+  auto* layout = new QVBoxLayout(zone);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(3);
+  layout->addLayout(FileAndValuesBlock(make));
+  auto* middle = new QHBoxLayout;
+  middle->addLayout(ChoicesBlock(make));
+  middle->addLayout(HelpBlock(make), 1);
+  layout->addLayout(middle);
+  layout->addLayout(HeadingsBand(make));
+  return zone;
 }
 
 }  // namespace varek::ui

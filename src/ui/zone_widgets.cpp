@@ -1,0 +1,122 @@
+#include "ui/zone_widgets.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+#include "platform/qt/qt_text.h"
+
+namespace varek::ui {
+
+using platform::toQString;
+
+bool DigitKey(char key) {
+  return key >= '0' && key <= '9';
+}
+
+namespace {
+
+// Room for `characters` digits and the frame of a line edit.
+int numberWidth(const QLineEdit* edit, int characters) {
+  return edit->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) +
+         edit->fontMetrics().averageCharWidth() * 2 + 8;
+}
+
+}  // namespace
+
+QLabel* ZoneWidgets::label(std::string_view caption, const char* name) {
+  auto* widget = new QLabel(toQString(caption), zone_);
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QLabel* ZoneWidgets::label(std::string_view caption, toolkit::ControlName name) {
+  auto* widget = new QLabel(toQString(caption), zone_);
+  binder_.bindControl(widget, name);
+  return widget;
+}
+
+QLineEdit* ZoneWidgets::textField(description::Field field, QLabel* label,
+                                  std::function<bool(char)> keyFilter) {
+  auto* edit = new QLineEdit(zone_);
+  binder_.bindTextField(edit, field, std::move(keyFilter));
+  label->setBuddy(edit);
+  edit->setAccessibleName(label->text());
+  return edit;
+}
+
+QLineEdit* ZoneWidgets::numberField(description::Field field, QLabel* label) {
+  QLineEdit* edit = textField(field, label, DigitKey);
+  edit->setMaximumWidth(numberWidth(edit, 4));
+  return edit;
+}
+
+QLineEdit* ZoneWidgets::shownField(description::Field field, std::string_view accessibleName) {
+  auto* edit = new QLineEdit(zone_);
+  binder_.bindTextField(edit, field);
+  edit->setReadOnly(true);
+  edit->setFrame(false);
+  edit->setAccessibleName(toQString(accessibleName));
+  return edit;
+}
+
+QCheckBox* ZoneWidgets::flagField(description::Field field, std::string_view caption) {
+  auto* box = new QCheckBox(toQString(caption), zone_);
+  binder_.bindFlagField(box, field);
+  box->setAccessibleName(box->text());
+  return box;
+}
+
+QGroupBox* ZoneWidgets::choiceField(description::Field field, std::string_view title,
+                                    std::initializer_list<std::string_view> captions, int columns) {
+  auto* group = new QGroupBox(toQString(title), zone_);
+  group->setObjectName(QString::fromStdString(FieldControlName(field)));
+  group->setAccessibleName(group->title());
+  auto* layout = new QGridLayout(group);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(2);
+  const int rows = (static_cast<int>(captions.size()) + columns - 1) / columns;
+  std::vector<QRadioButton*> buttons;
+  for (std::string_view caption : captions) {
+    auto* button = new QRadioButton(toQString(caption), group);
+    button->setAccessibleName(button->text());
+    const int index = static_cast<int>(buttons.size());
+    layout->addWidget(button, index % rows, index / rows);
+    buttons.push_back(button);
+  }
+  binder_.bindChoiceField(buttons, field);
+  return group;
+}
+
+QPushButton* ZoneWidgets::button(toolkit::ControlName name, std::string_view caption,
+                                 std::function<void()> clicked) {
+  auto* widget = new QPushButton(toQString(caption), zone_);
+  widget->setAccessibleName(widget->text());
+  widget->setAutoDefault(false);
+  binder_.bindButton(widget, name, std::move(clicked));
+  return widget;
+}
+
+QPlainTextEdit* ZoneWidgets::memo(toolkit::ControlName name, std::string_view accessibleName) {
+  auto* text = new QPlainTextEdit(zone_);
+  text->setReadOnly(true);
+  text->setAccessibleName(toQString(accessibleName));
+  binder_.bindControl(text, name);
+  return text;
+}
+
+void ZoneWidgets::hint(QWidget* widget, std::string_view text,
+                       std::optional<toolkit::ControlName> name) {
+  widget->setToolTip(toQString(text));
+  if (!name) return;
+  auto& state = model().controls[*name];
+  if (state.hint.empty()) state.hint = std::string(text);
+}
+
+}  // namespace varek::ui
