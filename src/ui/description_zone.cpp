@@ -71,13 +71,10 @@ QLabel* DescriptionName(ZoneWidgets& make) {
     });
   });
   make.hint(name, texts::kDescriptionNameHint.view(), Controls::kDescriptionNameLabel);
+  make.look(Controls::kDescriptionNameLabel, true, toolkit::kBlue);
   QFont font = name->font();
-  font.setBold(true);
   font.setPointSizeF(font.pointSizeF() * 1.4);
   name->setFont(font);
-  QPalette palette = name->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
-  name->setPalette(palette);
   return name;
 }
 
@@ -107,8 +104,7 @@ QVBoxLayout* DescriptionFileBlock(ZoneWidgets& make) {
   return block;
 }
 
-// "Presse-papier", the example file, the mask with its file count, then the
-// workbook's name, sheet number and sheet name.
+// "Presse-papier", the example file, the mask with its file count.
 QHBoxLayout* SourceBlock(ZoneWidgets& make) {
   QHBoxLayout* line = row();
   QPushButton* clipboard =
@@ -119,11 +115,10 @@ QHBoxLayout* SourceBlock(ZoneWidgets& make) {
       make.button(Controls::kExampleFileButton, texts::kExampleFileButton.view(), NotYet);
   make.hint(example, texts::kExampleFileHint.view(), Controls::kExampleFileButton);
   line->addWidget(example);
-
   QLabel* maskLabel = make.label(texts::kMaskLabel.view(), Controls::kMaskLabel);
   line->addWidget(maskLabel);
   QLineEdit* mask = make.textField(fields::Edit_masque, maskLabel, description::maskKeyAccepted);
-  mask->setMaximumWidth(80);
+  mask->setMaximumWidth(TextWidth(mask, "*.xlsx"));
   line->addWidget(mask);
   QCheckBox* recursive = make.flagField(fields::CheckBox_recursif, texts::kRecursiveBox.view());
   make.hint(recursive, texts::kRecursiveHint.view());
@@ -131,8 +126,14 @@ QHBoxLayout* SourceBlock(ZoneWidgets& make) {
   line->addWidget(
       make.label(texts::kDirectoryCountCaption.view(), Controls::kDirectoryCountCaptionLabel));
   line->addWidget(make.label(texts::kDirectoryCountNone.view(), Controls::kDirectoryCountLabel));
+  line->addStretch(1);  // the room left over, so that the fields keep their order
+  return line;
+}
 
-  line->addSpacing(12);
+// The workbook's name, the sheet number and the sheet's name, shown for a
+// workbook source only.
+QHBoxLayout* WorkbookBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
   QLabel* workbookLabel = make.label(texts::kWorkbookLabel.view(), Controls::kWorkbookLabel);
   line->addWidget(workbookLabel);
   QLineEdit* workbook = make.shownField(fields::Label_nom_fic_excel, texts::kWorkbookLabel.view());
@@ -160,7 +161,9 @@ void PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column
   grid->addWidget(make.numberField(column, label), at, 1);
   label = make.label(patternCaption, patternLabel);
   grid->addWidget(label, at, 2);
-  grid->addWidget(make.textField(pattern, label), at, 3);
+  QLineEdit* edit = make.textField(pattern, label);
+  edit->setMinimumWidth(TextWidth(edit, "aaaa_mm_jj_hh_mn_ss"));
+  grid->addWidget(edit, at, 3);
   QPushButton* button = make.button(pickList, texts::kPickListButton.view(), NotYet);
   button->setAccessibleName(platform::toQString(pickListName));
   button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) * 3);
@@ -188,7 +191,7 @@ QHBoxLayout* DateTimeBlock(ZoneWidgets& make) {
               Controls::kNumColTimeLabel, fields::Edit_format_time_mesure_seul,
               texts::kTimePatternLabel.view(), Controls::kTimePatternLabel,
               Controls::kTimePatternButton, texts::kTimePickListName.view());
-  line->addLayout(grid, 1);
+  line->addLayout(grid);
   return line;
 }
 
@@ -205,7 +208,9 @@ QHBoxLayout* DataPositionBlock(ZoneWidgets& make) {
   QHBoxLayout* first = row();
   QLabel* label = make.label(texts::kStartTagLabel.view(), Controls::kStartTagLabel);
   first->addWidget(label);
-  first->addWidget(make.textField(fields::Edit_balise_deb, label));
+  QLineEdit* startTag = make.textField(fields::Edit_balise_deb, label);
+  startTag->setMinimumWidth(TextWidth(startTag, "END OF DATA"));
+  first->addWidget(startTag);
   label = make.label(texts::kFirstDataLineLabel.view(), Controls::kFirstDataLineLabel);
   first->addWidget(label);
   first->addWidget(make.numberField(fields::Edit_num_ligne_donnee, label));
@@ -213,17 +218,18 @@ QHBoxLayout* DataPositionBlock(ZoneWidgets& make) {
   QHBoxLayout* second = row();
   label = make.label(texts::kEndTagLabel.view(), Controls::kEndTagLabel);
   second->addWidget(label);
-  second->addWidget(make.textField(fields::Edit_balise_fin, label));
+  QLineEdit* endTag = make.textField(fields::Edit_balise_fin, label);
+  endTag->setMinimumWidth(TextWidth(endTag, "END OF DATA"));
+  second->addWidget(endTag);
   second->addStretch();
   lines->addLayout(first);
   lines->addLayout(second);
-  line->addLayout(lines, 1);
+  line->addLayout(lines);
   return line;
 }
 
-// Headings yes or no with the heading line, the date and time, the data
-// position, the separators.
-QHBoxLayout* LayoutFieldsBlock(ZoneWidgets& make) {
+// Headings yes or no with the heading line, then the date and time.
+QHBoxLayout* HeadingsAndDatesBlock(ZoneWidgets& make) {
   QHBoxLayout* line = row();
   auto* headings = new QVBoxLayout;
   headings->setSpacing(2);
@@ -237,8 +243,15 @@ QHBoxLayout* LayoutFieldsBlock(ZoneWidgets& make) {
   headingLine->addStretch();
   headings->addLayout(headingLine);
   line->addLayout(headings);
-  line->addLayout(DateTimeBlock(make), 3);
-  line->addLayout(DataPositionBlock(make), 2);
+  line->addLayout(DateTimeBlock(make));
+  line->addStretch(1);  // the room left over, so that the fields keep their order
+  return line;
+}
+
+// The data position, then the input separators.
+QHBoxLayout* DataAndSeparatorsBlock(ZoneWidgets& make) {
+  QHBoxLayout* line = row();
+  line->addLayout(DataPositionBlock(make));
   line->addWidget(make.choiceField(
       fields::RadioGroup_separateur_colonne, texts::kColumnSeparatorGroup.view(),
       {texts::kTab.view(), texts::kSpace.view(), texts::kSemicolon.view(), texts::kComma.view()},
@@ -249,6 +262,7 @@ QHBoxLayout* LayoutFieldsBlock(ZoneWidgets& make) {
   make.binder().bindControl(decimal, Controls::kInputDecimalSeparatorGroup);
   decimal->hide();  // numbers are read with the computer's own separator
   line->addWidget(decimal);
+  line->addStretch(1);  // the room left over, so that the fields keep their order
   return line;
 }
 
@@ -319,10 +333,13 @@ QWidget* BuildDescriptionZone(Binder& binder, QWidget* parent) {
   top->addLayout(DescriptionFileBlock(make), 1);
   left->addLayout(top);
   left->addLayout(SourceBlock(make));
-  left->addLayout(LayoutFieldsBlock(make));
+  left->addLayout(WorkbookBlock(make));
+  left->addLayout(HeadingsAndDatesBlock(make));
+  left->addLayout(DataAndSeparatorsBlock(make));
   left->addLayout(DecodingBlock(make));
   columns->addLayout(left, 1);
   columns->addLayout(CommandColumn(make));
+  binder.render();  // the hints and looks given to the app layer's state
   return zone;
 }
 

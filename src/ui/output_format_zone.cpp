@@ -174,14 +174,8 @@ QGridLayout* HeadingsBand(ZoneWidgets& make) {
   make.binder().bindTextField(columns, fields::Edit_col_cochee);
   columns->setAccessibleName(extract->text());
   grid->addWidget(columns, 2, 1);
-  QLabel* selected = make.label(texts::kSelectedNames.view(), Controls::kSelectedNamesLabel);
-  QFont font = selected->font();
-  font.setBold(true);
-  selected->setFont(font);
-  QPalette palette = selected->palette();
-  palette.setColor(QPalette::WindowText, Qt::red);
-  selected->setPalette(palette);
-  grid->addWidget(selected, 2, 2);
+  grid->addWidget(make.label(texts::kSelectedNames.view(), Controls::kSelectedNamesLabel), 2, 2);
+  make.look(Controls::kSelectedNamesLabel, true, toolkit::kRed);
   grid->setColumnStretch(1, 1);
   return grid;
 }
@@ -201,6 +195,7 @@ QWidget* BuildOutputFormatZone(Binder& binder, QWidget* parent) {
   middle->addLayout(HelpBlock(make), 1);
   layout->addLayout(middle);
   layout->addLayout(HeadingsBand(make));
+  binder.render();  // the hints and looks given to the app layer's state
   return zone;
 }
 

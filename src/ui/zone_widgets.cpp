@@ -20,15 +20,10 @@ bool DigitKey(char key) {
   return key >= '0' && key <= '9';
 }
 
-namespace {
-
-// Room for `characters` digits and the frame of a line edit.
-int numberWidth(const QLineEdit* edit, int characters) {
-  return edit->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) +
+int TextWidth(const QLineEdit* edit, const char* text) {
+  return edit->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) +
          edit->fontMetrics().averageCharWidth() * 2 + 8;
 }
-
-}  // namespace
 
 QLabel* ZoneWidgets::label(std::string_view caption, const char* name) {
   auto* widget = new QLabel(toQString(caption), zone_);
@@ -53,7 +48,7 @@ QLineEdit* ZoneWidgets::textField(description::Field field, QLabel* label,
 
 QLineEdit* ZoneWidgets::numberField(description::Field field, QLabel* label) {
   QLineEdit* edit = textField(field, label, DigitKey);
-  edit->setMaximumWidth(numberWidth(edit, 4));
+  edit->setMaximumWidth(TextWidth(edit, "0000"));
   return edit;
 }
 
@@ -117,6 +112,12 @@ void ZoneWidgets::hint(QWidget* widget, std::string_view text,
   if (!name) return;
   auto& state = model().controls[*name];
   if (state.hint.empty()) state.hint = std::string(text);
+}
+
+void ZoneWidgets::look(toolkit::ControlName name, bool bold, toolkit::Colour textColour) {
+  auto& state = model().controls[name];
+  state.bold = bold;
+  state.textColour = textColour;
 }
 
 }  // namespace varek::ui

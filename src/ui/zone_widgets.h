@@ -5,8 +5,9 @@
 // accessible name and its hint as its tooltip. Captions and hints are the
 // Windows-1252 texts of the zone's texts header.
 //
-// A hint of a control the app layer may write is also put into the app
-// layer's state of that control, which the binder renders from then on.
+// A hint or a look of a control the app layer may write is also put into
+// the app layer's state of that control, which the binder renders from then
+// on: the binder draws a written control from its state alone.
 
 #include <QString>
 #include <functional>
@@ -31,6 +32,8 @@ namespace varek::ui {
 // Keys of the fields that hold a line or column number, a count or a sheet
 // number.
 bool DigitKey(char key);
+// The width a line edit needs to show the text, in its own font.
+int TextWidth(const QLineEdit* edit, const char* text);
 
 class ZoneWidgets {
  public:
@@ -68,6 +71,10 @@ class ZoneWidgets {
   // the control keeps it unless that state already holds one.
   void hint(QWidget* widget, std::string_view text,
             std::optional<toolkit::ControlName> name = std::nullopt);
+  // A control's own look (bold, text colour) as the app layer's state of it,
+  // so that the app layer's later writes start from it. Shown by the next
+  // render.
+  void look(toolkit::ControlName name, bool bold, toolkit::Colour textColour);
 
  private:
   Binder& binder_;
