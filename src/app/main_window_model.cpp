@@ -2,6 +2,7 @@
 
 #include "app/app_texts.h"
 #include "app/program_title.h"
+#include "app/window_commands.h"
 #include "engine/processing_run.h"
 #include "grid/time_grid.h"
 #include "input/sources.h"
@@ -18,7 +19,11 @@ MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string execu
     : ports(ports),
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
-      dateParser(log, ports.clock) {}
+      dateParser(log, ports.clock) {
+  controls.setCaption(Controls::kResultNameLabel, kNoResultName);
+  // "stop" stops nothing before the first run.
+  controls[Controls::kStopButton].textColour = toolkit::kGrey;
+}
 
 void MainWindowModel::StartTrackingLog() {
   log.ClearTrackingLog();
@@ -81,6 +86,10 @@ void MainWindowModel::writeDescription() {
   description::WriteDescriptionFile(description, *this);
 }
 
+void MainWindowModel::openInTextEditor(const std::string& path) {
+  OpenInEditor(*this, "", path);
+}
+
 void MainWindowModel::ListFilesClicked() {
   runCommand([this] {
     auto context = inputContext();
@@ -90,6 +99,9 @@ void MainWindowModel::ListFilesClicked() {
 
 void MainWindowModel::BuildGridClicked() {
   runCommand([this] {
+    // "stop" stays active after a listing: a stop answered since then, with
+    // nothing running, must not cut this grid short at its first line.
+    input.stopRequested = false;
     auto context = gridContext();
     grid::SpeedButton_creer_listes_date_cleanClick(context);
   });

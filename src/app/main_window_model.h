@@ -21,6 +21,10 @@
 
 namespace varek::app {
 
+// The maker's page of its field and laboratory programs, where updates are
+// found ("mise à jour"), until a program setting names another.
+inline constexpr const char* kUpdatePageAddress = "https://varek.example.org/programmes/";
+
 // The pickers of the period's start and end: each pair holds one full
 // date-time (days since 30/12/1899); the date picker edits its date part,
 // the time picker its time of day. The period's texts are in grid.period.
@@ -69,6 +73,8 @@ class MainWindowModel : public description::DescriptionFileHooks,
   // the command-line run).
   void saveDescription() override;
   void showSourceKind() override {}
+  // The file in the description's text editor (a full path).
+  void openInTextEditor(const std::string& path) override;
   // engine::EngineHooks: the results writer's save, the plain write of the
   // description file, never a question in the middle of writing results.
   void writeDescription() override;
@@ -95,6 +101,9 @@ class MainWindowModel : public description::DescriptionFileHooks,
   bool greyPalette = false;
   platform::CustomColours customColours{};
   bool customColoursMade = false;
+
+  // The web page "mise à jour" opens.
+  std::string updatePageAddress = kUpdatePageAddress;
 };
 
 }  // namespace varek::app

@@ -140,6 +140,8 @@ void ResetDisplay(EngineContext& context) {
   toolkit::ControlStates& controls = context.controls;
   controls.setCaption(Controls::kMessageMemo, "");
   controls.setCaption(Controls::kResultViewControl, "");
+  controls.setCaption(Controls::kValuesViewControl, "");
+  controls.show(Controls::kValuesViewControl, false);
   controls.show(Controls::kResultListControl, false);
   context.input.previewVisible = false;
   controls[Controls::kGridButton].textColour = toolkit::kBlue;

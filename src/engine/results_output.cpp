@@ -415,6 +415,7 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 
   context.controls.setCaption(Controls::kResultViewControl, text);
   context.controls.show(Controls::kResultViewControl, true);
+  context.controls.show(Controls::kValuesViewControl, false);
   // A clipboard source keeps its text: the user may list it again.
   if (context.input.sourceKind != input::TSourceKind::Clipboard)
     context.ports.clipboard.setText(text);

@@ -21,6 +21,14 @@ std::string_view questionName(QuestionId id) {
       return "HandlerFailed";
     case QuestionId::SaveDescription:
       return "SaveDescription";
+    case QuestionId::EditorNotStarted:
+      return "EditorNotStarted";
+    case QuestionId::ManualMissing:
+      return "ManualMissing";
+    case QuestionId::ManualReaderMissing:
+      return "ManualReaderMissing";
+    case QuestionId::ValuesCopied:
+      return "ValuesCopied";
     case QuestionId::SheetNumberNotWhole:
       return "SheetNumberNotWhole";
     case QuestionId::WorkbookUnreadable:

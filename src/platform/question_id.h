@@ -25,6 +25,12 @@ enum class QuestionId {
   HandlerFailed,    // the standard error report of a handler ended by an unexpected error
   SaveDescription,  // save the description in its folder? (Oui / Non / Annuler)
 
+  // --- Outside programs and the result viewers
+  EditorNotStarted,     // the text editor could not be started: take the default editor?
+  ManualMissing,        // the user manual is not beside the program
+  ManualReaderMissing,  // no program could open the manual
+  ValuesCopied,         // the values-only lines went to the clipboard
+
   // --- Data sources
   SheetNumberNotWhole,  // the workbook's sheet number is not a whole number
   WorkbookUnreadable,   // the workbook file cannot be read

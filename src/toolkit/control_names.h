@@ -86,6 +86,7 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
+<<<<<<< HEAD
   // The description zone: the directories, the source, the layout fields, the
   // file-name decoding and the right-hand column of command buttons.
   static constexpr ControlName kDataDirectoryButton{
@@ -177,6 +178,11 @@ struct Controls {
   static constexpr ControlName kColumnsToExtractField{"Edit_col_cochee"};
   static constexpr ControlName kListColumnsButton{
       "Panel_button_colonnes"};  // "lister les colonnes"
+=======
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+>>>>>>> main
 
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
@@ -221,6 +227,7 @@ struct Controls {
                                    kHelpMemo,
                                    kShutdownPanel,
                                    kShutdownLabel,
+<<<<<<< HEAD
                                    kDataDirectoryButton,
                                    kDataDirectoryLabel,
                                    kDescriptionDirectoryButton,
@@ -287,6 +294,9 @@ struct Controls {
                                    kAlternativeHeadingsField,
                                    kColumnsToExtractField,
                                    kListColumnsButton};
+=======
+                                   kValuesViewControl};
+>>>>>>> main
 };
 
 // Two constants for one control would split its writers.
