@@ -86,7 +86,10 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
-<<<<<<< HEAD
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
   // The description zone: the directories, the source, the layout fields, the
   // file-name decoding and the right-hand column of command buttons.
   static constexpr ControlName kDataDirectoryButton{
@@ -102,9 +105,8 @@ struct Controls {
   static constexpr ControlName kChooseDescriptionButton{
       "SpeedButton_desc_bd"};  // "Choix du fichier de description  *.dsc"
   static constexpr ControlName kNewDescriptionButton{"SpeedButton_nouveau_dsc"};  // "Nouveau"
-  static constexpr ControlName kSaveDescriptionButton{
-      "SpeedButton_Enregistrer_dsc"};  // "Enregistrer"
-  static constexpr ControlName kSaveDescriptionAsButton{
+  static constexpr ControlName kSaveButton{"SpeedButton_Enregistrer_dsc"};        // "Enregistrer"
+  static constexpr ControlName kSaveAsButton{
       "SpeedButton_enreg_description"};                                    // "Enregistrer sous ..."
   static constexpr ControlName kDriveChangeButton{"SpeedButton_changer"};  // "Changer C:\:,D:\:..."
   static constexpr ControlName kDescriptionNameLabel{
@@ -119,18 +121,18 @@ struct Controls {
   static constexpr ControlName kSheetNumberField{"Edit_num_feuille_excel"};
   static constexpr ControlName kHeadingLineLabel{"Label_num_ligne_intitule_col"};  // "en ligne n°"
   static constexpr ControlName kHeadingLineField{"Edit_num_ligne_intitule_col"};
-  static constexpr ControlName kNumColDateTimeLabel{
+  static constexpr ControlName kDateTimeColumnLabel{
       "Label_num_col_datetime"};  // "n° de Col DATE/TIME"
-  static constexpr ControlName kNumColDateTimeField{"Edit_num_col_datetime"};
+  static constexpr ControlName kDateTimeColumnField{"Edit_num_col_datetime"};
   static constexpr ControlName kDateTimePatternLabel{
       "Label_format_datetime_mesure"};  // "format date/heure"
   static constexpr ControlName kDateTimePatternField{"Edit_format_datetime_mesure"};
   static constexpr ControlName kDateTimePatternButton{
       "SpeedButton_format_datetime_mesure"};                            // its pick list
-  static constexpr ControlName kNumColDateLabel{"Label_num_col_date"};  // "n° de Col DATE"
-  static constexpr ControlName kNumColDateField{"Edit_num_col_date"};
-  static constexpr ControlName kNumColTimeLabel{"Label_num_col_time"};  // "n° de Col TIME"
-  static constexpr ControlName kNumColTimeField{"Edit_num_col_time"};
+  static constexpr ControlName kDateColumnLabel{"Label_num_col_date"};  // "n° de Col DATE"
+  static constexpr ControlName kDateColumnField{"Edit_num_col_date"};
+  static constexpr ControlName kTimeColumnLabel{"Label_num_col_time"};  // "n° de Col TIME"
+  static constexpr ControlName kTimeColumnField{"Edit_num_col_time"};
   static constexpr ControlName kDatePatternLabel{
       "Label_format_date_mesure_seule"};  // "format date"
   static constexpr ControlName kDatePatternField{"Edit_format_date_mesure_seule"};
@@ -149,25 +151,25 @@ struct Controls {
   static constexpr ControlName kFirstDataLineLabel{
       "Label_num_ligne_donnee"};  // "1ère donnée en ligne n°"
   static constexpr ControlName kFirstDataLineField{"Edit_num_ligne_donnee"};
-  static constexpr ControlName kInputDecimalSeparatorGroup{
+  static constexpr ControlName kInputDecimalChoice{
       "RadioGroup_DECIMAL_SEPARATOR_entree"};                         // kept, never shown
   static constexpr ControlName kStationRuleLabel{"Label_f_station"};  // " nom de station"
   static constexpr ControlName kStationRuleField{"Edit_f_station"};
   static constexpr ControlName kFileDateRuleLabel{"Label_f_date_fichier"};  // "date (aaaa/mm/jj)"
   static constexpr ControlName kFileDateRuleField{"Edit_f_date_fichier"};
   static constexpr ControlName kFileDateRuleButton{"SpeedButton_f_date_fichier"};  // its pick list
-  static constexpr ControlName kDecodingNoteLabel{
-      "Label_optionnel"};                                          // "optionnel (pour le tri ...)"
-  static constexpr ControlName kManualButton{"SpeedButton_help"};  // "help"
-  static constexpr ControlName kHelpScreenButton{"SpeedButton_aide_plus"};        // "?+"
-  static constexpr ControlName kHelpScreenPlainButton{"SpeedButton_aide_moins"};  // "?-"
-  static constexpr ControlName kColoursButton{"SpeedButton_couleurs"};            // "couleurs"
-  static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};          // "mise à jour"
-  static constexpr ControlName kExitButton{"SpeedButton_exit"};                   // "exit"
-  static constexpr ControlName kLogoLabel{"Label_logo"};  // the program's name
+  static constexpr ControlName kFileNameOptionalLabel{
+      "Label_optionnel"};                                        // "optionnel (pour le tri ...)"
+  static constexpr ControlName kHelpButton{"SpeedButton_help"};  // "help"
+  static constexpr ControlName kHelpScreenButton{"SpeedButton_aide_plus"};   // "?+"
+  static constexpr ControlName kHelpFramesButton{"SpeedButton_aide_moins"};  // "?-"
+  static constexpr ControlName kColoursButton{"SpeedButton_couleurs"};       // "couleurs"
+  static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};     // "mise à jour"
+  static constexpr ControlName kExitButton{"SpeedButton_exit"};              // "exit"
+  static constexpr ControlName kLogoLabel{"Label_logo"};                     // the program's name
 
   // The output format zone: the fields the looks colour and the headings band.
-  static constexpr ControlName kEditorField{"Edit_name_prog_blocnote"};  // "éditeur de texte"
+  static constexpr ControlName kEditorNameField{"Edit_name_prog_blocnote"};  // "éditeur de texte"
   static constexpr ControlName kOutputNameField{"Edit_nom_fic_sortie"};  // "nom fichier de sortie"
   static constexpr ControlName kDecimalsField{"Edit_nb_decimale"};       // "décimales en sortie"
   static constexpr ControlName kNaEquivalencesField{"Edit_equiv_na"};    // "équivalence NA ;;"
@@ -178,11 +180,6 @@ struct Controls {
   static constexpr ControlName kColumnsToExtractField{"Edit_col_cochee"};
   static constexpr ControlName kListColumnsButton{
       "Panel_button_colonnes"};  // "lister les colonnes"
-=======
-  // The result viewers.
-  static constexpr ControlName kValuesViewControl{
-      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
->>>>>>> main
 
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
@@ -227,7 +224,7 @@ struct Controls {
                                    kHelpMemo,
                                    kShutdownPanel,
                                    kShutdownLabel,
-<<<<<<< HEAD
+                                   kValuesViewControl,
                                    kDataDirectoryButton,
                                    kDataDirectoryLabel,
                                    kDescriptionDirectoryButton,
@@ -236,8 +233,8 @@ struct Controls {
                                    kExampleFileButton,
                                    kChooseDescriptionButton,
                                    kNewDescriptionButton,
-                                   kSaveDescriptionButton,
-                                   kSaveDescriptionAsButton,
+                                   kSaveButton,
+                                   kSaveAsButton,
                                    kDriveChangeButton,
                                    kDescriptionNameLabel,
                                    kMaskLabel,
@@ -249,15 +246,15 @@ struct Controls {
                                    kSheetNumberField,
                                    kHeadingLineLabel,
                                    kHeadingLineField,
-                                   kNumColDateTimeLabel,
-                                   kNumColDateTimeField,
+                                   kDateTimeColumnLabel,
+                                   kDateTimeColumnField,
                                    kDateTimePatternLabel,
                                    kDateTimePatternField,
                                    kDateTimePatternButton,
-                                   kNumColDateLabel,
-                                   kNumColDateField,
-                                   kNumColTimeLabel,
-                                   kNumColTimeField,
+                                   kDateColumnLabel,
+                                   kDateColumnField,
+                                   kTimeColumnLabel,
+                                   kTimeColumnField,
                                    kDatePatternLabel,
                                    kDatePatternField,
                                    kDatePatternButton,
@@ -270,21 +267,21 @@ struct Controls {
                                    kEndTagField,
                                    kFirstDataLineLabel,
                                    kFirstDataLineField,
-                                   kInputDecimalSeparatorGroup,
+                                   kInputDecimalChoice,
                                    kStationRuleLabel,
                                    kStationRuleField,
                                    kFileDateRuleLabel,
                                    kFileDateRuleField,
                                    kFileDateRuleButton,
-                                   kDecodingNoteLabel,
-                                   kManualButton,
+                                   kFileNameOptionalLabel,
+                                   kHelpButton,
                                    kHelpScreenButton,
-                                   kHelpScreenPlainButton,
+                                   kHelpFramesButton,
                                    kColoursButton,
                                    kUpdateButton,
                                    kExitButton,
                                    kLogoLabel,
-                                   kEditorField,
+                                   kEditorNameField,
                                    kOutputNameField,
                                    kDecimalsField,
                                    kNaEquivalencesField,
@@ -294,9 +291,6 @@ struct Controls {
                                    kAlternativeHeadingsField,
                                    kColumnsToExtractField,
                                    kListColumnsButton};
-=======
-                                   kValuesViewControl};
->>>>>>> main
 };
 
 // Two constants for one control would split its writers.

@@ -89,11 +89,11 @@ QVBoxLayout* DescriptionFileBlock(ZoneWidgets& make) {
   buttons->addWidget(
       make.button(Controls::kNewDescriptionButton, texts::kNewDescriptionButton.view(), NotYet));
   QPushButton* save =
-      make.button(Controls::kSaveDescriptionButton, texts::kSaveDescriptionButton.view(), NotYet);
-  make.hint(save, texts::kSaveDescriptionHint.view(), Controls::kSaveDescriptionButton);
+      make.button(Controls::kSaveButton, texts::kSaveDescriptionButton.view(), NotYet);
+  make.hint(save, texts::kSaveDescriptionHint.view(), Controls::kSaveButton);
   buttons->addWidget(save);
-  buttons->addWidget(make.button(Controls::kSaveDescriptionAsButton,
-                                 texts::kSaveDescriptionAsButton.view(), NotYet));
+  buttons->addWidget(
+      make.button(Controls::kSaveAsButton, texts::kSaveDescriptionAsButton.view(), NotYet));
   QPushButton* drive =
       make.button(Controls::kDriveChangeButton, texts::kDriveChangeButton.view(), NotYet);
   make.hint(drive, texts::kDriveChangeHint.view(), Controls::kDriveChangeButton);
@@ -180,15 +180,15 @@ QHBoxLayout* DateTimeBlock(ZoneWidgets& make) {
   auto* grid = new QGridLayout;
   grid->setSpacing(2);
   PatternLine(make, grid, fields::Edit_num_col_datetime, texts::kNumColDateTimeLabel.view(),
-              Controls::kNumColDateTimeLabel, fields::Edit_format_datetime_mesure,
+              Controls::kDateTimeColumnLabel, fields::Edit_format_datetime_mesure,
               texts::kDateTimePatternLabel.view(), Controls::kDateTimePatternLabel,
               Controls::kDateTimePatternButton, texts::kDateTimePickListName.view());
   PatternLine(make, grid, fields::Edit_num_col_date, texts::kNumColDateLabel.view(),
-              Controls::kNumColDateLabel, fields::Edit_format_date_mesure_seule,
+              Controls::kDateColumnLabel, fields::Edit_format_date_mesure_seule,
               texts::kDatePatternLabel.view(), Controls::kDatePatternLabel,
               Controls::kDatePatternButton, texts::kDatePickListName.view());
   PatternLine(make, grid, fields::Edit_num_col_time, texts::kNumColTimeLabel.view(),
-              Controls::kNumColTimeLabel, fields::Edit_format_time_mesure_seul,
+              Controls::kTimeColumnLabel, fields::Edit_format_time_mesure_seul,
               texts::kTimePatternLabel.view(), Controls::kTimePatternLabel,
               Controls::kTimePatternButton, texts::kTimePickListName.view());
   line->addLayout(grid);
@@ -259,7 +259,7 @@ QHBoxLayout* DataAndSeparatorsBlock(ZoneWidgets& make) {
   QGroupBox* decimal = make.choiceField(fields::RadioGroup_DECIMAL_SEPARATOR_entree,
                                         texts::kInputDecimalSeparatorGroup.view(),
                                         {texts::kDecimalComma.view(), texts::kDecimalPoint.view()});
-  make.binder().bindControl(decimal, Controls::kInputDecimalSeparatorGroup);
+  make.binder().bindControl(decimal, Controls::kInputDecimalChoice);
   decimal->hide();  // numbers are read with the computer's own separator
   line->addWidget(decimal);
   line->addStretch(1);  // the room left over, so that the fields keep their order
@@ -285,7 +285,7 @@ QHBoxLayout* DecodingBlock(ZoneWidgets& make) {
   pickList->setAccessibleName(platform::toQString(texts::kFileDatePickListName.view()));
   pickList->setMaximumWidth(pickList->fontMetrics().horizontalAdvance(pickList->text()) * 3);
   line->addWidget(pickList);
-  line->addWidget(make.label(texts::kDecodingNote.view(), Controls::kDecodingNoteLabel));
+  line->addWidget(make.label(texts::kDecodingNote.view(), Controls::kFileNameOptionalLabel));
   line->addWidget(make.label(texts::kFileNameLabel.view(), Controls::kFileNameLabel), 1);
   return line;
 }
@@ -297,16 +297,15 @@ QVBoxLayout* CommandColumn(ZoneWidgets& make) {
   auto* column = new QVBoxLayout;
   column->setSpacing(2);
   app::MainWindowModel& model = make.model();
-  column->addWidget(make.button(Controls::kManualButton, texts::kManualButton.view(),
+  column->addWidget(make.button(Controls::kHelpButton, texts::kManualButton.view(),
                                 [&model] { model.runHandler([&] { app::OpenManual(model); }); }));
   column->addWidget(
       make.button(Controls::kHelpScreenButton, texts::kHelpScreenButton.view(), NotYet));
   column->addWidget(
-      make.button(Controls::kHelpScreenPlainButton, texts::kHelpScreenPlainButton.view(), NotYet));
+      make.button(Controls::kHelpFramesButton, texts::kHelpScreenPlainButton.view(), NotYet));
   column->addWidget(make.button(Controls::kColoursButton, texts::kColoursButton.view(), NotYet));
-  column->addWidget(make.button(Controls::kUpdateButton, texts::kUpdateButton.view(), [&model] {
-    model.runHandler([&] { app::OpenUpdatePage(model); });
-  }));
+  column->addWidget(make.button(Controls::kUpdateButton, texts::kUpdateButton.view(),
+                                [&model] { app::OpenUpdatePage(model); }));
   column->addWidget(make.button(Controls::kExitButton, texts::kExitButton.view(), NotYet));
   QLabel* logo = make.label(texts::kLogo.view(), Controls::kLogoLabel);
   QFont font = logo->font();

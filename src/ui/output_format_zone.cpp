@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "input/columns.h"
 #include "platform/qt/qt_text.h"
@@ -28,19 +29,18 @@ namespace texts = output_format_zone_texts;
 namespace fields = description::fields;
 using toolkit::Controls;
 
-// A field and its label side by side in a grid, from column `at` on.
-QLineEdit* GridField(ZoneWidgets& make, QGridLayout* grid, int row, int at,
-                     std::string_view caption, const char* labelName, description::Field field,
-                     bool number = false) {
+// A field and its label side by side in a grid, from column `at` on; the
+// field spans `span` columns.
+void GridField(ZoneWidgets& make, QGridLayout* grid, int row, int at, std::string_view caption,
+               const char* labelName, description::Field field, bool number = false, int span = 1) {
   QLabel* label = make.label(caption, labelName);
   grid->addWidget(label, row, at);
   QLineEdit* edit = number ? make.numberField(field, label) : make.textField(field, label);
-  grid->addWidget(edit, row, at + 1);
-  return edit;
+  grid->addWidget(edit, row, at + 1, 1, span);
 }
 
-// The editor, the result file's name with "incrément (i)" and the decimals;
-// below them the missing values.
+// The editor, the result file's name with "incrément (i)", the decimals and
+// the missing values.
 QGridLayout* FileAndValuesBlock(ZoneWidgets& make) {
   auto* grid = new QGridLayout;
   grid->setSpacing(3);
@@ -49,20 +49,46 @@ QGridLayout* FileAndValuesBlock(ZoneWidgets& make) {
   GridField(make, grid, 0, 2, texts::kOutputNameLabel.view(), "Label_nom_fic_sortie",
             fields::Edit_nom_fic_sortie);
   grid->addWidget(make.flagField(fields::CheckBox_inc_nom, texts::kIncrementBox.view()), 0, 4);
-  GridField(make, grid, 0, 5, texts::kDecimalsLabel.view(), "Label_nb_decimale",
+  GridField(make, grid, 1, 0, texts::kDecimalsLabel.view(), "Label_nb_decimale",
             fields::Edit_nb_decimale, true);
-  GridField(make, grid, 1, 0, texts::kNaEquivalencesLabel.view(), "Label_equiv_na",
-            fields::Edit_equiv_na);
-  GridField(make, grid, 1, 2, texts::kNaTextLabel.view(), "Label_NA", fields::Edit_NA);
-  GridField(make, grid, 1, 4, texts::kMinNaLabel.view(), "Label_min_na", fields::Edit_min_na);
-  GridField(make, grid, 1, 6, texts::kMaxNaLabel.view(), "Label_max_na", fields::Edit_max_na);
-  grid->setColumnStretch(1, 2);
-  grid->setColumnStretch(3, 2);
+  GridField(make, grid, 1, 2, texts::kNaEquivalencesLabel.view(), "Label_equiv_na",
+            fields::Edit_equiv_na, false, 2);
+  auto* limits = new QHBoxLayout;
+  limits->setSpacing(3);
+  for (const auto& [caption, name, field] :
+       {std::tuple{texts::kNaTextLabel.view(), "Label_NA", fields::Edit_NA},
+        std::tuple{texts::kMinNaLabel.view(), "Label_min_na", fields::Edit_min_na},
+        std::tuple{texts::kMaxNaLabel.view(), "Label_max_na", fields::Edit_max_na}}) {
+    QLabel* label = make.label(caption, name);
+    limits->addWidget(label);
+    limits->addWidget(make.textField(field, label), 1);
+  }
+  grid->addLayout(limits, 2, 0, 1, 5);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
   return grid;
 }
 
-// The output decimal separator, the output separator and the method.
-QHBoxLayout* ChoicesBlock(ZoneWidgets& make) {
+// The help memo, and "aide flottante" with the box it shows.
+QHBoxLayout* FloatingHelp(ZoneWidgets& make) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(4);
+  line->addWidget(make.flagField(fields::CheckBox_aide_flottante, texts::kFloatingHelpBox.view()),
+                  0, Qt::AlignTop);
+  QPlainTextEdit* box = make.memo(Controls::kHelpMemo, texts::kFloatingHelpName.view());
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setMaximumHeight(box->fontMetrics().lineSpacing() * 4 + 12);
+  box->setHidden(!make.model().description.flag(fields::CheckBox_aide_flottante));
+  line->addWidget(box, 1);
+  return line;
+}
+
+// The output decimal separator, the output separator and "aide flottante";
+// below them the method.
+QVBoxLayout* ChoicesBlock(ZoneWidgets& make) {
+  auto* block = new QVBoxLayout;
+  block->setSpacing(3);
   auto* line = new QHBoxLayout;
   line->setSpacing(4);
   line->addWidget(make.choiceField(fields::RadioGroup_DECIMAL_SEPARATOR_sortie,
@@ -73,33 +99,17 @@ QHBoxLayout* ChoicesBlock(ZoneWidgets& make) {
                                    {texts::kOutputTab.view(), texts::kOutputSpace.view(),
                                     texts::kOutputSpaceTab.view(), texts::kOutputSemicolon.view()},
                                    2));
-  line->addWidget(make.choiceField(
+  line->addLayout(FloatingHelp(make), 1);
+  block->addLayout(line);
+  block->addWidget(make.choiceField(
       fields::RadioGroup_methode, texts::kMethodGroup.view(),
       {texts::kMethodMean.view(), texts::kMethodLast.view(), texts::kMethodMax.view(),
        texts::kMethodMin.view(), texts::kMethodFilledMean.view(), texts::kMethodSum.view()},
-      2));
-  return line;
-}
-
-// The help memo, and "aide flottante" with the box it shows.
-QHBoxLayout* HelpBlock(ZoneWidgets& make) {
-  auto* line = new QHBoxLayout;
-  line->setSpacing(4);
+      3));
   QPlainTextEdit* memo = make.memo(Controls::kMessageMemo, texts::kHelpMemoName.view());
   memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6 + 12);
-  line->addWidget(memo, 1);
-  auto* floating = new QVBoxLayout;
-  floating->addWidget(
-      make.flagField(fields::CheckBox_aide_flottante, texts::kFloatingHelpBox.view()));
-  QPlainTextEdit* box = make.memo(Controls::kHelpMemo, texts::kFloatingHelpName.view());
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setMaximumHeight(memo->maximumHeight());
-  box->setHidden(!make.model().description.flag(fields::CheckBox_aide_flottante));
-  floating->addWidget(box);
-  floating->addStretch();
-  line->addLayout(floating);
-  return line;
+  block->addWidget(memo);
+  return block;
 }
 
 // Runs a handler on a double click of the widget it watches.
@@ -190,10 +200,7 @@ QWidget* BuildOutputFormatZone(Binder& binder, QWidget* parent) {
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(3);
   layout->addLayout(FileAndValuesBlock(make));
-  auto* middle = new QHBoxLayout;
-  middle->addLayout(ChoicesBlock(make));
-  middle->addLayout(HelpBlock(make), 1);
-  layout->addLayout(middle);
+  layout->addLayout(ChoicesBlock(make));
   layout->addLayout(HeadingsBand(make));
   binder.render();  // the hints and looks given to the app layer's state
   return zone;

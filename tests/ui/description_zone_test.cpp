@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/window_commands.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
 #include "toolkit/cp1252.h"
@@ -206,10 +207,10 @@ TEST_F(DescriptionZoneTest, FieldsRefuseTheKeysTheyDoNotTake) {
 }
 
 TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {
-  model.controls.show(Controls::kNumColDateLabel, false);
-  model.controls.show(Controls::kNumColDateField, false);
+  model.controls.show(Controls::kDateColumnLabel, false);
+  model.controls.show(Controls::kDateColumnField, false);
   model.controls.show(Controls::kWorkbookNameLabel, false);
-  model.controls[Controls::kSaveDescriptionButton].textColour = toolkit::kRed;
+  model.controls[Controls::kSaveButton].textColour = toolkit::kRed;
   model.controls[Controls::kMaskField].background = 0xD0F0DA;
   model.controls.setCaption(Controls::kDirectoryCountLabel, "12");
   model.controls.setCaption(Controls::kDataDirectoryLabel, "/data/sondes/");
@@ -263,9 +264,22 @@ TEST_F(DescriptionZoneTest, TabGoesThroughTheFieldsInTheirVisualOrder) {
   }
 }
 
+TEST_F(DescriptionZoneTest, HelpOpensTheManualAndUpdateTheUpdatePage) {
+  fakes.home.writeFile(std::string(app::kManualName), "%PDF");
+  control<QPushButton>("SpeedButton_help")->click();
+  control<QPushButton>("SpeedButton_mise_a_jour")->click();
+  ASSERT_EQ(fakes.launcher.started.size(), 2u);
+  EXPECT_EQ(fakes.launcher.started[0].arguments,
+            std::vector<std::string>{fakes.home.text() + std::string(app::kManualName)});
+  EXPECT_EQ(fakes.launcher.started[1].arguments, std::vector<std::string>{model.updatePageAddress});
+  EXPECT_TRUE(fakes.questions.asked().empty());
+}
+
 TEST_F(DescriptionZoneTest, ButtonsOfLaterFeaturesAreShownAndDoNothingYet) {
-  for (const char* name : {"SpeedButton_help", "SpeedButton_mise_a_jour", "SpeedButton_couleurs",
-                           "SpeedButton_exit", "SpeedButton_nouveau_dsc"}) {
+  for (const char* name :
+       {"SpeedButton_choix_rep_donnee", "SpeedButton_desc_bd", "SpeedButton_nouveau_dsc",
+        "SpeedButton_presse_papier", "SpeedButton_format_date_mesure_seule",
+        "SpeedButton_aide_plus", "SpeedButton_couleurs", "SpeedButton_exit"}) {
     SCOPED_TRACE(name);
     auto* button = control<QPushButton>(name);
     ASSERT_NE(button, nullptr);
@@ -273,6 +287,7 @@ TEST_F(DescriptionZoneTest, ButtonsOfLaterFeaturesAreShownAndDoNothingYet) {
     button->click();
   }
   EXPECT_TRUE(fakes.questions.asked().empty());
+  EXPECT_TRUE(fakes.launcher.started.empty());
 }
 
 }  // namespace
