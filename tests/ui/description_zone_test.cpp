@@ -275,6 +275,19 @@ TEST_F(DescriptionZoneTest, HelpOpensTheManualAndUpdateTheUpdatePage) {
   EXPECT_TRUE(fakes.questions.asked().empty());
 }
 
+TEST_F(DescriptionZoneTest, ADoubleClickOnTheDescriptionNameOpensItsFileOnceOneIsChosen) {
+  model.description.setValue(fields::Edit_name_prog_blocnote, "gedit");
+  QTest::mouseDClick(control("Label_description_bd"), Qt::LeftButton);
+  EXPECT_TRUE(fakes.launcher.started.empty());  // no description yet
+
+  model.description.setValue(fields::dossier_description, "/data/desc/");
+  model.description.setDescriptionName("sonde.dsc");
+  QTest::mouseDClick(control("Label_description_bd"), Qt::LeftButton);
+  ASSERT_EQ(fakes.launcher.started.size(), 1u);
+  EXPECT_EQ(fakes.launcher.started[0].program, "gedit");
+  EXPECT_EQ(fakes.launcher.started[0].arguments, std::vector<std::string>{"/data/desc/sonde.dsc"});
+}
+
 TEST_F(DescriptionZoneTest, ButtonsOfLaterFeaturesAreShownAndDoNothingYet) {
   for (const char* name :
        {"SpeedButton_choix_rep_donnee", "SpeedButton_desc_bd", "SpeedButton_nouveau_dsc",
