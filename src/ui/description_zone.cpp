@@ -13,6 +13,7 @@
 
 #include "app/window_commands.h"
 #include "description/data_description.h"
+#include "input/sources.h"
 #include "platform/qt/qt_text.h"
 #include "ui/description_zone_texts.h"
 #include "ui/zone_texts.h"
@@ -30,6 +31,13 @@ using toolkit::Controls;
 // A handler that a later feature fills: the button is there, a click does
 // nothing yet.
 void NotYet() {}
+
+// Enter in the mask and the fields that change how files are listed or
+// read: a quick listing when the description was changed.
+void Relist(app::MainWindowModel& model) {
+  auto context = model.inputContext();
+  input::Edit_masqueKeyDown(context);
+}
 
 QHBoxLayout* row() {
   auto* layout = new QHBoxLayout;
@@ -119,6 +127,7 @@ QHBoxLayout* SourceBlock(ZoneWidgets& make) {
   line->addWidget(maskLabel);
   QLineEdit* mask = make.textField(fields::Edit_masque, maskLabel, description::maskKeyAccepted);
   mask->setMaximumWidth(TextWidth(mask, "*.xlsx"));
+  make.onEnter(mask, Relist);
   line->addWidget(mask);
   QCheckBox* recursive = make.flagField(fields::CheckBox_recursif, texts::kRecursiveBox.view());
   make.hint(recursive, texts::kRecursiveHint.view());
@@ -158,7 +167,9 @@ void PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column
   const int at = grid->rowCount();
   QLabel* label = make.label(columnCaption, columnLabel);
   grid->addWidget(label, at, 0);
-  grid->addWidget(make.numberField(column, label), at, 1);
+  QLineEdit* number = make.numberField(column, label);
+  make.onEnter(number, Relist);
+  grid->addWidget(number, at, 1);
   label = make.label(patternCaption, patternLabel);
   grid->addWidget(label, at, 2);
   QLineEdit* edit = make.textField(pattern, label);
@@ -239,7 +250,9 @@ QHBoxLayout* HeadingsAndDatesBlock(ZoneWidgets& make) {
   QHBoxLayout* headingLine = row();
   QLabel* label = make.label(texts::kHeadingLineLabel.view(), Controls::kHeadingLineLabel);
   headingLine->addWidget(label);
-  headingLine->addWidget(make.numberField(fields::Edit_num_ligne_intitule_col, label));
+  QLineEdit* number = make.numberField(fields::Edit_num_ligne_intitule_col, label);
+  make.onEnter(number, Relist);
+  headingLine->addWidget(number);
   headingLine->addStretch();
   headings->addLayout(headingLine);
   line->addLayout(headings);
@@ -274,6 +287,7 @@ QHBoxLayout* DecodingBlock(ZoneWidgets& make) {
   line->addWidget(label);
   QLineEdit* station = make.textField(fields::Edit_f_station, label);
   make.hint(station, texts::kStationRuleHint.view(), Controls::kStationRuleField);
+  make.onEnter(station, Relist);
   line->addWidget(station);
   label = make.label(texts::kFileDateRuleLabel.view(), Controls::kFileDateRuleLabel);
   line->addWidget(label);

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "input/columns.h"
+#include "input/sources.h"
 #include "platform/qt/qt_text.h"
 #include "ui/output_format_zone_texts.h"
 #include "ui/zone_texts.h"
@@ -29,14 +30,23 @@ namespace texts = output_format_zone_texts;
 namespace fields = description::fields;
 using toolkit::Controls;
 
+// Enter in the fields that change how the files are read: a quick listing
+// when the description was changed.
+void Relist(app::MainWindowModel& model) {
+  auto context = model.inputContext();
+  input::Edit_masqueKeyDown(context);
+}
+
 // A field and its label side by side in a grid, from column `at` on; the
 // field spans `span` columns.
-void GridField(ZoneWidgets& make, QGridLayout* grid, int row, int at, std::string_view caption,
-               const char* labelName, description::Field field, bool number = false, int span = 1) {
+QLineEdit* GridField(ZoneWidgets& make, QGridLayout* grid, int row, int at,
+                     std::string_view caption, const char* labelName, description::Field field,
+                     bool number = false, int span = 1) {
   QLabel* label = make.label(caption, labelName);
   grid->addWidget(label, row, at);
   QLineEdit* edit = number ? make.numberField(field, label) : make.textField(field, label);
   grid->addWidget(edit, row, at + 1, 1, span);
+  return edit;
 }
 
 // The editor, the result file's name with "incrément (i)", the decimals and
@@ -46,11 +56,13 @@ QGridLayout* FileAndValuesBlock(ZoneWidgets& make) {
   grid->setSpacing(3);
   GridField(make, grid, 0, 0, texts::kEditorLabel.view(), "Label_name_prog_blocnote",
             fields::Edit_name_prog_blocnote);
-  GridField(make, grid, 0, 2, texts::kOutputNameLabel.view(), "Label_nom_fic_sortie",
-            fields::Edit_nom_fic_sortie);
+  make.onEnter(GridField(make, grid, 0, 2, texts::kOutputNameLabel.view(), "Label_nom_fic_sortie",
+                         fields::Edit_nom_fic_sortie),
+               Relist);
   grid->addWidget(make.flagField(fields::CheckBox_inc_nom, texts::kIncrementBox.view()), 0, 4);
-  GridField(make, grid, 1, 0, texts::kDecimalsLabel.view(), "Label_nb_decimale",
-            fields::Edit_nb_decimale, true);
+  make.onEnter(GridField(make, grid, 1, 0, texts::kDecimalsLabel.view(), "Label_nb_decimale",
+                         fields::Edit_nb_decimale, true),
+               Relist);
   GridField(make, grid, 1, 2, texts::kNaEquivalencesLabel.view(), "Label_equiv_na",
             fields::Edit_equiv_na, false, 2);
   auto* limits = new QHBoxLayout;
@@ -61,7 +73,9 @@ QGridLayout* FileAndValuesBlock(ZoneWidgets& make) {
         std::tuple{texts::kMaxNaLabel.view(), "Label_max_na", fields::Edit_max_na}}) {
     QLabel* label = make.label(caption, name);
     limits->addWidget(label);
-    limits->addWidget(make.textField(field, label), 1);
+    QLineEdit* edit = make.textField(field, label);
+    if (field == fields::Edit_NA) make.onEnter(edit, Relist);
+    limits->addWidget(edit, 1);
   }
   grid->addLayout(limits, 2, 0, 1, 5);
   grid->setColumnStretch(1, 1);
@@ -183,6 +197,10 @@ QGridLayout* HeadingsBand(ZoneWidgets& make) {
   auto* columns = new QLineEdit(make.zone());
   make.binder().bindTextField(columns, fields::Edit_col_cochee);
   columns->setAccessibleName(extract->text());
+  make.onEnter(columns, [](app::MainWindowModel& enteredIn) {
+    auto context = enteredIn.inputContext();
+    input::Edit_col_cocheeKeyDown(context);
+  });
   grid->addWidget(columns, 2, 1);
   grid->addWidget(make.label(texts::kSelectedNames.view(), Controls::kSelectedNamesLabel), 2, 2);
   make.look(Controls::kSelectedNamesLabel, true, toolkit::kRed);

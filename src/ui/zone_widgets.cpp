@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_text.h"
@@ -104,6 +106,22 @@ QPlainTextEdit* ZoneWidgets::memo(toolkit::ControlName name, std::string_view ac
   text->setAccessibleName(toQString(accessibleName));
   binder_.bindControl(text, name);
   return text;
+}
+
+void ZoneWidgets::onEnter(QLineEdit* edit, std::function<void(app::MainWindowModel&)> command) {
+  // Enter emits returnPressed, then editingFinished, whose first handler (the
+  // binder's) hands the edit over; leaving the field emits editingFinished
+  // alone.
+  auto entered = std::make_shared<bool>(false);
+  QObject::connect(edit, &QLineEdit::returnPressed, edit, [entered] { *entered = true; });
+  Binder& binder = binder_;
+  QObject::connect(edit, &QLineEdit::editingFinished, &binder_,
+                   [entered, &binder, command = std::move(command)] {
+                     if (!std::exchange(*entered, false)) return;
+                     app::MainWindowModel& model = binder.model();
+                     model.runCommand([&] { command(model); });
+                     binder.render();
+                   });
 }
 
 void ZoneWidgets::hint(QWidget* widget, std::string_view text,

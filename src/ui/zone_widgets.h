@@ -67,6 +67,10 @@ class ZoneWidgets {
   // A read-only text box showing the caption the app layer gives it.
   QPlainTextEdit* memo(toolkit::ControlName name, std::string_view accessibleName);
 
+  // A command run when Enter is pressed in the field, after the field's edit
+  // was handed over (through MainWindowModel::runCommand, then a render).
+  void onEnter(QLineEdit* edit, std::function<void(app::MainWindowModel&)> command);
+
   // The control's hint as its tooltip; with a name, the app layer's state of
   // the control keeps it unless that state already holds one.
   void hint(QWidget* widget, std::string_view text,

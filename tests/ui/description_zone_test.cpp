@@ -31,6 +31,10 @@ struct DescriptionZoneTest : ::testing::Test {
   Binder binder{model};
   QWidget* zone = BuildDescriptionZone(binder, &window);
 
+  DescriptionZoneTest() {  // a data directory of the test's own
+    model.description.setValue(fields::dossier_choisi, fakes.home.text());
+  }
+
   template <typename Widget = QWidget>
   Widget* control(const char* name) {
     return zone->findChild<Widget*>(QString::fromLatin1(name));
@@ -204,6 +208,22 @@ TEST_F(DescriptionZoneTest, FieldsRefuseTheKeysTheyDoNotTake) {
   }
   EXPECT_EQ(model.description.value(fields::Edit_masque), "txt");
   EXPECT_EQ(model.description.value(fields::Edit_num_ligne_donnee), "7");
+}
+
+TEST_F(DescriptionZoneTest, EnterInTheMaskListsTheFilesOnceTheDescriptionChanged) {
+  auto* mask = control<QLineEdit>("Edit_masque");
+  QTest::keyClick(mask, Qt::Key_Return);  // nothing changed: no listing
+  EXPECT_TRUE(fakes.questions.asked().empty());
+
+  mask->setText(QStringLiteral("dat"));
+  emit mask->editingFinished();  // leaving the field hands the edit over, no more
+  EXPECT_EQ(model.description.value(fields::Edit_masque), "dat");
+  EXPECT_TRUE(fakes.questions.asked().empty());
+
+  QTest::keyClick(mask, Qt::Key_Return);
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            std::vector<std::string>{" Aucun fichier ayant l'extension dat        \n"});
+  EXPECT_EQ(control<QLabel>("Label54")->text(), QStringLiteral("0"));
 }
 
 TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {

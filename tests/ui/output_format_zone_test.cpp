@@ -132,6 +132,16 @@ TEST_F(OutputFormatZoneTest, FieldsShowTheDescriptionAndTheirEditsChangeIt) {
   EXPECT_TRUE(model.description.descriptionModified());
 }
 
+TEST_F(OutputFormatZoneTest, EnterInTheColumnsToExtractTidiesTheList) {
+  model.description.setValue(fields::Edit_num_col_datetime, "1");
+  auto* columns = control<QLineEdit>("Edit_col_cochee");
+  columns->setText(QStringLiteral("1,7; 12.,,"));
+  QTest::keyClick(columns, Qt::Key_Return);
+  EXPECT_EQ(model.description.value(fields::Edit_col_cochee), "7,12");
+  EXPECT_EQ(columns->text(), QStringLiteral("7,12"));
+  EXPECT_TRUE(model.description.descriptionModified());
+}
+
 TEST_F(OutputFormatZoneTest, TheAppLayersStateShowsOnTheWidgets) {
   model.controls.setCaption(Controls::kHeadingsField, "Date;Temp;HR");
   model.controls.setCaption(Controls::kSelectedNamesLabel, "=> Temp | HR");
