@@ -178,6 +178,12 @@ QGridLayout* HeadingsBand(ZoneWidgets& make) {
   make.binder().bindTextField(names, fields::Edit_new_desc_colonne);
   names->setAccessibleName(alternative->text());
   make.hint(names, texts::kAlternativeHeadingsHint.view(), Controls::kAlternativeHeadingsField);
+  // The new headings take effect at the next listing: Enter lists again,
+  // and so does leaving the field once the description changed.
+  make.onFinished(names, [](app::MainWindowModel& changed, bool entered) {
+    if (entered) changed.description.markModified();
+    if (changed.description.descriptionModified()) changed.ListFilesClicked();
+  });
   Binder& binder = make.binder();
   names->installEventFilter(new DoubleClick(
       [&model, &binder] {

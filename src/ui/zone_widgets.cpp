@@ -108,7 +108,8 @@ QPlainTextEdit* ZoneWidgets::memo(toolkit::ControlName name, std::string_view ac
   return text;
 }
 
-void ZoneWidgets::onEnter(QLineEdit* edit, std::function<void(app::MainWindowModel&)> command) {
+void ZoneWidgets::onFinished(QLineEdit* edit,
+                             std::function<void(app::MainWindowModel&, bool)> command) {
   // Enter emits returnPressed, then editingFinished, whose first handler (the
   // binder's) hands the edit over; leaving the field emits editingFinished
   // alone.
@@ -117,11 +118,17 @@ void ZoneWidgets::onEnter(QLineEdit* edit, std::function<void(app::MainWindowMod
   Binder& binder = binder_;
   QObject::connect(edit, &QLineEdit::editingFinished, &binder_,
                    [entered, &binder, command = std::move(command)] {
-                     if (!std::exchange(*entered, false)) return;
+                     const bool enter = std::exchange(*entered, false);
                      app::MainWindowModel& model = binder.model();
-                     model.runCommand([&] { command(model); });
+                     model.runCommand([&] { command(model, enter); });
                      binder.render();
                    });
+}
+
+void ZoneWidgets::onEnter(QLineEdit* edit, std::function<void(app::MainWindowModel&)> command) {
+  onFinished(edit, [command = std::move(command)](app::MainWindowModel& model, bool entered) {
+    if (entered) command(model);
+  });
 }
 
 void ZoneWidgets::hint(QWidget* widget, std::string_view text,

@@ -67,8 +67,12 @@ class ZoneWidgets {
   // A read-only text box showing the caption the app layer gives it.
   QPlainTextEdit* memo(toolkit::ControlName name, std::string_view accessibleName);
 
-  // A command run when Enter is pressed in the field, after the field's edit
-  // was handed over (through MainWindowModel::runCommand, then a render).
+  // A command run when the field is left or Enter is pressed in it (`entered`),
+  // after the field's edit was handed over (through
+  // MainWindowModel::runCommand, then a render).
+  void onFinished(QLineEdit* edit,
+                  std::function<void(app::MainWindowModel&, bool entered)> command);
+  // The same on Enter only.
   void onEnter(QLineEdit* edit, std::function<void(app::MainWindowModel&)> command);
 
   // The control's hint as its tooltip; with a name, the app layer's state of

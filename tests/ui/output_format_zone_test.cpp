@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
@@ -29,6 +30,10 @@ struct OutputFormatZoneTest : ::testing::Test {
   QWidget window;
   Binder binder{model};
   QWidget* zone = BuildOutputFormatZone(binder, &window);
+
+  OutputFormatZoneTest() {  // a data directory of the test's own
+    model.description.setValue(fields::dossier_choisi, fakes.home.text());
+  }
 
   template <typename Widget = QWidget>
   Widget* control(const char* name) {
@@ -140,6 +145,24 @@ TEST_F(OutputFormatZoneTest, EnterInTheColumnsToExtractTidiesTheList) {
   EXPECT_EQ(model.description.value(fields::Edit_col_cochee), "7,12");
   EXPECT_EQ(columns->text(), QStringLiteral("7,12"));
   EXPECT_TRUE(model.description.descriptionModified());
+}
+
+TEST_F(OutputFormatZoneTest, NewAlternativeHeadingsListTheFilesAgain) {
+  model.input.fileCount = 0;  // a listing was made
+  auto* names = control<QLineEdit>("Edit_new_desc_colonne");
+  const auto listed = [&] {
+    const auto& lines = model.log.lines();
+    return std::count(lines.begin(), lines.end(), "       --> Lire le fichier");
+  };
+  emit names->editingFinished();  // left unchanged: no listing
+  EXPECT_EQ(listed(), 0);
+  names->setText(QStringLiteral("Date;T1"));
+  emit names->editingFinished();  // left changed
+  EXPECT_EQ(model.description.value(fields::Edit_new_desc_colonne), "Date;T1");
+  EXPECT_EQ(listed(), 1);
+  model.description.clearModified();
+  QTest::keyClick(names, Qt::Key_Return);  // Enter lists whatever changed
+  EXPECT_EQ(listed(), 2);
 }
 
 TEST_F(OutputFormatZoneTest, TheAppLayersStateShowsOnTheWidgets) {
