@@ -1,6 +1,9 @@
 #include "app/main_window_model.h"
 
 #include "app/app_texts.h"
+#include "app/looks.h"
+#include "app/period_controls.h"
+#include "app/program_files.h"
 #include "app/program_title.h"
 #include "app/window_commands.h"
 #include "engine/processing_run.h"
@@ -17,9 +20,11 @@ namespace fields = description::fields;
 
 MainWindowModel::MainWindowModel(const platform::Ports& ports, std::string executablePath)
     : ports(ports),
+      executablePath(executablePath),
       windowTitle(StartWindowTitle(executablePath)),
       description(description::makeDefaultContext(ports.folders, ports.clock)),
       dateParser(log, ports.clock) {
+  controls.show(Controls::kColourPanel, false);  // shown by "couleurs" only
   controls.setCaption(Controls::kResultNameLabel, kNoResultName);
   // "stop" stops nothing before the first run.
   controls[Controls::kStopButton].textColour = toolkit::kGrey;
@@ -105,13 +110,16 @@ void MainWindowModel::BuildGridClicked() {
     auto context = gridContext();
     grid::SpeedButton_creer_listes_date_cleanClick(context);
   });
+  ShowPeriodTexts(*this);  // a corrected period shows in the pickers
 }
 
 void MainWindowModel::ProcessClicked() {
   runCommand([this] {
+    trackingWindowSize = TrackingWindowSize::Large;  // a run shows its account large
     auto context = engineContext();
     engine::StartProcessing(context);
   });
+  ShowPeriodTexts(*this);
 }
 
 input::InputContext MainWindowModel::inputContext() {
@@ -127,6 +135,18 @@ engine::EngineContext MainWindowModel::engineContext() {
                                dateParser,  controls, ports, *this, *this};
 }
 
+void MainWindowModel::showSourceKind() {
+  ShowSourceKind(*this);
+}
+
+void MainWindowModel::showDescriptionFields() {
+  ShowDescriptionFields(*this);
+}
+
+void MainWindowModel::refreshSaveButtons() {
+  RefreshSaveButtons(*this);
+}
+
 void MainWindowModel::refreshListingCaption() {
   controls.setCaption(
       Controls::kListingButton,
@@ -135,8 +155,20 @@ void MainWindowModel::refreshListingCaption() {
 
 void MainWindowModel::refreshAfterRead(const description::TDataDescription&) {
   controls.setCaption(Controls::kHeadingsField, "");
+  ShowDescriptionFields(*this);
+  ApplyOffsetLook(*this);
+  ApplyDriftLook(*this);
+  RefreshHeadingsPreview(*this);
   auto context = inputContext();
   input::DeriveSourceKind(context);
+}
+
+void MainWindowModel::writePeriodFile() {
+  WritePeriodFile(*this);
+}
+
+void MainWindowModel::writeProgramSettings(const description::TDataDescription&) {
+  WriteColours(*this);
 }
 
 void MainWindowModel::refreshSource(const description::TDataDescription&) {

@@ -33,6 +33,9 @@ struct PeriodPickers {
   double end = 0;
 };
 
+// The tracking window's two sizes ("petite", "grande").
+enum class TrackingWindowSize { Small, Large };
+
 class MainWindowModel : public description::DescriptionFileHooks,
                         public input::InputHooks,
                         public engine::EngineHooks {
@@ -68,11 +71,19 @@ class MainWindowModel : public description::DescriptionFileHooks,
   void refreshListingCaption() override;
   void refreshAfterRead(const description::TDataDescription&) override;
   void refreshSource(const description::TDataDescription&) override;
+  // The period file and the program-settings file, written with the
+  // description (and the period file by the run, engine::EngineHooks).
+  bool periodModified() const override { return grid.periodModified; }
+  void writePeriodFile() override;
+  void writeProgramSettings(const description::TDataDescription&) override;
 
   // input::InputHooks: "Enregistrer" from the listing (the plain write in
   // the command-line run).
   void saveDescription() override;
-  void showSourceKind() override {}
+  void showSourceKind() override;
+  void showDescriptionFields() override;
+  // description::DescriptionFileHooks: the save buttons' colouring.
+  void refreshSaveButtons() override;
   // The file in the description's text editor (a full path).
   void openInTextEditor(const std::string& path) override;
   // engine::EngineHooks: the results writer's save, the plain write of the
@@ -84,6 +95,8 @@ class MainWindowModel : public description::DescriptionFileHooks,
   bool askBeforeSaving = true;
 
   platform::Ports ports;
+  // The program's settings files are named after it (varek.prm, varek.2dt).
+  std::string executablePath;
   std::string windowTitle;
   description::TDataDescription description;
   input::InputState input;
@@ -95,6 +108,12 @@ class MainWindowModel : public description::DescriptionFileHooks,
   engine::TProcessingRun run;
   engine::ProcessingResults results;
 
+  // The description named on the command line, and the guard of the
+  // start-up sequence's activations (start_up.h).
+  std::string commandLinePath;
+  bool startUpRunning = false;
+  bool startUpArmed = true;
+
   // The program colours in use, the palette choice, and the colour
   // chooser's custom colours (made at its first opening, kept until the end).
   ProgramColours colours;
@@ -102,6 +121,12 @@ class MainWindowModel : public description::DescriptionFileHooks,
   platform::CustomColours customColours{};
   bool customColoursMade = false;
 
+  // With the data between tags, the first-data-line label and field sit
+  // right of the start-tag field; with a line number they take the
+  // start-tag label's place. The window's layout follows this flag.
+  bool firstDataLineBesideStartTag = false;
+  // The tracking window's size: "petite" or "grande" checked.
+  TrackingWindowSize trackingWindowSize = TrackingWindowSize::Small;
   // The web page "mise à jour" opens.
   std::string updatePageAddress = kUpdatePageAddress;
 };

@@ -21,6 +21,8 @@ std::string_view questionName(QuestionId id) {
       return "HandlerFailed";
     case QuestionId::SaveDescription:
       return "SaveDescription";
+    case QuestionId::ClearTrackingLog:
+      return "ClearTrackingLog";
     case QuestionId::EditorNotStarted:
       return "EditorNotStarted";
     case QuestionId::ManualMissing:
@@ -137,6 +139,26 @@ std::string_view questionName(QuestionId id) {
       return "TemporaryDescription";
     case QuestionId::DecimalsNotWhole:
       return "DecimalsNotWhole";
+    case QuestionId::StartUpLastDescription:
+      return "StartUpLastDescription";
+    case QuestionId::StartUpDescriptionFolderMissing:
+      return "StartUpDescriptionFolderMissing";
+    case QuestionId::LeaveClipboardDescription:
+      return "LeaveClipboardDescription";
+    case QuestionId::LeaveConfirm:
+      return "LeaveConfirm";
+    case QuestionId::PeriodZeroStartTime:
+      return "PeriodZeroStartTime";
+    case QuestionId::PeriodZeroEndTime:
+      return "PeriodZeroEndTime";
+    case QuestionId::PeriodZeroStepTime:
+      return "PeriodZeroStepTime";
+    case QuestionId::PeriodCopyDate:
+      return "PeriodCopyDate";
+    case QuestionId::PeriodCopyRoundedDate:
+      return "PeriodCopyRoundedDate";
+    case QuestionId::PeriodCopyStep:
+      return "PeriodCopyStep";
   }
   return "?";
 }

@@ -22,8 +22,9 @@ enum class QuestionId {
   TooManyNaEquivalences,    // more than 7 missing-value equivalences typed
 
   // --- Main window
-  HandlerFailed,    // the standard error report of a handler ended by an unexpected error
-  SaveDescription,  // save the description in its folder? (Oui / Non / Annuler)
+  HandlerFailed,     // the standard error report of a handler ended by an unexpected error
+  SaveDescription,   // save the description in its folder? (Oui / Non / Annuler)
+  ClearTrackingLog,  // empty the tracking window's text?
 
   // --- Outside programs and the result viewers
   EditorNotStarted,     // the text editor could not be started: take the default editor?
@@ -102,6 +103,20 @@ enum class QuestionId {
   RunFinished,           // the closing message of a run
   TemporaryDescription,  // the description is temporary: save it under a final name?
   DecimalsNotWhole,      // the output decimals setting is not a whole number
+
+  // --- Start-up and leaving
+  StartUpLastDescription,           // reopen the last description used?
+  StartUpDescriptionFolderMissing,  // the last description's folder is gone: the program's instead
+  LeaveClipboardDescription,        // save a description of its own for the clipboard's data?
+  LeaveConfirm,                     // "Quitter  ?"
+
+  // --- Period and step controls
+  PeriodZeroStartTime,    // set the start time of day to 00:00:00?
+  PeriodZeroEndTime,      // set the end time of day to 00:00:00?
+  PeriodZeroStepTime,     // set the step time to 00:00:00?
+  PeriodCopyDate,         // copy a clickable date into the start or the end?
+  PeriodCopyRoundedDate,  // copy a first or last record's date, rounded to the step or as shown?
+  PeriodCopyStep,         // copy the last run's step?
 };
 
 // The identifier as written in the source ("GridCreate"), for test output;

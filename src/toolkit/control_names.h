@@ -86,100 +86,151 @@ struct Controls {
   static constexpr ControlName kShutdownPanel{"Panel_arret_PC"};  // the count-down to shutdown
   static constexpr ControlName kShutdownLabel{"Label_arret_PC"};  // its seconds left
 
-  // The result viewers.
-  static constexpr ControlName kValuesViewControl{
-      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
-
-  // The description zone: the directories, the source, the layout fields, the
-  // file-name decoding and the right-hand column of command buttons.
-  static constexpr ControlName kDataDirectoryButton{
-      "SpeedButton_choix_rep_donnee"};  // "Répertoire des données"
-  static constexpr ControlName kDataDirectoryLabel{"Label_repertoire"};  // the data directory
-  static constexpr ControlName kDescriptionDirectoryButton{
-      "SpeedButton_choix_rep_desc"};  // "Répertoire des descriptions"
+  // Start-up, leaving and the period controls.
+  static constexpr ControlName kPleaseWaitLabel{"Label_patientez"};  // "patientez..." at start-up
+  static constexpr ControlName kDataDirectoryLabel{"Label_repertoire"};  // "répertoire données"
   static constexpr ControlName kDescriptionDirectoryLabel{
-      "Label_rep_description"};  // the description directory
-  static constexpr ControlName kClipboardButton{"SpeedButton_presse_papier"};  // "Presse-papier"
-  static constexpr ControlName kExampleFileButton{
-      "SpeedButton_choix_fic_donnee"};  // "Exemplaire de fichier de données"
-  static constexpr ControlName kChooseDescriptionButton{
-      "SpeedButton_desc_bd"};  // "Choix du fichier de description  *.dsc"
-  static constexpr ControlName kNewDescriptionButton{"SpeedButton_nouveau_dsc"};  // "Nouveau"
-  static constexpr ControlName kSaveButton{"SpeedButton_Enregistrer_dsc"};        // "Enregistrer"
-  static constexpr ControlName kSaveAsButton{
-      "SpeedButton_enreg_description"};                                    // "Enregistrer sous ..."
-  static constexpr ControlName kDriveChangeButton{"SpeedButton_changer"};  // "Changer C:\:,D:\:..."
-  static constexpr ControlName kDescriptionNameLabel{
-      "Label_description_bd"};                              // the name, bold blue
+      "Label_rep_description"};                             // "répertoire description"
+  static constexpr ControlName kMinNaField{"Edit_min_na"};  // "Min => NA"
+  static constexpr ControlName kMaxNaField{"Edit_max_na"};  // "Max => NA"
+  static constexpr ControlName kInputDecimalChoice{
+      "RadioGroup_DECIMAL_SEPARATOR_entree"};  // hidden: numbers read with the computer's
+  static constexpr ControlName kStartTextLabel{"Label_temps_deb"};            // the period's start
+  static constexpr ControlName kEndTextLabel{"Label_temps_fin"};              // the period's end
+  static constexpr ControlName kStartWeekdayLabel{"Label_jour_semaine_deb"};  // its weekday
+  static constexpr ControlName kEndWeekdayLabel{"Label_jour_semaine_fin"};    // its weekday
+  static constexpr ControlName kStepTimePicker{"TimePicker_pas"};             // unit hh:mn:ss
+  static constexpr ControlName kStepTimeCaption{"Label57"};         // "heure:minute:seconde"
+  static constexpr ControlName kZeroStepButton{"SpeedButton_pas"};  // "O" of the step time
+  static constexpr ControlName kStepCountSpinBox{
+      "SpinEdit_pas_jour_mois_annee"};                     // units jour, mois, année
+  static constexpr ControlName kStepUnitLabel{"Label56"};  // "jour", "mois" or "année"
+  // The window's looks: the groups the description shows or hides, the
+  // offset and drift controls, the save buttons, the tracking window, the
+  // colour panel and every control the program colours reach.
+  static constexpr ControlName kMainWindow{"Form1"};
+  static constexpr ControlName kChartsWindow{"Form2"};
   static constexpr ControlName kMaskLabel{"Label_masque"};  // "extension"
   static constexpr ControlName kMaskField{"Edit_masque"};
-  static constexpr ControlName kDirectoryCountCaptionLabel{
-      "Label_nb_fichiers"};  // "nb de ces fichiers dans ce rép. :"
-  static constexpr ControlName kWorkbookLabel{"Label_fichier_excel"};         // "fichier Excel"
+  static constexpr ControlName kClipboardButton{"SpeedButton_presse_papier"};  // "Presse-papier"
+  static constexpr ControlName kWorkbookLabel{"Label_fichier_excel"};          // "fichier Excel"
   static constexpr ControlName kWorkbookNameLabel{"Label_nom_fic_excel"};     // the workbook's name
   static constexpr ControlName kSheetNumberLabel{"Label_num_feuille_excel"};  // "feuille n°"
   static constexpr ControlName kSheetNumberField{"Edit_num_feuille_excel"};
-  static constexpr ControlName kHeadingLineLabel{"Label_num_ligne_intitule_col"};  // "en ligne n°"
-  static constexpr ControlName kHeadingLineField{"Edit_num_ligne_intitule_col"};
-  static constexpr ControlName kDateTimeColumnLabel{
-      "Label_num_col_datetime"};  // "n° de Col DATE/TIME"
-  static constexpr ControlName kDateTimeColumnField{"Edit_num_col_datetime"};
-  static constexpr ControlName kDateTimePatternLabel{
-      "Label_format_datetime_mesure"};  // "format date/heure"
-  static constexpr ControlName kDateTimePatternField{"Edit_format_datetime_mesure"};
-  static constexpr ControlName kDateTimePatternButton{
-      "SpeedButton_format_datetime_mesure"};                            // its pick list
-  static constexpr ControlName kDateColumnLabel{"Label_num_col_date"};  // "n° de Col DATE"
-  static constexpr ControlName kDateColumnField{"Edit_num_col_date"};
-  static constexpr ControlName kTimeColumnLabel{"Label_num_col_time"};  // "n° de Col TIME"
-  static constexpr ControlName kTimeColumnField{"Edit_num_col_time"};
-  static constexpr ControlName kDatePatternLabel{
-      "Label_format_date_mesure_seule"};  // "format date"
-  static constexpr ControlName kDatePatternField{"Edit_format_date_mesure_seule"};
-  static constexpr ControlName kDatePatternButton{
-      "SpeedButton_format_date_mesure_seule"};  // its pick list
-  static constexpr ControlName kTimePatternLabel{
-      "Label_format_time_mesure_seul"};  // "format heure"
-  static constexpr ControlName kTimePatternField{"Edit_format_time_mesure_seul"};
-  static constexpr ControlName kTimePatternButton{
-      "SpeedButton_format_time_mesure_seul"};  // its pick list
-  static constexpr ControlName kStartTagLabel{
-      "Label_balise_deb"};  // "balise de début (= ligne n°1)"
-  static constexpr ControlName kStartTagField{"Edit_balise_deb"};
-  static constexpr ControlName kEndTagLabel{"Label_balise_fin"};  // "balise de fin"
-  static constexpr ControlName kEndTagField{"Edit_balise_fin"};
-  static constexpr ControlName kFirstDataLineLabel{
-      "Label_num_ligne_donnee"};  // "1ère donnée en ligne n°"
-  static constexpr ControlName kFirstDataLineField{"Edit_num_ligne_donnee"};
-  static constexpr ControlName kInputDecimalChoice{
-      "RadioGroup_DECIMAL_SEPARATOR_entree"};                         // kept, never shown
   static constexpr ControlName kStationRuleLabel{"Label_f_station"};  // " nom de station"
   static constexpr ControlName kStationRuleField{"Edit_f_station"};
   static constexpr ControlName kFileDateRuleLabel{"Label_f_date_fichier"};  // "date (aaaa/mm/jj)"
   static constexpr ControlName kFileDateRuleField{"Edit_f_date_fichier"};
   static constexpr ControlName kFileDateRuleButton{"SpeedButton_f_date_fichier"};  // its pick list
-  static constexpr ControlName kFileNameOptionalLabel{
-      "Label_optionnel"};                                        // "optionnel (pour le tri ...)"
-  static constexpr ControlName kHelpButton{"SpeedButton_help"};  // "help"
-  static constexpr ControlName kHelpScreenButton{"SpeedButton_aide_plus"};   // "?+"
-  static constexpr ControlName kHelpFramesButton{"SpeedButton_aide_moins"};  // "?-"
-  static constexpr ControlName kColoursButton{"SpeedButton_couleurs"};       // "couleurs"
-  static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};     // "mise à jour"
-  static constexpr ControlName kExitButton{"SpeedButton_exit"};              // "exit"
-  static constexpr ControlName kLogoLabel{"Label_logo"};                     // the program's name
-
-  // The output format zone: the fields the looks colour and the headings band.
-  static constexpr ControlName kEditorNameField{"Edit_name_prog_blocnote"};  // "éditeur de texte"
-  static constexpr ControlName kOutputNameField{"Edit_nom_fic_sortie"};  // "nom fichier de sortie"
-  static constexpr ControlName kDecimalsField{"Edit_nb_decimale"};       // "décimales en sortie"
-  static constexpr ControlName kNaEquivalencesField{"Edit_equiv_na"};    // "équivalence NA ;;"
-  static constexpr ControlName kNaTextField{"Edit_NA"};                  // "NA =>"
-  static constexpr ControlName kMinNaField{"Edit_min_na"};               // "Min => NA"
-  static constexpr ControlName kMaxNaField{"Edit_max_na"};               // "Max => NA"
+  static constexpr ControlName kFileNameOptionalLabel{"Label_optionnel"};  // "optionnel (pour ...)"
+  static constexpr ControlName kDateTimeColumnLabel{"Label_num_col_datetime"};
+  static constexpr ControlName kDateTimeColumnField{"Edit_num_col_datetime"};
+  static constexpr ControlName kDateTimePatternLabel{"Label_format_datetime_mesure"};
+  static constexpr ControlName kDateTimePatternField{"Edit_format_datetime_mesure"};
+  static constexpr ControlName kDateTimePatternButton{"SpeedButton_format_datetime_mesure"};
+  static constexpr ControlName kDateColumnLabel{"Label_num_col_date"};
+  static constexpr ControlName kDateColumnField{"Edit_num_col_date"};
+  static constexpr ControlName kTimeColumnLabel{"Label_num_col_time"};
+  static constexpr ControlName kTimeColumnField{"Edit_num_col_time"};
+  static constexpr ControlName kDatePatternLabel{"Label_format_date_mesure_seule"};
+  static constexpr ControlName kDatePatternField{"Edit_format_date_mesure_seule"};
+  static constexpr ControlName kDatePatternButton{"SpeedButton_format_date_mesure_seule"};
+  static constexpr ControlName kTimePatternLabel{"Label_format_time_mesure_seul"};
+  static constexpr ControlName kTimePatternField{"Edit_format_time_mesure_seul"};
+  static constexpr ControlName kTimePatternButton{"SpeedButton_format_time_mesure_seul"};
+  static constexpr ControlName kDatePickList{"ListBox_date"};  // the date-only patterns
+  static constexpr ControlName kDateTimePickList{"ListBox_date_heure"};
+  static constexpr ControlName kTimePickList{"ListBox_heure"};
+  static constexpr ControlName kFileDatePickList{"ListBox_date_fic"};
+  static constexpr ControlName kStartTagLabel{"Label_balise_deb"};
+  static constexpr ControlName kStartTagField{"Edit_balise_deb"};
+  static constexpr ControlName kEndTagLabel{"Label_balise_fin"};
+  static constexpr ControlName kEndTagField{"Edit_balise_fin"};
+  static constexpr ControlName kFirstDataLineLabel{"Label_num_ligne_donnee"};
+  static constexpr ControlName kFirstDataLineField{"Edit_num_ligne_donnee"};
+  static constexpr ControlName kHeadingLineLabel{"Label_num_ligne_intitule_col"};  // "en ligne n°"
+  static constexpr ControlName kHeadingLineField{"Edit_num_ligne_intitule_col"};
+  static constexpr ControlName kOffsetTimePicker{"TimePicker_decalage"};
+  static constexpr ControlName kOffsetTimeLabel{"Label_decalage"};  // "heure:minute:seconde"
+  static constexpr ControlName kOffsetDaysSpin{"SpinEdit_decalage_jour"};
+  static constexpr ControlName kOffsetDaysLabel{"Label_jours"};  // "jours"
+  static constexpr ControlName kOffsetNegativeRadio{"RadioButton_decalage_negatif"};
+  static constexpr ControlName kOffsetPositiveRadio{"RadioButton_decalage_positif"};
+  static constexpr ControlName kDriftWrongTimePicker{"TimePicker_derive_erronee"};
+  static constexpr ControlName kDriftWrongTimeLabel{"Label_derive_erronee"};  // "heure erronée"
+  static constexpr ControlName kDriftTrueTimePicker{"TimePicker_derive_reelle"};
+  static constexpr ControlName kDriftRealTimeLabel{"Label_derive_reelle"};  // "heure réelle"
+  static constexpr ControlName kDriftFoundPicker{"DateTimePicker_constat_derive"};
+  static constexpr ControlName kDriftFindingLabel{"Label_constat_derive"};  // "constat de dérive"
+  static constexpr ControlName kDriftStartPicker{"DateTimePicker_debut_derive"};
+  static constexpr ControlName kDriftStartLabel{"Label_debut_derive"};  // "début de dérive"
+  static constexpr ControlName kOutputNameField{"Edit_nom_fic_sortie"};
   static constexpr ControlName kAlternativeHeadingsField{"Edit_new_desc_colonne"};
   static constexpr ControlName kColumnsToExtractField{"Edit_col_cochee"};
-  static constexpr ControlName kListColumnsButton{
-      "Panel_button_colonnes"};  // "lister les colonnes"
+  static constexpr ControlName kDecimalsField{"Edit_nb_decimale"};
+  static constexpr ControlName kNaEquivalencesField{"Edit_equiv_na"};
+  static constexpr ControlName kNaTextField{"Edit_NA"};
+  static constexpr ControlName kEditorNameField{"Edit_name_prog_blocnote"};
+  static constexpr ControlName kGridListControl{"ListBox_date_clean"};  // the time grid
+  static constexpr ControlName kFileTableControl{"StringGrid1"};
+  static constexpr ControlName kTrackingMemo{"Memo5"};
+  static constexpr ControlName kPreviewMemo{"Memo6"};  // over Memo1
+  static constexpr ControlName kStartDatePicker{"DatePicker_deb"};
+  static constexpr ControlName kStartTimePicker{"TimePicker_deb"};
+  static constexpr ControlName kEndDatePicker{"DatePicker_fin"};
+  static constexpr ControlName kEndTimePicker{"TimePicker_fin"};
+  static constexpr ControlName kDirectoryChooserPanel{"Panel_repertoire"};
+  static constexpr ControlName kStationPanel{"Panel_coche"};  // "Sélection par station ..."
+  static constexpr ControlName kTrackingPanelButton{"Panel_button_suivi"};  // "fenêtre de suivi"
+  static constexpr ControlName kListColumnsButton{"Panel_button_colonnes"};
+  static constexpr ControlName kSaveButton{"SpeedButton_Enregistrer_dsc"};        // "Enregistrer"
+  static constexpr ControlName kSaveAsButton{"SpeedButton_enreg_description"};    // "... sous ..."
+  static constexpr ControlName kTrackingCloseButton{"SpeedButton_fermer_suivi"};  // "X"
+  static constexpr ControlName kTrackingClearButton{"SpeedButton_clear"};         // "clear"
+  static constexpr ControlName kTrackingSmallButton{"RadioButton_fen_suivi_petite"};
+  static constexpr ControlName kTrackingLargeButton{"RadioButton_fen_suivi_grande"};
+  static constexpr ControlName kColourPanel{"Panel_couleurs"};  // "modifier les couleurs ..."
+  static constexpr ControlName kColoursButton{"SpeedButton_couleurs"};             // "couleurs"
+  static constexpr ControlName kBackgroundColourButton{"SpeedButton_fond"};        // "de fond"
+  static constexpr ControlName kButtonsColourButton{"SpeedButton_boutons"};        // "des boutons"
+  static constexpr ControlName kLightGreenColourButton{"SpeedButton_vert_clair"};  // "vert_clair"
+  static constexpr ControlName kAquaColourButton{"SpeedButton_aqua"};              // "aqua"
+  static constexpr ControlName kPaletteChoice{"RadioGroup_coul_nb"};
+  // The other framed command buttons.
+  static constexpr ControlName kExitButton{"SpeedButton_exit"};
+  static constexpr ControlName kDataDirectoryButton{"SpeedButton_choix_rep_donnee"};
+  static constexpr ControlName kDescriptionDirectoryButton{"SpeedButton_choix_rep_desc"};
+  static constexpr ControlName kExampleFileButton{"SpeedButton_choix_fic_donnee"};
+  static constexpr ControlName kChooseDescriptionButton{"SpeedButton_desc_bd"};
+  static constexpr ControlName kNewDescriptionButton{"SpeedButton_nouveau_dsc"};
+  static constexpr ControlName kHelpButton{"SpeedButton_help"};              // "help"
+  static constexpr ControlName kHelpScreenButton{"SpeedButton_aide_plus"};   // "?+"
+  static constexpr ControlName kHelpFramesButton{"SpeedButton_aide_moins"};  // "?-"
+  static constexpr ControlName kEraseUpButton{"SpeedButton_effacer_haut"};
+  static constexpr ControlName kEraseDownButton{"SpeedButton_effacer_bas"};
+  static constexpr ControlName kRemoveOutsideButton{"SpeedButton_sup_hors_intervalle"};
+  static constexpr ControlName kWholeTableButton{"SpeedButton_reaf_tableau"};
+  static constexpr ControlName kSavePartialButton{"SpeedButton_sauver"};  // "sauver ->"
+  static constexpr ControlName kZeroStartTimeButton{"SpeedButton_deb"};   // "O" of the start
+  static constexpr ControlName kZeroEndTimeButton{"SpeedButton_fin"};     // "O" of the end
+  static constexpr ControlName kValuesOnlyButton{"SpeedButton_sans_col_datetime"};
+  static constexpr ControlName kTrackingFileButton{"SpeedButton_fichier_suivi"};
+  static constexpr ControlName kEditResultButton{"SpeedButton_editer"};  // "éditer =>"
+  static constexpr ControlName kDriveChangeButton{"SpeedButton_changer"};
+  static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
+  static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};
+
+  // The result viewers.
+  static constexpr ControlName kValuesViewControl{
+      "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
+  // The description zone's own labels: the description name, the file
+  // count's caption and the logo.
+  static constexpr ControlName kDescriptionNameLabel{
+      "Label_description_bd"};  // the name, bold blue
+  static constexpr ControlName kDirectoryCountCaptionLabel{
+      "Label_nb_fichiers"};                               // "nb de ces fichiers dans ce rép. :"
+  static constexpr ControlName kLogoLabel{"Label_logo"};  // the program's name
 
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
@@ -224,28 +275,36 @@ struct Controls {
                                    kHelpMemo,
                                    kShutdownPanel,
                                    kShutdownLabel,
-                                   kValuesViewControl,
-                                   kDataDirectoryButton,
+                                   kPleaseWaitLabel,
                                    kDataDirectoryLabel,
-                                   kDescriptionDirectoryButton,
                                    kDescriptionDirectoryLabel,
-                                   kClipboardButton,
-                                   kExampleFileButton,
-                                   kChooseDescriptionButton,
-                                   kNewDescriptionButton,
-                                   kSaveButton,
-                                   kSaveAsButton,
-                                   kDriveChangeButton,
-                                   kDescriptionNameLabel,
+                                   kMinNaField,
+                                   kMaxNaField,
+                                   kInputDecimalChoice,
+                                   kStartTextLabel,
+                                   kEndTextLabel,
+                                   kStartWeekdayLabel,
+                                   kEndWeekdayLabel,
+                                   kStepTimePicker,
+                                   kStepTimeCaption,
+                                   kZeroStepButton,
+                                   kStepCountSpinBox,
+                                   kStepUnitLabel,
+                                   kMainWindow,
+                                   kChartsWindow,
                                    kMaskLabel,
                                    kMaskField,
-                                   kDirectoryCountCaptionLabel,
+                                   kClipboardButton,
                                    kWorkbookLabel,
                                    kWorkbookNameLabel,
                                    kSheetNumberLabel,
                                    kSheetNumberField,
-                                   kHeadingLineLabel,
-                                   kHeadingLineField,
+                                   kStationRuleLabel,
+                                   kStationRuleField,
+                                   kFileDateRuleLabel,
+                                   kFileDateRuleField,
+                                   kFileDateRuleButton,
+                                   kFileNameOptionalLabel,
                                    kDateTimeColumnLabel,
                                    kDateTimeColumnField,
                                    kDateTimePatternLabel,
@@ -261,36 +320,90 @@ struct Controls {
                                    kTimePatternLabel,
                                    kTimePatternField,
                                    kTimePatternButton,
+                                   kDatePickList,
+                                   kDateTimePickList,
+                                   kTimePickList,
+                                   kFileDatePickList,
                                    kStartTagLabel,
                                    kStartTagField,
                                    kEndTagLabel,
                                    kEndTagField,
                                    kFirstDataLineLabel,
                                    kFirstDataLineField,
-                                   kInputDecimalChoice,
-                                   kStationRuleLabel,
-                                   kStationRuleField,
-                                   kFileDateRuleLabel,
-                                   kFileDateRuleField,
-                                   kFileDateRuleButton,
-                                   kFileNameOptionalLabel,
-                                   kHelpButton,
-                                   kHelpScreenButton,
-                                   kHelpFramesButton,
-                                   kColoursButton,
-                                   kUpdateButton,
-                                   kExitButton,
-                                   kLogoLabel,
-                                   kEditorNameField,
+                                   kHeadingLineLabel,
+                                   kHeadingLineField,
+                                   kOffsetTimePicker,
+                                   kOffsetTimeLabel,
+                                   kOffsetDaysSpin,
+                                   kOffsetDaysLabel,
+                                   kOffsetNegativeRadio,
+                                   kOffsetPositiveRadio,
+                                   kDriftWrongTimePicker,
+                                   kDriftWrongTimeLabel,
+                                   kDriftTrueTimePicker,
+                                   kDriftRealTimeLabel,
+                                   kDriftFoundPicker,
+                                   kDriftFindingLabel,
+                                   kDriftStartPicker,
+                                   kDriftStartLabel,
                                    kOutputNameField,
+                                   kAlternativeHeadingsField,
+                                   kColumnsToExtractField,
                                    kDecimalsField,
                                    kNaEquivalencesField,
                                    kNaTextField,
-                                   kMinNaField,
-                                   kMaxNaField,
-                                   kAlternativeHeadingsField,
-                                   kColumnsToExtractField,
-                                   kListColumnsButton};
+                                   kEditorNameField,
+                                   kGridListControl,
+                                   kFileTableControl,
+                                   kTrackingMemo,
+                                   kPreviewMemo,
+                                   kStartDatePicker,
+                                   kStartTimePicker,
+                                   kEndDatePicker,
+                                   kEndTimePicker,
+                                   kDirectoryChooserPanel,
+                                   kStationPanel,
+                                   kTrackingPanelButton,
+                                   kListColumnsButton,
+                                   kSaveButton,
+                                   kSaveAsButton,
+                                   kTrackingCloseButton,
+                                   kTrackingClearButton,
+                                   kTrackingSmallButton,
+                                   kTrackingLargeButton,
+                                   kColourPanel,
+                                   kColoursButton,
+                                   kBackgroundColourButton,
+                                   kButtonsColourButton,
+                                   kLightGreenColourButton,
+                                   kAquaColourButton,
+                                   kPaletteChoice,
+                                   kExitButton,
+                                   kDataDirectoryButton,
+                                   kDescriptionDirectoryButton,
+                                   kExampleFileButton,
+                                   kChooseDescriptionButton,
+                                   kNewDescriptionButton,
+                                   kHelpButton,
+                                   kHelpScreenButton,
+                                   kHelpFramesButton,
+                                   kEraseUpButton,
+                                   kEraseDownButton,
+                                   kRemoveOutsideButton,
+                                   kWholeTableButton,
+                                   kSavePartialButton,
+                                   kZeroStartTimeButton,
+                                   kZeroEndTimeButton,
+                                   kValuesOnlyButton,
+                                   kTrackingFileButton,
+                                   kEditResultButton,
+                                   kDriveChangeButton,
+                                   kEraseSelectionButton,
+                                   kUpdateButton,
+                                   kValuesViewControl,
+                                   kDescriptionNameLabel,
+                                   kDirectoryCountCaptionLabel,
+                                   kLogoLabel};
 };
 
 // Two constants for one control would split its writers.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/colour_panel.h"
 #include "app/window_commands.h"
 #include "description/data_description.h"
 #include "input/sources.h"
@@ -305,8 +306,7 @@ QHBoxLayout* DecodingBlock(ZoneWidgets& make) {
 }
 
 // "help", "?+", "?-", "couleurs", "mise à jour", "exit" and the logo. The
-// window connects "exit" to the leaving of the program; "couleurs" shows the
-// colour panel.
+// window connects "exit" (SpeedButton_exit) to the leaving of the program.
 QVBoxLayout* CommandColumn(ZoneWidgets& make) {
   auto* column = new QVBoxLayout;
   column->setSpacing(2);
@@ -317,7 +317,9 @@ QVBoxLayout* CommandColumn(ZoneWidgets& make) {
       make.button(Controls::kHelpScreenButton, texts::kHelpScreenButton.view(), NotYet));
   column->addWidget(
       make.button(Controls::kHelpFramesButton, texts::kHelpScreenPlainButton.view(), NotYet));
-  column->addWidget(make.button(Controls::kColoursButton, texts::kColoursButton.view(), NotYet));
+  column->addWidget(make.button(Controls::kColoursButton, texts::kColoursButton.view(), [&model] {
+    model.runHandler([&] { app::ColoursButtonClicked(model); });
+  }));
   column->addWidget(make.button(Controls::kUpdateButton, texts::kUpdateButton.view(),
                                 [&model] { app::OpenUpdatePage(model); }));
   column->addWidget(make.button(Controls::kExitButton, texts::kExitButton.view(), NotYet));

@@ -284,6 +284,14 @@ TEST_F(DescriptionZoneTest, TabGoesThroughTheFieldsInTheirVisualOrder) {
   }
 }
 
+TEST_F(DescriptionZoneTest, ColoursShowsAndHidesTheColourPanel) {
+  ASSERT_FALSE(model.controls.visible(Controls::kColourPanel));
+  control<QPushButton>("SpeedButton_couleurs")->click();
+  EXPECT_TRUE(model.controls.visible(Controls::kColourPanel));
+  control<QPushButton>("SpeedButton_couleurs")->click();
+  EXPECT_FALSE(model.controls.visible(Controls::kColourPanel));
+}
+
 TEST_F(DescriptionZoneTest, HelpOpensTheManualAndUpdateTheUpdatePage) {
   fakes.home.writeFile(std::string(app::kManualName), "%PDF");
   control<QPushButton>("SpeedButton_help")->click();
