@@ -224,12 +224,9 @@ struct Controls {
   static constexpr ControlName kValuesViewControl{
       "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
 
-  // The description zone's own labels: the description name, the file
-  // count's caption and the logo.
+  // The description zone's own labels: the description name and the logo.
   static constexpr ControlName kDescriptionNameLabel{
-      "Label_description_bd"};  // the name, bold blue
-  static constexpr ControlName kDirectoryCountCaptionLabel{
-      "Label_nb_fichiers"};                               // "nb de ces fichiers dans ce rép. :"
+      "Label_description_bd"};                            // the name, bold blue
   static constexpr ControlName kLogoLabel{"Label_logo"};  // the program's name
 
   // Every control above, once.
@@ -402,7 +399,6 @@ struct Controls {
                                    kUpdateButton,
                                    kValuesViewControl,
                                    kDescriptionNameLabel,
-                                   kDirectoryCountCaptionLabel,
                                    kLogoLabel};
 };
 

@@ -109,7 +109,14 @@ QVBoxLayout* DescriptionFileBlock(ZoneWidgets& make) {
   buttons->addWidget(drive);
   buttons->addStretch();
   block->addLayout(buttons);
-  block->addWidget(DescriptionName(make));
+  QHBoxLayout* name = row();
+  name->addWidget(DescriptionName(make), 1);
+  // "patientez..." while the start-up reopens a description: its caption
+  // and its showing come from the app layer.
+  QLabel* wait = make.label("", Controls::kPleaseWaitLabel);
+  wait->hide();
+  name->addWidget(wait);
+  block->addLayout(name);
   return block;
 }
 
@@ -133,9 +140,11 @@ QHBoxLayout* SourceBlock(ZoneWidgets& make) {
   QCheckBox* recursive = make.flagField(fields::CheckBox_recursif, texts::kRecursiveBox.view());
   make.hint(recursive, texts::kRecursiveHint.view());
   line->addWidget(recursive);
-  line->addWidget(
-      make.label(texts::kDirectoryCountCaption.view(), Controls::kDirectoryCountCaptionLabel));
-  line->addWidget(make.label(texts::kDirectoryCountNone.view(), Controls::kDirectoryCountLabel));
+  QLabel* countCaption = make.label(texts::kDirectoryCountCaption.view(), "Label_nb_fichiers");
+  line->addWidget(countCaption);
+  QLabel* count = make.label(texts::kDirectoryCountNone.view(), Controls::kDirectoryCountLabel);
+  line->addWidget(count);
+  make.followVisibility(countCaption, count);
   line->addStretch(1);  // the room left over, so that the fields keep their order
   return line;
 }

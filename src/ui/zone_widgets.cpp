@@ -1,11 +1,13 @@
 #include "ui/zone_widgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -17,6 +19,29 @@
 namespace varek::ui {
 
 using platform::toQString;
+
+namespace {
+
+// Shows or hides its follower as the widget it watches is shown or hidden.
+class VisibilityFollower final : public QObject {
+ public:
+  VisibilityFollower(QWidget* follower, QWidget* leader)
+      : QObject(leader), follower_(follower), leader_(leader) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && follower_)
+      follower_->setVisible(!leader_->isHidden());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QWidget> follower_;
+  QWidget* leader_;
+};
+
+}  // namespace
 
 bool DigitKey(char key) {
   return key >= '0' && key <= '9';
@@ -106,6 +131,11 @@ QPlainTextEdit* ZoneWidgets::memo(toolkit::ControlName name, std::string_view ac
   text->setAccessibleName(toQString(accessibleName));
   binder_.bindControl(text, name);
   return text;
+}
+
+void ZoneWidgets::followVisibility(QWidget* follower, QWidget* leader) {
+  leader->installEventFilter(new VisibilityFollower(follower, leader));
+  follower->setVisible(!leader->isHidden());
 }
 
 void ZoneWidgets::onFinished(QLineEdit* edit,

@@ -67,6 +67,10 @@ class ZoneWidgets {
   // A read-only text box showing the caption the app layer gives it.
   QPlainTextEdit* memo(toolkit::ControlName name, std::string_view accessibleName);
 
+  // `follower` shown exactly while `leader` is (a caption beside the value
+  // the app layer shows and hides).
+  void followVisibility(QWidget* follower, QWidget* leader);
+
   // A command run when the field is left or Enter is pressed in it (`entered`),
   // after the field's edit was handed over (through
   // MainWindowModel::runCommand, then a render).

@@ -230,15 +230,19 @@ TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {
   model.controls.show(Controls::kDateColumnLabel, false);
   model.controls.show(Controls::kDateColumnField, false);
   model.controls.show(Controls::kWorkbookNameLabel, false);
+  model.controls.show(Controls::kDirectoryCountLabel, false);
   model.controls[Controls::kSaveButton].textColour = toolkit::kRed;
   model.controls[Controls::kMaskField].background = 0xD0F0DA;
   model.controls.setCaption(Controls::kDirectoryCountLabel, "12");
   model.controls.setCaption(Controls::kDataDirectoryLabel, "/data/sondes/");
   model.controls.setCaption(Controls::kDescriptionNameLabel, "sonde.dsc");
+  EXPECT_TRUE(control("Label_patientez")->isHidden());  // until the app layer shows it
+  model.controls.setCaption(Controls::kPleaseWaitLabel, "patientez...");
   binder.render();
   EXPECT_TRUE(control("Label_num_col_date")->isHidden());
   EXPECT_TRUE(control("Edit_num_col_date")->isHidden());
   EXPECT_TRUE(control("Label_nom_fic_excel")->isHidden());
+  EXPECT_TRUE(control("Label_nb_fichiers")->isHidden());  // the count's caption goes with it
   EXPECT_FALSE(control("Edit_num_col_time")->isHidden());
   EXPECT_EQ(control("SpeedButton_Enregistrer_dsc")->palette().color(QPalette::ButtonText),
             QColor(255, 0, 0));
@@ -246,6 +250,11 @@ TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {
             QStringLiteral("enregistrer les modifications"));  // the hint stays
   EXPECT_EQ(control("Edit_masque")->palette().color(QPalette::Base), QColor(0xD0, 0xF0, 0xDA));
   EXPECT_EQ(control<QLabel>("Label54")->text(), QStringLiteral("12"));
+  model.controls.show(Controls::kDirectoryCountLabel, true);
+  binder.render();
+  EXPECT_FALSE(control("Label_nb_fichiers")->isHidden());
+  EXPECT_FALSE(control("Label_patientez")->isHidden());
+  EXPECT_EQ(control<QLabel>("Label_patientez")->text(), QStringLiteral("patientez..."));
   EXPECT_EQ(control<QLabel>("Label_repertoire")->text(), QStringLiteral("/data/sondes/"));
   auto* name = control<QLabel>("Label_description_bd");
   EXPECT_EQ(name->text(), QStringLiteral("sonde.dsc"));
