@@ -163,7 +163,7 @@ QHBoxLayout* WorkbookBlock(ZoneWidgets& make) {
   QLineEdit* sheet = make.numberField(fields::Edit_num_feuille_excel, sheetLabel);
   make.hint(sheet, texts::kSheetNumberHint.view(), Controls::kSheetNumberField);
   line->addWidget(sheet);
-  line->addWidget(make.shownField(fields::Label_nom_feuille, texts::kSheetNumberLabel.view()), 1);
+  line->addWidget(make.shownField(fields::Label_nom_feuille, texts::kSheetName.view()), 1);
   return line;
 }
 

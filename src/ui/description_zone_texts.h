@@ -28,6 +28,7 @@ constexpr Utf8Text kDirectoryCountNone = u8"--";
 constexpr Utf8Text kWorkbookLabel = u8"fichier Excel";
 constexpr Utf8Text kSheetNumberLabel = u8"feuille n°";
 constexpr Utf8Text kSheetNumberHint = u8" il faut Valider pour mettre à jour ";
+constexpr Utf8Text kSheetName = u8"nom de la feuille";  // read by a screen reader
 
 // The description file.
 constexpr Utf8Text kChooseDescriptionButton = u8"Choix du fichier de description  *.dsc";

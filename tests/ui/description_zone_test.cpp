@@ -81,7 +81,7 @@ const NamedControl kControls[] = {
     {"Label_nom_fic_excel", "fichier Excel", ""},
     {"Label_num_feuille_excel", "", ""},
     {"Edit_num_feuille_excel", "feuille n°", " il faut Valider pour mettre à jour "},
-    {"Label_nom_feuille", "feuille n°", ""},
+    {"Label_nom_feuille", "nom de la feuille", ""},
     {"RadioGroup_avec_sans_intitule_0", "avec", ""},
     {"RadioGroup_avec_sans_intitule_1", "sans", ""},
     {"Label_num_ligne_intitule_col", "", ""},
