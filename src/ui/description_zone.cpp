@@ -54,9 +54,7 @@ QGridLayout* DirectoriesBlock(ZoneWidgets& make) {
                        toolkit::ControlName label, const std::string& placeholder) {
     const int at = grid->rowCount();
     grid->addWidget(make.button(button, caption, NotYet), at, 0);
-    QLabel* shown = make.label(placeholder, label);
-    shown->setMinimumWidth(120);
-    grid->addWidget(shown, at, 1);
+    grid->addWidget(make.shownText(placeholder, label), at, 1);
   };
   add(Controls::kDataDirectoryButton, texts::kDataDirectoryButton.view(),
       Controls::kDataDirectoryLabel, description::noDataDirectoryLabel());
@@ -71,6 +69,7 @@ QGridLayout* DirectoriesBlock(ZoneWidgets& make) {
 // The description name, large and bold in blue; a double click opens its file.
 QLabel* DescriptionName(ZoneWidgets& make) {
   auto* name = new QLabel(platform::toQString(description::noDescriptionName()), make.zone());
+  name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long name is cut
   app::MainWindowModel& model = make.model();
   make.binder().bindDoubleClick(name, Controls::kDescriptionNameLabel, [&model] {
     if (!model.description.descriptionChosen()) return;
@@ -310,7 +309,7 @@ QHBoxLayout* DecodingBlock(ZoneWidgets& make) {
   pickList->setMaximumWidth(pickList->fontMetrics().horizontalAdvance(pickList->text()) * 3);
   line->addWidget(pickList);
   line->addWidget(make.label(texts::kDecodingNote.view(), Controls::kFileNameOptionalLabel));
-  line->addWidget(make.label(texts::kFileNameLabel.view(), Controls::kFileNameLabel), 1);
+  line->addWidget(make.shownText(texts::kFileNameLabel.view(), Controls::kFileNameLabel), 1);
   return line;
 }
 

@@ -119,7 +119,7 @@ QVBoxLayout* ChoicesBlock(ZoneWidgets& make) {
       fields::RadioGroup_methode, texts::kMethodGroup.view(),
       {texts::kMethodMean.view(), texts::kMethodLast.view(), texts::kMethodMax.view(),
        texts::kMethodMin.view(), texts::kMethodFilledMean.view(), texts::kMethodSum.view()},
-      3));
+      2));
   QPlainTextEdit* memo = make.memo(Controls::kMessageMemo, texts::kHelpMemoName.view());
   memo->setMaximumHeight(memo->fontMetrics().lineSpacing() * 6 + 12);
   block->addWidget(memo);
@@ -145,21 +145,20 @@ class DoubleClick final : public QObject {
   std::function<void()> handler_;
 };
 
-// The first file's headings with "lister les colonnes", the alternative
-// headings (a double click offers the file's own), the columns to extract
-// and the names they select.
-QGridLayout* HeadingsBand(ZoneWidgets& make) {
-  auto* grid = new QGridLayout;
-  grid->setSpacing(3);
+// The first file's headings, which the listing writes, with "lister les
+// colonnes".
+QHBoxLayout* HeadingsLine(ZoneWidgets& make) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(3);
   app::MainWindowModel& model = make.model();
   QLabel* label = make.label(texts::kHeadingsLabel.view(), "Label_intitule_origine");
-  grid->addWidget(label, 0, 0);
+  line->addWidget(label);
   auto* headings = new QLineEdit(make.zone());
-  headings->setReadOnly(true);  // the listing writes it
+  headings->setReadOnly(true);
   make.binder().bindControl(headings, Controls::kHeadingsField);
   label->setBuddy(headings);
   headings->setAccessibleName(label->text());
-  grid->addWidget(headings, 0, 1);
+  line->addWidget(headings, 1);
   QPushButton* list =
       make.button(Controls::kListColumnsButton, texts::kListColumnsButton.view(), [&model] {
         model.runHandler([&] {
@@ -168,18 +167,24 @@ QGridLayout* HeadingsBand(ZoneWidgets& make) {
         });
       });
   make.hint(list, texts::kListColumnsHint.view(), Controls::kListColumnsButton);
-  grid->addWidget(list, 0, 2);
+  line->addWidget(list);
+  return line;
+}
 
+// The alternative headings: the box, then the field below it. A double
+// click in the field offers the file's own headings; the new headings take
+// effect at the next listing, so Enter lists again, and so does leaving the
+// field once the description changed.
+void AlternativeHeadings(ZoneWidgets& make, QVBoxLayout* band) {
+  app::MainWindowModel& model = make.model();
   QCheckBox* alternative =
       make.flagField(fields::CheckBox_int_col_alternatif, texts::kAlternativeHeadingsBox.view());
   make.hint(alternative, texts::kAlternativeHeadingsHint.view());
-  grid->addWidget(alternative, 1, 0);
+  band->addWidget(alternative);
   auto* names = new QLineEdit(make.zone());
   make.binder().bindTextField(names, fields::Edit_new_desc_colonne);
   names->setAccessibleName(alternative->text());
   make.hint(names, texts::kAlternativeHeadingsHint.view(), Controls::kAlternativeHeadingsField);
-  // The new headings take effect at the next listing: Enter lists again,
-  // and so does leaving the field once the description changed.
   make.onFinished(names, [](app::MainWindowModel& changed, bool entered) {
     if (entered) changed.description.markModified();
     if (changed.description.descriptionModified()) changed.ListFilesClicked();
@@ -194,24 +199,40 @@ QGridLayout* HeadingsBand(ZoneWidgets& make) {
         binder.render();
       },
       names));
-  grid->addWidget(names, 1, 1, 1, 2);
+  band->addWidget(names);
+}
 
+// The columns to extract, then the names they select ("=> ..."), which may
+// be long: they take the band's whole width and are cut beyond it.
+void ColumnsToExtract(ZoneWidgets& make, QVBoxLayout* band) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(3);
   QCheckBox* extract =
       make.flagField(fields::CheckBox_col_cochee, texts::kColumnsToExtractBox.view());
   make.hint(extract, texts::kColumnsToExtractHint.view());
-  grid->addWidget(extract, 2, 0);
+  line->addWidget(extract);
   auto* columns = new QLineEdit(make.zone());
   make.binder().bindTextField(columns, fields::Edit_col_cochee);
   columns->setAccessibleName(extract->text());
+  columns->setMinimumWidth(TextWidth(columns, "7,12,13,14"));
   make.onEnter(columns, [](app::MainWindowModel& enteredIn) {
     auto context = enteredIn.inputContext();
     input::Edit_col_cocheeKeyDown(context);
   });
-  grid->addWidget(columns, 2, 1);
-  grid->addWidget(make.label(texts::kSelectedNames.view(), Controls::kSelectedNamesLabel), 2, 2);
+  line->addWidget(columns, 1);
+  band->addLayout(line);
+  band->addWidget(make.shownText(texts::kSelectedNames.view(), Controls::kSelectedNamesLabel));
   make.look(Controls::kSelectedNamesLabel, true, toolkit::kRed);
-  grid->setColumnStretch(1, 1);
-  return grid;
+}
+
+// The column headings band.
+QVBoxLayout* HeadingsBand(ZoneWidgets& make) {
+  auto* band = new QVBoxLayout;
+  band->setSpacing(3);
+  band->addLayout(HeadingsLine(make));
+  AlternativeHeadings(make, band);
+  ColumnsToExtract(make, band);
+  return band;
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ QLabel* ZoneWidgets::label(std::string_view caption, toolkit::ControlName name) 
   return widget;
 }
 
+QLabel* ZoneWidgets::shownText(std::string_view caption, toolkit::ControlName name) {
+  QLabel* widget = label(caption, name);
+  widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  widget->setMinimumWidth(widget->fontMetrics().averageCharWidth() * 12);
+  return widget;
+}
+
 QLineEdit* ZoneWidgets::textField(description::Field field, QLabel* label,
                                   std::function<bool(char)> keyFilter) {
   auto* edit = new QLineEdit(zone_);

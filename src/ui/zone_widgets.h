@@ -47,6 +47,10 @@ class ZoneWidgets {
   QLabel* label(std::string_view caption, const char* name);
   // A label the app layer writes (shows, hides, recaptions, colours).
   QLabel* label(std::string_view caption, toolkit::ControlName name);
+  // A label the app layer writes a text of any length into (a path, a name,
+  // a list of names): it takes the room the layout gives it and is cut
+  // beyond, so that a long text never widens the zone.
+  QLabel* shownText(std::string_view caption, toolkit::ControlName name);
 
   // A description field edited in a line, its label made its buddy.
   QLineEdit* textField(description::Field field, QLabel* label,

@@ -262,6 +262,21 @@ TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {
   EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
+TEST_F(DescriptionZoneTest, LongPathsAndNamesDoNotWidenTheZone) {
+  window.show();  // a hidden widget's text does not reach the layout
+  const int smallest = zone->minimumSizeHint().width();
+  const int wanted = zone->sizeHint().width();
+  const std::string path = "/" + std::string(300, 'd') + "/";
+  model.controls.setCaption(Controls::kDataDirectoryLabel, path);
+  model.controls.setCaption(Controls::kOutputDirectoryLabel, path);
+  model.controls.setCaption(Controls::kDescriptionNameLabel, std::string(200, 'n') + ".dsc");
+  model.controls.setCaption(Controls::kFileNameLabel, std::string(200, 'f'));
+  binder.render();
+  QCoreApplication::processEvents();  // the layout takes the new texts
+  EXPECT_EQ(zone->minimumSizeHint().width(), smallest);
+  EXPECT_EQ(zone->sizeHint().width(), wanted);
+}
+
 TEST_F(DescriptionZoneTest, TheFirstDataLineFollowsTheStartTagAndTakesItsPlaceWithoutTags) {
   window.resize(1366, 400);
   window.show();

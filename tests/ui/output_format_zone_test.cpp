@@ -179,6 +179,17 @@ TEST_F(OutputFormatZoneTest, TheAppLayersStateShowsOnTheWidgets) {
   EXPECT_TRUE(control("Panel_button_colonnes")->isHidden());
 }
 
+TEST_F(OutputFormatZoneTest, ALongListOfNamesDoesNotWidenTheZone) {
+  window.show();  // a hidden widget's text does not reach the layout
+  const int smallest = zone->minimumSizeHint().width();
+  const int wanted = zone->sizeHint().width();
+  model.controls.setCaption(Controls::kSelectedNamesLabel, "=> " + std::string(400, 'T'));
+  binder.render();
+  QCoreApplication::processEvents();  // the layout takes the new texts
+  EXPECT_EQ(zone->minimumSizeHint().width(), smallest);
+  EXPECT_EQ(zone->sizeHint().width(), wanted);
+}
+
 TEST_F(OutputFormatZoneTest, ListingTheColumnsWritesThemToTheTrackingLog) {
   model.controls.setCaption(Controls::kHeadingsField, "Date\tTemp\tHR");
   model.input.layout.measureColumnCount = 2;
