@@ -83,21 +83,6 @@ QGridLayout* FileAndValuesBlock(ZoneWidgets& make) {
   return grid;
 }
 
-// The help memo, and "aide flottante" with the box it shows.
-QHBoxLayout* FloatingHelp(ZoneWidgets& make) {
-  auto* line = new QHBoxLayout;
-  line->setSpacing(4);
-  line->addWidget(make.flagField(fields::CheckBox_aide_flottante, texts::kFloatingHelpBox.view()),
-                  0, Qt::AlignTop);
-  QPlainTextEdit* box = make.memo(Controls::kHelpMemo, texts::kFloatingHelpName.view());
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setMaximumHeight(box->fontMetrics().lineSpacing() * 4 + 12);
-  box->setHidden(!make.model().description.flag(fields::CheckBox_aide_flottante));
-  line->addWidget(box, 1);
-  return line;
-}
-
 // The output decimal separator, the output separator and "aide flottante";
 // below them the method.
 QVBoxLayout* ChoicesBlock(ZoneWidgets& make) {
@@ -113,7 +98,9 @@ QVBoxLayout* ChoicesBlock(ZoneWidgets& make) {
                                    {texts::kOutputTab.view(), texts::kOutputSpace.view(),
                                     texts::kOutputSpaceTab.view(), texts::kOutputSemicolon.view()},
                                    2));
-  line->addLayout(FloatingHelp(make), 1);
+  // The floating box it shows (Memo3) floats by the pointer, over the zones.
+  line->addWidget(make.flagField(fields::CheckBox_aide_flottante, texts::kFloatingHelpBox.view()),
+                  1, Qt::AlignTop);
   block->addLayout(line);
   block->addWidget(make.choiceField(
       fields::RadioGroup_methode, texts::kMethodGroup.view(),

@@ -41,7 +41,6 @@ constexpr Utf8Text kMaxNaLabel = u8"Max => NA";
 // The help.
 constexpr Utf8Text kFloatingHelpBox = u8"aide flottante";
 constexpr Utf8Text kHelpMemoName = u8"aide";
-constexpr Utf8Text kFloatingHelpName = u8"aide flottante";
 
 // The column headings band.
 constexpr Utf8Text kHeadingsLabel = u8"intitulés des colonnes";

@@ -91,6 +91,9 @@ QLineEdit* ZoneWidgets::shownField(description::Field field, std::string_view ac
   binder_.bindTextField(edit, field);
   edit->setReadOnly(true);
   edit->setFrame(false);
+  QPalette palette = edit->palette();  // drawn as a label, on the zone's colour
+  palette.setColor(QPalette::Base, Qt::transparent);
+  edit->setPalette(palette);
   edit->setAccessibleName(toQString(accessibleName));
   return edit;
 }

@@ -80,7 +80,6 @@ const NamedControl kControls[] = {
     {"RadioGroup_methode_5", "cumul", ""},
     {"Memo2", "aide", ""},
     {"CheckBox_aide_flottante", "aide flottante", ""},
-    {"Memo3", "aide flottante", ""},
     {"Edit_intitule_origine", "intitulés des colonnes", ""},
     {"Panel_button_colonnes", "lister les colonnes",
      "visualiser verticalement les différents items"},
@@ -107,7 +106,6 @@ TEST_F(OutputFormatZoneTest, EveryControlIsNamedWithItsCaptionAndHint) {
   EXPECT_EQ(control<QLabel>("Label_NA")->text(), QStringLiteral("NA =>"));
   EXPECT_EQ(control<QLabel>("Label_NA")->buddy(), control("Edit_NA"));
   EXPECT_EQ(control<QLabel>("Label_col_alternatives")->text(), QStringLiteral("=>"));
-  EXPECT_TRUE(control("Memo3")->isHidden());  // "aide flottante" is off before any description
 }
 
 TEST_F(OutputFormatZoneTest, FieldsShowTheDescriptionAndTheirEditsChangeIt) {
