@@ -1,7 +1,8 @@
 // Zone 3: how the results are written. The result file and the missing
-// values on the first lines, the separators and the method beside the help
-// memo, then the column headings band: the first file's headings, the
-// alternative headings and the columns to extract with their names.
+// values on the first lines; the separators with "aide flottante", the
+// method and the help memo; then the column headings band: the first file's
+// headings, the alternative headings and the columns to extract with their
+// names. Narrow enough to sit beside another zone.
 
 #include <QBoxLayout>
 #include <QCheckBox>
