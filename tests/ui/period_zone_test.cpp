@@ -76,7 +76,7 @@ TEST_F(BuiltPeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
   const ControlRow rows[] = {
       {"SpeedButton_creer_listes_date_clean", "QPushButton", "<=  2-  créer la liste horodatée",
        ""},
-      {"ListBox_date_clean", "QListView", "", ""},
+      {"ListBox_date_clean", "QListView", "liste horodatée", ""},
       {"Label25", "QLabel", kZoneTitle, ""},
       {"Label_nr_final", "QLabel", kZoneTitle, ""},
       {"DatePicker_deb", "QDateTimeEdit", kZoneTitle, "  SAISIE MANUELLE  "},
