@@ -364,6 +364,12 @@ TEST_F(PeriodZoneTest, AWindowJustCreatedShowsThePeriodAndTheDatesToCopy) {
     EXPECT_EQ(control<QLabel>(name)->text().toStdString(), caption);
     EXPECT_EQ(AccessibleName(control(name)).toStdString(), caption);
   }
+  // The app layer's colours keep the zone's own hints and blue dates.
+  EXPECT_EQ(control<QLabel>("Label_date_min")->toolTip(),
+            QString::fromUtf8("double clik = copier ver date début  "));
+  EXPECT_EQ(control<QLabel>("Label_date_min")->palette().color(QPalette::WindowText),
+            QColor(Qt::blue));
+  EXPECT_EQ(control("DatePicker_deb")->toolTip(), QStringLiteral("  SAISIE MANUELLE  "));
   EXPECT_EQ(control<QDateTimeEdit>("DatePicker_deb")->text(), QStringLiteral("07/11/2021"));
   EXPECT_EQ(control<QDateTimeEdit>("TimePicker_fin")->text(), QStringLiteral("10:00:00"));
   EXPECT_TRUE(control("SpinEdit_pas_jour_mois_annee")->isHidden());  // unit hh:mn:ss
