@@ -104,6 +104,7 @@ class PeriodZone {
   // The grid, one stamp per item.
   QListView* gridList() {
     auto* list = LinesView(zone_);
+    list->setAccessibleName(QtText(texts::kGridList));
     list->setFixedWidth(
         list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00  ")) + 30);
     // While the grid is filled the list shows nothing, so that each new stamp

@@ -11,6 +11,8 @@ namespace varek::ui::period_zone_texts {
 using toolkit::Utf8Text;
 
 constexpr Utf8Text kGridButton = u8"<=  2-  créer la liste horodatée";
+// The grid list has no caption: a screen reader names it by this text.
+constexpr Utf8Text kGridList = u8"liste horodatée";
 
 // The start and the end.
 constexpr Utf8Text kManualEntryHint = u8"  SAISIE MANUELLE  ";

@@ -138,6 +138,7 @@ class RunZone {
   QLayout* results() {
     auto* place = new QGridLayout;
     auto* list = LinesView(zone_);
+    list->setAccessibleName(QtText(texts::kResultList));
     // Hidden while the run fills it: shown whole once the results are written.
     static const std::vector<std::string> kNoLines;
     binder_.bindLines(list, Controls::kResultListControl,

@@ -16,6 +16,9 @@ constexpr Utf8Text kProgressAtStart = u8"---";
 constexpr Utf8Text kDurationsAtStart = u8"durée";
 constexpr Utf8Text kShutDownAtEnd = u8"éteindre le PC à la fin du traitement ";
 
+// The result list has no caption: a screen reader names it by this text.
+constexpr Utf8Text kResultList = u8"résultats";
+
 // The gap filling and the reading options.
 constexpr Utf8Text kGapFilling = u8"POST traitement  des résultats horodatés régulirèrement";
 constexpr Utf8Text kLongestGap = u8"longueur maximum des lacunes à traiter";

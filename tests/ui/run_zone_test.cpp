@@ -97,7 +97,7 @@ TEST_F(RunZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"CheckBox_correction_si_t1egalt2", "QCheckBox", "correction +1s SI t1=t2  ", ""},
       {"CheckBox_correction_si_t1supt2", "QCheckBox", "correction + 1 j SI t1>t2 ", ""},
       {"Label_lignes_extraites", "QLabel", kZoneTitle, ""},
-      {"ListBox_resultats", "QListView", "", ""},
+      {"ListBox_resultats", "QListView", "résultats", ""},
       {"RichEdit_resultats", "QPlainTextEdit", kZoneTitle, ""},
       {"RichEdit_valeurs", "QPlainTextEdit", kZoneTitle, ""},
       {"SpeedButton_graphique", "QPushButton", "graphiques...", ""},
