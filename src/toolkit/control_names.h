@@ -220,9 +220,27 @@ struct Controls {
   static constexpr ControlName kEraseSelectionButton{"SpeedButton_effacer_selection"};
   static constexpr ControlName kUpdateButton{"SpeedButton_mise_a_jour"};
 
+  // The step unit and the date test.
+  static constexpr ControlName kStepUnitTimeRadio{"RadioButton1_jour_mois_annee"};   // "hh:mn:ss"
+  static constexpr ControlName kStepUnitDayRadio{"RadioButton2_jour_mois_annee"};    // "jour"
+  static constexpr ControlName kStepUnitMonthRadio{"RadioButton3_jour_mois_annee"};  // "mois"
+  static constexpr ControlName kStepUnitYearRadio{"RadioButton4_jour_mois_annee"};   // "année"
+  static constexpr ControlName kDateTestAtMostRadio{
+      "RadioButton1_actuel_ou_passee"};  // "(inf ou =)"
+  static constexpr ControlName kDateTestStrictRadio{
+      "RadioButton2_actuel_ou_passee"};  // "(inf strict)"
+
+  // "éteindre le PC à la fin du traitement ".
+  static constexpr ControlName kShutdownCheckBox{"CheckBox_arret_PC"};
+
   // The result viewers.
   static constexpr ControlName kValuesViewControl{
       "RichEdit_valeurs"};  // "sans col DateTime": the values only, over the result list
+
+  // The listing zone's two boxes.
+  static constexpr ControlName kLargeTableBox{"CheckBox_grand_tableau"};  // "grand Tableau"
+  static constexpr ControlName kNoConfirmationBox{
+      "CheckBox_sans_confirmation"};  // "sans confirmation"
 
   // The description zone's own labels: the description name and the logo.
   static constexpr ControlName kDescriptionNameLabel{
@@ -272,6 +290,26 @@ struct Controls {
                                    kHelpMemo,
                                    kShutdownPanel,
                                    kShutdownLabel,
+                                   kLargeTableBox,
+                                   kNoConfirmationBox,
+                                   kFileTableControl,
+                                   kEraseSelectionButton,
+                                   kEraseUpButton,
+                                   kEraseDownButton,
+                                   kRemoveOutsideButton,
+                                   kWholeTableButton,
+                                   kTrackingMemo,
+                                   kTrackingPanelButton,
+                                   kTrackingCloseButton,
+                                   kTrackingClearButton,
+                                   kTrackingSmallButton,
+                                   kTrackingLargeButton,
+                                   kColourPanel,
+                                   kBackgroundColourButton,
+                                   kButtonsColourButton,
+                                   kLightGreenColourButton,
+                                   kAquaColourButton,
+                                   kPaletteChoice,
                                    kPleaseWaitLabel,
                                    kDataDirectoryLabel,
                                    kDescriptionDirectoryLabel,
@@ -351,8 +389,6 @@ struct Controls {
                                    kNaTextField,
                                    kEditorNameField,
                                    kGridListControl,
-                                   kFileTableControl,
-                                   kTrackingMemo,
                                    kPreviewMemo,
                                    kStartDatePicker,
                                    kStartTimePicker,
@@ -360,21 +396,10 @@ struct Controls {
                                    kEndTimePicker,
                                    kDirectoryChooserPanel,
                                    kStationPanel,
-                                   kTrackingPanelButton,
                                    kListColumnsButton,
                                    kSaveButton,
                                    kSaveAsButton,
-                                   kTrackingCloseButton,
-                                   kTrackingClearButton,
-                                   kTrackingSmallButton,
-                                   kTrackingLargeButton,
-                                   kColourPanel,
                                    kColoursButton,
-                                   kBackgroundColourButton,
-                                   kButtonsColourButton,
-                                   kLightGreenColourButton,
-                                   kAquaColourButton,
-                                   kPaletteChoice,
                                    kExitButton,
                                    kDataDirectoryButton,
                                    kDescriptionDirectoryButton,
@@ -384,10 +409,6 @@ struct Controls {
                                    kHelpButton,
                                    kHelpScreenButton,
                                    kHelpFramesButton,
-                                   kEraseUpButton,
-                                   kEraseDownButton,
-                                   kRemoveOutsideButton,
-                                   kWholeTableButton,
                                    kSavePartialButton,
                                    kZeroStartTimeButton,
                                    kZeroEndTimeButton,
@@ -395,8 +416,14 @@ struct Controls {
                                    kTrackingFileButton,
                                    kEditResultButton,
                                    kDriveChangeButton,
-                                   kEraseSelectionButton,
                                    kUpdateButton,
+                                   kStepUnitTimeRadio,
+                                   kStepUnitDayRadio,
+                                   kStepUnitMonthRadio,
+                                   kStepUnitYearRadio,
+                                   kDateTestAtMostRadio,
+                                   kDateTestStrictRadio,
+                                   kShutdownCheckBox,
                                    kValuesViewControl,
                                    kDescriptionNameLabel,
                                    kLogoLabel};

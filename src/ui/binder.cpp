@@ -17,11 +17,13 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringListModel>
+#include <QTableView>
 #include <optional>
 
 #include "app/looks.h"
 #include "description/data_description.h"
 #include "platform/qt/qt_text.h"
+#include "ui/file_table_model.h"
 #include "ui/qt_dates.h"
 
 namespace varek::ui {
@@ -68,9 +70,10 @@ void showCaption(QWidget* widget, const QString& caption) {
   }
 }
 
-void showColours(QWidget* widget, const ControlState& state) {
+// kDefaultColour gives a role back the colour the widget had when it was
+// bound (`own`), so that a widget's fixed colours survive the app layer.
+void showColours(QWidget* widget, const ControlState& state, const QPalette& own, bool ownFill) {
   QPalette palette = widget->palette();
-  const QPalette standard = widget->style() ? widget->style()->standardPalette() : QPalette();
   const bool editable = qobject_cast<QLineEdit*>(widget) ||
                         qobject_cast<QAbstractSpinBox*>(widget) ||
                         qobject_cast<QAbstractScrollArea*>(widget);
@@ -78,21 +81,21 @@ void showColours(QWidget* widget, const ControlState& state) {
                                    : qobject_cast<QAbstractButton*>(widget) ? QPalette::Button
                                                                             : QPalette::Window;
   const auto setRole = [&](QPalette::ColorRole role, toolkit::Colour colour) {
-    palette.setColor(role,
-                     colour == toolkit::kDefaultColour ? standard.color(role) : toQColor(colour));
+    palette.setColor(role, colour == toolkit::kDefaultColour ? own.color(role) : toQColor(colour));
   };
   setRole(back, state.background);
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     setRole(role, state.textColour);
   widget->setPalette(palette);
   if (back == QPalette::Window)
-    widget->setAutoFillBackground(state.background != toolkit::kDefaultColour);
+    widget->setAutoFillBackground(state.background != toolkit::kDefaultColour || ownFill);
 }
 
 // Renders the state the app layer holds for the widget's name, touching only
 // what changed since the last render. A control the app layer never wrote
 // keeps the widget's own looks; a caption is shown once the app layer gives
-// one, so that a widget's fixed caption stays until then.
+// one, so that a widget's fixed caption stays until then; default colours
+// and "not bold" leave the widget's own colours and font.
 class ControlBinding final : public Binder::Binding {
  public:
   ControlBinding(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {}
@@ -105,23 +108,34 @@ class ControlBinding final : public Binder::Binding {
     const ControlState& state = found->second;
     const ControlState before = shown_.value_or(ControlState{});
     if (shown_ && *shown_ == state) return;
+    if (!shown_) {  // the widget's own looks, from before the app layer wrote the control
+      ownPalette_ = widget_->palette();
+      ownFill_ = widget_->autoFillBackground();
+      ownBold_ = widget_->font().bold();
+      ownToolTip_ = widget_->toolTip();
+    }
     if (state.caption != before.caption) showCaption(widget_, toQString(state.caption));
-    if (!shown_ || state.hint != before.hint) widget_->setToolTip(toQString(state.hint));
+    if (!shown_ || state.hint != before.hint)
+      widget_->setToolTip(state.hint.empty() ? ownToolTip_ : toQString(state.hint));
     if (!shown_ || state.visible != before.visible) widget_->setVisible(state.visible);
     if (!shown_ || state.enabled != before.enabled) widget_->setEnabled(state.enabled);
-    if (!shown_ || state.bold != before.bold) {
+    if (state.bold != before.bold) {
       QFont font = widget_->font();
-      font.setBold(state.bold);
+      font.setBold(state.bold || ownBold_);
       widget_->setFont(font);
     }
-    if (!shown_ || state.textColour != before.textColour || state.background != before.background)
-      showColours(widget_, state);
+    if (state.textColour != before.textColour || state.background != before.background)
+      showColours(widget_, state, ownPalette_, ownFill_);
     shown_ = state;
   }
 
  private:
   QPointer<QWidget> widget_;
   std::string name_;
+  QPalette ownPalette_;
+  bool ownFill_ = false;
+  bool ownBold_ = false;
+  QString ownToolTip_;
   std::optional<ControlState> shown_;
 };
 
@@ -243,6 +257,12 @@ void Binder::add(std::unique_ptr<Binding> binding) {
 
 void Binder::render() {
   for (const auto& binding : bindings_) binding->render(model_);
+  for (const auto& redraw : afterRender_) redraw();
+}
+
+void Binder::afterRender(std::function<void()> redraw) {
+  redraw();
+  afterRender_.push_back(std::move(redraw));
 }
 
 void Binder::bindControl(QWidget* widget, toolkit::ControlName name) {
@@ -423,6 +443,34 @@ void Binder::bindText(QPlainTextEdit* text, toolkit::ControlName name,
   text->setReadOnly(true);
   bindControl(text, name);
   add(std::make_unique<LinesBinding<QPlainTextEdit>>(text, std::move(lines)));
+}
+
+}  // namespace varek::ui
+
+namespace varek::ui {
+
+namespace {
+
+// The file table's view: its cells refreshed from the table at each render.
+class FileTableBinding final : public Binder::Binding {
+ public:
+  explicit FileTableBinding(FileTableModel* model) : model_(model) {}
+  void render(app::MainWindowModel&) override {
+    if (model_) model_->refresh();
+  }
+
+ private:
+  QPointer<FileTableModel> model_;
+};
+
+}  // namespace
+
+void Binder::bindFileTable(QTableView* view, toolkit::ControlName name,
+                           std::function<const input::TFileTable&()> table) {
+  auto* items = new FileTableModel(std::move(table), view);
+  view->setModel(items);
+  bindControl(view, name);
+  add(std::make_unique<FileTableBinding>(items));
 }
 
 }  // namespace varek::ui

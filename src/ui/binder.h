@@ -19,6 +19,7 @@
 
 #include "app/main_window_model.h"
 #include "description/fields.h"
+#include "input/file_table.h"
 #include "toolkit/control_names.h"
 
 class QAbstractButton;
@@ -90,6 +91,14 @@ class Binder final : public QObject {
                  std::function<const std::vector<std::string>&()> lines);
   void bindText(QPlainTextEdit* text, toolkit::ControlName name,
                 std::function<const std::vector<std::string>&()> lines);
+  // The file table in a table view, one item per cell; the view is told
+  // only what changed since the last render.
+  void bindFileTable(QTableView* view, toolkit::ControlName name,
+                     std::function<const input::TFileTable&()> table);
+
+  // Runs after every render: the window's own state (its title, the busy
+  // cursor, where its panels sit).
+  void afterRender(std::function<void()> redraw);
 
   // Redraws what changed since the last render.
   void render();
@@ -101,6 +110,7 @@ class Binder final : public QObject {
   void add(std::unique_ptr<Binding> binding);
   app::MainWindowModel& model_;
   std::vector<std::unique_ptr<Binding>> bindings_;
+  std::vector<std::function<void()>> afterRender_;
 };
 
 }  // namespace varek::ui

@@ -1,12 +1,39 @@
-// varek: the main window.
+// varek: the main window. An optional description file on the command line
+// is opened at start-up; with --traiter before it, the window then presses
+// its three numbered buttons, as the user would, once it is shown.
 
 #include <QApplication>
+#include <string>
+#include <vector>
 
+#include "app/main_window_model.h"
+#include "app/start_up.h"
+#include "platform/qt/qt_ports.h"
 #include "ui/main_window.h"
+#include "ui/window_event_pump.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  varek::ui::MainWindow window(QCoreApplication::applicationFilePath());
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments().mid(1))
+    arguments.push_back(argument.toStdString());
+  const bool process = !arguments.empty() && arguments.front() == "--traiter";
+  if (process) arguments.erase(arguments.begin());
+
+  varek::platform::QtPorts qtPorts;
+  // Long loops redraw the window through the binder as they let Qt run.
+  varek::ui::WindowEventPump pump;
+  varek::app::MainWindowModel model(qtPorts.ports().withPump(pump),
+                                    QCoreApplication::applicationFilePath().toStdString());
+  varek::ui::MainWindow window(model);
+  pump.setBinder(&window.binder());
+  qtPorts.setParentWindow(&window);
+
+  varek::app::CreateMainWindow(model, varek::app::CommandLinePath(arguments));
+  window.binder().render();
+  window.placeOnScreen();
+  if (process) window.pressNumberedButtonsAfterStartUp();
   window.show();
+  window.activateWindow();
   return QApplication::exec();
 }

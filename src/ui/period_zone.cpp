@@ -1,13 +1,364 @@
-#include <QGroupBox>
+// Zone 4: the grid button and the grid list, the start and the end, the
+// step, the date test, the clickable dates, the measurement offset and the
+// clock drift. Every change goes to the period handlers of the app layer.
 
-#include "platform/qt/qt_text.h"
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/looks.h"
+#include "app/period_controls.h"
+#include "grid/time_grid.h"
+#include "ui/period_run_widgets.h"
+#include "ui/period_zone_texts.h"
 #include "ui/zone_texts.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
+namespace {
 
-QWidget* BuildPeriodZone(Binder&, QWidget* parent) {
-  return new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kPeriodZone)), parent);
+using toolkit::ControlName;
+using toolkit::Controls;
+namespace fields = description::fields;
+namespace texts = period_zone_texts;
+
+// Builds the zone's widgets in their visual order, which is the Tab order.
+// It lives only while the zone is made: the handlers hold the model.
+class PeriodZone {
+ public:
+  PeriodZone(Binder& binder, QGroupBox* zone)
+      : binder_(binder), model_(binder.model()), zone_(zone) {}
+
+  // The grid button and the grid size above; the grid list beside the
+  // period's controls.
+  void build() {
+    auto* rows = new QVBoxLayout(zone_);
+    rows->addLayout(gridButton());
+    auto* columns = new QHBoxLayout;
+    rows->addLayout(columns, 1);
+    columns->addWidget(gridList());
+    auto* right = new QVBoxLayout;
+    right->addLayout(periodRows());
+    right->addLayout(stepAndTest());
+    right->addLayout(clickableDates());
+    right->addLayout(offsetAndDrift());
+    right->addStretch();
+    columns->addLayout(right, 1);
+  }
+
+ private:
+  // A command that would empty the grid: refused during a run.
+  template <typename Handler>
+  auto command(Handler handler) {
+    return [&model = model_, handler] { model.runCommand([&] { handler(model); }); };
+  }
+  template <typename Handler>
+  auto valueCommand(Handler handler) {
+    return [&model = model_, handler](auto value) {
+      model.runCommand([&] { handler(model, value); });
+    };
+  }
+
+  QLabel* label(const QString& caption, const char* name) {
+    auto* widget = new QLabel(caption, zone_);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+  }
+  QLabel* boundLabel(ControlName name, const QString& caption = {}) {
+    auto* widget = new QLabel(caption, zone_);
+    binder_.bindControl(widget, name);
+    return widget;
+  }
+  QPushButton* zeroButton(ControlName name, void (*handler)(app::MainWindowModel&),
+                          QWidget* parent) {
+    auto* button = new QPushButton(QtText(texts::kZeroButton), parent);
+    button->setToolTip(QtText(texts::kZeroHint));
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("OOOO")));
+    binder_.bindButton(button, name, command(handler));
+    return button;
+  }
+
+  // "<=  2-  créer la liste horodatée" and the grid size.
+  QLayout* gridButton() {
+    auto* row = new QHBoxLayout;
+    auto* button = new QPushButton(QtText(texts::kGridButton), zone_);
+    binder_.bindButton(button, Controls::kGridButton,
+                       [&model = model_] { model.BuildGridClicked(); });
+    row->addWidget(button);
+    row->addWidget(boundLabel(Controls::kLineCountLabel));
+    row->addWidget(boundLabel(Controls::kResultLineCountLabel));
+    row->addStretch();
+    return row;
+  }
+
+  // The grid, one stamp per item.
+  QListView* gridList() {
+    auto* list = LinesView(zone_);
+    list->setFixedWidth(
+        list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00  ")) + 30);
+    // While the grid is filled the list shows nothing, so that each new stamp
+    // does not redraw it; it shows the whole grid once built.
+    static const std::vector<std::string> kNoLines;
+    binder_.bindLines(list, Controls::kGridListControl,
+                      [&model = model_]() -> const std::vector<std::string>& {
+                        if (model.grid.grid.hidden) return kNoLines;
+                        return model.grid.gridWithValues.empty() ? model.grid.grid.lines()
+                                                                 : model.grid.gridWithValues;
+                      });
+    return list;
+  }
+
+  // One row per end of the period: date, time, "O", weekday and text.
+  QLayout* periodRows() {
+    auto* rows = new QGridLayout;
+    periodRow(rows, 0, Controls::kStartDatePicker, Controls::kStartTimePicker,
+              Controls::kZeroStartTimeButton, Controls::kStartWeekdayLabel,
+              Controls::kStartTextLabel, &app::PeriodPickers::start, app::StartDateChanged,
+              app::StartTimeChanged, app::ZeroStartTimeClicked);
+    periodRow(rows, 1, Controls::kEndDatePicker, Controls::kEndTimePicker,
+              Controls::kZeroEndTimeButton, Controls::kEndWeekdayLabel, Controls::kEndTextLabel,
+              &app::PeriodPickers::end, app::EndDateChanged, app::EndTimeChanged,
+              app::ZeroEndTimeClicked);
+    rows->setColumnStretch(4, 1);
+    return rows;
+  }
+
+  void periodRow(QGridLayout* rows, int row, ControlName dateName, ControlName timeName,
+                 ControlName zeroName, ControlName weekdayName, ControlName textName,
+                 double app::PeriodPickers::*pair,
+                 void (*dateChanged)(app::MainWindowModel&, double),
+                 void (*timeChanged)(app::MainWindowModel&, double),
+                 void (*zero)(app::MainWindowModel&)) {
+    const auto value = [&model = model_, pair] { return model.periodPickers.*pair; };
+    auto* date = Picker("dd/MM/yyyy", zone_);
+    date->setCalendarPopup(true);
+    date->setToolTip(QtText(texts::kManualEntryHint));
+    BindDateTimeShowingModel(binder_, date, dateName, value, valueCommand(dateChanged));
+    auto* time = Picker("HH:mm:ss", zone_);
+    BindDateTimeShowingModel(binder_, time, timeName, value, valueCommand(timeChanged));
+    auto* periodText = boundLabel(textName);
+    periodText->setToolTip(QtText(texts::kPeriodTextHint));
+    rows->addWidget(date, row, 0);
+    rows->addWidget(time, row, 1);
+    rows->addWidget(zeroButton(zeroName, zero, zone_), row, 2);
+    rows->addWidget(boundLabel(weekdayName), row, 3);
+    rows->addWidget(periodText, row, 4);
+  }
+
+  // The group "pas" beside "test des dates".
+  QLayout* stepAndTest() {
+    auto* row = new QHBoxLayout;
+    row->addWidget(stepGroup());
+    row->addWidget(dateTestGroup());
+    row->addStretch();
+    return row;
+  }
+
+  // The unit, then the step time or the count of units.
+  QGroupBox* stepGroup() {
+    auto* step = new QGroupBox(QtText(texts::kStepGroup), zone_);
+    step->setObjectName(QStringLiteral("GroupBox_pas"));
+    step->setAccessibleName(step->title());
+    auto* stepLayout = new QGridLayout(step);
+    const ControlName units[] = {Controls::kStepUnitTimeRadio, Controls::kStepUnitDayRadio,
+                                 Controls::kStepUnitMonthRadio, Controls::kStepUnitYearRadio};
+    for (int unit = grid::kUnitTime; unit <= grid::kUnitYear; ++unit) {
+      const std::string_view caption = grid::StepUnitName(unit);
+      auto* button = new QRadioButton(
+          QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), step);
+      BindRadioShowingModel(
+          binder_, button, units[unit],
+          [&model = model_, unit] { return model.grid.period.stepUnit == unit; },
+          [&model = model_, unit] {
+            model.runCommand([&] { app::StepUnitClicked(model, unit); });
+          });
+      stepLayout->addWidget(button, 0, unit);
+    }
+
+    auto* stepTime = Picker("HH:mm:ss", step);
+    auto* stepTimeLabel = new QLabel(QtText(texts::kHoursMinutesSeconds), step);
+    binder_.bindControl(stepTimeLabel, Controls::kStepTimeCaption);
+    stepTimeLabel->setBuddy(stepTime);
+    stepTime->setAccessibleName(stepTimeLabel->text());
+    BindDateTimeShowingModel(
+        binder_, stepTime, Controls::kStepTimePicker,
+        [&model = model_] { return model.grid.period.stepTime; },
+        [&model = model_](double days) {
+          model.runCommand([&] { app::StepTimeChanged(model, days - std::floor(days)); });
+        });
+    auto* zeroStep = zeroButton(Controls::kZeroStepButton, app::ZeroStepClicked, step);
+
+    // The unit label names the count's unit and changes with it: a screen
+    // reader reads the spin box by this buddy's text.
+    auto* countLabel = new QLabel(step);
+    binder_.bindControl(countLabel, Controls::kStepUnitLabel);
+    auto* count = new QSpinBox(step);
+    count->setRange(1, 400);
+    count->findChild<QLineEdit*>()->setReadOnly(true);  // the arrows and keys only
+    countLabel->setBuddy(count);
+    binder_.bindSpin(
+        count, Controls::kStepCountSpinBox,
+        [&model = model_] { return model.grid.period.stepCount; },
+        valueCommand(app::StepCountChanged));
+
+    stepLayout->addWidget(stepTimeLabel, 1, 0);
+    stepLayout->addWidget(stepTime, 1, 1);
+    stepLayout->addWidget(zeroStep, 1, 2);
+    stepLayout->addWidget(count, 2, 0);
+    stepLayout->addWidget(countLabel, 2, 1);
+    return step;
+  }
+
+  QGroupBox* dateTestGroup() {
+    auto* test = new QGroupBox(QtText(texts::kDateTestGroup), zone_);
+    test->setObjectName(QStringLiteral("GroupBox_test_dates"));
+    test->setAccessibleName(test->title());
+    auto* testLayout = new QVBoxLayout(test);
+    const ControlName tests[] = {Controls::kDateTestAtMostRadio, Controls::kDateTestStrictRadio};
+    for (int index : {grid::kDateTestAtMost, grid::kDateTestStrict}) {
+      auto* button = new QRadioButton(QString::fromLatin1(grid::DateTestCaption(index)), test);
+      BindRadioShowingModel(
+          binder_, button, tests[index],
+          [&model = model_, index] { return model.grid.period.strictDateTest == index; },
+          [&model = model_, index] {
+            model.runCommand([&] { app::DateTestClicked(model, index); });
+          });
+      testLayout->addWidget(button);
+    }
+    return test;
+  }
+
+  // Its caption comes from the app layer, which writes them all when the
+  // window is created.
+  QLabel* clickableDate(ControlName name, const QString& hint) {
+    auto* date = new QLabel(zone_);
+    date->setToolTip(hint);
+    QPalette palette = date->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    date->setPalette(palette);
+    BindActivatedLabel(binder_, date, name, [&model = model_, name] {
+      model.runCommand([&] { app::ClickableDateDoubleClicked(model, name); });
+    });
+    return date;
+  }
+
+  // Three columns of dates to copy into the period: the file names' dates,
+  // the records' dates, the last run's period and step.
+  QLayout* clickableDates() {
+    auto* dates = new QGridLayout;
+    dates->addWidget(label(QtText(texts::kFileNameDatesColumn), "Label_tableau_date_nom"), 0, 1);
+    dates->addWidget(label(QtText(texts::kRecordDatesColumn), "Label_date_dep_fin"), 0, 2);
+    auto* description = label(QtText(texts::kDescriptionColumn), "Label_fichier_dsc");
+    description->setToolTip(QtText(texts::kDescriptionColumnHint));
+    dates->addWidget(description, 0, 3);
+
+    const QString toStart = QtText(texts::kToStartHint);
+    const QString toEnd = QtText(texts::kToEndHint);
+    dates->addWidget(label(QtText(texts::kSmallestRow), "Label_dates_min"), 1, 0);
+    dates->addWidget(clickableDate(Controls::kSmallestDateLabel, toStart), 1, 1);
+    dates->addWidget(clickableDate(Controls::kFirstDateTimeLabel, toStart), 1, 2);
+    dates->addWidget(clickableDate(Controls::kLastStartLabel, toStart), 1, 3);
+    dates->addWidget(label(QtText(texts::kLargestRow), "Label_dates_max"), 2, 0);
+    dates->addWidget(clickableDate(Controls::kLargestDateLabel, toEnd), 2, 1);
+    dates->addWidget(clickableDate(Controls::kLastDateTimeLabel, toEnd), 2, 2);
+    dates->addWidget(clickableDate(Controls::kLastEndLabel, toEnd), 2, 3);
+    dates->addWidget(clickableDate(Controls::kLastStepLabel, QtText(texts::kToStepHint)), 3, 3);
+    dates->setColumnStretch(4, 1);
+    return dates;
+  }
+
+  // A field's label that the app layer colours: bound under its constant.
+  QLabel* fieldLabel(QWidget* field, const QString& caption, ControlName name) {
+    auto* widget = CaptionFor(field, caption, {}, zone_);
+    binder_.bindControl(widget, name);
+    return widget;
+  }
+
+  // "décalage mesure actif" with its sign, days and time; "dérive mesure
+  // active" with its two times and two dates.
+  QLayout* offsetAndDrift() {
+    auto* rows = new QGridLayout;
+    auto* offset = new QCheckBox(QtText(texts::kOffsetActive), zone_);
+    BindFlagShowingModel(binder_, offset, fields::CheckBox_decalage_actif);
+    rows->addWidget(offset, 0, 0, 1, 2);
+    signButton(rows, texts::kOffsetNegative.view(), Controls::kOffsetNegativeRadio,
+               fields::RadioButton_decalage_negatif, 2);
+    signButton(rows, texts::kOffsetPositive.view(), Controls::kOffsetPositiveRadio,
+               fields::RadioButton_decalage_positif, 3);
+
+    auto* days = new QSpinBox(zone_);
+    days->setRange(0, 400);
+    binder_.bindSpin(
+        days, Controls::kOffsetDaysSpin, [&model = model_] { return model.run.offsetDays; },
+        valueCommand(app::OffsetDaysChanged));
+    auto* daysLabel = fieldLabel(days, QtText(texts::kOffsetDays), Controls::kOffsetDaysLabel);
+    auto* time = Picker("HH:mm:ss", zone_);
+    auto* timeLabel =
+        fieldLabel(time, QtText(texts::kHoursMinutesSeconds), Controls::kOffsetTimeLabel);
+    BindFieldPickerShowingModel(binder_, time, fields::TimePicker_decalage);
+    rows->addWidget(daysLabel, 1, 0);
+    rows->addWidget(days, 1, 1);
+    rows->addWidget(timeLabel, 1, 2);
+    rows->addWidget(time, 1, 3);
+
+    auto* drift = new QCheckBox(QtText(texts::kDriftActive), zone_);
+    BindFlagShowingModel(binder_, drift, fields::CheckBox_derive_active);
+    rows->addWidget(drift, 2, 0, 1, 2);
+    driftPicker(rows, 3, 0, "HH:mm:ss", fields::TimePicker_derive_erronee,
+                QtText(texts::kDriftWrongTime), Controls::kDriftWrongTimeLabel);
+    driftPicker(rows, 3, 2, "HH:mm:ss", fields::TimePicker_derive_reelle,
+                QtText(texts::kDriftRealTime), Controls::kDriftRealTimeLabel);
+    driftPicker(rows, 4, 0, "dd/MM/yyyy HH:mm:ss", fields::DateTimePicker_debut_derive,
+                QtText(texts::kDriftStart), Controls::kDriftStartLabel);
+    driftPicker(rows, 4, 2, "dd/MM/yyyy HH:mm:ss", fields::DateTimePicker_constat_derive,
+                QtText(texts::kDriftFinding), Controls::kDriftFindingLabel);
+    rows->setColumnStretch(4, 1);
+    return rows;
+  }
+
+  // One of the two sign buttons, two flags that the app layer keeps
+  // opposite: a click sets its own.
+  void signButton(QGridLayout* rows, std::string_view caption, ControlName name,
+                  description::Field field, int column) {
+    auto* button = new QRadioButton(platform::toQString(caption), zone_);
+    BindRadioShowingModel(
+        binder_, button, name, [&model = model_, field] { return model.description.flag(field); },
+        [&model = model_, field] {
+          model.runCommand([&] { app::FieldEdited(model, field, "true"); });
+        });
+    rows->addWidget(button, 0, column);
+  }
+
+  void driftPicker(QGridLayout* rows, int row, int column, const char* format,
+                   description::Field field, const QString& caption, ControlName labelName) {
+    auto* picker = Picker(format, zone_);
+    auto* pickerLabel = fieldLabel(picker, caption, labelName);
+    BindFieldPickerShowingModel(binder_, picker, field);
+    rows->addWidget(pickerLabel, row, column);
+    rows->addWidget(picker, row, column + 1);
+  }
+
+  Binder& binder_;
+  app::MainWindowModel& model_;
+  QGroupBox* zone_;
+};
+
+}  // namespace
+
+QWidget* BuildPeriodZone(Binder& binder, QWidget* parent) {
+  auto* zone = new QGroupBox(QtText(zone_texts::kPeriodZone), parent);
+  PeriodZone(binder, zone).build();
+  return zone;
 }
 
 }  // namespace varek::ui

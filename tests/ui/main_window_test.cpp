@@ -2,17 +2,75 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "support/fake_ports.h"
 #include "support/qt_application.h"
 
 namespace varek::ui {
 namespace {
 
-TEST(MainWindow, IsTitledWithTheProgramTitleAndTheExecutablePath) {
-  test::ensureQApplication();
-  MainWindow window(QStringLiteral("/usr/bin/varek"));
+struct MainWindowTest : ::testing::Test {
+  struct QtFirst {
+    QtFirst() { test::ensureQApplication(); }
+  } qtFirst;
+  test::FakePorts fakes;
+  app::MainWindowModel model{fakes.ports(), "/usr/bin/varek"};
+};
+
+TEST_F(MainWindowTest, IsTitledWithTheProgramTitleAndTheExecutablePath) {
+  MainWindow window(model);
   EXPECT_EQ(window.windowTitle(),
             QString::fromUtf8("V a r e k  -  séries temporelles régulières de mesures  v7.4") +
                 QString(20, QLatin1Char(' ')) + QStringLiteral("/usr/bin/varek"));
+  model.windowTitle = "autre titre";
+  window.binder().render();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("autre titre"));
+}
+
+TEST_F(MainWindowTest, AnyKeyPressedInTheWindowIsNoted) {
+  MainWindow window(model);
+  auto* table = window.findChild<QWidget*>(QStringLiteral("StringGrid1"));
+  ASSERT_NE(table, nullptr);
+  QTest::keyPress(table, Qt::Key_A);
+  EXPECT_TRUE(model.run.keyPressed) << "the shutdown countdown stops at a key";
+}
+
+TEST_F(MainWindowTest, TheFloatingPanelsShowWhatTheAppLayerShows) {
+  MainWindow window(model);
+  window.resize(1366, 768);
+  window.show();
+  auto* countdown = window.findChild<QWidget*>(QStringLiteral("Panel_arret_PC"));
+  auto* colours = window.findChild<QWidget*>(QStringLiteral("Panel_couleurs"));
+  ASSERT_TRUE(countdown && colours);
+  EXPECT_FALSE(countdown->isVisible());
+  EXPECT_FALSE(colours->isVisible());
+  model.controls.show(toolkit::Controls::kShutdownPanel, true);
+  model.controls.setCaption(toolkit::Controls::kShutdownLabel, "    4.50 mn");
+  window.binder().render();
+  EXPECT_TRUE(countdown->isVisible());
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_arret_PC"))->text(),
+            QStringLiteral("    4.50 mn"));
+  EXPECT_TRUE(window.centralWidget()->rect().contains(countdown->geometry()));
+}
+
+TEST_F(MainWindowTest, ClosingOrEscapeLeavesTheProgramOnlyAfterItsQuestion) {
+  MainWindow window(model);
+  window.show();
+  fakes.questions.queue(platform::Answer::Non);
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{"Quitter  ?\n"});
+
+  fakes.questions.clear();
+  fakes.questions.queue(platform::Answer::Oui);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyRelease(focus ? focus : &window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{"Quitter  ?\n"})
+      << "asked once: the window closes without asking again";
 }
 
 }  // namespace
