@@ -241,6 +241,7 @@ struct Controls {
   static constexpr ControlName kLargeTableBox{"CheckBox_grand_tableau"};  // "grand Tableau"
   static constexpr ControlName kNoConfirmationBox{
       "CheckBox_sans_confirmation"};  // "sans confirmation"
+
   // The description zone's own labels: the description name and the logo.
   static constexpr ControlName kDescriptionNameLabel{
       "Label_description_bd"};                            // the name, bold blue
