@@ -242,6 +242,11 @@ struct Controls {
   static constexpr ControlName kNoConfirmationBox{
       "CheckBox_sans_confirmation"};  // "sans confirmation"
 
+  // The description zone's own labels: the description name and the logo.
+  static constexpr ControlName kDescriptionNameLabel{
+      "Label_description_bd"};                            // the name, bold blue
+  static constexpr ControlName kLogoLabel{"Label_logo"};  // the program's name
+
   // Every control above, once.
   static constexpr std::array kAll{kListingButton,
                                    kGridButton,
@@ -419,7 +424,9 @@ struct Controls {
                                    kDateTestAtMostRadio,
                                    kDateTestStrictRadio,
                                    kShutdownCheckBox,
-                                   kValuesViewControl};
+                                   kValuesViewControl,
+                                   kDescriptionNameLabel,
+                                   kLogoLabel};
 };
 
 // Two constants for one control would split its writers.

@@ -17,7 +17,6 @@
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
-#include "ui/qt_dates.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
@@ -227,14 +226,21 @@ TEST_F(PeriodZoneTest, PickersShowThePeriodInTheirOwnTimeBase) {
   EXPECT_EQ(control<QDateTimeEdit>("TimePicker_pas")->text(), QStringLiteral("00:01:30"));
 }
 
-TEST_F(PeriodZoneTest, AnEditedPickerShowsThePeriodTheAppLayerKept) {
-  model.periodPickers.start = test::DateAt(7, 11, 2021);
-  binder.render();
-  auto* date = control<QDateTimeEdit>("DatePicker_deb");
-  date->setFocus();
-  date->setDateTime(QDateTime(QDate(2021, 11, 9), QTime(0, 0), Qt::UTC));
-  QTest::keyClick(date, Qt::Key_Return);
-  EXPECT_EQ(date->dateTime(), DaysToDateTime(model.periodPickers.start));
+TEST_F(PeriodZoneTest, AnEditRefusedDuringARunLeavesThePickerShowingThePeriod) {
+  model.grid.grid.addStamp("07/11/2021 00:00:00");
+  model.run.processingActive = true;
+  for (const char* name : {"DatePicker_deb", "TimePicker_pas", "TimePicker_decalage"}) {
+    SCOPED_TRACE(name);
+    auto* picker = control<QDateTimeEdit>(name);
+    const QDateTime shown = picker->dateTime();
+    picker->setFocus();
+    picker->setDateTime(shown.addSecs(3 * 3600));
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(picker->dateTime(), shown);
+  }
+  EXPECT_NEAR(model.periodPickers.start, test::DateAt(7, 11, 2021), 1e-9);
+  EXPECT_EQ(model.description.value(fields::TimePicker_decalage), "00:00:00");
+  EXPECT_FALSE(model.grid.grid.empty());
 }
 
 TEST_F(PeriodZoneTest, OptionsKeepTheChoiceOfTheAppLayer) {
@@ -358,6 +364,12 @@ TEST_F(PeriodZoneTest, AWindowJustCreatedShowsThePeriodAndTheDatesToCopy) {
     EXPECT_EQ(control<QLabel>(name)->text().toStdString(), caption);
     EXPECT_EQ(AccessibleName(control(name)).toStdString(), caption);
   }
+  // The app layer's colours keep the zone's own hints and blue dates.
+  EXPECT_EQ(control<QLabel>("Label_date_min")->toolTip(),
+            QString::fromUtf8("double clik = copier ver date début  "));
+  EXPECT_EQ(control<QLabel>("Label_date_min")->palette().color(QPalette::WindowText),
+            QColor(Qt::blue));
+  EXPECT_EQ(control("DatePicker_deb")->toolTip(), QStringLiteral("  SAISIE MANUELLE  "));
   EXPECT_EQ(control<QDateTimeEdit>("DatePicker_deb")->text(), QStringLiteral("07/11/2021"));
   EXPECT_EQ(control<QDateTimeEdit>("TimePicker_fin")->text(), QStringLiteral("10:00:00"));
   EXPECT_TRUE(control("SpinEdit_pas_jour_mois_annee")->isHidden());  // unit hh:mn:ss

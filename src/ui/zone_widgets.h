@@ -1,0 +1,100 @@
+#pragma once
+// The building blocks of the zones that show description fields. Each call
+// makes one control as a child of the zone, so that the order of the calls
+// is the Tab order; it binds the control, gives it its caption as its
+// accessible name and its hint as its tooltip. Captions and hints are the
+// Windows-1252 texts of the zone's texts header.
+//
+// A hint or a look of a control the app layer may write is also put into
+// the app layer's state of that control, which the binder renders from then
+// on: the binder draws a written control from its state alone.
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "description/fields.h"
+#include "toolkit/control_names.h"
+#include "ui/binder.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace varek::ui {
+
+// Keys of the fields that hold a line or column number, a count or a sheet
+// number.
+bool DigitKey(char key);
+// The width a line edit needs to show the text, in its own font.
+int TextWidth(const QLineEdit* edit, const char* text);
+
+class ZoneWidgets {
+ public:
+  ZoneWidgets(Binder& binder, QWidget* zone) : binder_(binder), zone_(zone) {}
+
+  Binder& binder() { return binder_; }
+  app::MainWindowModel& model() { return binder_.model(); }
+  QWidget* zone() { return zone_; }
+
+  // A label the app layer never writes, named by its control name.
+  QLabel* label(std::string_view caption, const char* name);
+  // A label the app layer writes (shows, hides, recaptions, colours).
+  QLabel* label(std::string_view caption, toolkit::ControlName name);
+  // A label the app layer writes a text of any length into (a path, a name,
+  // a list of names): it takes the room the layout gives it and is cut
+  // beyond, so that a long text never widens the zone.
+  QLabel* shownText(std::string_view caption, toolkit::ControlName name);
+
+  // A description field edited in a line, its label made its buddy.
+  QLineEdit* textField(description::Field field, QLabel* label,
+                       std::function<bool(char)> keyFilter = {});
+  // A field that takes digits only, a few characters wide.
+  QLineEdit* numberField(description::Field field, QLabel* label);
+  // A field shown only: a description text that other controls set.
+  QLineEdit* shownField(description::Field field, std::string_view accessibleName);
+  QCheckBox* flagField(description::Field field, std::string_view caption);
+  // A choice field: one option button per index, in a titled group named
+  // after the field.
+  QGroupBox* choiceField(description::Field field, std::string_view title,
+                         std::initializer_list<std::string_view> captions, int columns = 1);
+
+  // A command button; `clicked` runs through the binder, which renders after it.
+  QPushButton* button(toolkit::ControlName name, std::string_view caption,
+                      std::function<void()> clicked);
+  // A read-only text box showing the caption the app layer gives it.
+  QPlainTextEdit* memo(toolkit::ControlName name, std::string_view accessibleName);
+
+  // `follower` shown exactly while `leader` is (a caption beside the value
+  // the app layer shows and hides).
+  void followVisibility(QWidget* follower, QWidget* leader);
+
+  // A command run when the field is left or Enter is pressed in it (`entered`),
+  // after the field's edit was handed over (through
+  // MainWindowModel::runCommand, then a render).
+  void onFinished(QLineEdit* edit,
+                  std::function<void(app::MainWindowModel&, bool entered)> command);
+  // The same on Enter only.
+  void onEnter(QLineEdit* edit, std::function<void(app::MainWindowModel&)> command);
+
+  // The control's hint as its tooltip; with a name, the app layer's state of
+  // the control keeps it unless that state already holds one.
+  void hint(QWidget* widget, std::string_view text,
+            std::optional<toolkit::ControlName> name = std::nullopt);
+  // A control's own look (bold, text colour) as the app layer's state of it,
+  // so that the app layer's later writes start from it. Shown by the next
+  // render.
+  void look(toolkit::ControlName name, bool bold, toolkit::Colour textColour);
+
+ private:
+  Binder& binder_;
+  QWidget* zone_;
+};
+
+}  // namespace varek::ui
