@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <map>
 
@@ -84,6 +85,21 @@ TEST_F(MainWindowTest, ClosingOrEscapeLeavesTheProgramOnlyAfterItsQuestion) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(fakes.questions.askedTexts(), std::vector<std::string>{"Quitter  ?\n"})
       << "asked once: the window closes without asking again";
+}
+
+TEST_F(MainWindowTest, ExitLeavesTheProgramAfterItsQuestion) {
+  MainWindow window(model);
+  window.show();
+  auto* exit = window.findChild<QPushButton*>(QStringLiteral("SpeedButton_exit"));
+  ASSERT_NE(exit, nullptr);
+  fakes.questions.queue(platform::Answer::Non);
+  QTest::mouseClick(exit, Qt::LeftButton);
+  EXPECT_TRUE(window.isVisible());
+  fakes.questions.queue(platform::Answer::Oui);
+  QTest::mouseClick(exit, Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(fakes.questions.askedTexts(),
+            (std::vector<std::string>{"Quitter  ?\n", "Quitter  ?\n"}));
 }
 
 }  // namespace
