@@ -110,16 +110,19 @@ void MainWindow::placePanels() {
   // gap-filling box, "grande" stretches from the "sans confirmation" box
   // down to there, each kept inside the visible part of the window.
   const int width = std::min(area.width() - 20, 60 * fontMetrics().averageCharWidth());
-  const auto topOf = [frame, area](const char* name, int otherwise) {
+  const auto edgeOf = [frame, area](const char* name, bool bottomEdge, int otherwise) {
     const auto* widget = frame->findChild<QWidget*>(QString::fromLatin1(name));
     if (!widget || !widget->isVisible()) return otherwise;
-    return std::clamp(widget->mapTo(frame, QPoint(0, 0)).y(), area.top(), area.bottom());
+    const int y = widget->mapTo(frame, QPoint(0, bottomEdge ? widget->height() : 0)).y();
+    return std::clamp(y, area.top(), area.bottom());
   };
-  const int bottom = std::max(topOf("CheckBox_post_traitement", area.bottom()) - 5, 10 * line);
+  const int bottom =
+      std::max(edgeOf("CheckBox_post_traitement", false, area.bottom()) - 5, 10 * line);
   const bool large = model_.trackingWindowSize == app::TrackingWindowSize::Large;
-  const int top =
-      large ? std::min(topOf("CheckBox_sans_confirmation", area.top() + 10), bottom - 10 * line)
-            : bottom - 9 * line;
+  // Below the box, so that "fenêtre de suivi" beside it stays in reach.
+  const int top = large ? std::min(edgeOf("CheckBox_sans_confirmation", true, area.top() + 10) + 2,
+                                   bottom - 10 * line)
+                        : bottom - 9 * line;
   trackingPanel_->setGeometry(area.right() - width - 20, std::max(top, area.top()), width,
                               bottom - std::max(top, area.top()));
   const QSize shutdown(std::min(area.width(), 52 * fontMetrics().averageCharWidth()), 10 * line);
