@@ -95,6 +95,7 @@ int main(int argc, char* argv[]) {
     }
     lastTick = now;
   });
+  ticker.setTimerType(Qt::PreciseTimer);
   ticker.start(10);
 
   auto* stop = window.findChild<QPushButton*>(
@@ -104,6 +105,7 @@ int main(int argc, char* argv[]) {
   qint64 stopDueAt = -1, stopClickedAt = -1, stoppedAt = -1;
   QTimer stopper;
   stopper.setSingleShot(true);
+  stopper.setTimerType(Qt::PreciseTimer);
   QObject::connect(&stopper, &QTimer::timeout, [&] {
     stopClickedAt = clock_.elapsed();
     if (stop) stop->click();

@@ -207,6 +207,13 @@ void RefreshSaveButtons(MainWindowModel& model) {
       !directoriesChosen && modified ? toolkit::kRed : toolkit::kDefaultColour;
 }
 
+void ShowDescriptionName(MainWindowModel& model) {
+  const description::TDataDescription& description = model.description;
+  model.controls.setCaption(Controls::kDescriptionNameLabel,
+                            description.descriptionChosen() ? description.descriptionName()
+                                                            : description::noDescriptionName());
+}
+
 void ShowSourceKind(MainWindowModel& model) {
   auto& controls = model.controls;
   for (const ControlName label :

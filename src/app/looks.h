@@ -28,6 +28,9 @@ void WriteColours(MainWindowModel& model);
 // unsaved changes: "Enregistrer" once both the description and the output
 // directory are chosen, "Enregistrer sous ..." before.
 void RefreshSaveButtons(MainWindowModel& model);
+// The description's name in its label (its placeholder while none is
+// chosen), after every read or write of the description file.
+void ShowDescriptionName(MainWindowModel& model);
 
 // The visibility rules: source kind, one or two date columns, tags or line
 // number, headings; ShowDescriptionFields runs the last three and refreshes

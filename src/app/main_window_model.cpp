@@ -144,6 +144,7 @@ void MainWindowModel::showDescriptionFields() {
 }
 
 void MainWindowModel::refreshSaveButtons() {
+  ShowDescriptionName(*this);
   RefreshSaveButtons(*this);
 }
 

@@ -46,6 +46,8 @@ std::string FieldControlName(description::Field field) {
 struct Binder::Binding {
   virtual ~Binding() = default;
   virtual void render(app::MainWindowModel& model) = 0;
+  // The user changed the widget: what it shows is no longer what was drawn.
+  virtual void edited(const QObject* /*widget*/) {}
 };
 
 namespace {
@@ -179,6 +181,9 @@ class ValueBinding final : public Binder::Binding {
     show_(widget_, now);
     shown_ = std::move(now);
   }
+  void edited(const QObject* widget) override {
+    if (widget == widget_) shown_.reset();
+  }
 
  private:
   QPointer<Widget> widget_;
@@ -255,6 +260,11 @@ void Binder::add(std::unique_ptr<Binding> binding) {
   bindings_.push_back(std::move(binding));
 }
 
+void Binder::renderAfterEdit(const QObject* widget) {
+  for (const auto& binding : bindings_) binding->edited(widget);
+  render();
+}
+
 void Binder::render() {
   for (const auto& binding : bindings_) binding->render(model_);
   for (const auto& redraw : afterRender_) redraw();
@@ -327,7 +337,7 @@ void Binder::bindTextField(QLineEdit* edit, description::Field field,
     const std::string text = fromQString(edit->text());
     if (text != model_.description.value(field))
       model_.runCommand([&] { app::FieldEdited(model_, field, text); });
-    render();
+    renderAfterEdit(edit);
   });
 }
 
@@ -337,9 +347,9 @@ void Binder::bindFlagField(QCheckBox* box, description::Field field) {
   add(std::make_unique<ValueBinding<bool, QCheckBox>>(
       box, [this, field] { return model_.description.flag(field); },
       [](QCheckBox* widget, bool checked) { widget->setChecked(checked); }));
-  connect(box, &QCheckBox::clicked, this, [this, field](bool checked) {
+  connect(box, &QCheckBox::clicked, this, [this, box, field](bool checked) {
     model_.runCommand([&] { app::FieldEdited(model_, field, checked ? "true" : "false"); });
-    render();
+    renderAfterEdit(box);
   });
 }
 
@@ -357,9 +367,9 @@ void Binder::bindChoiceField(const std::vector<QRadioButton*>& buttons, descript
           return choiceIndex(model_.description.value(field)) == static_cast<int>(index);
         },
         [](QRadioButton* widget, bool checked) { widget->setChecked(checked); }));
-    connect(button, &QRadioButton::clicked, this, [this, field, index] {
+    connect(button, &QRadioButton::clicked, this, [this, button, field, index] {
       model_.runCommand([&] { app::FieldEdited(model_, field, std::to_string(index)); });
-      render();
+      renderAfterEdit(button);
     });
   }
 }
@@ -379,7 +389,7 @@ void Binder::bindDateTimeField(QDateTimeEdit* picker, description::Field field) 
         timeOnly ? description::timeFieldText(days) : description::dateTimeFieldText(days);
     if (text != model_.description.value(field))
       model_.runCommand([&] { app::FieldEdited(model_, field, text); });
-    render();
+    renderAfterEdit(picker);
   });
 }
 
@@ -388,9 +398,9 @@ void Binder::bindCheck(QCheckBox* box, toolkit::ControlName name, std::function<
   bindControl(box, name);
   add(std::make_unique<ValueBinding<bool, QCheckBox>>(
       box, std::move(value), [](QCheckBox* widget, bool checked) { widget->setChecked(checked); }));
-  connect(box, &QCheckBox::clicked, this, [this, edited = std::move(edited)](bool checked) {
+  connect(box, &QCheckBox::clicked, this, [this, box, edited = std::move(edited)](bool checked) {
     edited(checked);
-    render();
+    renderAfterEdit(box);
   });
 }
 
@@ -400,9 +410,9 @@ void Binder::bindRadio(QRadioButton* button, toolkit::ControlName name,
   button->setAutoExclusive(false);
   add(std::make_unique<ValueBinding<bool, QRadioButton>>(
       button, std::move(checked), [](QRadioButton* widget, bool on) { widget->setChecked(on); }));
-  connect(button, &QRadioButton::clicked, this, [this, clicked = std::move(clicked)] {
+  connect(button, &QRadioButton::clicked, this, [this, button, clicked = std::move(clicked)] {
     clicked();
-    render();
+    renderAfterEdit(button);
   });
 }
 
@@ -411,10 +421,11 @@ void Binder::bindSpin(QSpinBox* spin, toolkit::ControlName name, std::function<i
   bindControl(spin, name);
   add(std::make_unique<ValueBinding<int, QSpinBox>>(
       spin, std::move(value), [](QSpinBox* widget, int number) { widget->setValue(number); }));
-  connect(spin, &QSpinBox::valueChanged, this, [this, edited = std::move(edited)](int number) {
-    edited(number);
-    render();
-  });
+  connect(spin, &QSpinBox::valueChanged, this,
+          [this, spin, edited = std::move(edited)](int number) {
+            edited(number);
+            renderAfterEdit(spin);
+          });
 }
 
 void Binder::bindDateTime(QDateTimeEdit* picker, toolkit::ControlName name,
@@ -426,7 +437,7 @@ void Binder::bindDateTime(QDateTimeEdit* picker, toolkit::ControlName name,
   connect(picker, &QDateTimeEdit::editingFinished, this,
           [this, picker, edited = std::move(edited)] {
             edited(DateTimeToDays(picker->dateTime()));
-            render();
+            renderAfterEdit(picker);
           });
 }
 

@@ -102,6 +102,10 @@ class Binder final : public QObject {
 
   // Redraws what changed since the last render.
   void render();
+  // Redraws after the user edited `widget`: its value is drawn again from
+  // the model even when the model kept it (an edit refused during a run, a
+  // checked option clicked again).
+  void renderAfterEdit(const QObject* widget);
 
   // One widget's binding; render() redraws it from the model.
   struct Binding;

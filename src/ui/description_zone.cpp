@@ -96,8 +96,9 @@ QVBoxLayout* DescriptionFileBlock(ZoneWidgets& make) {
                                  texts::kChooseDescriptionButton.view(), NotYet));
   buttons->addWidget(
       make.button(Controls::kNewDescriptionButton, texts::kNewDescriptionButton.view(), NotYet));
-  QPushButton* save =
-      make.button(Controls::kSaveButton, texts::kSaveDescriptionButton.view(), NotYet);
+  app::MainWindowModel& model = make.model();
+  QPushButton* save = make.button(Controls::kSaveButton, texts::kSaveDescriptionButton.view(),
+                                  [&model] { model.runCommand([&] { model.SaveDescription(); }); });
   make.hint(save, texts::kSaveDescriptionHint.view(), Controls::kSaveButton);
   buttons->addWidget(save);
   buttons->addWidget(

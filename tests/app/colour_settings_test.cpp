@@ -7,7 +7,6 @@
 #include "app/colour_panel.h"
 #include "app/looks.h"
 #include "app/program_files.h"
-#include "app/program_files.h"
 #include "support/fake_ports.h"
 #include "support/row_name.h"
 #include "toolkit/errors.h"

@@ -134,6 +134,7 @@ TEST_F(StartUpTest, TheLastDescriptionIsReopenedWhenTheUserSaysOui) {
   EXPECT_EQ(model.description.descriptionDirectory(), home() + "descriptions/");
   EXPECT_EQ(model.description.value(fields::Edit_min_na), "-50");
   EXPECT_EQ(model.windowTitle, DescriptionWindowTitle("sonde.dsc"));
+  EXPECT_EQ(model.controls.caption(Controls::kDescriptionNameLabel), "sonde.dsc");
   EXPECT_EQ(model.controls.caption(Controls::kLastStartLabel), "01/02/2022 03:04:05");
   EXPECT_EQ(model.controls.caption(Controls::kLastEndLabel), "05/02/2022 00:00:00");
   EXPECT_EQ(model.controls.caption(Controls::kLastStepLabel), "00:10:00");
@@ -183,6 +184,7 @@ TEST_F(StartUpTest, ACommandLinePathWithSpacesIsRebuiltAndOpenedWithoutTheQuesti
   start(commandLine);
   EXPECT_TRUE(fakes.questions.asked().empty());
   EXPECT_EQ(model.description.descriptionName(), fromUtf8("sonde été.dsc"));
+  EXPECT_EQ(model.controls.caption(Controls::kDescriptionNameLabel), fromUtf8("sonde été.dsc"));
   EXPECT_EQ(model.description.descriptionDirectory(), home() + "mes descriptions/");
   EXPECT_EQ(model.controls.caption(Controls::kLastStartLabel), "01/02/2022 03:04:05");
 }

@@ -217,6 +217,20 @@ TEST_F(BinderTest, ACheckBoxAndARadioButtonShowWindowValuesAndForwardTheirClicks
   EXPECT_FALSE(radio->isChecked());
 }
 
+// The model keeps its value; the widget the user changed shows it again.
+TEST_F(BinderTest, AnEditTheModelKeepsIsUndoneOnTheWidget) {
+  std::vector<QRadioButton*> choice{new QRadioButton(&window), new QRadioButton(&window)};
+  auto* box = new QCheckBox(&window);
+  binder.bindChoiceField(choice, fields::RadioGroup_methode);
+  binder.bindFlagField(box, fields::CheckBox_car_null);
+  choice[0]->click();  // the checked option clicked again
+  EXPECT_TRUE(choice[0]->isChecked());
+  model.run.processingActive = true;  // edits are refused during a run
+  box->click();
+  EXPECT_EQ(model.description.value(fields::CheckBox_car_null), "false");
+  EXPECT_FALSE(box->isChecked());
+}
+
 TEST_F(BinderTest, TheFileTableIsReadCellByCellAndFollowsTheTable) {
   auto* view = new QTableView(&window);
   view->setAccessibleName(QStringLiteral("liste de fichiers"));
