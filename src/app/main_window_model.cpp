@@ -1,6 +1,7 @@
 #include "app/main_window_model.h"
 
 #include "app/app_texts.h"
+#include "app/description_saving.h"
 #include "app/looks.h"
 #include "app/period_controls.h"
 #include "app/program_files.h"
@@ -85,6 +86,10 @@ void MainWindowModel::saveDescription() {
   } else if (description.descriptionModified()) {
     description::WriteDescriptionFile(description, *this);
   }
+}
+
+void MainWindowModel::saveDescriptionAs() {
+  SaveDescriptionAs(*this);
 }
 
 void MainWindowModel::writeDescription() {

@@ -80,6 +80,8 @@ class MainWindowModel : public description::DescriptionFileHooks,
   // input::InputHooks: "Enregistrer" from the listing (the plain write in
   // the command-line run).
   void saveDescription() override;
+  // input::InputHooks and engine::EngineHooks: "Enregistrer sous ...".
+  void saveDescriptionAs() override;
   void showSourceKind() override;
   void showDescriptionFields() override;
   // description::DescriptionFileHooks: the save buttons' colouring.
