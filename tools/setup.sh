@@ -14,7 +14,7 @@ if [ "${1:-}" = ci ]; then
 fi
 if [ "${1:-}" != core ]; then
   packages+=(locales qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
-             xvfb xauth xdotool imagemagick libreoffice-calc-nogui)
+             qt6-translations-l10n xvfb xauth xdotool imagemagick libreoffice-calc-nogui)
 fi
 missing=()
 for package in "${packages[@]}"; do

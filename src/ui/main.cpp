@@ -3,6 +3,8 @@
 // its three numbered buttons, as the user would, once it is shown.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Qt's own dialogs (files, colours) speak French, as the rest of the window.
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   std::vector<std::string> arguments;
   for (const QString& argument : QCoreApplication::arguments().mid(1))
     arguments.push_back(argument.toStdString());
