@@ -10,8 +10,7 @@
 #include <QTest>
 
 #include "app/window_commands.h"
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "toolkit/cp1252.h"
 #include "ui/zones.h"
 
@@ -21,24 +20,13 @@ namespace {
 using toolkit::Controls;
 namespace fields = description::fields;
 
-struct DescriptionZoneTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
+struct DescriptionZoneTest : test::WidgetWorld {
   QWidget* zone = BuildDescriptionZone(binder, &window);
 
   DescriptionZoneTest() {  // a data directory of the test's own
     model.description.setValue(fields::dossier_choisi, fakes.home.text());
   }
 
-  template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    return zone->findChild<Widget*>(QString::fromLatin1(name));
-  }
   // Types the keys into a field and leaves it with Enter.
   void type(const char* name, const char* keys) {
     auto* edit = control<QLineEdit>(name);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -15,31 +14,18 @@
 #include "app/period_controls.h"
 #include "app/start_up.h"
 #include "support/dates.h"
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 namespace {
 
 using platform::Answer;
+using test::AccessibleName;
 using toolkit::Controls;
 namespace fields = description::fields;
 
-// What a screen reader reads as the widget's name.
-QString AccessibleName(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-struct PeriodZoneTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
+struct PeriodZoneTest : test::WidgetWorld {
   QWidget* zone = nullptr;
 
   // The zone of a window just created: the app layer has written the
@@ -47,13 +33,6 @@ struct PeriodZoneTest : ::testing::Test {
   void SetUp() override {
     app::CreateMainWindow(model, "");
     zone = BuildPeriodZone(binder, &window);
-  }
-
-  template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
   }
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// What a test of the window's widgets builds on: the QApplication first,
+// scripted ports, the window's app state, an empty window the widgets go in
+// and the binder between them.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+
+#include "app/main_window_model.h"
+#include "support/fake_ports.h"
+#include "support/qt_application.h"
+#include "ui/binder.h"
+
+namespace varek::test {
+
+// What a screen reader reads as the widget's name.
+QString AccessibleName(QWidget* widget);
+
+struct WidgetWorld : ::testing::Test {
+  QtFirst qtFirst;
+  FakePorts fakes;
+  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
+  QWidget window;
+  ui::Binder binder{model};
+
+  // The window's widget of that control name; a missing one fails the test.
+  template <typename Widget = QWidget>
+  Widget* control(const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+};
+
+}  // namespace varek::test
