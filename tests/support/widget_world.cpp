@@ -9,4 +9,15 @@ QString AccessibleName(QWidget* widget) {
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+void WidgetWorld::expectControls(std::span<const ControlRow> rows) {
+  for (const ControlRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget* widget = control(row.name);
+    if (!widget) continue;
+    EXPECT_STREQ(widget->metaObject()->className(), row.className);
+    EXPECT_EQ(AccessibleName(widget).toStdString(), row.accessibleName);
+    EXPECT_EQ(widget->toolTip().toStdString(), row.toolTip);
+  }
+}
+
 }  // namespace varek::test

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <span>
 
 #include "app/main_window_model.h"
 #include "support/fake_ports.h"
@@ -17,6 +18,14 @@ namespace varek::test {
 
 // What a screen reader reads as the widget's name.
 QString AccessibleName(QWidget* widget);
+
+// A control as the user and a screen reader meet it; texts in UTF-8.
+struct ControlRow {
+  const char* name;
+  const char* className;
+  const char* accessibleName;
+  const char* toolTip;
+};
 
 struct WidgetWorld : ::testing::Test {
   QtFirst qtFirst;
@@ -32,6 +41,8 @@ struct WidgetWorld : ::testing::Test {
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
+  // Each row's control exists, of that class, read by that name, with that hint.
+  void expectControls(std::span<const ControlRow> rows);
 };
 
 }  // namespace varek::test

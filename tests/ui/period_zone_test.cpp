@@ -22,6 +22,7 @@ namespace {
 
 using platform::Answer;
 using test::AccessibleName;
+using test::ControlRow;
 using toolkit::Controls;
 namespace fields = description::fields;
 
@@ -38,13 +39,6 @@ struct PeriodZoneTest : test::WidgetWorld {
 
 // What a screen reader names a control without a caption of its own.
 constexpr const char* kZoneTitle = "4- Période ciblée";
-
-struct ControlRow {
-  const char* name;
-  const char* className;
-  const char* accessibleName;  // UTF-8
-  const char* toolTip;         // UTF-8
-};
 
 // The zone as it is built, before the app layer writes any control.
 struct BuiltPeriodZoneTest : PeriodZoneTest {
@@ -111,14 +105,7 @@ TEST_F(BuiltPeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"Label_constat_derive", "QLabel", "constat de dérive", ""},
       {"DateTimePicker_constat_derive", "QDateTimeEdit", "constat de dérive", ""},
   };
-  for (const ControlRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    if (!widget) continue;
-    EXPECT_STREQ(widget->metaObject()->className(), row.className);
-    EXPECT_EQ(AccessibleName(widget).toStdString(), row.accessibleName);
-    EXPECT_EQ(widget->toolTip().toStdString(), row.toolTip);
-  }
+  expectControls(rows);
 }
 
 TEST_F(PeriodZoneTest, FieldLabelsAreTheBuddiesOfTheirFields) {

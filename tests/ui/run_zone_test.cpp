@@ -25,7 +25,7 @@ namespace {
 
 using platform::Answer;
 using platform::QuestionId;
-using test::AccessibleName;
+using test::ControlRow;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 namespace fields = description::fields;
@@ -49,13 +49,6 @@ struct RunZoneTest : test::WidgetWorld {
 
 // What a screen reader names a control without a caption of its own.
 constexpr const char* kZoneTitle = "5- Zone de sortie et d'attente";
-
-struct ControlRow {
-  const char* name;
-  const char* className;
-  const char* accessibleName;  // UTF-8
-  const char* toolTip;         // UTF-8
-};
 
 TEST_F(RunZoneTest, EveryControlIsNamedCaptionedAndHinted) {
   const ControlRow rows[] = {
@@ -86,14 +79,7 @@ TEST_F(RunZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"Label21", "QLabel", "*.txt", ""},
       {"Label_fic", "QLabel", "fichier courant", ""},
   };
-  for (const ControlRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    if (!widget) continue;
-    EXPECT_STREQ(widget->metaObject()->className(), row.className);
-    EXPECT_EQ(AccessibleName(widget).toStdString(), row.accessibleName);
-    EXPECT_EQ(widget->toolTip().toStdString(), row.toolTip);
-  }
+  expectControls(rows);
   EXPECT_EQ(control<QLabel>("Label_nmax_lacune")->buddy(), control("Edit_nmax_lacune"));
 }
 
