@@ -276,9 +276,9 @@ class PeriodZone {
   // active" with its two times and two dates.
   QLayout* offsetAndDrift() {
     auto* rows = new QGridLayout;
-    auto* offset = new QCheckBox(QtText(texts::kOffsetActive), zone_);
-    BindFlagShowingModel(binder_, offset, fields::CheckBox_decalage_actif);
-    rows->addWidget(offset, 0, 0, 1, 2);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_decalage_actif, texts::kOffsetActive.view()), 0, 0, 1,
+        2);
     signButton(rows, texts::kOffsetNegative.view(), Controls::kOffsetNegativeRadio,
                fields::RadioButton_decalage_negatif, 2);
     signButton(rows, texts::kOffsetPositive.view(), Controls::kOffsetPositiveRadio,
@@ -299,9 +299,9 @@ class PeriodZone {
     rows->addWidget(timeLabel, 1, 2);
     rows->addWidget(time, 1, 3);
 
-    auto* drift = new QCheckBox(QtText(texts::kDriftActive), zone_);
-    BindFlagShowingModel(binder_, drift, fields::CheckBox_derive_active);
-    rows->addWidget(drift, 2, 0, 1, 2);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_derive_active, texts::kDriftActive.view()), 2, 0, 1,
+        2);
     driftPicker(rows, 3, 0, "HH:mm:ss", fields::TimePicker_derive_erronee,
                 texts::kDriftWrongTime.view(), Controls::kDriftWrongTimeLabel);
     driftPicker(rows, 3, 2, "HH:mm:ss", fields::TimePicker_derive_reelle,

@@ -62,11 +62,6 @@ class RunZone {
     return make_.button(name, caption,
                         [&model = model_, handler] { model.runHandler([&] { handler(model); }); });
   }
-  QCheckBox* flag(const QString& caption, description::Field field) {
-    auto* box = new QCheckBox(caption, zone_);
-    BindFlagShowingModel(binder_, box, field);
-    return box;
-  }
 
   // "3-    traiter ...  =>", "stop", "sauver ->".
   QLayout* commands() {
@@ -104,7 +99,9 @@ class RunZone {
         });
     rows->addWidget(shutDown, 0, 0, 1, 3);
 
-    rows->addWidget(flag(QtText(texts::kGapFilling), fields::CheckBox_post_traitement), 1, 0, 1, 3);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_post_traitement, texts::kGapFilling.view()), 1, 0, 1,
+        3);
     auto* longestGapLabel =
         make_.label(texts::kLongestGap.view(), FieldLabelName(fields::Edit_nmax_lacune).c_str());
     auto* longestGap = make_.textField(fields::Edit_nmax_lacune, longestGapLabel, DigitKey);
@@ -114,12 +111,15 @@ class RunZone {
     rows->addWidget(longestGapLabel, 2, 0);
     rows->addWidget(longestGap, 2, 1);
 
-    rows->addWidget(flag(QtText(texts::kUnreadableCharacters), fields::CheckBox_car_null), 3, 0, 1,
-                    3);
-    rows->addWidget(flag(QtText(texts::kSecondCorrection), fields::CheckBox_correction_si_t1egalt2),
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_car_null, texts::kUnreadableCharacters.view()), 3, 0,
+        1, 3);
+    rows->addWidget(make_.shownFlagField(fields::CheckBox_correction_si_t1egalt2,
+                                         texts::kSecondCorrection.view()),
                     4, 0);
-    rows->addWidget(flag(QtText(texts::kDayCorrection), fields::CheckBox_correction_si_t1supt2), 4,
-                    1, 1, 2);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_correction_si_t1supt2, texts::kDayCorrection.view()),
+        4, 1, 1, 2);
     rows->addWidget(label(Controls::kPlacedRecordsLabel), 5, 0, 1, 3);
     rows->setColumnStretch(2, 1);
     return rows;

@@ -143,6 +143,12 @@ QCheckBox* ZoneWidgets::flagField(description::Field field, std::string_view cap
   return box;
 }
 
+QCheckBox* ZoneWidgets::shownFlagField(description::Field field, std::string_view caption) {
+  auto* box = new QCheckBox(toQString(caption), zone_);
+  BindFlagShowingModel(binder_, box, field);
+  return box;
+}
+
 QGroupBox* ZoneWidgets::choiceField(description::Field field, std::string_view title,
                                     std::initializer_list<std::string_view> captions, int columns) {
   auto* group = new QGroupBox(toQString(title), zone_);

@@ -78,6 +78,9 @@ class ZoneWidgets {
   // A field shown only: a description text that other controls set.
   QLineEdit* shownField(description::Field field, std::string_view accessibleName);
   QCheckBox* flagField(description::Field field, std::string_view caption);
+  // A flag field whose box shows the app layer's value again after each
+  // click, also when the app layer kept it (a click refused during a run).
+  QCheckBox* shownFlagField(description::Field field, std::string_view caption);
   // A choice field: one option button per index, in a titled group named
   // after the field.
   QGroupBox* choiceField(description::Field field, std::string_view title,
