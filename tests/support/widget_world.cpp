@@ -20,4 +20,16 @@ void WidgetWorld::expectControls(std::span<const ControlRow> rows) {
   }
 }
 
+void WidgetWorld::expectNamedControls(std::span<const NamedControl> rows) {
+  for (const NamedControl& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget* widget = control(row.name);
+    ASSERT_NE(widget, nullptr);
+    if (*row.caption) {
+      EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(row.caption));
+    }
+    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint));
+  }
+}
+
 }  // namespace varek::test

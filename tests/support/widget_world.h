@@ -27,6 +27,14 @@ struct ControlRow {
   const char* toolTip;
 };
 
+// A control by its accessible name, its own caption or its label's (empty:
+// not checked), and its hint; texts in UTF-8.
+struct NamedControl {
+  const char* name;
+  const char* caption;
+  const char* hint;
+};
+
 struct WidgetWorld : ::testing::Test {
   QtFirst qtFirst;
   FakePorts fakes;
@@ -43,6 +51,9 @@ struct WidgetWorld : ::testing::Test {
   }
   // Each row's control exists, of that class, read by that name, with that hint.
   void expectControls(std::span<const ControlRow> rows);
+  // Each row's control exists, with that accessible name and that hint; the
+  // first one missing ends the check.
+  void expectNamedControls(std::span<const NamedControl> rows);
 };
 
 }  // namespace varek::test

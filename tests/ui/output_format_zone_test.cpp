@@ -17,6 +17,7 @@
 namespace varek::ui {
 namespace {
 
+using test::NamedControl;
 using toolkit::Controls;
 namespace fields = description::fields;
 
@@ -33,12 +34,6 @@ struct OutputFormatZoneTest : test::WidgetWorld {
     QTest::keyClicks(edit, QString::fromUtf8(keys));
     QTest::keyClick(edit, Qt::Key_Return);
   }
-};
-
-struct NamedControl {
-  const char* name;
-  const char* caption;  // its accessible name: its own caption, or its label's
-  const char* hint;
 };
 
 // Every control of the zone, in the zone's order.
@@ -82,15 +77,7 @@ const NamedControl kControls[] = {
 };
 
 TEST_F(OutputFormatZoneTest, EveryControlIsNamedWithItsCaptionAndHint) {
-  for (const NamedControl& row : kControls) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    ASSERT_NE(widget, nullptr);
-    if (*row.caption) {
-      EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(row.caption));
-    }
-    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint));
-  }
+  ASSERT_NO_FATAL_FAILURE(expectNamedControls(kControls));
   EXPECT_EQ(control<QLabel>("Label_NA")->text(), QStringLiteral("NA =>"));
   EXPECT_EQ(control<QLabel>("Label_NA")->buddy(), control("Edit_NA"));
   EXPECT_EQ(control<QLabel>("Label_col_alternatives")->text(), QStringLiteral("=>"));
