@@ -144,8 +144,7 @@ QHBoxLayout* HeadingsLine(ZoneWidgets& make) {
   auto* headings = new QLineEdit(make.zone());
   headings->setReadOnly(true);
   make.binder().bindControl(headings, Controls::kHeadingsField);
-  label->setBuddy(headings);
-  headings->setAccessibleName(label->text());
+  make.buddy(label, headings);
   line->addWidget(headings, 1);
   QPushButton* list =
       make.button(Controls::kListColumnsButton, texts::kListColumnsButton.view(), [&model] {

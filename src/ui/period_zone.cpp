@@ -19,9 +19,9 @@
 #include "app/looks.h"
 #include "app/period_controls.h"
 #include "grid/time_grid.h"
-#include "ui/period_run_widgets.h"
 #include "ui/period_zone_texts.h"
 #include "ui/zone_texts.h"
+#include "ui/zone_widgets.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
@@ -37,7 +37,7 @@ namespace texts = period_zone_texts;
 class PeriodZone {
  public:
   PeriodZone(Binder& binder, QGroupBox* zone)
-      : binder_(binder), model_(binder.model()), zone_(zone) {}
+      : binder_(binder), model_(binder.model()), zone_(zone), make_(binder, zone) {}
 
   // The grid button and the grid size above; the grid list beside the
   // period's controls.
@@ -69,32 +69,20 @@ class PeriodZone {
     };
   }
 
-  QLabel* label(const QString& caption, const char* name) {
-    auto* widget = new QLabel(caption, zone_);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-  }
-  QLabel* boundLabel(ControlName name, const QString& caption = {}) {
-    auto* widget = new QLabel(caption, zone_);
-    binder_.bindControl(widget, name);
-    return widget;
-  }
+  QLabel* boundLabel(ControlName name) { return make_.label({}, name); }
   QPushButton* zeroButton(ControlName name, void (*handler)(app::MainWindowModel&),
-                          QWidget* parent) {
-    auto* button = new QPushButton(QtText(texts::kZeroButton), parent);
-    button->setToolTip(QtText(texts::kZeroHint));
+                          ZoneWidgets& in) {
+    auto* button = in.button(name, texts::kZeroButton.view(), command(handler));
+    in.hint(button, texts::kZeroHint.view());
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("OOOO")));
-    binder_.bindButton(button, name, command(handler));
     return button;
   }
 
   // "<=  2-  créer la liste horodatée" and the grid size.
   QLayout* gridButton() {
     auto* row = new QHBoxLayout;
-    auto* button = new QPushButton(QtText(texts::kGridButton), zone_);
-    binder_.bindButton(button, Controls::kGridButton,
-                       [&model = model_] { model.BuildGridClicked(); });
-    row->addWidget(button);
+    row->addWidget(make_.button(Controls::kGridButton, texts::kGridButton.view(),
+                                [&model = model_] { model.BuildGridClicked(); }));
     row->addWidget(boundLabel(Controls::kLineCountLabel));
     row->addWidget(boundLabel(Controls::kResultLineCountLabel));
     row->addStretch();
@@ -103,8 +91,7 @@ class PeriodZone {
 
   // The grid, one stamp per item.
   QListView* gridList() {
-    auto* list = LinesView(zone_);
-    list->setAccessibleName(QtText(texts::kGridList));
+    auto* list = make_.linesView(texts::kGridList.view());
     list->setFixedWidth(
         list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00  ")) + 30);
     // While the grid is filled the list shows nothing, so that each new stamp
@@ -141,17 +128,17 @@ class PeriodZone {
                  void (*timeChanged)(app::MainWindowModel&, double),
                  void (*zero)(app::MainWindowModel&)) {
     const auto value = [&model = model_, pair] { return model.periodPickers.*pair; };
-    auto* date = Picker("dd/MM/yyyy", zone_);
+    auto* date = make_.picker("dd/MM/yyyy");
     date->setCalendarPopup(true);
     date->setToolTip(QtText(texts::kManualEntryHint));
     BindDateTimeShowingModel(binder_, date, dateName, value, valueCommand(dateChanged));
-    auto* time = Picker("HH:mm:ss", zone_);
+    auto* time = make_.picker("HH:mm:ss");
     BindDateTimeShowingModel(binder_, time, timeName, value, valueCommand(timeChanged));
     auto* periodText = boundLabel(textName);
     periodText->setToolTip(QtText(texts::kPeriodTextHint));
     rows->addWidget(date, row, 0);
     rows->addWidget(time, row, 1);
-    rows->addWidget(zeroButton(zeroName, zero, zone_), row, 2);
+    rows->addWidget(zeroButton(zeroName, zero, make_), row, 2);
     rows->addWidget(boundLabel(weekdayName), row, 3);
     rows->addWidget(periodText, row, 4);
   }
@@ -186,23 +173,22 @@ class PeriodZone {
       stepLayout->addWidget(button, 0, unit);
     }
 
-    auto* stepTime = Picker("HH:mm:ss", step);
-    auto* stepTimeLabel = new QLabel(QtText(texts::kHoursMinutesSeconds), step);
-    binder_.bindControl(stepTimeLabel, Controls::kStepTimeCaption);
-    stepTimeLabel->setBuddy(stepTime);
-    stepTime->setAccessibleName(stepTimeLabel->text());
+    ZoneWidgets inStep(binder_, step);
+    auto* stepTime = inStep.picker("HH:mm:ss");
+    auto* stepTimeLabel =
+        inStep.label(texts::kHoursMinutesSeconds.view(), Controls::kStepTimeCaption);
+    inStep.buddy(stepTimeLabel, stepTime);
     BindDateTimeShowingModel(
         binder_, stepTime, Controls::kStepTimePicker,
         [&model = model_] { return model.grid.period.stepTime; },
         [&model = model_](double days) {
           model.runCommand([&] { app::StepTimeChanged(model, days - std::floor(days)); });
         });
-    auto* zeroStep = zeroButton(Controls::kZeroStepButton, app::ZeroStepClicked, step);
+    auto* zeroStep = zeroButton(Controls::kZeroStepButton, app::ZeroStepClicked, inStep);
 
     // The unit label names the count's unit and changes with it: a screen
     // reader reads the spin box by this buddy's text.
-    auto* countLabel = new QLabel(step);
-    binder_.bindControl(countLabel, Controls::kStepUnitLabel);
+    auto* countLabel = inStep.label({}, Controls::kStepUnitLabel);
     auto* count = new QSpinBox(step);
     count->setRange(1, 400);
     count->findChild<QLineEdit*>()->setReadOnly(true);  // the arrows and keys only
@@ -257,19 +243,20 @@ class PeriodZone {
   // the records' dates, the last run's period and step.
   QLayout* clickableDates() {
     auto* dates = new QGridLayout;
-    dates->addWidget(label(QtText(texts::kFileNameDatesColumn), "Label_tableau_date_nom"), 0, 1);
-    dates->addWidget(label(QtText(texts::kRecordDatesColumn), "Label_date_dep_fin"), 0, 2);
-    auto* description = label(QtText(texts::kDescriptionColumn), "Label_fichier_dsc");
+    dates->addWidget(make_.label(texts::kFileNameDatesColumn.view(), "Label_tableau_date_nom"), 0,
+                     1);
+    dates->addWidget(make_.label(texts::kRecordDatesColumn.view(), "Label_date_dep_fin"), 0, 2);
+    auto* description = make_.label(texts::kDescriptionColumn.view(), "Label_fichier_dsc");
     description->setToolTip(QtText(texts::kDescriptionColumnHint));
     dates->addWidget(description, 0, 3);
 
     const QString toStart = QtText(texts::kToStartHint);
     const QString toEnd = QtText(texts::kToEndHint);
-    dates->addWidget(label(QtText(texts::kSmallestRow), "Label_dates_min"), 1, 0);
+    dates->addWidget(make_.label(texts::kSmallestRow.view(), "Label_dates_min"), 1, 0);
     dates->addWidget(clickableDate(Controls::kSmallestDateLabel, toStart), 1, 1);
     dates->addWidget(clickableDate(Controls::kFirstDateTimeLabel, toStart), 1, 2);
     dates->addWidget(clickableDate(Controls::kLastStartLabel, toStart), 1, 3);
-    dates->addWidget(label(QtText(texts::kLargestRow), "Label_dates_max"), 2, 0);
+    dates->addWidget(make_.label(texts::kLargestRow.view(), "Label_dates_max"), 2, 0);
     dates->addWidget(clickableDate(Controls::kLargestDateLabel, toEnd), 2, 1);
     dates->addWidget(clickableDate(Controls::kLastDateTimeLabel, toEnd), 2, 2);
     dates->addWidget(clickableDate(Controls::kLastEndLabel, toEnd), 2, 3);
@@ -279,9 +266,9 @@ class PeriodZone {
   }
 
   // A field's label that the app layer colours: bound under its constant.
-  QLabel* fieldLabel(QWidget* field, const QString& caption, ControlName name) {
-    auto* widget = CaptionFor(field, caption, {}, zone_);
-    binder_.bindControl(widget, name);
+  QLabel* fieldLabel(QWidget* field, std::string_view caption, ControlName name) {
+    QLabel* widget = make_.label(caption, name);
+    make_.buddy(widget, field);
     return widget;
   }
 
@@ -289,9 +276,9 @@ class PeriodZone {
   // active" with its two times and two dates.
   QLayout* offsetAndDrift() {
     auto* rows = new QGridLayout;
-    auto* offset = new QCheckBox(QtText(texts::kOffsetActive), zone_);
-    BindFlagShowingModel(binder_, offset, fields::CheckBox_decalage_actif);
-    rows->addWidget(offset, 0, 0, 1, 2);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_decalage_actif, texts::kOffsetActive.view()), 0, 0, 1,
+        2);
     signButton(rows, texts::kOffsetNegative.view(), Controls::kOffsetNegativeRadio,
                fields::RadioButton_decalage_negatif, 2);
     signButton(rows, texts::kOffsetPositive.view(), Controls::kOffsetPositiveRadio,
@@ -302,27 +289,27 @@ class PeriodZone {
     binder_.bindSpin(
         days, Controls::kOffsetDaysSpin, [&model = model_] { return model.run.offsetDays; },
         valueCommand(app::OffsetDaysChanged));
-    auto* daysLabel = fieldLabel(days, QtText(texts::kOffsetDays), Controls::kOffsetDaysLabel);
-    auto* time = Picker("HH:mm:ss", zone_);
+    auto* daysLabel = fieldLabel(days, texts::kOffsetDays.view(), Controls::kOffsetDaysLabel);
+    auto* time = make_.picker("HH:mm:ss");
     auto* timeLabel =
-        fieldLabel(time, QtText(texts::kHoursMinutesSeconds), Controls::kOffsetTimeLabel);
+        fieldLabel(time, texts::kHoursMinutesSeconds.view(), Controls::kOffsetTimeLabel);
     BindFieldPickerShowingModel(binder_, time, fields::TimePicker_decalage);
     rows->addWidget(daysLabel, 1, 0);
     rows->addWidget(days, 1, 1);
     rows->addWidget(timeLabel, 1, 2);
     rows->addWidget(time, 1, 3);
 
-    auto* drift = new QCheckBox(QtText(texts::kDriftActive), zone_);
-    BindFlagShowingModel(binder_, drift, fields::CheckBox_derive_active);
-    rows->addWidget(drift, 2, 0, 1, 2);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_derive_active, texts::kDriftActive.view()), 2, 0, 1,
+        2);
     driftPicker(rows, 3, 0, "HH:mm:ss", fields::TimePicker_derive_erronee,
-                QtText(texts::kDriftWrongTime), Controls::kDriftWrongTimeLabel);
+                texts::kDriftWrongTime.view(), Controls::kDriftWrongTimeLabel);
     driftPicker(rows, 3, 2, "HH:mm:ss", fields::TimePicker_derive_reelle,
-                QtText(texts::kDriftRealTime), Controls::kDriftRealTimeLabel);
+                texts::kDriftRealTime.view(), Controls::kDriftRealTimeLabel);
     driftPicker(rows, 4, 0, "dd/MM/yyyy HH:mm:ss", fields::DateTimePicker_debut_derive,
-                QtText(texts::kDriftStart), Controls::kDriftStartLabel);
+                texts::kDriftStart.view(), Controls::kDriftStartLabel);
     driftPicker(rows, 4, 2, "dd/MM/yyyy HH:mm:ss", fields::DateTimePicker_constat_derive,
-                QtText(texts::kDriftFinding), Controls::kDriftFindingLabel);
+                texts::kDriftFinding.view(), Controls::kDriftFindingLabel);
     rows->setColumnStretch(4, 1);
     return rows;
   }
@@ -341,8 +328,8 @@ class PeriodZone {
   }
 
   void driftPicker(QGridLayout* rows, int row, int column, const char* format,
-                   description::Field field, const QString& caption, ControlName labelName) {
-    auto* picker = Picker(format, zone_);
+                   description::Field field, std::string_view caption, ControlName labelName) {
+    auto* picker = make_.picker(format);
     auto* pickerLabel = fieldLabel(picker, caption, labelName);
     BindFieldPickerShowingModel(binder_, picker, field);
     rows->addWidget(pickerLabel, row, column);
@@ -352,6 +339,7 @@ class PeriodZone {
   Binder& binder_;
   app::MainWindowModel& model_;
   QGroupBox* zone_;
+  ZoneWidgets make_;
 };
 
 }  // namespace

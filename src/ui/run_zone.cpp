@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "app/window_commands.h"
-#include "ui/period_run_widgets.h"
 #include "ui/run_zone_texts.h"
 #include "ui/zone_texts.h"
+#include "ui/zone_widgets.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
@@ -32,7 +32,8 @@ namespace texts = run_zone_texts;
 // It lives only while the zone is made: the handlers hold the model.
 class RunZone {
  public:
-  RunZone(Binder& binder, QGroupBox* zone) : binder_(binder), model_(binder.model()), zone_(zone) {}
+  RunZone(Binder& binder, QGroupBox* zone)
+      : binder_(binder), model_(binder.model()), zone_(zone), make_(binder, zone) {}
 
   // The run's commands and options on the left, its results on the right.
   void build() {
@@ -46,41 +47,30 @@ class RunZone {
     auto* output = new QVBoxLayout;
     output->addLayout(results(), 1);
     output->addLayout(viewers());
-    output->addWidget(label(Controls::kCurrentFileLabel, QtText(texts::kCurrentFileAtStart)));
+    output->addWidget(label(Controls::kCurrentFileLabel, texts::kCurrentFileAtStart.view()));
     columns->addLayout(output, 1);
   }
 
  private:
-  QLabel* label(ControlName name, const QString& caption = {}) {
-    auto* widget = new QLabel(caption, zone_);
-    binder_.bindControl(widget, name);
-    return widget;
+  QLabel* label(ControlName name, std::string_view caption = {}) {
+    return make_.label(caption, name);
   }
   // A command that works during a run: it shows or saves, it changes
   // nothing the run uses.
-  QPushButton* displayButton(const QString& caption, ControlName name,
+  QPushButton* displayButton(std::string_view caption, ControlName name,
                              void (*handler)(app::MainWindowModel&)) {
-    auto* button = new QPushButton(caption, zone_);
-    binder_.bindButton(button, name,
-                       [&model = model_, handler] { model.runHandler([&] { handler(model); }); });
-    return button;
-  }
-  QCheckBox* flag(const QString& caption, description::Field field) {
-    auto* box = new QCheckBox(caption, zone_);
-    BindFlagShowingModel(binder_, box, field);
-    return box;
+    return make_.button(name, caption,
+                        [&model = model_, handler] { model.runHandler([&] { handler(model); }); });
   }
 
   // "3-    traiter ...  =>", "stop", "sauver ->".
   QLayout* commands() {
     auto* row = new QHBoxLayout;
-    auto* process = new QPushButton(QtText(texts::kProcessButton), zone_);
-    binder_.bindButton(process, Controls::kProcessButton,
-                       [&model = model_] { model.ProcessClicked(); });
-    row->addWidget(process);
+    row->addWidget(make_.button(Controls::kProcessButton, texts::kProcessButton.view(),
+                                [&model = model_] { model.ProcessClicked(); }));
     row->addWidget(
-        displayButton(QtText(texts::kStopButton), Controls::kStopButton, app::StopClicked));
-    row->addWidget(displayButton(QtText(texts::kSavePartialButton), Controls::kSavePartialButton,
+        displayButton(texts::kStopButton.view(), Controls::kStopButton, app::StopClicked));
+    row->addWidget(displayButton(texts::kSavePartialButton.view(), Controls::kSavePartialButton,
                                  app::SavePartialClicked));
     row->addStretch();
     return row;
@@ -90,8 +80,8 @@ class RunZone {
   QLayout* progress() {
     auto* rows = new QGridLayout;
     rows->addWidget(label(Controls::kWaitLabel), 0, 0, 1, 2);
-    rows->addWidget(label(Controls::kProgressLabel, QtText(texts::kProgressAtStart)), 1, 0);
-    rows->addWidget(label(Controls::kDurationsLabel, QtText(texts::kDurationsAtStart)), 1, 1);
+    rows->addWidget(label(Controls::kProgressLabel, texts::kProgressAtStart.view()), 1, 0);
+    rows->addWidget(label(Controls::kDurationsLabel, texts::kDurationsAtStart.view()), 1, 1);
     rows->addWidget(label(Controls::kRemainingTimeLabel), 2, 0, 1, 2);
     rows->setColumnStretch(1, 1);
     return rows;
@@ -109,25 +99,27 @@ class RunZone {
         });
     rows->addWidget(shutDown, 0, 0, 1, 3);
 
-    rows->addWidget(flag(QtText(texts::kGapFilling), fields::CheckBox_post_traitement), 1, 0, 1, 3);
-    auto* longestGap = new QLineEdit(zone_);
-    longestGap->setToolTip(QtText(texts::kLongestGapHint));
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_post_traitement, texts::kGapFilling.view()), 1, 0, 1,
+        3);
+    auto* longestGapLabel =
+        make_.label(texts::kLongestGap.view(), FieldLabelName(fields::Edit_nmax_lacune).c_str());
+    auto* longestGap = make_.textField(fields::Edit_nmax_lacune, longestGapLabel, DigitKey);
+    make_.hint(longestGap, texts::kLongestGapHint.view());
     longestGap->setMaximumWidth(
         longestGap->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    auto* longestGapLabel =
-        CaptionFor(longestGap, QtText(texts::kLongestGap),
-                   QString::fromStdString(FieldLabelName(fields::Edit_nmax_lacune)), zone_);
-    binder_.bindTextField(longestGap, fields::Edit_nmax_lacune,
-                          [](char key) { return key >= '0' && key <= '9'; });
     rows->addWidget(longestGapLabel, 2, 0);
     rows->addWidget(longestGap, 2, 1);
 
-    rows->addWidget(flag(QtText(texts::kUnreadableCharacters), fields::CheckBox_car_null), 3, 0, 1,
-                    3);
-    rows->addWidget(flag(QtText(texts::kSecondCorrection), fields::CheckBox_correction_si_t1egalt2),
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_car_null, texts::kUnreadableCharacters.view()), 3, 0,
+        1, 3);
+    rows->addWidget(make_.shownFlagField(fields::CheckBox_correction_si_t1egalt2,
+                                         texts::kSecondCorrection.view()),
                     4, 0);
-    rows->addWidget(flag(QtText(texts::kDayCorrection), fields::CheckBox_correction_si_t1supt2), 4,
-                    1, 1, 2);
+    rows->addWidget(
+        make_.shownFlagField(fields::CheckBox_correction_si_t1supt2, texts::kDayCorrection.view()),
+        4, 1, 1, 2);
     rows->addWidget(label(Controls::kPlacedRecordsLabel), 5, 0, 1, 3);
     rows->setColumnStretch(2, 1);
     return rows;
@@ -137,8 +129,7 @@ class RunZone {
   // the same place, when the app layer shows them.
   QLayout* results() {
     auto* place = new QGridLayout;
-    auto* list = LinesView(zone_);
-    list->setAccessibleName(QtText(texts::kResultList));
+    auto* list = make_.linesView(texts::kResultList.view());
     // Hidden while the run fills it: shown whole once the results are written.
     static const std::vector<std::string> kNoLines;
     binder_.bindLines(list, Controls::kResultListControl,
@@ -148,9 +139,9 @@ class RunZone {
                       });
     place->addWidget(list, 0, 0);
     for (ControlName name : {Controls::kResultViewControl, Controls::kValuesViewControl}) {
-      auto* view = TextView(zone_);
+      QPlainTextEdit* view = make_.memo(name, {});
+      view->setLineWrapMode(QPlainTextEdit::NoWrap);  // long lines kept whole
       view->hide();
-      binder_.bindControl(view, name);
       place->addWidget(view, 0, 0);
     }
     return place;
@@ -160,14 +151,13 @@ class RunZone {
   // and the name of the last result file.
   QLayout* viewers() {
     auto* row = new QHBoxLayout;
-    auto* charts = new QPushButton(QtText(texts::kChartsButton), zone_);
-    binder_.bindButton(charts, Controls::kChartsButton, [] {});  // the charts window comes later
-    row->addWidget(charts);
-    row->addWidget(displayButton(QtText(texts::kValuesOnlyButton), Controls::kValuesOnlyButton,
+    // The charts window comes later.
+    row->addWidget(make_.button(Controls::kChartsButton, texts::kChartsButton.view(), [] {}));
+    row->addWidget(displayButton(texts::kValuesOnlyButton.view(), Controls::kValuesOnlyButton,
                                  app::ValuesOnlyClicked));
-    row->addWidget(displayButton(QtText(texts::kTrackingFileButton), Controls::kTrackingFileButton,
+    row->addWidget(displayButton(texts::kTrackingFileButton.view(), Controls::kTrackingFileButton,
                                  app::TrackingFileClicked));
-    row->addWidget(displayButton(QtText(texts::kEditResultButton), Controls::kEditResultButton,
+    row->addWidget(displayButton(texts::kEditResultButton.view(), Controls::kEditResultButton,
                                  app::EditResultClicked));
     row->addWidget(label(Controls::kResultNameLabel), 1);
     return row;
@@ -176,6 +166,7 @@ class RunZone {
   Binder& binder_;
   app::MainWindowModel& model_;
   QGroupBox* zone_;
+  ZoneWidgets make_;
 };
 
 }  // namespace

@@ -1,20 +1,26 @@
 #include "ui/zone_widgets.h"
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/qt_text.h"
+#include "ui/qt_dates.h"
 
 namespace varek::ui {
 
@@ -41,7 +47,35 @@ class VisibilityFollower final : public QObject {
   QWidget* leader_;
 };
 
+// Runs a handler when Enter or Space is pressed on the widget it watches.
+class KeyActivation final : public QObject {
+ public:
+  KeyActivation(std::function<void()> activated, QObject* parent)
+      : QObject(parent), activated_(std::move(activated)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        activated_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> activated_;
+};
+
 }  // namespace
+
+std::string FieldLabelName(description::Field field) {
+  const std::string name = FieldControlName(field);
+  const size_t first = name.find('_');
+  return "Label_" + (first == std::string::npos ? name : name.substr(first + 1));
+}
 
 bool DigitKey(char key) {
   return key >= '0' && key <= '9';
@@ -71,12 +105,16 @@ QLabel* ZoneWidgets::shownText(std::string_view caption, toolkit::ControlName na
   return widget;
 }
 
+void ZoneWidgets::buddy(QLabel* label, QWidget* field) {
+  label->setBuddy(field);
+  field->setAccessibleName(label->text());
+}
+
 QLineEdit* ZoneWidgets::textField(description::Field field, QLabel* label,
                                   std::function<bool(char)> keyFilter) {
   auto* edit = new QLineEdit(zone_);
   binder_.bindTextField(edit, field, std::move(keyFilter));
-  label->setBuddy(edit);
-  edit->setAccessibleName(label->text());
+  buddy(label, edit);
   return edit;
 }
 
@@ -102,6 +140,12 @@ QCheckBox* ZoneWidgets::flagField(description::Field field, std::string_view cap
   auto* box = new QCheckBox(toQString(caption), zone_);
   binder_.bindFlagField(box, field);
   box->setAccessibleName(box->text());
+  return box;
+}
+
+QCheckBox* ZoneWidgets::shownFlagField(description::Field field, std::string_view caption) {
+  auto* box = new QCheckBox(toQString(caption), zone_);
+  BindFlagShowingModel(binder_, box, field);
   return box;
 }
 
@@ -141,6 +185,20 @@ QPlainTextEdit* ZoneWidgets::memo(toolkit::ControlName name, std::string_view ac
   text->setAccessibleName(toQString(accessibleName));
   binder_.bindControl(text, name);
   return text;
+}
+
+QListView* ZoneWidgets::linesView(std::string_view accessibleName) {
+  auto* list = new QListView(zone_);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setAccessibleName(toQString(accessibleName));
+  return list;
+}
+
+QDateTimeEdit* ZoneWidgets::picker(const char* format) {
+  auto* picker = new QDateTimeEdit(zone_);
+  picker->setTimeSpec(Qt::UTC);
+  picker->setDisplayFormat(QString::fromLatin1(format));
+  return picker;
 }
 
 void ZoneWidgets::followVisibility(QWidget* follower, QWidget* leader) {
@@ -183,6 +241,60 @@ void ZoneWidgets::look(toolkit::ControlName name, bool bold, toolkit::Colour tex
   auto& state = model().controls[name];
   state.bold = bold;
   state.textColour = textColour;
+}
+
+void BindRadioShowingModel(Binder& binder, QRadioButton* button, toolkit::ControlName name,
+                           std::function<bool()> checked, std::function<void()> clicked) {
+  if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
+  binder.bindRadio(button, name, checked, std::move(clicked));
+  // Connected after the binder's handler, so it runs once the app layer has.
+  QObject::connect(button, &QRadioButton::clicked, button, [button, checked = std::move(checked)] {
+    const QSignalBlocker blocker(button);
+    button->setChecked(checked());
+  });
+}
+
+void BindFlagShowingModel(Binder& binder, QCheckBox* box, description::Field field) {
+  if (box->accessibleName().isEmpty()) box->setAccessibleName(box->text());
+  binder.bindFlagField(box, field);
+  app::MainWindowModel& model = binder.model();
+  QObject::connect(box, &QCheckBox::clicked, box, [box, field, &model] {
+    const QSignalBlocker blocker(box);
+    box->setChecked(model.description.flag(field));
+  });
+}
+
+void BindFieldPickerShowingModel(Binder& binder, QDateTimeEdit* picker, description::Field field) {
+  binder.bindDateTimeField(picker, field);
+  app::MainWindowModel& model = binder.model();
+  QObject::connect(picker, &QDateTimeEdit::editingFinished, picker, [picker, field, &model] {
+    const QSignalBlocker blocker(picker);
+    picker->setDateTime(DaysToDateTime(FieldTextToDays(model.description.value(field))));
+  });
+}
+
+void BindDateTimeShowingModel(Binder& binder, QDateTimeEdit* picker, toolkit::ControlName name,
+                              std::function<double()> value, std::function<void(double)> edited) {
+  constexpr double kHalfMillisecond = 0.5 / 86400000.0;
+  binder.bindDateTime(picker, name, value, [value, edited = std::move(edited)](double days) {
+    if (std::abs(days - value()) >= kHalfMillisecond) edited(days);
+  });
+  QObject::connect(picker, &QDateTimeEdit::editingFinished, picker, [picker, value] {
+    const QSignalBlocker blocker(picker);
+    picker->setDateTime(DaysToDateTime(value()));
+  });
+}
+
+void BindActivatedLabel(Binder& binder, QLabel* label, toolkit::ControlName name,
+                        std::function<void()> activated) {
+  binder.bindDoubleClick(label, name, activated);
+  label->setFocusPolicy(Qt::StrongFocus);
+  label->installEventFilter(new KeyActivation(
+      [&binder, activated = std::move(activated)] {
+        activated();
+        binder.render();
+      },
+      label));
 }
 
 }  // namespace varek::ui

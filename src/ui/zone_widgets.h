@@ -1,33 +1,48 @@
 #pragma once
-// The building blocks of the zones that show description fields. Each call
-// makes one control as a child of the zone, so that the order of the calls
-// is the Tab order; it binds the control, gives it its caption as its
-// accessible name and its hint as its tooltip. Captions and hints are the
-// Windows-1252 texts of the zone's texts header.
+// The building blocks of the zones. Each call makes one control as a child
+// of the zone, so that the order of the calls is the Tab order; it binds the
+// control, gives it its caption as its accessible name and its hint as its
+// tooltip. Captions and hints are the Windows-1252 texts of the zone's texts
+// header.
 //
 // A hint or a look of a control the app layer may write is also put into
 // the app layer's state of that control, which the binder renders from then
 // on: the binder draws a written control from its state alone.
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "description/fields.h"
+#include "platform/qt/qt_text.h"
 #include "toolkit/control_names.h"
+#include "toolkit/message_text.h"
 #include "ui/binder.h"
 
 class QCheckBox;
+class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace varek::ui {
+
+template <std::size_t N>
+QString QtText(const toolkit::Utf8Text<N>& text) {
+  return platform::toQString(text.view());
+}
+
+// The control name of a field's label: "Label_" and the field's control
+// name without its first word ("Label_nmax_lacune" for "Edit_nmax_lacune").
+std::string FieldLabelName(description::Field field);
 
 // Keys of the fields that hold a line or column number, a count or a sheet
 // number.
@@ -52,6 +67,9 @@ class ZoneWidgets {
   // beyond, so that a long text never widens the zone.
   QLabel* shownText(std::string_view caption, toolkit::ControlName name);
 
+  // `label` names `field`: it is the field's buddy, and its caption the
+  // field's accessible name.
+  void buddy(QLabel* label, QWidget* field);
   // A description field edited in a line, its label made its buddy.
   QLineEdit* textField(description::Field field, QLabel* label,
                        std::function<bool(char)> keyFilter = {});
@@ -60,6 +78,9 @@ class ZoneWidgets {
   // A field shown only: a description text that other controls set.
   QLineEdit* shownField(description::Field field, std::string_view accessibleName);
   QCheckBox* flagField(description::Field field, std::string_view caption);
+  // A flag field whose box shows the app layer's value again after each
+  // click, also when the app layer kept it (a click refused during a run).
+  QCheckBox* shownFlagField(description::Field field, std::string_view caption);
   // A choice field: one option button per index, in a titled group named
   // after the field.
   QGroupBox* choiceField(description::Field field, std::string_view title,
@@ -70,6 +91,11 @@ class ZoneWidgets {
                       std::function<void()> clicked);
   // A read-only text box showing the caption the app layer gives it.
   QPlainTextEdit* memo(toolkit::ControlName name, std::string_view accessibleName);
+  // An item view of read-only lines.
+  QListView* linesView(std::string_view accessibleName);
+  // A picker in the pickers' time base (UTC, so that the local time zone
+  // shifts nothing), showing `format` ("dd/MM/yyyy", "HH:mm:ss" ...).
+  QDateTimeEdit* picker(const char* format);
 
   // `follower` shown exactly while `leader` is (a caption beside the value
   // the app layer shows and hides).
@@ -96,5 +122,22 @@ class ZoneWidgets {
   Binder& binder_;
   QWidget* zone_;
 };
+
+// Bindings whose widget shows the app layer's value again after each edit,
+// also when the app layer kept its value: a click on the checked option,
+// an edit refused during a run.
+void BindRadioShowingModel(Binder& binder, QRadioButton* button, toolkit::ControlName name,
+                           std::function<bool()> checked, std::function<void()> clicked);
+void BindFlagShowingModel(Binder& binder, QCheckBox* box, description::Field field);
+void BindFieldPickerShowingModel(Binder& binder, QDateTimeEdit* picker, description::Field field);
+// A window date-time: the handler gets only an edit that changed the value
+// (leaving a picker untouched changes nothing).
+void BindDateTimeShowingModel(Binder& binder, QDateTimeEdit* picker, toolkit::ControlName name,
+                              std::function<double()> value, std::function<void(double)> edited);
+
+// A label that also answers Enter and Space like a double click, so that
+// a keyboard reaches it (it takes the focus in the Tab order).
+void BindActivatedLabel(Binder& binder, QLabel* label, toolkit::ControlName name,
+                        std::function<void()> activated);
 
 }  // namespace varek::ui

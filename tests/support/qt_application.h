@@ -11,4 +11,9 @@ void ensureQApplication();
 // How long a modal dialog may stay open before the watchdog fails the test.
 void setLongestModalOpenMs(int ms);
 
+// A fixture's first member, so that the QApplication exists before its widgets.
+struct QtFirst {
+  QtFirst() { ensureQApplication(); }
+};
+
 }  // namespace varek::test

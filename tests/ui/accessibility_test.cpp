@@ -19,9 +19,7 @@ namespace varek::ui {
 namespace {
 
 struct AccessibilityTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;
+  test::QtFirst qtFirst;
   test::FakePorts fakes;
   app::MainWindowModel model{fakes.ports(), "/usr/bin/varek"};
   MainWindow window{model};

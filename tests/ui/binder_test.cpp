@@ -18,8 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::ui {
@@ -28,15 +27,7 @@ namespace {
 using toolkit::Controls;
 namespace fields = description::fields;
 
-struct BinderTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
-};
+struct BinderTest : test::WidgetWorld {};
 
 TEST_F(BinderTest, AControlShowsItsStateOnceTheAppLayerWritesIt) {
   auto* label = new QLabel(QStringLiteral("fixed"), &window);

@@ -10,35 +10,24 @@
 #include <QTest>
 
 #include "app/window_commands.h"
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "toolkit/cp1252.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 namespace {
 
+using test::NamedControl;
 using toolkit::Controls;
 namespace fields = description::fields;
 
-struct DescriptionZoneTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
+struct DescriptionZoneTest : test::WidgetWorld {
   QWidget* zone = BuildDescriptionZone(binder, &window);
 
   DescriptionZoneTest() {  // a data directory of the test's own
     model.description.setValue(fields::dossier_choisi, fakes.home.text());
   }
 
-  template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    return zone->findChild<Widget*>(QString::fromLatin1(name));
-  }
   // Types the keys into a field and leaves it with Enter.
   void type(const char* name, const char* keys) {
     auto* edit = control<QLineEdit>(name);
@@ -46,12 +35,6 @@ struct DescriptionZoneTest : ::testing::Test {
     QTest::keyClicks(edit, QString::fromUtf8(keys));
     QTest::keyClick(edit, Qt::Key_Return);
   }
-};
-
-struct NamedControl {
-  const char* name;
-  const char* caption;  // its accessible name: its own caption, or its label's
-  const char* hint;
 };
 
 // Every control of the zone, in the zone's order.
@@ -123,15 +106,7 @@ const NamedControl kControls[] = {
 };
 
 TEST_F(DescriptionZoneTest, EveryControlIsNamedWithItsCaptionAndHint) {
-  for (const NamedControl& row : kControls) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    ASSERT_NE(widget, nullptr);
-    if (*row.caption) {
-      EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(row.caption));
-    }
-    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint));
-  }
+  ASSERT_NO_FATAL_FAILURE(expectNamedControls(kControls));
 }
 
 TEST_F(DescriptionZoneTest, LabelsShowTheirCaptionsAndAreTheBuddiesOfTheirFields) {

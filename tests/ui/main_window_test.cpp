@@ -15,9 +15,7 @@ namespace varek::ui {
 namespace {
 
 struct MainWindowTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;
+  test::QtFirst qtFirst;
   test::FakePorts fakes;
   app::MainWindowModel model{fakes.ports(), "/usr/bin/varek"};
 };

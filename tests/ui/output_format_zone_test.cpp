@@ -10,47 +10,30 @@
 #include <QTest>
 #include <algorithm>
 
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "toolkit/cp1252.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 namespace {
 
+using test::NamedControl;
 using toolkit::Controls;
 namespace fields = description::fields;
 
-struct OutputFormatZoneTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
+struct OutputFormatZoneTest : test::WidgetWorld {
   QWidget* zone = BuildOutputFormatZone(binder, &window);
 
   OutputFormatZoneTest() {  // a data directory of the test's own
     model.description.setValue(fields::dossier_choisi, fakes.home.text());
   }
 
-  template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    return zone->findChild<Widget*>(QString::fromLatin1(name));
-  }
   void type(const char* name, const char* keys) {
     auto* edit = control<QLineEdit>(name);
     edit->clear();
     QTest::keyClicks(edit, QString::fromUtf8(keys));
     QTest::keyClick(edit, Qt::Key_Return);
   }
-};
-
-struct NamedControl {
-  const char* name;
-  const char* caption;  // its accessible name: its own caption, or its label's
-  const char* hint;
 };
 
 // Every control of the zone, in the zone's order.
@@ -94,15 +77,7 @@ const NamedControl kControls[] = {
 };
 
 TEST_F(OutputFormatZoneTest, EveryControlIsNamedWithItsCaptionAndHint) {
-  for (const NamedControl& row : kControls) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    ASSERT_NE(widget, nullptr);
-    if (*row.caption) {
-      EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(row.caption));
-    }
-    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.hint));
-  }
+  ASSERT_NO_FATAL_FAILURE(expectNamedControls(kControls));
   EXPECT_EQ(control<QLabel>("Label_NA")->text(), QStringLiteral("NA =>"));
   EXPECT_EQ(control<QLabel>("Label_NA")->buddy(), control("Edit_NA"));
   EXPECT_EQ(control<QLabel>("Label_col_alternatives")->text(), QStringLiteral("=>"));

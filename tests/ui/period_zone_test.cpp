@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -15,31 +14,19 @@
 #include "app/period_controls.h"
 #include "app/start_up.h"
 #include "support/dates.h"
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "ui/zones.h"
 
 namespace varek::ui {
 namespace {
 
 using platform::Answer;
+using test::AccessibleName;
+using test::ControlRow;
 using toolkit::Controls;
 namespace fields = description::fields;
 
-// What a screen reader reads as the widget's name.
-QString AccessibleName(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-struct PeriodZoneTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
+struct PeriodZoneTest : test::WidgetWorld {
   QWidget* zone = nullptr;
 
   // The zone of a window just created: the app layer has written the
@@ -48,24 +35,10 @@ struct PeriodZoneTest : ::testing::Test {
     app::CreateMainWindow(model, "");
     zone = BuildPeriodZone(binder, &window);
   }
-
-  template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
 };
 
 // What a screen reader names a control without a caption of its own.
 constexpr const char* kZoneTitle = "4- Période ciblée";
-
-struct ControlRow {
-  const char* name;
-  const char* className;
-  const char* accessibleName;  // UTF-8
-  const char* toolTip;         // UTF-8
-};
 
 // The zone as it is built, before the app layer writes any control.
 struct BuiltPeriodZoneTest : PeriodZoneTest {
@@ -132,14 +105,7 @@ TEST_F(BuiltPeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"Label_constat_derive", "QLabel", "constat de dérive", ""},
       {"DateTimePicker_constat_derive", "QDateTimeEdit", "constat de dérive", ""},
   };
-  for (const ControlRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    if (!widget) continue;
-    EXPECT_STREQ(widget->metaObject()->className(), row.className);
-    EXPECT_EQ(AccessibleName(widget).toStdString(), row.accessibleName);
-    EXPECT_EQ(widget->toolTip().toStdString(), row.toolTip);
-  }
+  expectControls(rows);
 }
 
 TEST_F(PeriodZoneTest, FieldLabelsAreTheBuddiesOfTheirFields) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,8 +15,7 @@
 #include "input/listing.h"
 #include "platform/qt/qt_text.h"
 #include "support/dates.h"
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
+#include "support/widget_world.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "ui/zones.h"
@@ -27,37 +25,18 @@ namespace {
 
 using platform::Answer;
 using platform::QuestionId;
+using test::ControlRow;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 namespace fields = description::fields;
 
-// What a screen reader reads as the widget's name.
-std::string AccessibleName(QWidget* widget) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-  return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
-}
-
-struct RunZoneTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;  // before the widgets
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
-  QWidget window;
-  Binder binder{model};
+struct RunZoneTest : test::WidgetWorld {
   QWidget* zone = Build();
 
   // The zone of a window just created.
   QWidget* Build() {
     app::CreateMainWindow(model, "");
     return BuildRunZone(binder, &window);
-  }
-
-  template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
   }
   std::vector<std::string> listed(const char* name) {
     std::vector<std::string> lines;
@@ -70,13 +49,6 @@ struct RunZoneTest : ::testing::Test {
 
 // What a screen reader names a control without a caption of its own.
 constexpr const char* kZoneTitle = "5- Zone de sortie et d'attente";
-
-struct ControlRow {
-  const char* name;
-  const char* className;
-  const char* accessibleName;  // UTF-8
-  const char* toolTip;         // UTF-8
-};
 
 TEST_F(RunZoneTest, EveryControlIsNamedCaptionedAndHinted) {
   const ControlRow rows[] = {
@@ -107,14 +79,7 @@ TEST_F(RunZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"Label21", "QLabel", "*.txt", ""},
       {"Label_fic", "QLabel", "fichier courant", ""},
   };
-  for (const ControlRow& row : rows) {
-    SCOPED_TRACE(row.name);
-    QWidget* widget = control(row.name);
-    if (!widget) continue;
-    EXPECT_STREQ(widget->metaObject()->className(), row.className);
-    EXPECT_EQ(AccessibleName(widget), row.accessibleName);
-    EXPECT_EQ(widget->toolTip().toStdString(), row.toolTip);
-  }
+  expectControls(rows);
   EXPECT_EQ(control<QLabel>("Label_nmax_lacune")->buddy(), control("Edit_nmax_lacune"));
 }
 

@@ -39,9 +39,7 @@ std::string directoryText(const fs::path& folder) {
 }
 
 struct WholeJobTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;
+  test::QtFirst qtFirst;
   test::FakePorts fakes;
   fs::path example = fakes.home.path() / "exemple";
   std::unique_ptr<app::MainWindowModel> model;

@@ -5,24 +5,14 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "support/fake_ports.h"
-#include "support/qt_application.h"
-#include "ui/binder.h"
+#include "support/widget_world.h"
 
 namespace varek::ui {
 namespace {
 
 using toolkit::Controls;
 
-struct WindowEventPumpTest : ::testing::Test {
-  struct QtFirst {
-    QtFirst() { test::ensureQApplication(); }
-  } qtFirst;
-  test::FakePorts fakes;
-  app::MainWindowModel model{fakes.ports(), "/usr/bin/varek"};
-  QWidget window;
-  Binder binder{model};
-};
+using WindowEventPumpTest = test::WidgetWorld;
 
 TEST_F(WindowEventPumpTest, RedrawsTheWindowAndRunsItsPendingEvents) {
   auto* label = new QLabel(&window);
