@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QTableView>
+#include <cmath>
 #include <optional>
 
 #include "app/looks.h"
@@ -407,6 +408,7 @@ void Binder::bindCheck(QCheckBox* box, toolkit::ControlName name, std::function<
 void Binder::bindRadio(QRadioButton* button, toolkit::ControlName name,
                        std::function<bool()> checked, std::function<void()> clicked) {
   bindControl(button, name);
+  if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
   button->setAutoExclusive(false);
   add(std::make_unique<ValueBinding<bool, QRadioButton>>(
       button, std::move(checked), [](QRadioButton* widget, bool on) { widget->setChecked(on); }));
@@ -432,11 +434,15 @@ void Binder::bindDateTime(QDateTimeEdit* picker, toolkit::ControlName name,
                           std::function<double()> value, std::function<void(double)> edited) {
   bindControl(picker, name);
   add(std::make_unique<ValueBinding<double, QDateTimeEdit>>(
-      picker, std::move(value),
+      picker, value,
       [](QDateTimeEdit* widget, double days) { widget->setDateTime(DaysToDateTime(days)); }));
+  // Only an edit that changed the value reaches the handler: leaving a
+  // picker untouched changes nothing.
   connect(picker, &QDateTimeEdit::editingFinished, this,
-          [this, picker, edited = std::move(edited)] {
-            edited(DateTimeToDays(picker->dateTime()));
+          [this, picker, value = std::move(value), edited = std::move(edited)] {
+            constexpr double kHalfMillisecond = 0.5 / 86400000.0;
+            const double days = DateTimeToDays(picker->dateTime());
+            if (std::abs(days - value()) >= kHalfMillisecond) edited(days);
             renderAfterEdit(picker);
           });
 }

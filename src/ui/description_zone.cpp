@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/colour_panel.h"
+#include "app/description_saving.h"
 #include "app/window_commands.h"
 #include "description/data_description.h"
 #include "input/sources.h"
@@ -102,7 +103,8 @@ QVBoxLayout* DescriptionFileBlock(ZoneWidgets& make) {
   make.hint(save, texts::kSaveDescriptionHint.view(), Controls::kSaveButton);
   buttons->addWidget(save);
   buttons->addWidget(
-      make.button(Controls::kSaveAsButton, texts::kSaveDescriptionAsButton.view(), NotYet));
+      make.button(Controls::kSaveAsButton, texts::kSaveDescriptionAsButton.view(),
+                  [&model] { model.runCommand([&] { app::SaveDescriptionAs(model); }); }));
   QPushButton* drive =
       make.button(Controls::kDriveChangeButton, texts::kDriveChangeButton.view(), NotYet);
   make.hint(drive, texts::kDriveChangeHint.view(), Controls::kDriveChangeButton);

@@ -131,9 +131,9 @@ class PeriodZone {
     auto* date = make_.picker("dd/MM/yyyy");
     date->setCalendarPopup(true);
     date->setToolTip(QtText(texts::kManualEntryHint));
-    BindDateTimeShowingModel(binder_, date, dateName, value, valueCommand(dateChanged));
+    binder_.bindDateTime(date, dateName, value, valueCommand(dateChanged));
     auto* time = make_.picker("HH:mm:ss");
-    BindDateTimeShowingModel(binder_, time, timeName, value, valueCommand(timeChanged));
+    binder_.bindDateTime(time, timeName, value, valueCommand(timeChanged));
     auto* periodText = boundLabel(textName);
     periodText->setToolTip(QtText(texts::kPeriodTextHint));
     rows->addWidget(date, row, 0);
@@ -164,8 +164,8 @@ class PeriodZone {
       const std::string_view caption = grid::StepUnitName(unit);
       auto* button = new QRadioButton(
           QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), step);
-      BindRadioShowingModel(
-          binder_, button, units[unit],
+      binder_.bindRadio(
+          button, units[unit],
           [&model = model_, unit] { return model.grid.period.stepUnit == unit; },
           [&model = model_, unit] {
             model.runCommand([&] { app::StepUnitClicked(model, unit); });
@@ -178,8 +178,8 @@ class PeriodZone {
     auto* stepTimeLabel =
         inStep.label(texts::kHoursMinutesSeconds.view(), Controls::kStepTimeCaption);
     inStep.buddy(stepTimeLabel, stepTime);
-    BindDateTimeShowingModel(
-        binder_, stepTime, Controls::kStepTimePicker,
+    binder_.bindDateTime(
+        stepTime, Controls::kStepTimePicker,
         [&model = model_] { return model.grid.period.stepTime; },
         [&model = model_](double days) {
           model.runCommand([&] { app::StepTimeChanged(model, days - std::floor(days)); });
@@ -214,8 +214,8 @@ class PeriodZone {
     const ControlName tests[] = {Controls::kDateTestAtMostRadio, Controls::kDateTestStrictRadio};
     for (int index : {grid::kDateTestAtMost, grid::kDateTestStrict}) {
       auto* button = new QRadioButton(QString::fromLatin1(grid::DateTestCaption(index)), test);
-      BindRadioShowingModel(
-          binder_, button, tests[index],
+      binder_.bindRadio(
+          button, tests[index],
           [&model = model_, index] { return model.grid.period.strictDateTest == index; },
           [&model = model_, index] {
             model.runCommand([&] { app::DateTestClicked(model, index); });
@@ -276,9 +276,8 @@ class PeriodZone {
   // active" with its two times and two dates.
   QLayout* offsetAndDrift() {
     auto* rows = new QGridLayout;
-    rows->addWidget(
-        make_.shownFlagField(fields::CheckBox_decalage_actif, texts::kOffsetActive.view()), 0, 0, 1,
-        2);
+    rows->addWidget(make_.flagField(fields::CheckBox_decalage_actif, texts::kOffsetActive.view()),
+                    0, 0, 1, 2);
     signButton(rows, texts::kOffsetNegative.view(), Controls::kOffsetNegativeRadio,
                fields::RadioButton_decalage_negatif, 2);
     signButton(rows, texts::kOffsetPositive.view(), Controls::kOffsetPositiveRadio,
@@ -293,15 +292,14 @@ class PeriodZone {
     auto* time = make_.picker("HH:mm:ss");
     auto* timeLabel =
         fieldLabel(time, texts::kHoursMinutesSeconds.view(), Controls::kOffsetTimeLabel);
-    BindFieldPickerShowingModel(binder_, time, fields::TimePicker_decalage);
+    binder_.bindDateTimeField(time, fields::TimePicker_decalage);
     rows->addWidget(daysLabel, 1, 0);
     rows->addWidget(days, 1, 1);
     rows->addWidget(timeLabel, 1, 2);
     rows->addWidget(time, 1, 3);
 
-    rows->addWidget(
-        make_.shownFlagField(fields::CheckBox_derive_active, texts::kDriftActive.view()), 2, 0, 1,
-        2);
+    rows->addWidget(make_.flagField(fields::CheckBox_derive_active, texts::kDriftActive.view()), 2,
+                    0, 1, 2);
     driftPicker(rows, 3, 0, "HH:mm:ss", fields::TimePicker_derive_erronee,
                 texts::kDriftWrongTime.view(), Controls::kDriftWrongTimeLabel);
     driftPicker(rows, 3, 2, "HH:mm:ss", fields::TimePicker_derive_reelle,
@@ -319,8 +317,8 @@ class PeriodZone {
   void signButton(QGridLayout* rows, std::string_view caption, ControlName name,
                   description::Field field, int column) {
     auto* button = new QRadioButton(platform::toQString(caption), zone_);
-    BindRadioShowingModel(
-        binder_, button, name, [&model = model_, field] { return model.description.flag(field); },
+    binder_.bindRadio(
+        button, name, [&model = model_, field] { return model.description.flag(field); },
         [&model = model_, field] {
           model.runCommand([&] { app::FieldEdited(model, field, "true"); });
         });
@@ -331,7 +329,7 @@ class PeriodZone {
                    description::Field field, std::string_view caption, ControlName labelName) {
     auto* picker = make_.picker(format);
     auto* pickerLabel = fieldLabel(picker, caption, labelName);
-    BindFieldPickerShowingModel(binder_, picker, field);
+    binder_.bindDateTimeField(picker, field);
     rows->addWidget(pickerLabel, row, column);
     rows->addWidget(picker, row, column + 1);
   }

@@ -99,9 +99,8 @@ class RunZone {
         });
     rows->addWidget(shutDown, 0, 0, 1, 3);
 
-    rows->addWidget(
-        make_.shownFlagField(fields::CheckBox_post_traitement, texts::kGapFilling.view()), 1, 0, 1,
-        3);
+    rows->addWidget(make_.flagField(fields::CheckBox_post_traitement, texts::kGapFilling.view()), 1,
+                    0, 1, 3);
     auto* longestGapLabel =
         make_.label(texts::kLongestGap.view(), FieldLabelName(fields::Edit_nmax_lacune).c_str());
     auto* longestGap = make_.textField(fields::Edit_nmax_lacune, longestGapLabel, DigitKey);
@@ -111,15 +110,14 @@ class RunZone {
     rows->addWidget(longestGapLabel, 2, 0);
     rows->addWidget(longestGap, 2, 1);
 
+    rows->addWidget(make_.flagField(fields::CheckBox_car_null, texts::kUnreadableCharacters.view()),
+                    3, 0, 1, 3);
     rows->addWidget(
-        make_.shownFlagField(fields::CheckBox_car_null, texts::kUnreadableCharacters.view()), 3, 0,
-        1, 3);
-    rows->addWidget(make_.shownFlagField(fields::CheckBox_correction_si_t1egalt2,
-                                         texts::kSecondCorrection.view()),
-                    4, 0);
+        make_.flagField(fields::CheckBox_correction_si_t1egalt2, texts::kSecondCorrection.view()),
+        4, 0);
     rows->addWidget(
-        make_.shownFlagField(fields::CheckBox_correction_si_t1supt2, texts::kDayCorrection.view()),
-        4, 1, 1, 2);
+        make_.flagField(fields::CheckBox_correction_si_t1supt2, texts::kDayCorrection.view()), 4, 1,
+        1, 2);
     rows->addWidget(label(Controls::kPlacedRecordsLabel), 5, 0, 1, 3);
     rows->setColumnStretch(2, 1);
     return rows;

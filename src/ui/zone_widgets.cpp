@@ -13,14 +13,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/qt/qt_text.h"
-#include "ui/qt_dates.h"
 
 namespace varek::ui {
 
@@ -143,12 +140,6 @@ QCheckBox* ZoneWidgets::flagField(description::Field field, std::string_view cap
   return box;
 }
 
-QCheckBox* ZoneWidgets::shownFlagField(description::Field field, std::string_view caption) {
-  auto* box = new QCheckBox(toQString(caption), zone_);
-  BindFlagShowingModel(binder_, box, field);
-  return box;
-}
-
 QGroupBox* ZoneWidgets::choiceField(description::Field field, std::string_view title,
                                     std::initializer_list<std::string_view> captions, int columns) {
   auto* group = new QGroupBox(toQString(title), zone_);
@@ -241,48 +232,6 @@ void ZoneWidgets::look(toolkit::ControlName name, bool bold, toolkit::Colour tex
   auto& state = model().controls[name];
   state.bold = bold;
   state.textColour = textColour;
-}
-
-void BindRadioShowingModel(Binder& binder, QRadioButton* button, toolkit::ControlName name,
-                           std::function<bool()> checked, std::function<void()> clicked) {
-  if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
-  binder.bindRadio(button, name, checked, std::move(clicked));
-  // Connected after the binder's handler, so it runs once the app layer has.
-  QObject::connect(button, &QRadioButton::clicked, button, [button, checked = std::move(checked)] {
-    const QSignalBlocker blocker(button);
-    button->setChecked(checked());
-  });
-}
-
-void BindFlagShowingModel(Binder& binder, QCheckBox* box, description::Field field) {
-  if (box->accessibleName().isEmpty()) box->setAccessibleName(box->text());
-  binder.bindFlagField(box, field);
-  app::MainWindowModel& model = binder.model();
-  QObject::connect(box, &QCheckBox::clicked, box, [box, field, &model] {
-    const QSignalBlocker blocker(box);
-    box->setChecked(model.description.flag(field));
-  });
-}
-
-void BindFieldPickerShowingModel(Binder& binder, QDateTimeEdit* picker, description::Field field) {
-  binder.bindDateTimeField(picker, field);
-  app::MainWindowModel& model = binder.model();
-  QObject::connect(picker, &QDateTimeEdit::editingFinished, picker, [picker, field, &model] {
-    const QSignalBlocker blocker(picker);
-    picker->setDateTime(DaysToDateTime(FieldTextToDays(model.description.value(field))));
-  });
-}
-
-void BindDateTimeShowingModel(Binder& binder, QDateTimeEdit* picker, toolkit::ControlName name,
-                              std::function<double()> value, std::function<void(double)> edited) {
-  constexpr double kHalfMillisecond = 0.5 / 86400000.0;
-  binder.bindDateTime(picker, name, value, [value, edited = std::move(edited)](double days) {
-    if (std::abs(days - value()) >= kHalfMillisecond) edited(days);
-  });
-  QObject::connect(picker, &QDateTimeEdit::editingFinished, picker, [picker, value] {
-    const QSignalBlocker blocker(picker);
-    picker->setDateTime(DaysToDateTime(value()));
-  });
 }
 
 void BindActivatedLabel(Binder& binder, QLabel* label, toolkit::ControlName name,

@@ -78,9 +78,6 @@ class ZoneWidgets {
   // A field shown only: a description text that other controls set.
   QLineEdit* shownField(description::Field field, std::string_view accessibleName);
   QCheckBox* flagField(description::Field field, std::string_view caption);
-  // A flag field whose box shows the app layer's value again after each
-  // click, also when the app layer kept it (a click refused during a run).
-  QCheckBox* shownFlagField(description::Field field, std::string_view caption);
   // A choice field: one option button per index, in a titled group named
   // after the field.
   QGroupBox* choiceField(description::Field field, std::string_view title,
@@ -122,18 +119,6 @@ class ZoneWidgets {
   Binder& binder_;
   QWidget* zone_;
 };
-
-// Bindings whose widget shows the app layer's value again after each edit,
-// also when the app layer kept its value: a click on the checked option,
-// an edit refused during a run.
-void BindRadioShowingModel(Binder& binder, QRadioButton* button, toolkit::ControlName name,
-                           std::function<bool()> checked, std::function<void()> clicked);
-void BindFlagShowingModel(Binder& binder, QCheckBox* box, description::Field field);
-void BindFieldPickerShowingModel(Binder& binder, QDateTimeEdit* picker, description::Field field);
-// A window date-time: the handler gets only an edit that changed the value
-// (leaving a picker untouched changes nothing).
-void BindDateTimeShowingModel(Binder& binder, QDateTimeEdit* picker, toolkit::ControlName name,
-                              std::function<double()> value, std::function<void(double)> edited);
 
 // A label that also answers Enter and Space like a double click, so that
 // a keyboard reaches it (it takes the focus in the Tab order).

@@ -315,6 +315,19 @@ TEST_F(DescriptionZoneTest, ADoubleClickOnTheDescriptionNameOpensItsFileOnceOneI
   EXPECT_EQ(fakes.launcher.started[0].arguments, std::vector<std::string>{"/data/desc/sonde.dsc"});
 }
 
+TEST_F(DescriptionZoneTest, TheSaveButtonsAskAndOpenTheSaveDialog) {
+  model.description.setValue(fields::dossier_description, fakes.home.text());
+  model.description.setDescriptionName("sonde.dsc");
+  fakes.questions.queue(platform::Answer::Annuler);
+  control<QPushButton>("SpeedButton_Enregistrer_dsc")->click();
+  EXPECT_EQ(fakes.questions.askedIds(),
+            std::vector<platform::QuestionId>{platform::QuestionId::SaveDescription});
+  control<QPushButton>("SpeedButton_enreg_description")->click();  // cancelled
+  ASSERT_EQ(fakes.dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.saveRequests[0].directory, fakes.home.text());
+  EXPECT_EQ(model.description.descriptionName(), "sonde.dsc");
+}
+
 TEST_F(DescriptionZoneTest, ButtonsOfLaterFeaturesAreShownAndDoNothingYet) {
   for (const char* name :
        {"SpeedButton_choix_rep_donnee", "SpeedButton_desc_bd", "SpeedButton_nouveau_dsc",
