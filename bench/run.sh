@@ -19,30 +19,14 @@ files=${1:-100}
 records=${2:-86400}
 runs=${3:-5}
 build=${VAREK_BENCH_BUILD:-build/core}
-data=${VAREK_BENCH_DATA:-/tmp/varek-bench-$files-$records}
 
 if [ "$build" = build/core ]; then
   cmake --preset core >/dev/null
 fi
 cmake --build "$build" --target varek-batch generate_records >/dev/null
 
-if [ ! -f "$data/period.txt" ]; then
-  echo "Génération de $files fichiers de $records enregistrements dans $data ..."
-  "$build/bench/generate_records" "$data" "$files" "$records"
-fi
-start=$(sed -n 1p "$data/period.txt")
-end=$(sed -n 2p "$data/period.txt")
-
-work=$(mktemp -d)
-[ -n "${VAREK_BENCH_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/sortie"
-# The description is bench/bench.dsc with its folders and period filled in.
-IFS= read -r -d '' description <bench/bench.dsc || true
-description=${description//@WORK@/$work}
-description=${description//@DATA@/$data}
-description=${description//@START@/$start}
-description=${description//@END@/$end}
-printf '%s' "$description" >"$work/bench.dsc"
+source bench/prepare.sh
+prepare_bench "$build" "$files" "$records"
 
 echo "varek-batch : $files fichiers x $records enregistrements, du $start au $end, pas 00:15:00"
 times=()

@@ -11,25 +11,10 @@ cd "$(dirname "$0")/.."
 files=${1:-100}
 records=${2:-86400}
 build=${VAREK_BENCH_BUILD:-build/dev}
-data=${VAREK_BENCH_DATA:-/tmp/varek-bench-$files-$records}
 
 cmake --build "$build" --target stop_latency generate_records >/dev/null
-if [ ! -f "$data/period.txt" ]; then
-  echo "Génération de $files fichiers de $records enregistrements dans $data ..."
-  "$build/bench/generate_records" "$data" "$files" "$records"
-fi
-start=$(sed -n 1p "$data/period.txt")
-end=$(sed -n 2p "$data/period.txt")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/sortie"
-IFS= read -r -d '' description <bench/bench.dsc || true
-description=${description//@WORK@/$work}
-description=${description//@DATA@/$data}
-description=${description//@START@/$start}
-description=${description//@END@/$end}
-printf '%s' "$description" >"$work/bench.dsc"
+source bench/prepare.sh
+prepare_bench "$build" "$files" "$records"
 
 echo "fenêtre : $files fichiers x $records enregistrements, du $start au $end, pas 00:15:00"
 QT_QPA_PLATFORM=offscreen VAREK_HOME="$work/home" \

@@ -1,8 +1,18 @@
 #include "support/widget_world.h"
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
 
 namespace varek::test {
+
+void WidgetWorld::type(const char* name, const char* keys) {
+  auto* edit = control<QLineEdit>(name);
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromUtf8(keys));
+  QTest::keyClick(edit, Qt::Key_Return);
+}
 
 QString AccessibleName(QWidget* widget) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

@@ -49,6 +49,8 @@ struct WidgetWorld : ::testing::Test {
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }
+  // Types the keys into the text field of that name and leaves it with Enter.
+  void type(const char* name, const char* keys);
   // Each row's control exists, of that class, read by that name, with that hint.
   void expectControls(std::span<const ControlRow> rows);
   // Each row's control exists, with that accessible name and that hint; the

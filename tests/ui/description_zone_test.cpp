@@ -27,14 +27,6 @@ struct DescriptionZoneTest : test::WidgetWorld {
   DescriptionZoneTest() {  // a data directory of the test's own
     model.description.setValue(fields::dossier_choisi, fakes.home.text());
   }
-
-  // Types the keys into a field and leaves it with Enter.
-  void type(const char* name, const char* keys) {
-    auto* edit = control<QLineEdit>(name);
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8(keys));
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
 };
 
 // Every control of the zone, in the zone's order.

@@ -27,13 +27,6 @@ struct OutputFormatZoneTest : test::WidgetWorld {
   OutputFormatZoneTest() {  // a data directory of the test's own
     model.description.setValue(fields::dossier_choisi, fakes.home.text());
   }
-
-  void type(const char* name, const char* keys) {
-    auto* edit = control<QLineEdit>(name);
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8(keys));
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
 };
 
 // Every control of the zone, in the zone's order.
