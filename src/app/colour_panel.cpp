@@ -48,8 +48,4 @@ void ColourButtonClicked(MainWindowModel& model, ColourTarget target) {
   model.description.markModified();
 }
 
-void PaletteChosen(MainWindowModel& model, int index) {
-  FieldEdited(model, description::fields::RadioGroup_coul_nb, std::to_string(index));
-}
-
 }  // namespace varek::app

@@ -29,7 +29,5 @@ void ColoursButtonClicked(MainWindowModel& model);
 // description modified (so that the next write of the description stores
 // it). Cancelled: nothing changes.
 void ColourButtonClicked(MainWindowModel& model, ColourTarget target);
-// The palette choice RadioGroup_coul_nb: 0 "couleurs", 1 "niveaux de gris".
-void PaletteChosen(MainWindowModel& model, int index);
 
 }  // namespace varek::app

@@ -315,14 +315,6 @@ void ApplyDriftLook(MainWindowModel& model) {
   model.controls[Controls::kOffsetTimePicker].textColour = toolkit::kAqua;
 }
 
-void OffsetActiveClicked(MainWindowModel& model, bool checked) {
-  FieldEdited(model, fields::CheckBox_decalage_actif, checked ? "true" : "false");
-}
-
-void DriftActiveClicked(MainWindowModel& model, bool checked) {
-  FieldEdited(model, fields::CheckBox_derive_active, checked ? "true" : "false");
-}
-
 void RefreshHeadingsPreview(MainWindowModel& model) {
   auto context = model.inputContext();
   input::ShowSelectedColumnNames(context);
@@ -357,12 +349,6 @@ void FieldEdited(MainWindowModel& model, description::Field field, std::string t
   }
   if (effects.refreshesSaveButtons) RefreshSaveButtons(model);
   if (effects.refreshesHeadingsPreview) RefreshHeadingsPreview(model);
-}
-
-void NaEquivalencesLeft(MainWindowModel& model) {
-  const auto field = fields::Edit_equiv_na;
-  model.description.setValue(field, description::cleanNaEquivalences(model.description.value(field),
-                                                                     model.ports.questions));
 }
 
 }  // namespace varek::app

@@ -45,9 +45,6 @@ void ShowDescriptionFields(MainWindowModel& model);
 // controls, from the description's two flags.
 void ApplyOffsetLook(MainWindowModel& model);
 void ApplyDriftLook(MainWindowModel& model);
-// A click on either box: the flag stored as the user's change, then its look.
-void OffsetActiveClicked(MainWindowModel& model, bool checked);
-void DriftActiveClicked(MainWindowModel& model, bool checked);
 
 // The names of the columns to extract ("=> ..."), redrawn after a change.
 void RefreshHeadingsPreview(MainWindowModel& model);
@@ -60,8 +57,5 @@ void RefreshHeadingsPreview(MainWindowModel& model);
 // the NA equivalences too, before they are stored. The box "avec
 // sous-dossiers" needs nothing more: the listing reads its flag.
 void FieldEdited(MainWindowModel& model, description::Field field, std::string text);
-// The NA-equivalence field's text cleaned as when it is left (for a window
-// that hands its edits over keystroke by keystroke).
-void NaEquivalencesLeft(MainWindowModel& model);
 
 }  // namespace varek::app

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/looks.h"
 #include "support/fake_ports.h"
 #include "support/row_name.h"
 
@@ -92,11 +93,11 @@ TEST_F(ColourPanelTest, CouleursShowsThePanelThenHidesIt) {
 }
 
 TEST_F(ColourPanelTest, ThePaletteChoiceIsStoredAndApplied) {
-  PaletteChosen(model, 1);
+  FieldEdited(model, description::fields::RadioGroup_coul_nb, "1");
   EXPECT_EQ(model.description.value(description::fields::RadioGroup_coul_nb), "1");
   EXPECT_TRUE(model.greyPalette);
   EXPECT_EQ(model.controls.get(Controls::kExitButton).background, kGreyColours.buttons);
-  PaletteChosen(model, 0);
+  FieldEdited(model, description::fields::RadioGroup_coul_nb, "0");
   EXPECT_FALSE(model.greyPalette);
   EXPECT_EQ(model.controls.get(Controls::kExitButton).background, ProgramColours{}.buttons);
 }

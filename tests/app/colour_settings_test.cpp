@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/colour_panel.h"
 #include "app/looks.h"
 #include "app/program_files.h"
 #include "support/fake_ports.h"
@@ -120,7 +119,8 @@ TEST_F(SettingsTest, TheGreyPaletteSurvivesARestartAndKeepsTheColoursChosenBefor
   ApplyPalette(fresh);
   EXPECT_EQ(fresh.colours.background, kGreyColours.background);
   EXPECT_EQ(fresh.controls.get(Controls::kMainWindow).background, 0xF0F0F0);
-  PaletteChosen(fresh, 0);  // back to "couleurs": the colours chosen before grey
+  FieldEdited(fresh, description::fields::RadioGroup_coul_nb,
+              "0");  // back to "couleurs": the colours chosen before grey
   EXPECT_EQ(fresh.colours.background, kChosen.background);
   EXPECT_EQ(fresh.colours.aqua, kChosen.aqua);
 }

@@ -254,7 +254,7 @@ class OffsetLookRows : public ::testing::TestWithParam<CorrectionRow>, public Lo
 TEST_P(OffsetLookRows, ColourTheOffsetControls) {
   const CorrectionRow& row = GetParam();
   model.colours.buttons = 0x123456;
-  OffsetActiveClicked(model, row.checked);
+  FieldEdited(model, fields::CheckBox_decalage_actif, row.checked ? "true" : "false");
   const auto& time = model.controls.get(Controls::kOffsetTimePicker);
   EXPECT_EQ(time.background, row.background);
   EXPECT_EQ(time.bold, row.checked);
@@ -277,7 +277,7 @@ class DriftLookRows : public ::testing::TestWithParam<CorrectionRow>, public Loo
 TEST_P(DriftLookRows, ColourTheDriftControlsAndTheOffsetTimeText) {
   const CorrectionRow& row = GetParam();
   model.colours.buttons = 0x123456;
-  DriftActiveClicked(model, row.checked);
+  FieldEdited(model, fields::CheckBox_derive_active, row.checked ? "true" : "false");
   for (const ControlName name : {Controls::kDriftWrongTimePicker, Controls::kDriftTrueTimePicker,
                                  Controls::kDriftStartPicker, Controls::kDriftFoundPicker}) {
     EXPECT_EQ(model.controls.get(name).background, row.background) << name.text();
@@ -363,8 +363,7 @@ TEST_F(LooksTest, LeavingTheNaEquivalencesCleansTheFirstComma) {
   EXPECT_TRUE(model.description.descriptionModified());
   FieldEdited(model, fields::Edit_equiv_na, "-1,5");
   EXPECT_EQ(model.description.value(fields::Edit_equiv_na), "-1,5") << "a decimal comma stays";
-  model.description.setValue(fields::Edit_equiv_na, "NA,y");  // typed, not yet left
-  NaEquivalencesLeft(model);
+  FieldEdited(model, fields::Edit_equiv_na, "NA,y");
   EXPECT_EQ(model.description.value(fields::Edit_equiv_na), "NA;y");
   EXPECT_TRUE(fakes.questions.asked().empty());
 }
