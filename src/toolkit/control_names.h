@@ -5,6 +5,14 @@
 // outside this table, so a mistyped control does not compile and a search
 // for a constant finds every writer of that control. The Qt window binds its
 // widgets by the same constants (ControlName::text() is the widget's name).
+//
+// The texts: a description field's widget is named after its key less the
+// property ("Edit_num_col_date"); its label is "Label_" and the name without
+// its first word ("Label_num_col_date"), its pick-list button "SpeedButton_"
+// and the same; an option button of a choice field is the field's name, "_"
+// and its index ("RadioGroup_datetime_nb_col_1"). Any other control is a
+// prefix for its kind ("Label_", "SpeedButton_", "CheckBox_", "Panel_") and a
+// short word of its caption ("Panel_couleurs").
 
 #include <array>
 #include <cstddef>
