@@ -27,16 +27,6 @@ using platform::QuestionId;
 using toolkit::Controls;
 using toolkit::Text;
 
-bool isFile(const std::string& internalPath) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(toolkit::NativePath(internalPath), error);
-}
-
-bool isDirectory(const std::string& internalPath) {
-  std::error_code error;
-  return std::filesystem::is_directory(toolkit::NativePath(internalPath), error);
-}
-
 std::string absolutePath(const std::string& internalPath) {
   std::error_code error;
   const std::filesystem::path path =
@@ -73,7 +63,7 @@ void openStartUpDescription(MainWindowModel& model, const std::string& path) {
   model.controls.setCaption(Controls::kPleaseWaitLabel, Text(texts::kPleaseWait));
   model.controls.show(Controls::kPleaseWaitLabel, true);
   std::string descriptionDirectory = directory;
-  if (!isDirectory(descriptionDirectory)) {
+  if (!toolkit::IsDirectory(descriptionDirectory)) {
     platform::showMessage(model.ports.questions, QuestionId::StartUpDescriptionFolderMissing,
                           Text(texts::kDescriptionFolderMissing, descriptionDirectory));
     descriptionDirectory = programDirectory(model);
@@ -106,7 +96,8 @@ void startUpSequence(MainWindowModel& model) {
   model.input.sourceKind = input::TSourceKind::DirectoryFiles;
   model.input.fileTable.reset();
   // 6.
-  if (isFile(path) && path != description::noDescriptionName()) openStartUpDescription(model, path);
+  if (toolkit::IsRegularFile(path) && path != description::noDescriptionName())
+    openStartUpDescription(model, path);
   // 7.
   model.StartTrackingLog();
   model.controls.show(Controls::kInputDecimalChoice, false);

@@ -94,11 +94,6 @@ std::string internalDirectory(const fs::path& native) {
   return toolkit::WithTrailingBackslash(toolkit::InternalPath(absolute));
 }
 
-bool isDirectory(const std::string& internalPath) {
-  std::error_code ignored;
-  return fs::is_directory(toolkit::NativePath(internalPath), ignored);
-}
-
 // A directory of the description as the messages show it: a relative one
 // is read from the current folder, which is named with it.
 std::string directoryText(std::string_view internalPath) {
@@ -165,7 +160,8 @@ Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
   if (options.dataDirectory)
     description.setValue(fields::dossier_choisi, internalDirectory(*options.dataDirectory));
   const std::string& data = description.value(fields::dossier_choisi);
-  if (!isDirectory(data)) return usageStop(TextUtf8(texts::kNoDataDirectory, directoryText(data)));
+  if (!toolkit::IsDirectory(data))
+    return usageStop(TextUtf8(texts::kNoDataDirectory, directoryText(data)));
 
   if (options.outputDirectory) {
     std::error_code error;
@@ -177,7 +173,7 @@ Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
                          internalDirectory(*options.outputDirectory));
   }
   const std::string& output = description.value(fields::dossier_choisi_sortie);
-  if (!isDirectory(output))
+  if (!toolkit::IsDirectory(output))
     return usageStop(TextUtf8(texts::kNoOutputDirectory, directoryText(output)));
   if (const std::string reason = unwritableReason(output); !reason.empty())
     return usageStop(TextUtf8(texts::kUnwritableOutput, directoryText(output), reason));
@@ -234,8 +230,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
 
 // A file of the run in place under its final name.
 bool inPlace(const std::string& internalPath) {
-  std::error_code ignored;
-  return !internalPath.empty() && fs::is_regular_file(toolkit::NativePath(internalPath), ignored);
+  return !internalPath.empty() && toolkit::IsRegularFile(internalPath);
 }
 
 std::string stepText(const grid::TPeriodSettings& period) {

@@ -1,8 +1,6 @@
 #include "description/description_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "description/description_texts.h"
 #include "platform/ports.h"
@@ -39,11 +37,6 @@ std::string preferredFileName(std::string_view descriptionName) {
   if (dot != std::string_view::npos && equalsCaseBlind(descriptionName.substr(dot), ".DSC"))
     return std::string(descriptionName);
   return DescriptionFileName(descriptionName);
-}
-
-bool fileExists(const std::string& internalPath) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(toolkit::NativePath(internalPath), error);
 }
 
 // The time of day or the date-time of a stored text, in its written form;
@@ -202,7 +195,7 @@ DescriptionFileOutcome ReadDescriptionFile(TDataDescription& description,
   if (!description.descriptionChosen()) return DescriptionFileOutcome::NotChosen;
   // 1. A missing file changes nothing.
   const std::string path = DescriptionFilePath(description);
-  if (!fileExists(path)) {
+  if (!toolkit::IsRegularFile(path)) {
     platform::showMessage(ports.questions, platform::QuestionId::DescriptionFileMissing,
                           toolkit::Text(description_texts::kFileMissing,
                                         DescriptionFileName(description.descriptionName()),

@@ -178,6 +178,16 @@ bool EntryExists(std::string_view internalPath) {
   return std::filesystem::exists(std::filesystem::symlink_status(NativePath(internalPath), error));
 }
 
+bool IsRegularFile(std::string_view internalPath) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(NativePath(internalPath), error);
+}
+
+bool IsDirectory(std::string_view internalPath) {
+  std::error_code error;
+  return std::filesystem::is_directory(NativePath(internalPath), error);
+}
+
 std::string SystemReason(const std::error_code& error) {
   return fromUtf8(error.message());
 }

@@ -48,6 +48,9 @@ std::error_code WriteWholeFileAtomically(std::string_view internalPath, std::str
 // True when the folder holds an entry of that name: a file, a folder or a
 // symbolic link, dangling or not.
 bool EntryExists(std::string_view internalPath);
+// True when the path names a regular file, or a folder (through links).
+bool IsRegularFile(std::string_view internalPath);
+bool IsDirectory(std::string_view internalPath);
 
 // The system's reason for a failure, as an internal (Windows-1252) text in
 // the user's language when the system has it.
