@@ -56,13 +56,13 @@ void SaveDescriptionAs(MainWindowModel& model, SaveAsOrigin origin) {
   const std::string directory = chosen->substr(0, separator + 1);
   model.description.setValue(fields::dossier_description, directory);
   model.description.setDescriptionName(withExtension(chosen->substr(separator + 1)));
-  model.controls.setCaption(toolkit::Controls::kDescriptionDirectoryLabel, directory);
-  ShowDescriptionName(model);
   if (!isClipboardMask(model))
     toolkit::WriteTextFile(directory + model.description.descriptionName(),
                            ProgramSettingsPath(model));
+  // Written while modified, so that the program settings take the colours
+  // too; the write shows the name and the save buttons, the reopening the
+  // directories.
   model.description.markModified();
-  RefreshSaveButtons(model);
   description::WriteDescriptionFile(model.description, model);
   ReopenDescription(model);
 }

@@ -24,6 +24,7 @@
 #include "app/looks.h"
 #include "description/data_description.h"
 #include "platform/qt/qt_text.h"
+#include "toolkit/text.h"
 #include "ui/file_table_model.h"
 #include "ui/qt_dates.h"
 
@@ -241,14 +242,10 @@ class LinesBinding final : public Binder::Binding {
   std::vector<std::string> shown_;
 };
 
+// The index a choice field holds; -1 (no option checked) for any other text.
 int choiceIndex(const std::string& text) {
-  try {
-    size_t used = 0;
-    const int index = std::stoi(text, &used);
-    return used == text.size() ? index : -1;
-  } catch (const std::exception&) {
-    return -1;
-  }
+  int index = -1;
+  return toolkit::ReadWholeNumber(text, index) ? index : -1;
 }
 
 }  // namespace
