@@ -13,7 +13,7 @@ if [ "${1:-}" = ci ]; then
   packages+=(clang-format clang libclang-rt-dev python3)
 fi
 if [ "${1:-}" != core ]; then
-  packages+=(locales qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
+  packages+=(locales qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-multimedia-dev
              qt6-translations-l10n xvfb xauth xdotool imagemagick libreoffice-calc-nogui)
 fi
 missing=()

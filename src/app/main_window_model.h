@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/charts_window.h"
 #include "app/program_colours.h"
 #include "description/data_description.h"
 #include "description/description_file.h"
@@ -109,6 +110,8 @@ class MainWindowModel : public description::DescriptionFileHooks,
   PeriodPickers periodPickers;
   engine::TProcessingRun run;
   engine::ProcessingResults results;
+  // The charts window of the last run's results.
+  ChartsWindowModel chartsWindow;
 
   // The description named on the command line, and the guard of the
   // start-up sequence's activations (start_up.h).
