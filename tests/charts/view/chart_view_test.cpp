@@ -6,12 +6,13 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QFile>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <filesystem>
@@ -20,6 +21,10 @@
 #include "support/qt_application.h"
 
 namespace varek::charts {
+
+void PrintTo(const Point& point, std::ostream* out) {
+  *out << "(" << point.x << ", " << point.y << ")";
+}
 
 void PrintTo(const AxisRange& range, std::ostream* out) {
   *out << "[" << range.minimum << ", " << range.maximum << "]";
@@ -32,11 +37,16 @@ constexpr toolkit::Colour kOrange = 0xFF8040;
 // 01/07/2020 00:00, in summer time where the tests run.
 constexpr double kFirstJuly2020 = 44013;
 
-// A run of points one hour apart from `start`, y from `values`.
-std::vector<Point> hourly(double start, std::initializer_list<double> values) {
+// The date-time `n` hours after 01/07/2020 00:00.
+double hour(int n) {
+  return kFirstJuly2020 + n / 24.0;
+}
+
+// A run of points one hour apart from hour `first`, y from `values`.
+std::vector<Point> hourly(int first, std::initializer_list<double> values) {
   std::vector<Point> points;
   for (double value : values)
-    points.push_back({start + static_cast<double>(points.size()) / 24, value});
+    points.push_back({hour(first + static_cast<int>(points.size())), value});
   return points;
 }
 
@@ -52,10 +62,8 @@ Series series(std::string title, toolkit::Colour colour, std::vector<std::vector
 Chart twoSeries() {
   Chart chart;
   chart.series.push_back(
-      series("T1", kBlue,
-             {hourly(kFirstJuly2020, {1, 2, 3}), hourly(kFirstJuly2020 + 4.0 / 24, {4, 5}),
-              hourly(kFirstJuly2020 + 7.0 / 24, {6})}));
-  chart.series.push_back(series("T\xE9", kOrange, {hourly(kFirstJuly2020, {0, 10, 5, 7, 2})}));
+      series("T1", kBlue, {hourly(0, {1, 2, 3}), hourly(4, {4, 5}), hourly(7, {6})}));
+  chart.series.push_back(series("T\xE9", kOrange, {hourly(0, {0, 10, 5, 7, 2})}));
   return chart;
 }
 
@@ -130,8 +138,7 @@ TEST_F(ChartViewTest, DrawsEachSegmentAsALineOfTheSeriesColourWithOneLegendEntry
   const std::vector<QLineSeries*> first = linesNamed("T1");
   ASSERT_EQ(first.size(), 3u);
   for (QLineSeries* line : first) EXPECT_EQ(line->color(), QColor(0, 0, 255));
-  EXPECT_EQ(first[1]->points(),
-            (QList<QPointF>{{kFirstJuly2020 + 4.0 / 24, 4}, {kFirstJuly2020 + 5.0 / 24, 5}}));
+  EXPECT_EQ(first[1]->points(), (QList<QPointF>{{hour(4), 4}, {hour(5), 5}}));
   ASSERT_EQ(linesNamed(QString::fromUtf8("Té")).size(), 1u) << "the title read as Windows-1252";
   EXPECT_EQ(linesNamed(QString::fromUtf8("Té")).front()->color(), QColor(255, 128, 64));
   EXPECT_EQ(visibleLegend(), (QStringList{"T1", QString::fromUtf8("Té")}));
@@ -206,7 +213,7 @@ TEST_F(ChartViewTest, TakesTheChartsVerticalRangeOrTheDatasOwn) {
 
   draw(twoSeries());
   EXPECT_EQ(view.verticalRange(), (AxisRange{0, 10})) << "from the data";
-  EXPECT_EQ(view.horizontalRange(), (AxisRange{kFirstJuly2020, kFirstJuly2020 + 7.0 / 24}));
+  EXPECT_EQ(view.horizontalRange(), (AxisRange{kFirstJuly2020, hour(7)}));
 }
 
 TEST_F(ChartViewTest, HidesTheAxesWhenAskedOrWhenNoSeriesIsDrawn) {
@@ -220,6 +227,208 @@ TEST_F(ChartViewTest, HidesTheAxesWhenAskedOrWhenNoSeriesIsDrawn) {
   for (QAbstractAxis* axis : view.chart()->axes()) EXPECT_FALSE(axis->isVisible());
   EXPECT_FALSE(view.chart()->legend()->isVisible());
   EXPECT_EQ(view.chart()->backgroundBrush().color(), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace varek::charts
+
+namespace varek::charts {
+namespace {
+
+TEST_F(ChartViewTest, ZoomsToABandAndUndoesItByABandDrawnUpwardsOrADoubleClick) {
+  draw(twoSeries());
+  const AxisRange wholeX = view.horizontalRange(), wholeY = view.verticalRange();
+  const QPoint from = positionOf({hour(1), 8});
+  const QPoint to = positionOf({hour(3), 2});
+  drag(from, to, Qt::LeftButton);
+  EXPECT_NEAR(view.horizontalRange().minimum, hour(1), 0.01 / 24);
+  EXPECT_NEAR(view.horizontalRange().maximum, hour(3), 0.01 / 24);
+  EXPECT_NEAR(view.verticalRange().minimum, 2, 0.1);
+  EXPECT_NEAR(view.verticalRange().maximum, 8, 0.1);
+
+  drag(to, from, Qt::LeftButton);
+  EXPECT_EQ(view.horizontalRange(), wholeX) << "a band drawn upwards";
+  EXPECT_EQ(view.verticalRange(), wholeY);
+
+  drag(from, to, Qt::LeftButton);
+  mouse(QEvent::MouseButtonDblClick, to, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(view.horizontalRange(), wholeX) << "a double click";
+  EXPECT_EQ(view.verticalRange(), wholeY);
+}
+
+struct WheelCase {
+  const char* name;
+  bool forward;
+  AxisRange after;
+};
+
+class ChartViewWheel : public ChartViewTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(ChartViewWheel, MovesEachEndOfTheVerticalRangeByATenth) {
+  Chart chart = twoSeries();
+  chart.range = VerticalRange{0, 10};
+  draw(chart);
+  view.zoomVertically(GetParam().forward);
+  EXPECT_NEAR(view.verticalRange().minimum, GetParam().after.minimum, 1e-9);
+  EXPECT_NEAR(view.verticalRange().maximum, GetParam().after.maximum, 1e-9);
+
+  // A view on its own takes the wheel itself.
+  draw(chart);
+  const QPoint at = positionOf({hour(2), 5});
+  QWheelEvent wheel(QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), QPoint(),
+                    QPoint(0, GetParam().forward ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view.viewport(), &wheel);
+  EXPECT_NEAR(view.verticalRange().minimum, GetParam().after.minimum, 1e-9);
+  EXPECT_NEAR(view.verticalRange().maximum, GetParam().after.maximum, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ChartViewWheel,
+                         ::testing::Values(WheelCase{"forward_narrows", true, {1, 9}},
+                                           WheelCase{"backward_widens", false, {-1, 11}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChartViewTest, LeavesTheWheelToTheWindowItSitsIn) {
+  QWidget window;
+  window.resize(800, 300);
+  view.setParent(&window);
+  window.show();
+  Chart chart = twoSeries();
+  chart.range = VerticalRange{0, 10};
+  draw(chart);
+  const QPoint at = positionOf({hour(2), 5});
+  QWheelEvent wheel(QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), QPoint(),
+                    QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view.viewport(), &wheel);
+  EXPECT_EQ(view.verticalRange(), (AxisRange{0, 10}));
+  view.setParent(nullptr);
+}
+
+TEST_F(ChartViewTest, PansBothWaysWithTheRightButton) {
+  Chart chart = twoSeries();
+  chart.range = VerticalRange{0, 10};
+  draw(chart);
+  const QPoint from = positionOf({hour(4), 4});
+  const QPoint to = positionOf({hour(3), 6});
+  drag(from, to, Qt::RightButton);
+  // The point under the pointer followed it: the ranges moved by one hour and by -2.
+  EXPECT_NEAR(view.horizontalRange().minimum, hour(1), 0.02 / 24);
+  EXPECT_NEAR(view.horizontalRange().maximum, hour(8), 0.02 / 24);
+  EXPECT_NEAR(view.verticalRange().minimum, -2, 0.1);
+  EXPECT_NEAR(view.verticalRange().maximum, 8, 0.1);
+}
+
+TEST_F(ChartViewTest, TellsThePointClickedAndHidesItsInformationOnARightClickOrFarAway) {
+  draw(twoSeries());
+  std::vector<std::pair<std::string, Point>> told;
+  view.pointClicked = [&](const Series& series, const Point& point, QPoint) {
+    told.emplace_back(series.title, point);
+  };
+  int hidden = 0;
+  view.pointInformationHidden = [&] { ++hidden; };
+  const QPoint onPoint = positionOf({hour(1), 10}) + QPoint(2, -1);
+  click(onPoint, Qt::LeftButton);
+  using Told = std::vector<std::pair<std::string, Point>>;
+  EXPECT_EQ(told, (Told{{"T\xE9", {hour(1), 10}}}));
+  mouse(QEvent::MouseMove, onPoint + QPoint(15, 15), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(hidden, 0) << "still near the click";
+  mouse(QEvent::MouseMove, onPoint + QPoint(0, 25), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(hidden, 1);
+
+  click(positionOf({hour(5), 5}), Qt::LeftButton);
+  EXPECT_EQ(told.back(), (Told::value_type{"T1", {hour(5), 5}}));
+  click(positionOf({hour(5), 5}), Qt::RightButton);
+  EXPECT_EQ(hidden, 2) << "a right click";
+
+  click(positionOf({hour(6), 9}), Qt::LeftButton);
+  EXPECT_EQ(told.size(), 2u) << "no point there";
+}
+
+TEST_F(ChartViewTest, DrawsTheSeriesInDepthIn3DAndBackFlat) {
+  draw(twoSeries());
+  ThreeDLook look;
+  look.on = true;
+  look.width = 30;
+  view.setThreeDLook(look);
+  settle();
+  EXPECT_EQ(ribbons().size(), 4u) << "a ribbon per segment";
+  EXPECT_EQ(view.segmentCount(0), 3);
+  EXPECT_EQ(visibleLegend(), (QStringList{"T1", QString::fromUtf8("Té")})) << "in series order";
+  QLineSeries* back = linesNamed(QString::fromUtf8("Té")).front();
+  EXPECT_FALSE(back->pointsVisible()) << "no markers in 3D";
+  const QPointF first = back->points().front();
+  EXPECT_GT(first.x(), kFirstJuly2020) << "the second series moved back, to the right";
+  EXPECT_GT(first.y(), 0) << "and up";
+  EXPECT_EQ(linesNamed("T1").front()->points().front(), QPointF(kFirstJuly2020, 1))
+      << "the first series in front";
+
+  look.width = 60;
+  view.setThreeDLook(look);
+  EXPECT_GT(linesNamed(QString::fromUtf8("Té")).front()->points().front().x(), first.x())
+      << "a wider depth";
+  look.orthogonal = false;
+  look.rotation = 180;
+  look.elevation = 270;
+  view.setThreeDLook(look);
+  EXPECT_LT(linesNamed(QString::fromUtf8("Té")).front()->points().front().x(), kFirstJuly2020)
+      << "turned: the depth goes left";
+  EXPECT_NEAR(linesNamed(QString::fromUtf8("Té")).front()->points().front().y(), 0, 1e-9);
+
+  const AxisRange unzoomed = view.horizontalRange();
+  look.zoom = 50;
+  view.setThreeDLook(look);
+  EXPECT_NEAR(view.horizontalRange().maximum - view.horizontalRange().minimum,
+              2 * (unzoomed.maximum - unzoomed.minimum), 1e-9)
+      << "a 50 % zoom halves the plot";
+
+  look.on = false;
+  view.setThreeDLook(look);
+  EXPECT_TRUE(ribbons().empty());
+  EXPECT_EQ(linesNamed(QString::fromUtf8("Té")).front()->points().front(),
+            QPointF(kFirstJuly2020, 0));
+  EXPECT_TRUE(linesNamed(QString::fromUtf8("Té")).front()->pointsVisible());
+}
+
+// Pixels that are not white: something is drawn.
+int inkedPixels(const QImage& image) {
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++inked;
+  return inked;
+}
+
+TEST_F(ChartViewTest, GivesAPictureOfTheChartAndSavesItAsPngOrSvg) {
+  draw(twoSeries());
+  const QPixmap picture = view.picture();
+  EXPECT_EQ(picture.size(), view.size());
+  EXPECT_GT(inkedPixels(picture.toImage()), 1000);
+
+  test::TempHome home;
+  const QString png = QString::fromStdString((home.path() / "graphe.png").string());
+  const QString svg = QString::fromStdString((home.path() / "graphe.svg").string());
+  ASSERT_TRUE(view.saveImage(png));
+  const QImage saved(png, "PNG");
+  EXPECT_EQ(saved.size(), view.size());
+  EXPECT_GT(inkedPixels(saved), 1000);
+  ASSERT_TRUE(view.saveImage(svg));
+  QSvgRenderer renderer(svg);
+  ASSERT_TRUE(renderer.isValid());
+  QImage rendered(view.size(), QImage::Format_RGB32);
+  rendered.fill(Qt::white);
+  QPainter painter(&rendered);
+  renderer.render(&painter);
+  painter.end();
+  EXPECT_GT(inkedPixels(rendered), 1000);
+
+  const QString nowhere = QString::fromStdString((home.path() / "absent" / "g.png").string());
+  EXPECT_FALSE(view.saveImage(nowhere));
+  EXPECT_FALSE(view.saveImage(QString(nowhere).replace(".png", ".svg")));
+}
+
+TEST_F(ChartViewTest, PaintsAChartWithoutSeriesWhite) {
+  draw(Chart{});
+  EXPECT_EQ(inkedPixels(view.picture().toImage()), 0);
 }
 
 }  // namespace
