@@ -113,8 +113,9 @@ struct ChartView::State {
     QLineSeries* legend = nullptr;                             // empty: the series' legend entry
   };
   std::vector<Shown> shown;
-  QValueAxis* xAxis = nullptr;  // a QCategoryAxis for the dates
   QCategoryAxis* dateAxis = nullptr;
+  QValueAxis* lineAxis = nullptr;
+  QValueAxis* xAxis = nullptr;  // one of the two above
   QValueAxis* yAxis = nullptr;
   QString format;
   QRubberBand* band = nullptr;
@@ -164,6 +165,17 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), state_(std::make_uni
   qtChart->layout()->setContentsMargins(0, 0, 0, 0);
   qtChart->legend()->setAlignment(Qt::AlignRight);
   qtChart->legend()->setVisible(false);
+  State& s = *state_;
+  s.dateAxis = new QCategoryAxis;
+  s.dateAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  s.lineAxis = new QValueAxis;
+  s.lineAxis->setLabelFormat("%g");
+  s.yAxis = new QValueAxis;
+  qtChart->addAxis(s.dateAxis, Qt::AlignBottom);
+  qtChart->addAxis(s.lineAxis, Qt::AlignBottom);
+  qtChart->addAxis(s.yAxis, Qt::AlignLeft);
+  s.xAxis = s.dateAxis;
+  chooseAxes();
   state_->band = new QRubberBand(QRubberBand::Rectangle, viewport());
   state_->band->hide();
 }
@@ -186,7 +198,7 @@ void ChartView::draw(Chart chart, const ChartOptions& options, const ThreeDLook&
   s.x = s.fullX;
   s.y = s.drawnY;
   s.informationAt.reset();
-  buildAxes();
+  chooseAxes();
   buildSeries();
   refresh();
 }
@@ -217,34 +229,20 @@ void ChartView::zoomVertically(bool forward) {
 
 // Axes: a category axis labelled with the dates (QDateTimeAxis would show
 // them in local time, with a jump at each daylight-saving change), or a
-// value axis for the line index; the left axis is never automatic.
-void ChartView::buildAxes() {
+// value axis for the line index; the left axis is never automatic. The
+// axes live as long as the view: an axis removed from a chart leaves its
+// labels in the scene until the event loop runs, and a picture taken at
+// once would show them.
+void ChartView::chooseAxes() {
   State& s = *state_;
-  QChart* qtChart = chart();
-  qtChart->removeAllSeries();
-  s.shown.clear();
-  for (QAbstractAxis* axis : qtChart->axes()) {
-    qtChart->removeAxis(axis);
-    delete axis;
-  }
   const auto choice = static_cast<std::size_t>(s.options.abscissa);
   s.format = choice < kDateFormats.size() ? QString::fromLatin1(kDateFormats[choice]) : QString();
-  if (s.format.isEmpty()) {
-    s.dateAxis = nullptr;
-    s.xAxis = new QValueAxis;
-    s.xAxis->setLabelFormat("%g");
-  } else {
-    s.dateAxis = new QCategoryAxis;
-    s.dateAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    s.xAxis = s.dateAxis;
-  }
-  s.yAxis = new QValueAxis;
-  qtChart->addAxis(s.xAxis, Qt::AlignBottom);
-  qtChart->addAxis(s.yAxis, Qt::AlignLeft);
+  s.xAxis = s.format.isEmpty() ? s.lineAxis : s.dateAxis;
   const bool visible = s.options.showAxes && !s.chart.series.empty();
-  s.xAxis->setVisible(visible);
+  s.dateAxis->setVisible(visible && s.xAxis == s.dateAxis);
+  s.lineAxis->setVisible(visible && s.xAxis == s.lineAxis);
   s.yAxis->setVisible(visible);
-  qtChart->legend()->setVisible(!s.chart.series.empty());
+  chart()->legend()->setVisible(!s.chart.series.empty());
 }
 
 // One Qt line series per segment, all of the series' colour, and an empty
@@ -320,25 +318,25 @@ void ChartView::refresh() {
 
 void ChartView::updateAxes() {
   State& s = *state_;
-  if (!s.xAxis) return;
   const AxisRange x = s.shownX(), y = s.shownY();
   s.yAxis->setRange(y.minimum, y.maximum);
   s.yAxis->setTickCount(std::clamp(height() / kLeftAxisLabelSpacing + 1, 2, 11));
-  if (!s.dateAxis) {
+  if (s.xAxis != s.dateAxis) {
     s.xAxis->setRange(x.minimum, x.maximum);
     s.xAxis->setTickCount(std::clamp(width() / 80, 2, 11));
     return;
   }
-  // The dates at evenly spaced ticks, each label once.
+  // The dates at the middles of equal parts of the axis (a label at an end
+  // would stand over the left axis or beyond the chart), each label once.
   const QFontMetrics metrics(s.dateAxis->labelsFont());
   const int labelWidth = metrics.horizontalAdvance(dateText(x.minimum, s.format)) + 30;
-  const int ticks = std::clamp(width() / std::max(labelWidth, 1), 2, 12);
+  const int parts = std::clamp(width() / std::max(labelWidth, 1), 1, 12);
   for (const QString& label : s.dateAxis->categoriesLabels()) s.dateAxis->remove(label);
   const double span = x.maximum - x.minimum;
   s.dateAxis->setRange(x.minimum, x.maximum);
-  s.dateAxis->setStartValue(x.minimum - span * 1e-9);
-  for (int tick = 0; tick < ticks; ++tick) {
-    const double at = x.minimum + span * tick / (ticks - 1);
+  s.dateAxis->setStartValue(x.minimum);
+  for (int part = 0; part < parts; ++part) {
+    const double at = x.minimum + span * (part + 0.5) / parts;
     const QString label = dateText(at, s.format);
     if (!s.dateAxis->categoriesLabels().contains(label)) s.dateAxis->append(label, at);
   }
@@ -402,12 +400,10 @@ int ChartView::drawnPointCount(int series) const {
 }
 
 AxisRange ChartView::horizontalRange() const {
-  if (!state_->xAxis) return {};
   return {state_->xAxis->min(), state_->xAxis->max()};
 }
 
 AxisRange ChartView::verticalRange() const {
-  if (!state_->yAxis) return {};
   return {state_->yAxis->min(), state_->yAxis->max()};
 }
 

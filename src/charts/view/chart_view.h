@@ -92,7 +92,7 @@ class ChartView : public QChartView {
  private:
   struct State;
   void buildSeries();
-  void buildAxes();
+  void chooseAxes();
   void refresh();
   void updateAxes();
   void updatePoints();

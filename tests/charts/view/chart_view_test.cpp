@@ -11,6 +11,8 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QGraphicsTextItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QValueAxis>
@@ -175,7 +177,7 @@ struct AxisCase {
   const char* name;
   Abscissa abscissa;
   const char* format;
-  const char* firstLabel;  // of the series starting 01/07/2020 00:00
+  const char* label;  // of a series over the first minute of 01/07/2020
 };
 
 class ChartViewAxis : public ChartViewTest, public ::testing::WithParamInterface<AxisCase> {};
@@ -183,16 +185,22 @@ class ChartViewAxis : public ChartViewTest, public ::testing::WithParamInterface
 TEST_P(ChartViewAxis, ShowsTheAbscissaInItsFormatWithoutDaylightSaving) {
   ChartOptions options;
   options.abscissa = GetParam().abscissa;
-  draw(twoSeries(), options);
+  Chart chart;
+  chart.series.push_back(series("T", kBlue, {{{kFirstJuly2020, 1}, {kFirstJuly2020 + 1.0 / 1440, 2}}}));
+  draw(chart, options);
   EXPECT_EQ(view.dateFormat(), GetParam().format);
-  auto* dates = qobject_cast<QCategoryAxis*>(view.chart()->axes(Qt::Horizontal).front());
+  QAbstractAxis* shown = nullptr;
+  for (QAbstractAxis* axis : view.chart()->axes(Qt::Horizontal))
+    if (axis->isVisible()) shown = axis;
+  ASSERT_NE(shown, nullptr);
+  auto* dates = qobject_cast<QCategoryAxis*>(shown);
   if (*GetParam().format == '\0') {
     EXPECT_EQ(dates, nullptr) << "a value axis for the line index";
     return;
   }
   ASSERT_NE(dates, nullptr);
-  ASSERT_FALSE(dates->categoriesLabels().isEmpty());
-  EXPECT_EQ(dates->categoriesLabels().front(), QString::fromUtf8(GetParam().firstLabel));
+  EXPECT_EQ(dates->categoriesLabels(), QStringList{QString::fromUtf8(GetParam().label)})
+      << "every label the same, once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -433,3 +441,33 @@ TEST_F(ChartViewTest, PaintsAChartWithoutSeriesWhite) {
 
 }  // namespace
 }  // namespace varek::charts
+namespace varek::charts {
+TEST_F(ChartViewTest, ScratchPicture) {
+  Chart chart;
+  for (int s = 0; s < 4; ++s) {
+    std::vector<Point> a, b;
+    for (int i = 0; i < 300; ++i) (i < 150 ? a : b).push_back({hour(i), std::sin(i / 20.0 + s) * 5 + s * 3});
+    b.erase(b.begin(), b.begin() + 10);
+    chart.series.push_back(series("S" + std::to_string(s), SeriesColour(s, false), {a, b}));
+  }
+  ChartOptions options;
+  options.abscissa = Abscissa::DateHourMinute;
+  view.resize(900, 500);
+  draw(chart, options);
+  view.picture().save("/tmp/cv_2d.png");
+  ThreeDLook look; look.on = true; look.width = 30;
+  for (auto& s : chart.series) s.colour = SeriesColour(&s - &chart.series[0], true);
+  draw(chart, options, look);
+  view.picture().save("/tmp/cv_3d.png");
+  int texts = 0;
+  for (QGraphicsItem* item : view.scene()->items()) if (dynamic_cast<QGraphicsTextItem*>(item) && item->isVisible()) ++texts;
+  std::printf("texts=%d axes=%d\n", texts, (int)view.chart()->axes().size());
+  look.orthogonal = false; look.rotation = 300; look.elevation = 330; look.zoom = 80;
+  view.setThreeDLook(look); settle();
+  view.picture().save("/tmp/cv_3d_rot.png");
+  view.resize(900, 110); settle();
+  look = {}; look.on = true;
+  view.setThreeDLook(look); settle();
+  view.picture().save("/tmp/cv_3d_small.png");
+}
+}
