@@ -10,7 +10,9 @@
 //      zoom, over the whole height);
 //   3. resetZoom(): back to the whole series.
 //
-// Each is timed R times (default 5); the median of each is printed, in ms.
+// Each is timed R times (default 5); the median of each is printed, in ms,
+// and beside them the decimation alone (every segment over the whole
+// abscissa, on WIDTH columns), the part of a redraw that is not Qt's.
 //
 //   chart_redraw [LINES] [R] [WIDTH] [HEIGHT]
 
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "charts/chart_series.h"
+#include "charts/decimation.h"
 #include "charts/view/chart_view.h"
 
 namespace {
@@ -97,6 +100,21 @@ double Timed(charts::ChartView& view, const std::function<void()>& redraw) {
   return ms;
 }
 
+// The decimation of every segment over the whole abscissa, in ms.
+double TimedDecimation(const charts::Chart& chart, int columns) {
+  const auto& first = chart.series.front().segments;
+  const double xMinimum = first.front().front().x, xMaximum = first.back().back().x;
+  QElapsedTimer clock;
+  clock.start();
+  std::size_t kept = 0;
+  for (const charts::Series& series : chart.series)
+    for (const auto& segment : series.segments)
+      kept += charts::DecimateSegment(segment, xMinimum, xMaximum, columns).size();
+  const double ms = clock.nsecsElapsed() / 1e6;
+  if (kept == 0) std::fprintf(stderr, "aucun point gardé\n");
+  return ms;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -135,8 +153,9 @@ int main(int argc, char* argv[]) {
   view.show();
   QApplication::processEvents();
 
-  std::vector<double> drawn, zoomed, reset;
+  std::vector<double> drawn, zoomed, reset, decimated;
   for (int run = 0; run < runs; ++run) {
+    decimated.push_back(TimedDecimation(chart, width));
     drawn.push_back(Timed(view, [&] { view.draw(chart, options, look); }));
     zoomed.push_back(Timed(view, [&] {
       const QRectF plot = view.chart()->plotArea();
@@ -149,6 +168,7 @@ int main(int argc, char* argv[]) {
   Print("draw() et rendu", drawn);
   Print("zoom sur le dixième du milieu", zoomed);
   Print("resetZoom() et rendu", reset);
+  Print("dont décimation seule (tout)", decimated);
   const double worst = std::max({Median(drawn), Median(zoomed), Median(reset)});
   std::printf("pire médiane : %.1f ms (cible : moins de 100 ms par rendu)\n", worst);
   return 0;

@@ -21,6 +21,21 @@ class Columns {
     if (column >= last_) return last_;
     return column > 0 ? static_cast<int>(column) : 0;
   }
+  // The end of the column of point `first`: the first point of a later
+  // column, or `to`. A galloping search from `first`, which looks at
+  // points the column's scan reads next rather than across the segment.
+  std::size_t endOf(std::span<const Point> segment, std::size_t first, std::size_t to) const {
+    const int column = of(segment[first].x);
+    const auto inColumn = [&](const Point& point) { return of(point.x) == column; };
+    std::size_t known = first, step = 1;  // `known` is in the column
+    while (known + step < to && inColumn(segment[known + step])) {
+      known += step;
+      step *= 2;
+    }
+    const auto begin = segment.begin();
+    return std::partition_point(begin + known + 1, begin + std::min(known + step, to), inColumn) -
+           begin;
+  }
 
  private:
   double xMinimum_;
@@ -29,9 +44,27 @@ class Columns {
 };
 
 // One column's points by index in the segment: the first, the lowest, the
-// highest and the last, appended in x order, each once.
+// highest and the last (the first of equal extremes), appended in x order,
+// each once.
 struct ColumnPoints {
   std::size_t first, lowest, highest, last;
+  // The column of the points [first, end).
+  static ColumnPoints of(std::span<const Point> segment, std::size_t first, std::size_t end) {
+    ColumnPoints points{first, first, first, end - 1};
+    double lowest = segment[first].y, highest = lowest;
+    for (std::size_t i = first + 1; i < end; ++i) {
+      const double y = segment[i].y;
+      if (y < lowest) {
+        lowest = y;
+        points.lowest = i;
+      }
+      if (y > highest) {
+        highest = y;
+        points.highest = i;
+      }
+    }
+    return points;
+  }
   void appendTo(std::span<const Point> segment, std::vector<Point>& kept) const {
     const std::size_t left = std::min(lowest, highest);
     const std::size_t right = std::max(lowest, highest);
@@ -69,31 +102,11 @@ std::vector<Point> DecimateSegment(std::span<const Point> segment, double xMinim
   kept.reserve(kPointsPerColumn * columnCount + 2);
   if (before < from) kept.push_back(segment[before]);
   const Columns columns(xMinimum, xMaximum, columnCount);
-  ColumnPoints current{from, from, from, from};
-  int column = columns.of(segment[from].x);
-  double lowest = segment[from].y, highest = lowest;
-  for (std::size_t i = from + 1; i < to; ++i) {
-    const Point& point = segment[i];
-    const int pointColumn = columns.of(point.x);
-    if (pointColumn != column) {
-      current.last = i - 1;
-      current.appendTo(segment, kept);
-      current = {i, i, i, i};
-      column = pointColumn;
-      lowest = highest = point.y;
-      continue;
-    }
-    if (point.y < lowest) {
-      lowest = point.y;
-      current.lowest = i;
-    }
-    if (point.y > highest) {
-      highest = point.y;
-      current.highest = i;
-    }
+  for (std::size_t first = from; first < to;) {
+    const std::size_t end = columns.endOf(segment, first, to);
+    ColumnPoints::of(segment, first, end).appendTo(segment, kept);
+    first = end;
   }
-  current.last = to - 1;
-  current.appendTo(segment, kept);
   if (to < after) kept.push_back(segment[to]);
   return kept;
 }
