@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -51,31 +52,50 @@ QColor qtColour(toolkit::Colour colour) {
   return QColor::fromRgb(static_cast<QRgb>(colour) | 0xFF000000u);
 }
 
+// A point's marker, `size` pixels across: a small dot for point size 1, a
+// circle otherwise. Drawn as an image, which costs far less than a circle
+// path per point on a long series.
+QImage markerImage(const QColor& colour, int pointSize) {
+  const int size = pointSize <= 1 ? 2 : 2 * pointSize;
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  if (pointSize <= 1) {
+    image.fill(colour);
+    return image;
+  }
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QRectF(0, 0, size, size));
+  return image;
+}
+
 // A range of at least some width, so that an axis can show it.
 AxisRange widened(AxisRange range, double margin) {
   if (range.maximum <= range.minimum) return {range.minimum - margin, range.maximum + margin};
   return range;
 }
 
-// The x and y extent of every point of the chart.
+// The x extent of the chart's points, and their y extent when `withY`.
 struct Extent {
   std::optional<AxisRange> x, y;
 };
 
-Extent extentOf(const Chart& chart) {
+Extent extentOf(const Chart& chart, bool withY) {
   Extent extent;
-  auto grow = [](std::optional<AxisRange>& range, double value) {
+  auto grow = [](std::optional<AxisRange>& range, double low, double high) {
     if (!range)
-      range = AxisRange{value, value};
+      range = AxisRange{low, high};
     else
-      range = AxisRange{std::min(range->minimum, value), std::max(range->maximum, value)};
+      range = AxisRange{std::min(range->minimum, low), std::max(range->maximum, high)};
   };
   for (const Series& series : chart.series)
     for (const auto& segment : series.segments) {
       if (segment.empty()) continue;
-      grow(extent.x, segment.front().x);
-      grow(extent.x, segment.back().x);
-      for (const Point& point : segment) grow(extent.y, point.y);
+      grow(extent.x, segment.front().x, segment.back().x);
+      if (withY)
+        for (const Point& point : segment) grow(extent.y, point.y, point.y);
     }
   return extent;
 }
@@ -121,6 +141,7 @@ struct ChartView::State {
   QRubberBand* band = nullptr;
   QPoint pressAt, panFrom;
   bool selecting = false, panning = false;
+  bool updating = false;                // the view itself sets the axes' ranges
   std::optional<QPoint> informationAt;  // the click whose point information shows
 
   // The depth of series `index`, in fractions of the shown plot.
@@ -138,11 +159,21 @@ struct ChartView::State {
     const double centre = (range.minimum + range.maximum) / 2, half = span / 2 / zoom;
     return {centre - half, centre + half};
   }
+  // The front range that shows as `shown`: shownRange undone.
+  static AxisRange frontRange(AxisRange shown, double depth, double zoom) {
+    if (depth == 0 && zoom == 1) return shown;
+    const double span = (shown.maximum - shown.minimum) * zoom;
+    const double front = span * (1 - std::abs(depth));
+    const double centre = (shown.minimum + shown.maximum) / 2;
+    return depth >= 0 ? AxisRange{centre - span / 2, centre - span / 2 + front}
+                      : AxisRange{centre + span / 2 - front, centre + span / 2};
+  }
+  double zoom() const { return threeD ? look.zoom / 100.0 : 1; }
   AxisRange shownX() const {
-    return shownRange(x, depthOf(shown.size()).x(), threeD ? look.zoom / 100.0 : 1);
+    return shownRange(x, depthOf(static_cast<double>(shown.size())).x(), zoom());
   }
   AxisRange shownY() const {
-    return shownRange(y, depthOf(shown.size()).y(), threeD ? look.zoom / 100.0 : 1);
+    return shownRange(y, depthOf(static_cast<double>(shown.size())).y(), zoom());
   }
   // The value offset of series `index` on the shown axes.
   QPointF offsetOf(double index) const {
@@ -150,6 +181,19 @@ struct ChartView::State {
     const AxisRange sx = shownX(), sy = shownY();
     return {depth.x() * (sx.maximum - sx.minimum), depth.y() * (sy.maximum - sy.minimum)};
   }
+};
+
+// While the view sets the axes' ranges itself.
+class ChartView::Updating {
+ public:
+  explicit Updating(State& state) : state_(state), was_(state.updating) { state.updating = true; }
+  ~Updating() { state_.updating = was_; }
+  Updating(const Updating&) = delete;
+  Updating& operator=(const Updating&) = delete;
+
+ private:
+  State& state_;
+  bool was_;
 };
 
 ChartView::ChartView(QWidget* parent) : QChartView(parent), state_(std::make_unique<State>()) {
@@ -175,6 +219,9 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), state_(std::make_uni
   qtChart->addAxis(s.lineAxis, Qt::AlignBottom);
   qtChart->addAxis(s.yAxis, Qt::AlignLeft);
   s.xAxis = s.dateAxis;
+  // A zoom or a scroll through QChart (zoomIn, scroll) redraws the points too.
+  for (QValueAxis* axis : {static_cast<QValueAxis*>(s.dateAxis), s.lineAxis, s.yAxis})
+    connect(axis, &QValueAxis::rangeChanged, this, [this, axis] { adoptRange(axis); });
   chooseAxes();
   state_->band = new QRubberBand(QRubberBand::Rectangle, viewport());
   state_->band->hide();
@@ -182,14 +229,23 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), state_(std::make_uni
 
 ChartView::~ChartView() = default;
 
-void ChartView::draw(Chart chart, const ChartOptions& options, const ThreeDLook& look) {
+void ChartView::draw(const Chart& chart, const ChartOptions& options, const ThreeDLook& look) {
+  state_->chart = chart;  // into the buffers of the last chart, without new pages
+  drawKept(options, look);
+}
+
+void ChartView::draw(Chart&& chart, const ChartOptions& options, const ThreeDLook& look) {
+  state_->chart = std::move(chart);
+  drawKept(options, look);
+}
+
+void ChartView::drawKept(const ChartOptions& options, const ThreeDLook& look) {
   State& s = *state_;
-  s.chart = std::move(chart);
   s.options = options;
   s.look = look;
   s.threeD = look.on || options.threeD;
   s.look.on = s.threeD;
-  const Extent extent = extentOf(s.chart);
+  const Extent extent = extentOf(s.chart, !s.chart.range);
   s.fullX = widened(extent.x.value_or(AxisRange{0, 1}), 0.5);
   if (s.chart.range)
     s.drawnY = {s.chart.range->minimum, s.chart.range->maximum};
@@ -252,10 +308,12 @@ void ChartView::chooseAxes() {
 // cover them.
 void ChartView::buildSeries() {
   State& s = *state_;
+  const Updating updating(s);  // attaching a series sets the axes' ranges
   QChart* qtChart = chart();
   qtChart->removeAllSeries();
   s.shown.assign(s.chart.series.size(), {});
   const qreal markerSize = s.options.pointSize <= 1 ? 2 : 2.0 * s.options.pointSize;
+  // The markers are images (a light marker), drawn without pointsVisible.
   auto attach = [&](QAbstractSeries* series) {
     qtChart->addSeries(series);
     series->attachAxis(s.xAxis);
@@ -272,7 +330,6 @@ void ChartView::buildSeries() {
     line->setName(QString::fromStdString(toolkit::toUtf8(series.title)));
     line->setPen(QPen(edge, 1));
     line->setColor(edge);
-    line->setPointsVisible(!s.threeD);
     line->setMarkerSize(markerSize);
     line->setPointLabelsVisible(s.options.valueLabels);
     line->setPointLabelsFormat("@yPoint");
@@ -289,6 +346,7 @@ void ChartView::buildSeries() {
     const std::size_t index = s.threeD ? s.chart.series.size() - 1 - n : n;
     const Series& series = s.chart.series[index];
     State::Shown& shown = s.shown[index];
+    const QImage marker = markerImage(shown.legend->color(), s.options.pointSize);
     for (std::size_t k = 0; k < series.segments.size(); ++k) {
       if (s.threeD) {
         auto* back = new QLineSeries;
@@ -305,6 +363,7 @@ void ChartView::buildSeries() {
         hideLegend(ribbon);
       }
       shown.lines.push_back(makeLine(series));
+      if (!s.threeD) shown.lines.back()->setLightMarker(marker);
       attach(shown.lines.back());
       hideLegend(shown.lines.back());
     }
@@ -312,8 +371,20 @@ void ChartView::buildSeries() {
 }
 
 void ChartView::refresh() {
+  const Updating updating(*state_);
   updateAxes();
   updatePoints();
+}
+
+// An axis's range set from outside the view: the front range it shows.
+void ChartView::adoptRange(QValueAxis* axis) {
+  State& s = *state_;
+  if (s.updating || (axis != s.xAxis && axis != s.yAxis)) return;
+  const AxisRange shown{axis->min(), axis->max()};
+  const QPointF depths = s.depthOf(static_cast<double>(s.shown.size()));
+  const double depth = axis == s.xAxis ? depths.x() : depths.y();
+  (axis == s.xAxis ? s.x : s.y) = State::frontRange(shown, depth, s.zoom());
+  refresh();
 }
 
 void ChartView::updateAxes() {

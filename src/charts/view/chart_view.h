@@ -20,6 +20,8 @@
 
 #include "charts/chart_series.h"
 
+class QValueAxis;
+
 namespace varek::charts {
 
 // How the depth is drawn: the track bars' values.
@@ -49,7 +51,8 @@ class ChartView : public QChartView {
   // The view keeps the points to draw them again at each zoom; pass an
   // rvalue to spare the copy of a long series. 3D is on when the options
   // or the look say so.
-  void draw(Chart chart, const ChartOptions& options, const ThreeDLook& look);
+  void draw(const Chart& chart, const ChartOptions& options, const ThreeDLook& look);
+  void draw(Chart&& chart, const ChartOptions& options, const ThreeDLook& look);
   // Changes the depth without rebuilding the series (the track bars).
   void setThreeDLook(const ThreeDLook& look);
   // The zoom undone: the whole series, the drawn vertical range.
@@ -91,9 +94,12 @@ class ChartView : public QChartView {
 
  private:
   struct State;
+  class Updating;
   void buildSeries();
+  void drawKept(const ChartOptions& options, const ThreeDLook& look);
   void chooseAxes();
   void refresh();
+  void adoptRange(QValueAxis* axis);
   void updateAxes();
   void updatePoints();
   QRectF plotRect() const;

@@ -11,12 +11,11 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QGraphicsTextItem>
-#include <QGraphicsScene>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QValueAxis>
 #include <QWheelEvent>
+#include <cmath>
 #include <filesystem>
 
 #include "support/fake_ports.h"
@@ -152,15 +151,17 @@ TEST_F(ChartViewTest, MarksThePointsAtTheirSizeAndLabelsTheirValuesWhenAsked) {
   options.pointSize = 1;
   draw(twoSeries(), options);
   QLineSeries* line = linesNamed("T1").front();
-  EXPECT_TRUE(line->pointsVisible());
-  EXPECT_EQ(line->markerSize(), 2) << "a small dot";
+  EXPECT_EQ(line->lightMarker().size(), QSize(2, 2)) << "a small dot";
+  EXPECT_EQ(line->lightMarker().pixelColor(0, 0), QColor(0, 0, 255));
   EXPECT_FALSE(line->pointLabelsVisible());
 
   options.pointSize = 5;
   options.valueLabels = true;
   draw(twoSeries(), options);
   line = linesNamed("T1").front();
-  EXPECT_EQ(line->markerSize(), 10);
+  EXPECT_EQ(line->lightMarker().size(), QSize(10, 10));
+  EXPECT_EQ(line->lightMarker().pixelColor(5, 5), QColor(0, 0, 255)) << "a circle";
+  EXPECT_EQ(line->lightMarker().pixelColor(0, 0).alpha(), 0);
   EXPECT_TRUE(line->pointLabelsVisible());
   EXPECT_EQ(line->pointLabelsFormat(), "@yPoint");
 }
@@ -186,7 +187,8 @@ TEST_P(ChartViewAxis, ShowsTheAbscissaInItsFormatWithoutDaylightSaving) {
   ChartOptions options;
   options.abscissa = GetParam().abscissa;
   Chart chart;
-  chart.series.push_back(series("T", kBlue, {{{kFirstJuly2020, 1}, {kFirstJuly2020 + 1.0 / 1440, 2}}}));
+  chart.series.push_back(
+      series("T", kBlue, {{{kFirstJuly2020, 1}, {kFirstJuly2020 + 1.0 / 1440, 2}}}));
   draw(chart, options);
   EXPECT_EQ(view.dateFormat(), GetParam().format);
   QAbstractAxis* shown = nullptr;
@@ -363,7 +365,7 @@ TEST_F(ChartViewTest, DrawsTheSeriesInDepthIn3DAndBackFlat) {
   EXPECT_EQ(view.segmentCount(0), 3);
   EXPECT_EQ(visibleLegend(), (QStringList{"T1", QString::fromUtf8("Té")})) << "in series order";
   QLineSeries* back = linesNamed(QString::fromUtf8("Té")).front();
-  EXPECT_FALSE(back->pointsVisible()) << "no markers in 3D";
+  EXPECT_TRUE(back->lightMarker().isNull()) << "no markers in 3D";
   const QPointF first = back->points().front();
   EXPECT_GT(first.x(), kFirstJuly2020) << "the second series moved back, to the right";
   EXPECT_GT(first.y(), 0) << "and up";
@@ -394,7 +396,7 @@ TEST_F(ChartViewTest, DrawsTheSeriesInDepthIn3DAndBackFlat) {
   EXPECT_TRUE(ribbons().empty());
   EXPECT_EQ(linesNamed(QString::fromUtf8("Té")).front()->points().front(),
             QPointF(kFirstJuly2020, 0));
-  EXPECT_TRUE(linesNamed(QString::fromUtf8("Té")).front()->pointsVisible());
+  EXPECT_FALSE(linesNamed(QString::fromUtf8("Té")).front()->lightMarker().isNull());
 }
 
 // Pixels that are not white: something is drawn.
@@ -439,35 +441,66 @@ TEST_F(ChartViewTest, PaintsAChartWithoutSeriesWhite) {
   EXPECT_EQ(inkedPixels(view.picture().toImage()), 0);
 }
 
+// A long series on the line index: a slow wave with one sharp peak.
+constexpr int kLongSeries = 100000;
+constexpr int kPeakAt = 54321;
+
+Chart longSeries() {
+  std::vector<Point> points;
+  for (int i = 0; i < kLongSeries; ++i)
+    points.push_back({static_cast<double>(i), i == kPeakAt ? 1000 : std::sin(i / 500.0)});
+  Chart chart;
+  chart.series.push_back(series("long", kBlue, {std::move(points)}));
+  return chart;
+}
+
+QList<QPointF> drawnPoints(ChartView& view) {
+  for (QAbstractSeries* each : view.chart()->series())
+    if (auto* line = qobject_cast<QLineSeries*>(each); line && line->count() > 0)
+      return line->points();
+  return {};
+}
+
+TEST_F(ChartViewTest, DrawsALongSeriesWithAFewPointsPerPixelColumnAndEveryPointZoomedIn) {
+  ChartOptions options;
+  options.abscissa = Abscissa::LineIndex;
+  draw(longSeries(), options);
+  const int whole = view.drawnPointCount(0);
+  EXPECT_LE(whole, 4 * view.width() + 2);
+  const QList<QPointF> drawn = drawnPoints(view);
+  EXPECT_TRUE(drawn.contains(QPointF(kPeakAt, 1000))) << "the peak kept";
+  EXPECT_EQ(drawn.front(), QPointF(0, 0));
+  EXPECT_EQ(drawn.back().x(), kLongSeries - 1);
+
+  view.resize(200, 300);
+  settle();
+  EXPECT_LE(view.drawnPointCount(0), 4 * 200 + 2) << "drawn again for the new width";
+  view.resize(800, 300);
+  settle();
+
+  // Zoomed in through the chart, to about a hundred lines around the peak.
+  const QRectF plot = view.chart()->plotArea();
+  const double perLine = plot.width() / (kLongSeries - 1);
+  view.chart()->zoomIn(
+      QRectF(plot.left() + (kPeakAt - 50) * perLine, plot.top(), 100 * perLine, plot.height()));
+  const AxisRange shown = view.horizontalRange();
+  ASSERT_LT(shown.maximum - shown.minimum, 200);
+  const QList<QPointF> close = drawnPoints(view);
+  for (int i = static_cast<int>(std::ceil(shown.minimum)); i <= shown.maximum; ++i)
+    EXPECT_TRUE(close.contains(QPointF(i, i == kPeakAt ? 1000 : std::sin(i / 500.0))))
+        << "line " << i;
+  EXPECT_LE(close.size(), shown.maximum - shown.minimum + 3) << "and the two outer points";
+
+  // Dragged along by the right button: the points follow.
+  drag(QPoint(400, 150), QPoint(200, 150), Qt::RightButton);
+  const AxisRange panned = view.horizontalRange();
+  EXPECT_GT(panned.minimum, shown.minimum);
+  EXPECT_TRUE(drawnPoints(view).contains(
+      QPointF(std::ceil(panned.maximum), std::sin(std::ceil(panned.maximum) / 500.0))));
+
+  view.resetZoom();
+  EXPECT_EQ(view.drawnPointCount(0), whole);
+}
+
 }  // namespace
 }  // namespace varek::charts
-namespace varek::charts {
-TEST_F(ChartViewTest, ScratchPicture) {
-  Chart chart;
-  for (int s = 0; s < 4; ++s) {
-    std::vector<Point> a, b;
-    for (int i = 0; i < 300; ++i) (i < 150 ? a : b).push_back({hour(i), std::sin(i / 20.0 + s) * 5 + s * 3});
-    b.erase(b.begin(), b.begin() + 10);
-    chart.series.push_back(series("S" + std::to_string(s), SeriesColour(s, false), {a, b}));
-  }
-  ChartOptions options;
-  options.abscissa = Abscissa::DateHourMinute;
-  view.resize(900, 500);
-  draw(chart, options);
-  view.picture().save("/tmp/cv_2d.png");
-  ThreeDLook look; look.on = true; look.width = 30;
-  for (auto& s : chart.series) s.colour = SeriesColour(&s - &chart.series[0], true);
-  draw(chart, options, look);
-  view.picture().save("/tmp/cv_3d.png");
-  int texts = 0;
-  for (QGraphicsItem* item : view.scene()->items()) if (dynamic_cast<QGraphicsTextItem*>(item) && item->isVisible()) ++texts;
-  std::printf("texts=%d axes=%d\n", texts, (int)view.chart()->axes().size());
-  look.orthogonal = false; look.rotation = 300; look.elevation = 330; look.zoom = 80;
-  view.setThreeDLook(look); settle();
-  view.picture().save("/tmp/cv_3d_rot.png");
-  view.resize(900, 110); settle();
-  look = {}; look.on = true;
-  view.setThreeDLook(look); settle();
-  view.picture().save("/tmp/cv_3d_small.png");
-}
-}
