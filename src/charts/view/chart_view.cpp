@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "charts/decimation.h"
+#include "charts/view/depth_ribbon.h"
 #include "toolkit/cp1252.h"
 
 namespace varek::charts {
@@ -41,6 +42,7 @@ constexpr int kBandThreshold = 4;          // pixels a band must span to zoom
 constexpr int kHideDistance = 20;          // pixels from the click that hide its information
 constexpr int kClickTolerance = 5;         // pixels beyond a marker that still hit it
 constexpr double kWheelStep = 0.1;         // of the vertical range, at each end
+constexpr double kTextPoints = 8;          // the legend's and the axes' labels
 
 // A date-time value as the wall-clock time it holds, shown as UTC.
 QString dateText(double day, const QString& format) {
@@ -129,7 +131,7 @@ struct ChartView::State {
   struct Shown {
     std::vector<QLineSeries*> lines;                           // one per segment
     std::vector<QAreaSeries*> ribbons;                         // one per segment, in 3D
-    std::vector<std::pair<QLineSeries*, QLineSeries*>> edges;  // each ribbon's back and front
+    std::vector<std::pair<QLineSeries*, QLineSeries*>> edges;  // each ribbon's upper and lower
     QLineSeries* legend = nullptr;                             // empty: the series' legend entry
   };
   std::vector<Shown> shown;
@@ -200,21 +202,26 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), state_(std::make_uni
   setFrameShape(QFrame::NoFrame);
   setRubberBand(QChartView::NoRubberBand);
   setRenderHint(QPainter::Antialiasing);
-  setMouseTracking(true);
+  viewport()->setMouseTracking(true);  // a move far from a click hides its information
   QChart* qtChart = chart();
   qtChart->setBackgroundBrush(Qt::white);
   qtChart->setBackgroundRoundness(0);
   qtChart->setDropShadowEnabled(false);
   qtChart->setMargins(QMargins(4, 4, 4, 4));
   qtChart->layout()->setContentsMargins(0, 0, 0, 0);
+  // Small texts, for the five charts stacked in one window.
+  QFont small = qtChart->legend()->font();
+  small.setPointSizeF(kTextPoints);
+  qtChart->legend()->setFont(small);
   qtChart->legend()->setAlignment(Qt::AlignRight);
   qtChart->legend()->setVisible(false);
   State& s = *state_;
   s.dateAxis = new QCategoryAxis;
   s.dateAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   s.lineAxis = new QValueAxis;
-  s.lineAxis->setLabelFormat("%g");
   s.yAxis = new QValueAxis;
+  for (QValueAxis* axis : {static_cast<QValueAxis*>(s.dateAxis), s.lineAxis, s.yAxis})
+    axis->setLabelsFont(small);
   qtChart->addAxis(s.dateAxis, Qt::AlignBottom);
   qtChart->addAxis(s.lineAxis, Qt::AlignBottom);
   qtChart->addAxis(s.yAxis, Qt::AlignLeft);
@@ -349,16 +356,16 @@ void ChartView::buildSeries() {
     const QImage marker = markerImage(shown.legend->color(), s.options.pointSize);
     for (std::size_t k = 0; k < series.segments.size(); ++k) {
       if (s.threeD) {
-        auto* back = new QLineSeries;
-        auto* front = new QLineSeries;
-        auto* ribbon = new QAreaSeries(back, front);
-        back->setParent(ribbon);
-        front->setParent(ribbon);
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        auto* ribbon = new QAreaSeries(upper, lower);
+        upper->setParent(ribbon);
+        lower->setParent(ribbon);
         ribbon->setName(shown.legend->name());
         ribbon->setColor(qtColour(series.colour));
         ribbon->setBorderColor(shown.legend->color());
         shown.ribbons.push_back(ribbon);
-        shown.edges.emplace_back(back, front);
+        shown.edges.emplace_back(upper, lower);
         attach(ribbon);
         hideLegend(ribbon);
       }
@@ -393,8 +400,11 @@ void ChartView::updateAxes() {
   s.yAxis->setRange(y.minimum, y.maximum);
   s.yAxis->setTickCount(std::clamp(height() / kLeftAxisLabelSpacing + 1, 2, 11));
   if (s.xAxis != s.dateAxis) {
+    const int ticks = std::clamp(width() / 80, 2, 11);
     s.xAxis->setRange(x.minimum, x.maximum);
-    s.xAxis->setTickCount(std::clamp(width() / 80, 2, 11));
+    s.xAxis->setTickCount(ticks);
+    // Whole line numbers, unless zoomed in between two lines.
+    s.xAxis->setLabelFormat((x.maximum - x.minimum) / (ticks - 1) >= 1 ? "%.0f" : "%.2f");
     return;
   }
   // The dates at the middles of equal parts of the axis (a label at an end
@@ -429,8 +439,10 @@ void ChartView::updatePoints() {
                                                         x.maximum - front.x(), columns);
       shown.lines[k]->replace(shifted(points, front));
       if (k < shown.edges.size()) {
-        shown.edges[k].first->replace(shifted(points, back));
-        shown.edges[k].second->replace(shifted(points, front));
+        const QPointF depth = back - front;
+        const Ribbon ribbon = DepthRibbon(points, depth.x(), depth.y());
+        shown.edges[k].first->replace(shifted(ribbon.upper, front));
+        shown.edges[k].second->replace(shifted(ribbon.lower, front));
       }
     }
   }
