@@ -170,7 +170,7 @@ struct ChartView::State {
     return depth >= 0 ? AxisRange{centre - span / 2, centre - span / 2 + front}
                       : AxisRange{centre + span / 2 - front, centre + span / 2};
   }
-  double zoom() const { return threeD ? look.zoom / 100.0 : 1; }
+  double zoom() const { return threeD ? std::max(look.zoom, 1) / 100.0 : 1; }
   AxisRange shownX() const {
     return shownRange(x, depthOf(static_cast<double>(shown.size())).x(), zoom());
   }

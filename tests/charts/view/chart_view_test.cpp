@@ -226,6 +226,26 @@ TEST_F(ChartViewTest, TakesTheChartsVerticalRangeOrTheDatasOwn) {
   EXPECT_EQ(view.horizontalRange(), (AxisRange{kFirstJuly2020, hour(7)}));
 }
 
+TEST_F(ChartViewTest, GivesAFlatOrSinglePointChartARangeItCanShow) {
+  Chart chart;
+  chart.series.push_back(series("seul", kBlue, {{{kFirstJuly2020, 4}}}));
+  draw(chart);
+  EXPECT_EQ(view.segmentCount(0), 1);
+  EXPECT_EQ(view.verticalRange(), (AxisRange{3, 5}));
+  EXPECT_LT(view.horizontalRange().minimum, kFirstJuly2020);
+  EXPECT_GT(view.horizontalRange().maximum, kFirstJuly2020);
+  // Zooming, panning and clicking a chart without series changes nothing.
+  draw(Chart{});
+  const AxisRange x = view.horizontalRange(), y = view.verticalRange();
+  drag(QPoint(100, 50), QPoint(300, 200), Qt::LeftButton);
+  drag(QPoint(300, 200), QPoint(100, 50), Qt::RightButton);
+  click(QPoint(150, 150), Qt::LeftButton);
+  EXPECT_EQ(view.seriesCount(), 0);
+  view.resetZoom();
+  EXPECT_EQ(view.horizontalRange(), x);
+  EXPECT_EQ(view.verticalRange(), y);
+}
+
 TEST_F(ChartViewTest, HidesTheAxesWhenAskedOrWhenNoSeriesIsDrawn) {
   ChartOptions options;
   options.showAxes = false;
