@@ -9,11 +9,13 @@
 #include "app/main_window_model.h"
 #include "charts/chart_series.h"
 #include "description/fields.h"
+#include "input/listing.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/result_table_builder.h"
 #include "support/row_name.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_value.h"
 
 namespace varek::app {
 namespace {
@@ -25,7 +27,8 @@ using platform::QuestionId;
 using toolkit::Controls;
 using toolkit::fromUtf8;
 
-constexpr double kQuarterHour = 15.0 / 1440.0;
+constexpr double kMinute = 1.0 / 1440.0;
+constexpr double kQuarterHour = 15 * kMinute;
 constexpr auto NA = std::nullopt;
 
 // A run of seven columns c0 to c6 over four grid lines at the period's
@@ -335,6 +338,101 @@ TEST_F(ChartsWindowTest, TickAllColumnsAnsweredNonKeepsTheTicks) {
   EXPECT_EQ(window.openingColumns, ";;1,;");
   EXPECT_EQ(window.columnTicks, (Selection{{{}, {}, {1}, {}, {}}}));
   EXPECT_FALSE(model.description.descriptionModified());
+}
+
+// --- After a real run ---------------------------------------------------------------
+
+// Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
+std::string Records(double start, int count, int base) {
+  std::string text = "Date;T;H\r\n";
+  for (int i = 0; i < count; ++i)
+    text += toolkit::toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
+            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
+  return text;
+}
+
+// Nine records from 10:00 to 11:20 in three files, on a ten-minute grid from
+// 09:50 to 11:30: T reads 1 to 9 on lines 2 to 10, line 11 holds nothing.
+struct ChartsAfterRunTest : ::testing::Test {
+  test::FakePorts fakes;
+  MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
+
+  ChartsAfterRunTest() {
+    const std::string home = fakes.home.text();
+    model.description.setValue(fields::dossier_description, home);
+    model.description.setDescriptionName("sonde.dsc");
+    model.description.setValue(fields::dossier_choisi, home + "data/");
+    model.description.setValue(fields::dossier_choisi_sortie, home);
+    model.description.setValue(fields::Edit_masque, "csv");
+    model.description.setValue(fields::RadioGroup_separateur_colonne, "2");
+    model.description.setValue(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+    model.description.setValue(fields::Edit_NA, "V");
+    model.description.setValue(fields::Edit_nom_fic_sortie, "R");
+    model.description.setValue(fields::Edit_name_prog_blocnote, "xdg-open");
+    fakes.home.writeFile("data/a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1));
+    fakes.home.writeFile("data/b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 3, 4));
+    fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
+    model.grid.period.stepTime = 10 * kMinute;
+    input::InputContext context = model.inputContext();
+    input::RunListing(context);
+    for (int i = 0; i < 11; ++i)
+      model.grid.grid.addStamp(
+          toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 50) + i * 10 * kMinute));
+    model.ProcessClicked();
+    fakes.questions.clear();
+  }
+
+  // The (x, y) of the series' points, segment by segment.
+  std::vector<std::vector<charts::Point>> segments(int chart) const {
+    return model.chartsWindow.charts[static_cast<size_t>(chart - 1)].series.at(0).segments;
+  }
+  std::vector<charts::Point> expected(int firstValue, double increment) const {
+    std::vector<charts::Point> points;
+    for (int line = 2; line <= 10; ++line)
+      points.push_back({test::DateAt(1, 1, 2022, 9, 50) + (line - 1) * 10 * kMinute,
+                        firstValue + (line - 2) * increment});
+    return points;
+  }
+};
+
+void ExpectPoints(const std::vector<charts::Point>& points,
+                  const std::vector<charts::Point>& expected) {
+  ASSERT_EQ(points.size(), expected.size());
+  for (size_t p = 0; p < points.size(); ++p) {
+    EXPECT_NEAR(points[p].x, expected[p].x, 1e-8) << "point " << p;
+    EXPECT_NEAR(points[p].y, expected[p].y, 1e-6) << "point " << p;
+  }
+}
+
+TEST_F(ChartsAfterRunTest, TheChartsDrawTheResultLines) {
+  ASSERT_EQ(model.run.extractedLineCount, 9);
+  ChartsButtonClicked(model);
+  ChartsWindowActivated(model);
+  const ChartsWindowModel& window = model.chartsWindow;
+  ASSERT_EQ(window.items.size(), 3u);
+  EXPECT_EQ(window.items[2], "n OK");
+  EXPECT_EQ(window.columnTicks, (Selection{{{0}, {1}, {2}, {}, {}}}));
+
+  ASSERT_EQ(segments(1).size(), 1u);
+  ExpectPoints(segments(1)[0], expected(1, 1));
+  ASSERT_EQ(segments(2).size(), 1u);
+  ExpectPoints(segments(2)[0], expected(10, 10));
+  ASSERT_EQ(segments(3).size(), 1u);
+  ExpectPoints(segments(3)[0], expected(1, 0));
+  ASSERT_TRUE(window.charts[0].range);
+  EXPECT_NEAR(window.charts[0].range->minimum, 1 - 8 - 0.1, 1e-9);
+  EXPECT_NEAR(window.charts[0].range->maximum, 9 + 8 + 0.1, 1e-9);
+  EXPECT_FALSE(window.charts[2].range);
+  EXPECT_EQ(window.stepLabel, "pas = 00:10:00");
+  EXPECT_TRUE(fakes.questions.asked().empty());
+
+  // T rises by 1 every ten minutes: 144 a day, from the second line drawn.
+  ChartItemTicked(model, 1, 0, true, true);
+  RedrawCharts(model);
+  std::vector<charts::Point> derivative = expected(144, 0);
+  derivative.erase(derivative.begin());
+  ASSERT_EQ(segments(1).size(), 1u);
+  ExpectPoints(segments(1)[0], derivative);
 }
 
 }  // namespace
