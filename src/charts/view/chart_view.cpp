@@ -209,6 +209,8 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent), state_(std::make_uni
   qtChart->setDropShadowEnabled(false);
   qtChart->setMargins(QMargins(4, 4, 4, 4));
   qtChart->layout()->setContentsMargins(0, 0, 0, 0);
+  qtChart->setLocale(QLocale(QLocale::French));  // decimal commas, French month names
+  qtChart->setLocalizeNumbers(true);
   // Small texts, for the five charts stacked in one window.
   QFont small = qtChart->legend()->font();
   small.setPointSizeF(kTextPoints);
