@@ -463,7 +463,20 @@ bool ChartView::saveImage(const QString& path) {
   generator.setViewBox(rect());
   QPainter painter;
   if (!painter.begin(&generator)) return false;
+  // Markers as circles, not as one embedded picture per point.
+  std::vector<std::pair<QLineSeries*, QImage>> markers;
+  for (const State::Shown& shown : state_->shown)
+    for (QLineSeries* line : shown.lines)
+      if (!line->lightMarker().isNull()) {
+        markers.emplace_back(line, line->lightMarker());
+        line->setLightMarker(QImage());
+        line->setPointsVisible(true);
+      }
   scene()->render(&painter, rect(), mapToScene(rect()).boundingRect());
+  for (auto& [line, marker] : markers) {
+    line->setPointsVisible(false);
+    line->setLightMarker(marker);
+  }
   return painter.end();
 }
 

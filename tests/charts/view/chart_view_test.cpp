@@ -6,6 +6,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFile>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -450,6 +451,10 @@ TEST_F(ChartViewTest, GivesAPictureOfTheChartAndSavesItAsPngOrSvg) {
   renderer.render(&painter);
   painter.end();
   EXPECT_GT(inkedPixels(rendered), 1000);
+  QFile written(svg);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(written.readAll().contains("<image")) << "the markers drawn as circles";
+  EXPECT_FALSE(linesNamed("T1").front()->lightMarker().isNull()) << "and back as pictures";
 
   const QString nowhere = QString::fromStdString((home.path() / "absent" / "g.png").string());
   EXPECT_FALSE(view.saveImage(nowhere));
