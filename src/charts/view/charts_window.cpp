@@ -218,6 +218,8 @@ void ChartsWindow::build() {
   w.helpBox->setAccessibleName(qtText(texts::kHelpBox));
   w.helpBox->setReadOnly(true);
   w.helpBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+  w.helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  w.helpBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QStringList help;
   for (const QString& line : {qtText(texts::kHelpLine1), qtText(texts::kHelpLine2),
                               qtText(texts::kHelpLine3), qtText(texts::kHelpLine4)})
@@ -485,6 +487,7 @@ void ChartsWindow::renderLists() {
           const bool derivative = list == w.derivativeLists[at];
           auto* item = new QListWidgetItem(derivative ? QString() : shown(name), list);
           item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+          item->setCheckState(Qt::Unchecked);  // the box shown empty
           // An empty companion item reads as the derivative of its column.
           if (derivative) item->setData(Qt::AccessibleTextRole, shown(name).trimmed());
         }
@@ -599,8 +602,14 @@ void ChartsWindow::placeWidgets() {
       place(index, index * (height + 5) + 5, height);
   }
   w.periodLabels->setGeometry(0, windowHeight - 40, derivativesLeft + kDerivativeListWidth, 35);
-  w.helpBox->setGeometry(40, 40, std::max(200, std::min(620, chartWidth - 40)),
-                         12 * w.helpBox->fontMetrics().lineSpacing());
+  // The help box over the first charts, as large as its text.
+  const QFontMetrics helpMetrics = w.helpBox->fontMetrics();
+  int helpWidth = 0;
+  const QStringList helpLines = w.helpBox->toPlainText().split(QLatin1Char('\n'));
+  for (const QString& line : helpLines)
+    helpWidth = std::max(helpWidth, helpMetrics.horizontalAdvance(line));
+  w.helpBox->setGeometry(40, 40, helpWidth + 30,
+                         static_cast<int>(helpLines.size()) * helpMetrics.lineSpacing() + 20);
 }
 
 void ChartsWindow::showPointInformation(int chartIndex, QPoint at,
