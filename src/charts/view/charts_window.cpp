@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -157,6 +158,12 @@ ChartsWindow::ChartsWindow(app::MainWindowModel& model, QWidget* parent)
   setWindowTitle(qtText(texts::kWindowTitle));
   // The program ends with its main window, this one open or not.
   setAttribute(Qt::WA_QuitOnClose, false);
+  // Another window of the program (or another program) taken after one of
+  // this window's dialogs: the next activation is a real one.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (focus && focus != windowHandle() && focus->modality() == Qt::NonModal)
+      skipActivation_ = false;
+  });
   build();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
