@@ -17,7 +17,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
-#include <QValueAxis>
 #include <QWheelEvent>
 #include <filesystem>
 #include <string>
@@ -458,9 +457,8 @@ TEST_F(ChartsWindowRunTest, TheFiveChartsAreSavedAsOnePicture) {
 
 TEST_F(ChartsWindowRunTest, TheWheelNarrowsTheChartUnderThePointer) {
   const auto range = [this](int k) {
-    const QList<QAbstractAxis*> axes = window.chart(k)->chart()->axes(Qt::Vertical);
-    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
-    return axis ? std::pair(axis->min(), axis->max()) : std::pair(0.0, 0.0);
+    const AxisRange shown = window.chart(k)->verticalRange();
+    return std::pair(shown.minimum, shown.maximum);
   };
   const auto turn = [this](int y) {
     const QPointF at(list(1)->geometry().right() + 10, y);  // beside the lists, off any chart
