@@ -95,6 +95,7 @@ struct ChartsWindowTest : ::testing::Test {
     fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
     input::InputContext context = model.inputContext();
     input::RunListing(context);
+    model.grid.period.stepTime = 10 * kMinute;
     for (int i = 0; i < 11; ++i)
       model.grid.grid.addStamp(
           toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 50) + i * 10 * kMinute));
@@ -405,16 +406,22 @@ TEST_F(ChartsWindowRunTest, SingleChartModeShowsOneChartThatCopiesAndSaves) {
   EXPECT_FALSE(QGuiApplication::clipboard()->pixmap().isNull());
   QTRY_COMPARE_WITH_TIMEOUT(copy->text(), QStringLiteral("copier"), 1000);
 
-  // The chart as an image: more than its white background.
+  // The chart as an image: more than its white background, its series in
+  // its palette colour.
   const QImage image = window.chart(2)->picture().toImage();
   ASSERT_FALSE(image.isNull());
+  ASSERT_EQ(model.chartsWindow.charts[1].series.size(), 1u);
+  const QColor colour(static_cast<QRgb>(model.chartsWindow.charts[1].series[0].colour));
   int coloured = 0;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
       const QColor pixel = image.pixelColor(x, y);
-      if (pixel.blue() > pixel.red() + 60 && pixel.blue() > pixel.green() + 60) ++coloured;
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+              std::abs(pixel.blue() - colour.blue()) <
+          30)
+        ++coloured;
     }
-  EXPECT_GT(coloured, 0) << "the series of chart 2 in its palette colour";
+  EXPECT_GT(coloured, 20) << "the series of chart 2, H, in its palette colour";
 
   for (const char* name : {"courbe.svg", "courbe"}) {
     SCOPED_TRACE(name);
