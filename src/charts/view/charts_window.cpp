@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSvgGenerator>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -216,6 +217,7 @@ void ChartsWindow::build() {
   w.pointInformation->setAccessibleName(qtText(texts::kPointInformation));
   w.pointInformation->setReadOnly(true);
   w.pointInformation->setLineWrapMode(QPlainTextEdit::NoWrap);
+  w.pointInformation->document()->setDocumentMargin(2);  // a date whole in 140 pixels
   w.pointInformation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w.pointInformation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w.pointInformation->hide();

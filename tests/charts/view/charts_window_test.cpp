@@ -371,6 +371,14 @@ TEST_F(ChartsWindowRunTest, TickingAColumnAndVisualiserDrawIt) {
   ASSERT_EQ(model.chartsWindow.charts[0].series.size(), 2u);
   EXPECT_TRUE(model.chartsWindow.charts[0].series[0].derivative);
   EXPECT_EQ(model.chartsWindow.charts[0].series[0].title, "d/dt > T");
+
+  // Each activation goes back to the ticks the window opened with.
+  QEvent activated(QEvent::WindowActivate);
+  QApplication::sendEvent(&window, &activated);
+  QTest::qWait(20);
+  EXPECT_EQ(ticked(1), std::vector<std::string>{"T"});
+  EXPECT_EQ(list(6)->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(window.chart(1)->seriesCount(), 1);
 }
 
 TEST_F(ChartsWindowRunTest, TheOptionsGoToTheModelAndRedraw) {
