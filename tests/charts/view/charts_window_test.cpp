@@ -66,6 +66,11 @@ struct ChartsWindowTest : ::testing::Test {
   QListWidget* list(int number) {
     return control<QListWidget>(("CheckListBox" + std::to_string(number)).c_str());
   }
+  // A click on the box itself, left of its caption.
+  void clickBox(const char* name) {
+    QWidget* box = control(name);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  }
   QCheckBox* singleBox(int number) {
     return control<QCheckBox>(("CheckBox" + std::to_string(number)).c_str());
   }
@@ -383,9 +388,9 @@ TEST_F(ChartsWindowRunTest, TickingAColumnAndVisualiserDrawIt) {
 
 TEST_F(ChartsWindowRunTest, TheOptionsGoToTheModelAndRedraw) {
   const int redraws = model.chartsWindow.redrawCount;
-  QTest::mouseClick(control("CheckBox_draw_axis"), Qt::LeftButton);
+  clickBox("CheckBox_draw_axis");
   EXPECT_FALSE(model.chartsWindow.options.showAxes);
-  QTest::mouseClick(control("CheckBox_af_valeur"), Qt::LeftButton);
+  clickBox("CheckBox_af_valeur");
   EXPECT_TRUE(model.chartsWindow.options.valueLabels);
   control("RadioGroup_abscisse")->findChildren<QRadioButton*>().at(4)->click();
   EXPECT_EQ(model.chartsWindow.options.abscissa, Abscissa::LineIndex);
@@ -449,6 +454,31 @@ TEST_F(ChartsWindowRunTest, SingleChartModeShowsOneChartThatCopiesAndSaves) {
   EXPECT_EQ(model.chartsWindow.singleChart, 0);
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(window.chart(k)->isHidden()) << k;
   EXPECT_FALSE(copy->isEnabled());
+}
+
+TEST_F(ChartsWindowRunTest, TheTrackBarsTurnTheSingleChartIn3D) {
+  clickBox("CheckBox_3d");
+  EXPECT_TRUE(control("TrackBar1")->isHidden()) << "five charts: no track bars";
+  EXPECT_TRUE(window.chart(1)->threeDLook().orthogonal);
+
+  QTest::mouseClick(singleBox(1), Qt::LeftButton);
+  EXPECT_FALSE(control<QCheckBox>("CheckBox_3d")->isChecked()) << "one chart starts flat";
+  clickBox("CheckBox_3d");
+  for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4"})
+    EXPECT_FALSE(control(name)->isHidden()) << name;
+  control<QSlider>("TrackBar1")->setValue(60);
+  control<QSlider>("TrackBar4")->setValue(200);
+  const ThreeDLook& look = window.chart(1)->threeDLook();
+  EXPECT_TRUE(look.on);
+  EXPECT_FALSE(look.orthogonal);
+  EXPECT_EQ(look.width, 60);
+  EXPECT_EQ(look.elevation, 200);
+  EXPECT_EQ(model.chartsWindow.threeDView.width, 60);
+
+  QTest::mouseClick(singleBox(1), Qt::LeftButton);
+  EXPECT_TRUE(control("TrackBar1")->isHidden());
+  EXPECT_TRUE(window.chart(1)->threeDLook().orthogonal);
+  EXPECT_TRUE(control<QCheckBox>("CheckBox_3d")->isChecked()) << "3D as it was before";
 }
 
 TEST_F(ChartsWindowRunTest, TheFiveChartsAreSavedAsOnePicture) {
