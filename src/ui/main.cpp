@@ -1,6 +1,7 @@
 // varek: the main window. An optional description file on the command line
 // is opened at start-up; with --traiter before it, the window then presses
-// its three numbered buttons, as the user would, once it is shown.
+// its three numbered buttons, as the user would, once it is shown; with
+// --graphiques it also presses "graphiques..." after the run.
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,7 +24,9 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> arguments;
   for (const QString& argument : QCoreApplication::arguments().mid(1))
     arguments.push_back(argument.toStdString());
-  const bool process = !arguments.empty() && arguments.front() == "--traiter";
+  // --graphiques: as --traiter, then "graphiques..." once the run is over.
+  const bool charts = !arguments.empty() && arguments.front() == "--graphiques";
+  const bool process = charts || (!arguments.empty() && arguments.front() == "--traiter");
   if (process) arguments.erase(arguments.begin());
 
   varek::platform::QtPorts qtPorts;
@@ -38,7 +41,7 @@ int main(int argc, char* argv[]) {
   varek::app::CreateMainWindow(model, varek::app::CommandLinePath(arguments));
   window.binder().render();
   window.placeOnScreen();
-  if (process) window.pressNumberedButtonsAfterStartUp();
+  if (process) window.pressNumberedButtonsAfterStartUp(charts);
   window.show();
   window.activateWindow();
   return QApplication::exec();

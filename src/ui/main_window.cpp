@@ -15,6 +15,7 @@
 
 #include "app/start_up.h"
 #include "app/window_keys.h"
+#include "charts/view/charts_window.h"
 #include "platform/qt/qt_text.h"
 #include "ui/floating_panels.h"
 #include "ui/zones.h"
@@ -33,6 +34,10 @@ MainWindow::MainWindow(app::MainWindowModel& model, QWidget* parent)
     : QMainWindow(parent), model_(model), binder_(model, this) {
   buildZones();
   binder_.afterRender([this] { redrawWindow(); });
+  // A window of its own beside this one; it renders with this one.
+  charts_ = std::make_unique<charts::ChartsWindow>(model_);
+  charts_->renderWith([this] { binder_.render(); });
+  binder_.afterRender([this] { charts_->render(); });
   qApp->installEventFilter(this);
 }
 
@@ -166,6 +171,10 @@ bool MainWindow::event(QEvent* event) {
       if (pressAfterStartUp_) {
         pressAfterStartUp_ = false;
         pressNumberedButtons();
+        if (chartsAfterRun_)
+          if (auto* charts =
+                  findChild<QPushButton*>(objectNameOf(toolkit::Controls::kChartsButton)))
+            charts->click();
       }
     });
   }

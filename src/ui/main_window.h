@@ -8,11 +8,16 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <memory>
 
 #include "app/main_window_model.h"
 #include "ui/binder.h"
 
 class QScrollArea;
+
+namespace varek::charts {
+class ChartsWindow;
+}
 
 namespace varek::ui {
 
@@ -24,13 +29,19 @@ class MainWindow final : public QMainWindow {
   ~MainWindow() override;
 
   Binder& binder() { return binder_; }
+  // The charts window, made with the main window, hidden.
+  charts::ChartsWindow& chartsWindow() { return *charts_; }
   // Sizes the window to fit the screen it is on and centres it there.
   void placeOnScreen();
   // Presses the three numbered buttons in order, as the user does: list,
   // build the grid, process; each asks its questions.
   void pressNumberedButtons();
   // Presses them once the first activation has run the start-up sequence.
-  void pressNumberedButtonsAfterStartUp() { pressAfterStartUp_ = true; }
+  // With `thenCharts`, "graphiques..." is pressed after the run.
+  void pressNumberedButtonsAfterStartUp(bool thenCharts = false) {
+    pressAfterStartUp_ = true;
+    chartsAfterRun_ = thenCharts;
+  }
 
  protected:
   bool event(QEvent* event) override;
@@ -53,6 +64,8 @@ class MainWindow final : public QMainWindow {
   QWidget* colourPanel_ = nullptr;
   bool leaving_ = false;
   bool pressAfterStartUp_ = false;
+  bool chartsAfterRun_ = false;
+  std::unique_ptr<charts::ChartsWindow> charts_;
   app::TrackingWindowSize trackingSizeShown_ = app::TrackingWindowSize::Small;
   bool busyCursorShown_ = false;
   bool firstSight(const QWidget* widget, const QEvent* event) const;

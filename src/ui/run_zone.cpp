@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/charts_window.h"
 #include "app/window_commands.h"
 #include "ui/run_zone_texts.h"
 #include "ui/zone_texts.h"
@@ -149,8 +150,11 @@ class RunZone {
   // and the name of the last result file.
   QLayout* viewers() {
     auto* row = new QHBoxLayout;
-    // The charts window comes later.
-    row->addWidget(make_.button(Controls::kChartsButton, texts::kChartsButton.view(), [] {}));
+    // The charts window shows the last run's results; it renders after the
+    // main window (MainWindow).
+    row->addWidget(make_.button(
+        Controls::kChartsButton, texts::kChartsButton.view(),
+        [&model = model_] { model.runCommand([&] { app::ChartsButtonClicked(model); }); }));
     row->addWidget(displayButton(texts::kValuesOnlyButton.view(), Controls::kValuesOnlyButton,
                                  app::ValuesOnlyClicked));
     row->addWidget(displayButton(texts::kTrackingFileButton.view(), Controls::kTrackingFileButton,
