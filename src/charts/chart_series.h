@@ -99,9 +99,12 @@ struct ChartTicks {
 };
 
 // One chart: a series per ticked column item (the first 15), colours from
-// `nextColour` on, which it advances. A derivative of "n OK" is its count.
-// Items beyond the list are left out. The trace receives, per series,
-// "col demandée  ns_cochee=" ... and per ticked derivative its line.
+// `nextColour` on, which it advances. A derivative of "n OK" is its count
+// (titled "d/dt > " all the same). Items beyond the list are left out; a
+// derivative with a step of 0 has no point; without a run, no series. The
+// trace receives, per series, "col demandée  ns_cochee=" ..., then per
+// ticked derivative item its index, two spaces and the ticked derivative
+// indexes so far ("3  1,3,").
 Chart BuildChart(const ChartData& data, const ChartTicks& ticks, const ChartOptions& options,
                  int& nextColour, std::vector<std::string>& trace);
 

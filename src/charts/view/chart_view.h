@@ -8,10 +8,15 @@
 // few points per pixel column of a long series (charts/decimation.h),
 // every point once zoomed in far enough. In 3D the series are drawn one
 // behind the other with depth (ThreeDLook).
+//
+// Dates: x holds days since 30/12/1899, the wall-clock time the results
+// write. The date axis labels them as UTC so that no daylight-saving shift
+// appears (the grid has none).
 
 #include <QChartView>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "charts/chart_series.h"
 
@@ -25,21 +30,33 @@ struct ThreeDLook {
   int rotation = 360;      // degrees, 180 to 360
   int zoom = 100;          // %
   int elevation = 360;     // degrees, 180 to 360
+  friend bool operator==(const ThreeDLook&, const ThreeDLook&) = default;
+};
+
+// An axis's shown range, in the axis's values (days, line index, y).
+struct AxisRange {
+  double minimum = 0, maximum = 0;
+  friend bool operator==(const AxisRange&, const AxisRange&) = default;
 };
 
 class ChartView : public QChartView {
   Q_OBJECT
  public:
   explicit ChartView(QWidget* parent = nullptr);
+  ~ChartView() override;
 
   // Draws `chart` (its series replace the ones shown) with the options.
-  void draw(const Chart& chart, const ChartOptions& options, const ThreeDLook& look);
+  // The view keeps the points to draw them again at each zoom; pass an
+  // rvalue to spare the copy of a long series. 3D is on when the options
+  // or the look say so.
+  void draw(Chart chart, const ChartOptions& options, const ThreeDLook& look);
   // Changes the depth without rebuilding the series (the track bars).
   void setThreeDLook(const ThreeDLook& look);
   // The zoom undone: the whole series, the drawn vertical range.
   void resetZoom();
   // The wheel: narrows (forward) or widens the vertical range by 10 % of
-  // it at each end.
+  // it at each end. A view inside a window leaves its wheel events to the
+  // window, which chooses the chart; a view on its own zooms itself.
   void zoomVertically(bool forward);
 
   // The shown chart as a picture, and saved as PNG or SVG (by the file's
@@ -47,15 +64,44 @@ class ChartView : public QChartView {
   QPixmap picture();
   bool saveImage(const QString& path);
 
-  // A left click on a point of a series: the series and the point.
+  // A left click on a point of a series: the series, the point, and the
+  // click's position in the view.
   std::function<void(const Series&, const Point&, QPoint at)> pointClicked;
-  // A right click, or the pointer far from the last click.
+  // A right click, or the pointer more than 20 pixels from the click.
   std::function<void()> pointInformationHidden;
 
-  // What is drawn now, for the tests: per series shown, its Qt line
-  // series (one per segment).
+  // What is drawn now, for the tests and the window: per series shown, its
+  // Qt line series (one per segment) and the points they hold after
+  // decimation; the axes' ranges; the date axis's format ("" for "n").
   int seriesCount() const;
   int segmentCount(int series) const;
+  int drawnPointCount(int series) const;
+  AxisRange horizontalRange() const;
+  AxisRange verticalRange() const;
+  QString dateFormat() const;
+  const ThreeDLook& threeDLook() const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct State;
+  void buildSeries();
+  void chooseAxes();
+  void refresh();
+  void updateAxes();
+  void updatePoints();
+  QRectF plotRect() const;
+  QPointF valueAt(QPointF position) const;
+  void zoomTo(const QRectF& band);
+  void pan(QPoint delta);
+  void clickAt(QPoint position);
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace varek::charts
