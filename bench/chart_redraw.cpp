@@ -14,10 +14,11 @@
 // and beside them the decimation alone (every segment over the whole
 // abscissa, on WIDTH columns), the part of a redraw that is not Qt's.
 //
-//   chart_redraw [LINES] [R] [WIDTH] [HEIGHT] [POINT_SIZE]
+//   chart_redraw [LINES] [R] [WIDTH] [HEIGHT] [POINT_SIZE] [IMAGE]
 //
 // The point size is 1 by default, the size the window sets at opening over
-// 10 000 grid lines.
+// 10 000 grid lines. With IMAGE, the whole chart and the zoomed one are
+// saved as IMAGE-entier.png and IMAGE-zoom.png, to look at.
 
 #include <QApplication>
 #include <QChart>
@@ -203,6 +204,15 @@ int main(int argc, char* argv[]) {
            {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
     });
     reset.time(view, [&] { view.resetZoom(); });
+  }
+  if (argc > 6) {
+    const QString image = QString::fromLocal8Bit(argv[6]);
+    view.grab().save(image + "-entier.png");
+    const QRectF plot = PlotArea(view);
+    Drag(view, {plot.left() + plot.width() * 0.45, plot.top() + 1},
+         {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
+    QApplication::processEvents();
+    view.grab().save(image + "-zoom.png");
   }
   std::printf("passes (ms) :\n");
   Print("draw() et rendu", drawn);
