@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -51,18 +52,35 @@ QColor qtColour(toolkit::Colour colour) {
   return QColor::fromRgb(static_cast<QRgb>(colour) | 0xFF000000u);
 }
 
+// A point's marker: a disc `size` pixels wide. Qt Charts paints it as an
+// image at each point (a light marker); its own markers are ellipses that
+// it strokes for the line's shape and paints one by one, which costs
+// hundreds of milliseconds over the points of a few long series.
+QImage markerImage(const QColor& colour, qreal size) {
+  const int side = std::max(1, static_cast<int>(std::ceil(size)));
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QRectF(0, 0, side, side));
+  return image;
+}
+
 // A range of at least some width, so that an axis can show it.
 AxisRange widened(AxisRange range, double margin) {
   if (range.maximum <= range.minimum) return {range.minimum - margin, range.maximum + margin};
   return range;
 }
 
-// The x and y extent of every point of the chart.
+// The x and y extent of every point of the chart; y only when asked (it
+// reads every point).
 struct Extent {
   std::optional<AxisRange> x, y;
 };
 
-Extent extentOf(const Chart& chart) {
+Extent extentOf(const Chart& chart, bool withY) {
   Extent extent;
   auto grow = [](std::optional<AxisRange>& range, double value) {
     if (!range)
@@ -75,7 +93,8 @@ Extent extentOf(const Chart& chart) {
       if (segment.empty()) continue;
       grow(extent.x, segment.front().x);
       grow(extent.x, segment.back().x);
-      for (const Point& point : segment) grow(extent.y, point.y);
+      if (withY)
+        for (const Point& point : segment) grow(extent.y, point.y);
     }
   return extent;
 }
@@ -189,7 +208,7 @@ void ChartView::draw(Chart chart, const ChartOptions& options, const ThreeDLook&
   s.look = look;
   s.threeD = look.on || options.threeD;
   s.look.on = s.threeD;
-  const Extent extent = extentOf(s.chart);
+  const Extent extent = extentOf(s.chart, !s.chart.range);
   s.fullX = widened(extent.x.value_or(AxisRange{0, 1}), 0.5);
   if (s.chart.range)
     s.drawnY = {s.chart.range->minimum, s.chart.range->maximum};
@@ -272,8 +291,8 @@ void ChartView::buildSeries() {
     line->setName(QString::fromStdString(toolkit::toUtf8(series.title)));
     line->setPen(QPen(edge, 1));
     line->setColor(edge);
-    line->setPointsVisible(!s.threeD);
     line->setMarkerSize(markerSize);
+    if (!s.threeD) line->setLightMarker(markerImage(edge, markerSize));
     line->setPointLabelsVisible(s.options.valueLabels);
     line->setPointLabelsFormat("@yPoint");
     line->setPointLabelsColor(edge);
@@ -312,6 +331,15 @@ void ChartView::buildSeries() {
 }
 
 void ChartView::refresh() {
+  // The lines emptied first: each change of an axis lays out every line
+  // again, which would lay out the old points several times over.
+  for (State::Shown& shown : state_->shown) {
+    for (QLineSeries* line : shown.lines) line->clear();
+    for (auto& [back, front] : shown.edges) {
+      back->clear();
+      front->clear();
+    }
+  }
   updateAxes();
   updatePoints();
 }

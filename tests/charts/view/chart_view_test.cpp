@@ -6,13 +6,13 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QGraphicsTextItem>
-#include <QGraphicsScene>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QValueAxis>
@@ -152,8 +152,9 @@ TEST_F(ChartViewTest, MarksThePointsAtTheirSizeAndLabelsTheirValuesWhenAsked) {
   options.pointSize = 1;
   draw(twoSeries(), options);
   QLineSeries* line = linesNamed("T1").front();
-  EXPECT_TRUE(line->pointsVisible());
-  EXPECT_EQ(line->markerSize(), 2) << "a small dot";
+  EXPECT_FALSE(line->pointsVisible()) << "markers painted as images, not as Qt's ellipses";
+  EXPECT_EQ(line->lightMarker().width(), 2) << "a small dot";
+  EXPECT_EQ(line->markerSize(), 2);
   EXPECT_FALSE(line->pointLabelsVisible());
 
   options.pointSize = 5;
@@ -161,6 +162,7 @@ TEST_F(ChartViewTest, MarksThePointsAtTheirSizeAndLabelsTheirValuesWhenAsked) {
   draw(twoSeries(), options);
   line = linesNamed("T1").front();
   EXPECT_EQ(line->markerSize(), 10);
+  EXPECT_EQ(line->lightMarker().width(), 10);
   EXPECT_TRUE(line->pointLabelsVisible());
   EXPECT_EQ(line->pointLabelsFormat(), "@yPoint");
 }
@@ -186,7 +188,8 @@ TEST_P(ChartViewAxis, ShowsTheAbscissaInItsFormatWithoutDaylightSaving) {
   ChartOptions options;
   options.abscissa = GetParam().abscissa;
   Chart chart;
-  chart.series.push_back(series("T", kBlue, {{{kFirstJuly2020, 1}, {kFirstJuly2020 + 1.0 / 1440, 2}}}));
+  chart.series.push_back(
+      series("T", kBlue, {{{kFirstJuly2020, 1}, {kFirstJuly2020 + 1.0 / 1440, 2}}}));
   draw(chart, options);
   EXPECT_EQ(view.dateFormat(), GetParam().format);
   QAbstractAxis* shown = nullptr;
@@ -363,7 +366,8 @@ TEST_F(ChartViewTest, DrawsTheSeriesInDepthIn3DAndBackFlat) {
   EXPECT_EQ(view.segmentCount(0), 3);
   EXPECT_EQ(visibleLegend(), (QStringList{"T1", QString::fromUtf8("Té")})) << "in series order";
   QLineSeries* back = linesNamed(QString::fromUtf8("Té")).front();
-  EXPECT_FALSE(back->pointsVisible()) << "no markers in 3D";
+  EXPECT_FALSE(back->pointsVisible());
+  EXPECT_TRUE(back->lightMarker().isNull()) << "no markers in 3D";
   const QPointF first = back->points().front();
   EXPECT_GT(first.x(), kFirstJuly2020) << "the second series moved back, to the right";
   EXPECT_GT(first.y(), 0) << "and up";
@@ -394,7 +398,7 @@ TEST_F(ChartViewTest, DrawsTheSeriesInDepthIn3DAndBackFlat) {
   EXPECT_TRUE(ribbons().empty());
   EXPECT_EQ(linesNamed(QString::fromUtf8("Té")).front()->points().front(),
             QPointF(kFirstJuly2020, 0));
-  EXPECT_TRUE(linesNamed(QString::fromUtf8("Té")).front()->pointsVisible());
+  EXPECT_FALSE(linesNamed(QString::fromUtf8("Té")).front()->lightMarker().isNull());
 }
 
 // Pixels that are not white: something is drawn.
@@ -446,7 +450,8 @@ TEST_F(ChartViewTest, ScratchPicture) {
   Chart chart;
   for (int s = 0; s < 4; ++s) {
     std::vector<Point> a, b;
-    for (int i = 0; i < 300; ++i) (i < 150 ? a : b).push_back({hour(i), std::sin(i / 20.0 + s) * 5 + s * 3});
+    for (int i = 0; i < 300; ++i)
+      (i < 150 ? a : b).push_back({hour(i), std::sin(i / 20.0 + s) * 5 + s * 3});
     b.erase(b.begin(), b.begin() + 10);
     chart.series.push_back(series("S" + std::to_string(s), SeriesColour(s, false), {a, b}));
   }
@@ -455,19 +460,29 @@ TEST_F(ChartViewTest, ScratchPicture) {
   view.resize(900, 500);
   draw(chart, options);
   view.picture().save("/tmp/cv_2d.png");
-  ThreeDLook look; look.on = true; look.width = 30;
+  ThreeDLook look;
+  look.on = true;
+  look.width = 30;
   for (auto& s : chart.series) s.colour = SeriesColour(&s - &chart.series[0], true);
   draw(chart, options, look);
   view.picture().save("/tmp/cv_3d.png");
   int texts = 0;
-  for (QGraphicsItem* item : view.scene()->items()) if (dynamic_cast<QGraphicsTextItem*>(item) && item->isVisible()) ++texts;
+  for (QGraphicsItem* item : view.scene()->items())
+    if (dynamic_cast<QGraphicsTextItem*>(item) && item->isVisible()) ++texts;
   std::printf("texts=%d axes=%d\n", texts, (int)view.chart()->axes().size());
-  look.orthogonal = false; look.rotation = 300; look.elevation = 330; look.zoom = 80;
-  view.setThreeDLook(look); settle();
+  look.orthogonal = false;
+  look.rotation = 300;
+  look.elevation = 330;
+  look.zoom = 80;
+  view.setThreeDLook(look);
+  settle();
   view.picture().save("/tmp/cv_3d_rot.png");
-  view.resize(900, 110); settle();
-  look = {}; look.on = true;
-  view.setThreeDLook(look); settle();
+  view.resize(900, 110);
+  settle();
+  look = {};
+  look.on = true;
+  view.setThreeDLook(look);
+  settle();
   view.picture().save("/tmp/cv_3d_small.png");
 }
-}
+}  // namespace varek::charts
