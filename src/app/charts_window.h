@@ -79,11 +79,15 @@ void ChartsButtonClicked(MainWindowModel& model);
 void ChartsWindowActivated(MainWindowModel& model);
 
 // "&Visualiser", and every option that redraws: all five charts, or the
-// single chart; then both selection texts rebuilt from the ticks.
+// single chart; then both selection texts rebuilt from the ticks. The
+// palette starts again at each redraw and runs over the five charts; a
+// chart shown alone keeps the colours it has among the five.
 void RedrawCharts(MainWindowModel& model);
 
 // A click in a column list (derivative false) or a companion list of
-// chart 1 to 5: the item's tick, and the description marked modified.
+// chart 1 to 5: the item's tick, and the description marked modified
+// ("Enregistrer" red); the texts follow at the next redraw. A chart or an
+// item outside the lists is ignored.
 void ChartItemTicked(MainWindowModel& model, int chart, int item, bool derivative, bool ticked);
 
 // A chart's single-chart box (chart 1 to 5) ticked or unticked.

@@ -44,11 +44,11 @@ enum class Abscissa {
 
 // The window's choices a redraw follows.
 struct ChartOptions {
-  bool showAxes = true;          // "abscisses, axes"
-  bool valueLabels = false;      // "toutes valeurs en XY"
-  bool threeD = false;           // "3D"
+  bool showAxes = true;      // "abscisses, axes"
+  bool valueLabels = false;  // "toutes valeurs en XY"
+  bool threeD = false;       // "3D"
   Abscissa abscissa = Abscissa::Date;
-  int pointSize = 3;             // 1 to 10
+  int pointSize = 3;  // 1 to 10
 };
 
 struct Point {
@@ -60,7 +60,7 @@ struct Point {
 struct Series {
   std::string title;  // the item's name, or "d/dt > " and the name
   toolkit::Colour colour = 0;
-  int item = 0;       // the item's index in the column list
+  int item = 0;  // the item's index in the column list
   bool derivative = false;
   std::vector<std::vector<Point>> segments;  // in x order, none empty
 };

@@ -159,6 +159,10 @@ std::string_view questionName(QuestionId id) {
       return "PeriodCopyRoundedDate";
     case QuestionId::PeriodCopyStep:
       return "PeriodCopyStep";
+    case QuestionId::ChartsTickAllColumns:
+      return "ChartsTickAllColumns";
+    case QuestionId::ChartsNoData:
+      return "ChartsNoData";
   }
   return "?";
 }

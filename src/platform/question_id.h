@@ -117,6 +117,10 @@ enum class QuestionId {
   PeriodCopyDate,         // copy a clickable date into the start or the end?
   PeriodCopyRoundedDate,  // copy a first or last record's date, rounded to the step or as shown?
   PeriodCopyStep,         // copy the last run's step?
+
+  // --- Charts window
+  ChartsTickAllColumns,  // tick every column, dispatched over the five charts?
+  ChartsNoData,          // the last run extracted no measurement line
 };
 
 // The identifier as written in the source ("GridCreate"), for test output;
