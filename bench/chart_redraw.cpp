@@ -6,19 +6,24 @@
 // (the pending events served, then grab()):
 //
 //   1. draw(): the series given to the view;
-//   2. a zoom into the middle tenth of the abscissa (the rubber band's
-//      zoom, over the whole height);
+//   2. a zoom into the middle tenth of the abscissa: a rubber band dragged
+//      with the left button over the plot's whole height;
 //   3. resetZoom(): back to the whole series.
 //
 // Each is timed R times (default 5); the median of each is printed, in ms,
 // and beside them the decimation alone (every segment over the whole
 // abscissa, on WIDTH columns), the part of a redraw that is not Qt's.
 //
-//   chart_redraw [LINES] [R] [WIDTH] [HEIGHT]
+//   chart_redraw [LINES] [R] [WIDTH] [HEIGHT] [POINT_SIZE] [IMAGE]
+//
+// The point size is 1 by default, the size the window sets at opening over
+// 10 000 grid lines. With IMAGE, the whole chart and the zoomed one are
+// saved as IMAGE-entier.png and IMAGE-zoom.png, to look at.
 
 #include <QApplication>
 #include <QChart>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
@@ -88,17 +93,45 @@ charts::Chart MakeChart(int lines) {
   return chart;
 }
 
-// The redraw's time in ms, until the chart is rendered.
-double Timed(charts::ChartView& view, const std::function<void()>& redraw) {
-  QElapsedTimer clock;
-  clock.start();
-  redraw();
-  QApplication::processEvents();
-  const QPixmap picture = view.grab();
-  const double ms = clock.nsecsElapsed() / 1e6;
-  if (picture.isNull()) std::fprintf(stderr, "image vide\n");
-  return ms;
+// A left-button drag on the view, as the user draws a rubber band.
+void Drag(charts::ChartView& view, QPointF from, QPointF to) {
+  QWidget* target = view.viewport();
+  auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
+
+// The plot area in the view's coordinates.
+QRectF PlotArea(charts::ChartView& view) {
+  QChart* chart = view.chart();
+  return view.mapFromScene(chart->mapToScene(chart->plotArea())).boundingRect();
+}
+
+// A redraw's times in ms, run after run: the call, the events it left
+// pending (the layout), the rendering.
+struct Redraw {
+  std::vector<double> call, events, render, total;
+  void time(charts::ChartView& view, const std::function<void()>& redraw) {
+    QElapsedTimer clock;
+    clock.start();
+    redraw();
+    const qint64 called = clock.nsecsElapsed();
+    QApplication::processEvents();
+    const qint64 served = clock.nsecsElapsed();
+    const QPixmap picture = view.grab();
+    const qint64 rendered = clock.nsecsElapsed();
+    if (picture.isNull()) std::fprintf(stderr, "image vide\n");
+    call.push_back(called / 1e6);
+    events.push_back((served - called) / 1e6);
+    render.push_back((rendered - served) / 1e6);
+    total.push_back(rendered / 1e6);
+  }
+};
 
 // The decimation of every segment over the whole abscissa, in ms.
 double TimedDecimation(const charts::Chart& chart, int columns) {
@@ -127,6 +160,12 @@ void Print(const char* what, const std::vector<double>& ms) {
   std::printf("   médiane %7.1f ms\n", Median(ms));
 }
 
+void Print(const char* what, const Redraw& redraw) {
+  Print(what, redraw.total);
+  std::printf("%-34s appel %.1f, événements %.1f, rendu %.1f ms (médianes)\n", "",
+              Median(redraw.call), Median(redraw.events), Median(redraw.render));
+}
+
 int Argument(int argc, char* argv[], int index, int fallback) {
   return argc > index ? std::atoi(argv[index]) : fallback;
 }
@@ -139,37 +178,48 @@ int main(int argc, char* argv[]) {
   const int runs = std::max(1, Argument(argc, argv, 2, 5));
   const int width = Argument(argc, argv, 3, 1200), height = Argument(argc, argv, 4, 250);
 
+  charts::ChartOptions options;
+  options.pointSize = std::clamp(Argument(argc, argv, 5, 1), 1, 10);
   const charts::Chart chart = MakeChart(lines);
   std::size_t segments = 0;
   for (const charts::Series& series : chart.series) segments += series.segments.size();
-  std::printf("graphique : %d lignes, %zu séries, %zu segments, %d x %d pixels\n", lines,
-              chart.series.size(), segments, width, height);
+  std::printf("graphique : %d lignes, %zu séries, %zu segments, %d x %d pixels, points de %d\n",
+              lines, chart.series.size(), segments, width, height, options.pointSize);
 
-  charts::ChartOptions options;
-  options.pointSize = 1;  // as at opening, over 10 000 grid lines
   const charts::ThreeDLook look;
   charts::ChartView view;
   view.resize(width, height);
   view.show();
   QApplication::processEvents();
 
-  std::vector<double> drawn, zoomed, reset, decimated;
+  Redraw drawn, zoomed, reset;
+  std::vector<double> decimated;
   for (int run = 0; run < runs; ++run) {
     decimated.push_back(TimedDecimation(chart, width));
-    drawn.push_back(Timed(view, [&] { view.draw(chart, options, look); }));
-    zoomed.push_back(Timed(view, [&] {
-      const QRectF plot = view.chart()->plotArea();
-      view.chart()->zoomIn(
-          QRectF(plot.left() + plot.width() * 0.45, plot.top(), plot.width() * 0.1, plot.height()));
-    }));
-    reset.push_back(Timed(view, [&] { view.resetZoom(); }));
+    charts::Chart copy = chart;  // the view keeps what it is given
+    drawn.time(view, [&] { view.draw(std::move(copy), options, look); });
+    zoomed.time(view, [&] {
+      const QRectF plot = PlotArea(view);
+      Drag(view, {plot.left() + plot.width() * 0.45, plot.top() + 1},
+           {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
+    });
+    reset.time(view, [&] { view.resetZoom(); });
+  }
+  if (argc > 6) {
+    const QString image = QString::fromLocal8Bit(argv[6]);
+    view.grab().save(image + "-entier.png");
+    const QRectF plot = PlotArea(view);
+    Drag(view, {plot.left() + plot.width() * 0.45, plot.top() + 1},
+         {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
+    QApplication::processEvents();
+    view.grab().save(image + "-zoom.png");
   }
   std::printf("passes (ms) :\n");
   Print("draw() et rendu", drawn);
   Print("zoom sur le dixième du milieu", zoomed);
   Print("resetZoom() et rendu", reset);
   Print("dont décimation seule (tout)", decimated);
-  const double worst = std::max({Median(drawn), Median(zoomed), Median(reset)});
+  const double worst = std::max({Median(drawn.total), Median(zoomed.total), Median(reset.total)});
   std::printf("pire médiane : %.1f ms (cible : moins de 100 ms par rendu)\n", worst);
   return 0;
 }

@@ -2,9 +2,11 @@
 # How long the charts take to redraw a long result: bench/chart_redraw.cpp,
 # a chart of 4 series over LINES grid lines (default 1 000 000) drawn
 # offscreen at WIDTH x HEIGHT (default 1200 x 250), its draw, a zoom and the
-# zoom undone timed R times each (default 5); prints the medians in ms.
+# zoom undone timed R times each (default 5), points of POINT_SIZE (default
+# 1); prints the medians in ms. With IMAGE, saves the whole and the zoomed
+# chart as IMAGE-entier.png and IMAGE-zoom.png.
 #
-#   bash bench/chart_redraw.sh [LINES] [R] [WIDTH] [HEIGHT]
+#   bash bench/chart_redraw.sh [LINES] [R] [WIDTH] [HEIGHT] [POINT_SIZE] [IMAGE]
 #
 # The build is the dev preset's, or $VAREK_BENCH_BUILD.
 set -euo pipefail
