@@ -13,12 +13,18 @@
 // Each is timed R times (default 5); the median of each is printed, in ms,
 // and beside them the decimation alone (every segment over the whole
 // abscissa, on WIDTH columns), the part of a redraw that is not Qt's.
+// The same three redraws are then timed in 3D, in the light palette: as
+// the five stacked charts draw it (a thin straight depth) and as the single
+// chart does with the track bars at their defaults; and flat with "toutes
+// valeurs en XY" ticked.
 //
 //   chart_redraw [LINES] [R] [WIDTH] [HEIGHT] [POINT_SIZE] [IMAGE]
 //
 // The point size is 1 by default, the size the window sets at opening over
 // 10 000 grid lines. With IMAGE, the whole chart and the zoomed one are
-// saved as IMAGE-entier.png and IMAGE-zoom.png, to look at.
+// saved as IMAGE-entier.png and IMAGE-zoom.png, to look at, and in 3D as
+// IMAGE-3d-entier.png, IMAGE-3d-zoom.png (five charts' depth) and
+// IMAGE-3d-seul.png (the single chart's).
 
 #include <QApplication>
 #include <QChart>
@@ -76,11 +82,14 @@ charts::Series MakeSeries(int index, int lines, int gaps, std::mt19937& random) 
   return series;
 }
 
-charts::Chart MakeChart(int lines) {
+// Four series; in the light palette for 3D, as the window gives them.
+charts::Chart MakeChart(int lines, bool light = false) {
   std::mt19937 random(2026);
   charts::Chart chart;
-  for (int index = 0; index < 4; ++index)
+  for (int index = 0; index < 4; ++index) {
     chart.series.push_back(MakeSeries(index, lines, 5, random));
+    chart.series.back().colour = charts::SeriesColour(index, light);
+  }
   double lowest = INFINITY, highest = -INFINITY;
   for (const charts::Series& series : chart.series)
     for (const auto& segment : series.segments)
@@ -170,6 +179,54 @@ int Argument(int argc, char* argv[], int index, int fallback) {
   return argc > index ? std::atoi(argv[index]) : fallback;
 }
 
+// The three redraws of one chart, R times each.
+struct Redraws {
+  Redraw drawn, zoomed, reset;
+  std::vector<double> worst() const {
+    return {Median(drawn.total), Median(zoomed.total), Median(reset.total)};
+  }
+};
+
+void ZoomToTheMiddleTenth(charts::ChartView& view) {
+  const QRectF plot = PlotArea(view);
+  Drag(view, {plot.left() + plot.width() * 0.45, plot.top() + 1},
+       {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
+}
+
+Redraws TimeRedraws(charts::ChartView& view, const charts::Chart& chart,
+                    const charts::ChartOptions& options, const charts::ThreeDLook& look, int runs,
+                    std::vector<double>* decimated = nullptr) {
+  Redraws redraws;
+  for (int run = 0; run < runs; ++run) {
+    if (decimated) decimated->push_back(TimedDecimation(chart, view.width()));
+    charts::Chart copy = chart;  // the view keeps what it is given
+    redraws.drawn.time(view, [&] { view.draw(std::move(copy), options, look); });
+    redraws.zoomed.time(view, [&] { ZoomToTheMiddleTenth(view); });
+    redraws.reset.time(view, [&] { view.resetZoom(); });
+  }
+  return redraws;
+}
+
+// The whole chart saved as IMAGE + `whole`, then zoomed as IMAGE + `zoomed`.
+void Save(charts::ChartView& view, const QString& image, const char* whole, const char* zoomed) {
+  view.resetZoom();
+  QApplication::processEvents();
+  view.grab().save(image + whole);
+  if (!zoomed) return;
+  ZoomToTheMiddleTenth(view);
+  QApplication::processEvents();
+  view.grab().save(image + zoomed);
+}
+
+void PrintMore(const char* title, const Redraws& redraws) {
+  std::printf("%s (ms) :\n", title);
+  Print("draw() et rendu", redraws.drawn);
+  Print("zoom sur le dixième du milieu", redraws.zoomed);
+  Print("resetZoom() et rendu", redraws.reset);
+  const std::vector<double> worst = redraws.worst();
+  std::printf("pire médiane : %.1f ms\n", *std::max_element(worst.begin(), worst.end()));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -177,6 +234,7 @@ int main(int argc, char* argv[]) {
   const int lines = Argument(argc, argv, 1, 1'000'000);
   const int runs = std::max(1, Argument(argc, argv, 2, 5));
   const int width = Argument(argc, argv, 3, 1200), height = Argument(argc, argv, 4, 250);
+  const QString image = argc > 6 ? QString::fromLocal8Bit(argv[6]) : QString();
 
   charts::ChartOptions options;
   options.pointSize = std::clamp(Argument(argc, argv, 5, 1), 1, 10);
@@ -192,34 +250,36 @@ int main(int argc, char* argv[]) {
   view.show();
   QApplication::processEvents();
 
-  Redraw drawn, zoomed, reset;
   std::vector<double> decimated;
-  for (int run = 0; run < runs; ++run) {
-    decimated.push_back(TimedDecimation(chart, width));
-    charts::Chart copy = chart;  // the view keeps what it is given
-    drawn.time(view, [&] { view.draw(std::move(copy), options, look); });
-    zoomed.time(view, [&] {
-      const QRectF plot = PlotArea(view);
-      Drag(view, {plot.left() + plot.width() * 0.45, plot.top() + 1},
-           {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
-    });
-    reset.time(view, [&] { view.resetZoom(); });
-  }
-  if (argc > 6) {
-    const QString image = QString::fromLocal8Bit(argv[6]);
-    view.grab().save(image + "-entier.png");
-    const QRectF plot = PlotArea(view);
-    Drag(view, {plot.left() + plot.width() * 0.45, plot.top() + 1},
-         {plot.left() + plot.width() * 0.55, plot.bottom() - 1});
-    QApplication::processEvents();
-    view.grab().save(image + "-zoom.png");
-  }
+  const Redraws flat = TimeRedraws(view, chart, options, look, runs, &decimated);
+  if (!image.isEmpty()) Save(view, image, "-entier.png", "-zoom.png");
   std::printf("passes (ms) :\n");
-  Print("draw() et rendu", drawn);
-  Print("zoom sur le dixième du milieu", zoomed);
-  Print("resetZoom() et rendu", reset);
+  Print("draw() et rendu", flat.drawn);
+  Print("zoom sur le dixième du milieu", flat.zoomed);
+  Print("resetZoom() et rendu", flat.reset);
   Print("dont décimation seule (tout)", decimated);
-  const double worst = std::max({Median(drawn.total), Median(zoomed.total), Median(reset.total)});
-  std::printf("pire médiane : %.1f ms (cible : moins de 100 ms par rendu)\n", worst);
+  const std::vector<double> worst = flat.worst();
+  std::printf("pire médiane : %.1f ms (cible : moins de 100 ms par rendu)\n",
+              *std::max_element(worst.begin(), worst.end()));
+
+  // 3D as the five charts draw it, then as the single chart with the track
+  // bars' defaults (width 30 %, rotation 360, zoom 90 %, elevation 360).
+  const charts::Chart light = MakeChart(lines, true);
+  charts::ChartOptions threeD = options;
+  threeD.threeD = true;
+  charts::ThreeDLook five;
+  five.on = true;
+  PrintMore("en 3D, cinq graphiques", TimeRedraws(view, light, threeD, five, runs));
+  if (!image.isEmpty()) Save(view, image, "-3d-entier.png", "-3d-zoom.png");
+  charts::ThreeDLook single = five;
+  single.orthogonal = false;
+  single.width = 30;
+  single.zoom = 90;
+  PrintMore("en 3D, graphique seul", TimeRedraws(view, light, threeD, single, runs));
+  if (!image.isEmpty()) Save(view, image, "-3d-seul.png", nullptr);
+
+  charts::ChartOptions labelled = options;
+  labelled.valueLabels = true;
+  PrintMore("toutes valeurs en XY", TimeRedraws(view, chart, labelled, look, runs));
   return 0;
 }
