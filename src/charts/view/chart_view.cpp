@@ -379,8 +379,18 @@ void ChartView::buildSeries() {
   }
 }
 
+// The lines are emptied before the axes move: a Qt line recomputes its
+// outline at every change of an axis and of its points, and an empty one
+// costs nothing, so each line is laid out once, with its new points.
 void ChartView::refresh() {
   const Updating updating(*state_);
+  for (State::Shown& shown : state_->shown) {
+    for (QLineSeries* line : shown.lines) line->clear();
+    for (auto& [upper, lower] : shown.edges) {
+      upper->clear();
+      lower->clear();
+    }
+  }
   updateAxes();
   updatePoints();
 }
@@ -442,7 +452,8 @@ void ChartView::updatePoints() {
       shown.lines[k]->replace(shifted(points, front));
       if (k < shown.edges.size()) {
         const QPointF depth = back - front;
-        const Ribbon ribbon = DepthRibbon(points, depth.x(), depth.y());
+        const Ribbon ribbon = ThinRibbon(DepthRibbon(points, depth.x(), depth.y()),
+                                         x.minimum - front.x(), x.maximum - front.x(), columns);
         shown.edges[k].first->replace(shifted(ribbon.upper, front));
         shown.edges[k].second->replace(shifted(ribbon.lower, front));
       }

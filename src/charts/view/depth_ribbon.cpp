@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <optional>
 
 namespace varek::charts {
 namespace {
@@ -74,7 +75,50 @@ Ribbon forward(std::span<const Point> line, double dx, double dy) {
   return ribbon;
 }
 
+// One edge thinned: per column the point `better` prefers.
+template <typename Better>
+std::vector<Point> thinEdge(const std::vector<Point>& edge, double xMinimum, double xMaximum,
+                            int columns, Better better) {
+  const auto begin = edge.begin(), end = edge.end();
+  const auto from = std::lower_bound(begin, end, xMinimum,
+                                     [](const Point& point, double x) { return point.x < x; });
+  const auto to = std::upper_bound(from, end, xMaximum,
+                                   [](double x, const Point& point) { return x < point.x; });
+  std::vector<Point> kept;
+  if (from != begin) kept.push_back(*(from - 1));
+  if (from != to) {
+    const double scale = xMaximum > xMinimum ? columns / (xMaximum - xMinimum) : 0;
+    auto columnOf = [&](double x) {
+      return std::min(static_cast<int>((x - xMinimum) * scale), columns - 1);
+    };
+    kept.push_back(*from);
+    int column = columnOf(from->x);
+    std::optional<Point> best;  // of `column`, after the range's first point
+    for (auto point = from + 1; point != to; ++point) {
+      if (const int at = columnOf(point->x); at != column) {
+        if (best) kept.push_back(*best);
+        best.reset();
+        column = at;
+      }
+      if (!best || better(*point, *best)) best = *point;
+    }
+    if (best && best->x != (to - 1)->x) kept.push_back(*best);
+    if (to - 1 != from) kept.push_back(*(to - 1));
+  }
+  if (to != end) kept.push_back(*to);
+  return kept;
+}
+
 }  // namespace
+
+Ribbon ThinRibbon(const Ribbon& ribbon, double xMinimum, double xMaximum, int pixelColumns) {
+  if (!(xMinimum <= xMaximum)) return {};
+  const int columns = std::max(pixelColumns, 1);
+  return {thinEdge(ribbon.upper, xMinimum, xMaximum, columns,
+                   [](const Point& a, const Point& b) { return a.y > b.y; }),
+          thinEdge(ribbon.lower, xMinimum, xMaximum, columns,
+                   [](const Point& a, const Point& b) { return a.y < b.y; })};
+}
 
 Ribbon DepthRibbon(std::span<const Point> line, double dx, double dy) {
   if (line.empty()) return {};
