@@ -43,6 +43,7 @@ constexpr int kHideDistance = 20;          // pixels from the click that hide it
 constexpr int kClickTolerance = 5;         // pixels beyond a marker that still hit it
 constexpr double kWheelStep = 0.1;         // of the vertical range, at each end
 constexpr double kTextPoints = 8;          // the legend's and the axes' labels
+constexpr int kLabelSpacing = 40;          // pixels per point that leave room for its value
 
 // A date-time value as the wall-clock time it holds, shown as UTC.
 QString dateText(double day, const QString& format) {
@@ -110,6 +111,19 @@ QPointF depthDirection(const ThreeDLook& look) {
   QPointF direction(along(look.rotation), along(look.elevation));
   const double length = std::hypot(direction.x(), direction.y());
   return length > 1 ? direction / length : direction;
+}
+
+// The points of the series with x in [xMinimum, xMaximum].
+std::size_t pointsWithin(const Series& series, double xMinimum, double xMaximum) {
+  std::size_t count = 0;
+  for (const auto& segment : series.segments) {
+    const auto from = std::lower_bound(segment.begin(), segment.end(), xMinimum,
+                                       [](const Point& point, double x) { return point.x < x; });
+    const auto to = std::upper_bound(from, segment.end(), xMaximum,
+                                     [](double x, const Point& point) { return x < point.x; });
+    count += static_cast<std::size_t>(to - from);
+  }
+  return count;
 }
 
 QList<QPointF> shifted(const std::vector<Point>& points, QPointF offset) {
@@ -340,7 +354,7 @@ void ChartView::buildSeries() {
     line->setPen(QPen(edge, 1));
     line->setColor(edge);
     line->setMarkerSize(markerSize);
-    line->setPointLabelsVisible(s.options.valueLabels);
+    line->setPointLabelsVisible(false);  // updatePoints shows them when there is room
     line->setPointLabelsFormat("@yPoint");
     line->setPointLabelsColor(edge);
     line->setPointLabelsClipping(true);
@@ -436,7 +450,7 @@ void ChartView::updateAxes() {
 }
 
 // The points of every segment over the shown x range, at most a few per
-// pixel column.
+// pixel column, and their values when asked and there is room for them.
 void ChartView::updatePoints() {
   State& s = *state_;
   const AxisRange x = s.shownX();
@@ -446,6 +460,11 @@ void ChartView::updatePoints() {
     State::Shown& shown = s.shown[index];
     const QPointF front = s.offsetOf(static_cast<double>(index));
     const QPointF back = s.offsetOf(static_cast<double>(index) + 1);
+    const bool labelled =
+        s.options.valueLabels &&
+        pointsWithin(series, x.minimum - front.x(), x.maximum - front.x()) * kLabelSpacing <=
+            static_cast<std::size_t>(columns);
+    for (QLineSeries* line : shown.lines) line->setPointLabelsVisible(labelled);
     for (std::size_t k = 0; k < shown.lines.size(); ++k) {
       const std::vector<Point> points = DecimateSegment(series.segments[k], x.minimum - front.x(),
                                                         x.maximum - front.x(), columns);

@@ -9,6 +9,12 @@
 // every point once zoomed in far enough. In 3D the series are drawn one
 // behind the other with depth (ThreeDLook).
 //
+// Value labels ("toutes valeurs en XY"): a series writes the value of each
+// of its points only while it has at most one point per 40 pixels of the
+// view's width in the shown range; a long series shows its values once
+// zoomed in that far. Written at every point of a long series they would
+// cover one another, and slow every redraw by far more than the lines.
+//
 // Dates: x holds days since 30/12/1899, the wall-clock time the results
 // write. The date axis labels them as UTC so that no daylight-saving shift
 // appears (the grid has none).

@@ -527,5 +527,75 @@ TEST_F(ChartViewTest, DrawsALongSeriesWithAFewPointsPerPixelColumnAndEveryPointZ
   EXPECT_EQ(view.drawnPointCount(0), whole);
 }
 
+// Points on the line index 0, 1, ..., count - 1.
+Chart evenPoints(int count) {
+  std::vector<Point> points;
+  for (int i = 0; i < count; ++i) points.push_back({static_cast<double>(i), std::sin(i / 3.0)});
+  Chart chart;
+  chart.series.push_back(series("pair", kBlue, {std::move(points)}));
+  return chart;
+}
+
+struct LabelCase {
+  const char* name;
+  int points;
+  bool threeD;
+  bool labelled;
+};
+
+void PrintTo(const LabelCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ChartViewLabels : public ChartViewTest, public ::testing::WithParamInterface<LabelCase> {};
+
+// The view is 800 pixels wide: room for the values of 20 points.
+TEST_P(ChartViewLabels, WritesTheValuesOfASeriesWithAtMostOnePointPer40Pixels) {
+  const LabelCase& row = GetParam();
+  ChartOptions options;
+  options.abscissa = Abscissa::LineIndex;
+  options.valueLabels = true;
+  options.threeD = row.threeD;
+  draw(evenPoints(row.points), options);
+  const std::vector<QLineSeries*> lines = linesNamed("pair");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.front()->pointLabelsVisible(), row.labelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, ChartViewLabels,
+                         ::testing::Values(LabelCase{"twenty_points", 20, false, true},
+                                           LabelCase{"twenty_one_points", 21, false, false},
+                                           LabelCase{"twenty_points_in_3d", 20, true, true},
+                                           LabelCase{"twenty_one_points_in_3d", 21, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChartViewTest, WritesTheValuesOfALongSeriesOnlyOnceZoomedIn) {
+  ChartOptions options;
+  options.abscissa = Abscissa::LineIndex;
+  options.valueLabels = true;
+  Chart chart = longSeries();
+  chart.series.push_back(series("court", kOrange, {{{kPeakAt - 2.0, 1}, {kPeakAt + 2.0, 2}}}));
+  draw(std::move(chart), options);
+  auto labelled = [&](const QString& name) {
+    const std::vector<QLineSeries*> lines = linesNamed(name);
+    return !lines.empty() && lines.front()->pointLabelsVisible();
+  };
+  EXPECT_FALSE(labelled("long"));
+  EXPECT_TRUE(labelled("court")) << "a series of two points beside it";
+
+  const QRectF plot = view.chart()->plotArea();
+  const double perLine = plot.width() / (kLongSeries - 1);
+  view.chart()->zoomIn(
+      QRectF(plot.left() + (kPeakAt - 7) * perLine, plot.top(), 14 * perLine, plot.height()));
+  ASSERT_LT(view.horizontalRange().maximum - view.horizontalRange().minimum, 20);
+  EXPECT_TRUE(labelled("long")) << "about fifteen points shown";
+
+  view.resetZoom();
+  EXPECT_FALSE(labelled("long"));
+  options.valueLabels = false;
+  view.draw(evenPoints(3), options, {});
+  EXPECT_FALSE(labelled("pair")) << "values not asked";
+}
+
 }  // namespace
 }  // namespace varek::charts

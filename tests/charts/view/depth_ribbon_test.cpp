@@ -83,5 +83,77 @@ TEST(DepthRibbon, BoundsANoisyLineSweptFinely) {
   }
 }
 
+struct ThinCase {
+  const char* name;
+  std::vector<Point> edge;  // both edges
+  double xMinimum, xMaximum;
+  int columns;
+  std::vector<Point> upper, lower;
+};
+
+void PrintTo(const ThinCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ThinRibbonCases : public ::testing::TestWithParam<ThinCase> {};
+
+TEST_P(ThinRibbonCases, KeepsTheOutlineOfEachPixelColumn) {
+  const ThinCase& row = GetParam();
+  const Ribbon ribbon = ThinRibbon({row.edge, row.edge}, row.xMinimum, row.xMaximum, row.columns);
+  EXPECT_EQ(ribbon.upper, row.upper);
+  EXPECT_EQ(ribbon.lower, row.lower);
+}
+
+// Columns [0, 2) and [2, 4] of the range [0, 4], a point beyond each end.
+const std::vector<Point> kEdge =
+    withX({-1, 0, 0.5, 1, 1.5, 2.5, 3, 3.9, 5}, {9, 1, 5, 2, 3, 7, 4, 1, 8});
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, ThinRibbonCases,
+    ::testing::Values(ThinCase{"empty", {}, 0, 4, 2, {}, {}},
+                      // Upper: the highest after the first; lower: the lowest, here the last.
+                      ThinCase{"two_columns", kEdge, 0, 4, 2,
+                               withX({-1, 0, 0.5, 2.5, 3.9, 5}, {9, 1, 5, 7, 1, 8}),
+                               withX({-1, 0, 1, 3.9, 5}, {9, 1, 2, 1, 8})},
+                      ThinCase{"a_column_per_point_keeps_all", kEdge, 0, 4, 1000, kEdge, kEdge},
+                      ThinCase{"no_column_counts_as_one", kEdge, 0, 4, 0,
+                               withX({-1, 0, 2.5, 3.9, 5}, {9, 1, 7, 1, 8}),
+                               withX({-1, 0, 3.9, 5}, {9, 1, 1, 8})},
+                      ThinCase{"no_point_in_range", kEdge, 1.6, 2.4, 10, withX({1.5, 2.5}, {3, 7}),
+                               withX({1.5, 2.5}, {3, 7})},
+                      ThinCase{"reversed_range", kEdge, 4, 0, 2, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A noisy line's ribbon thinned: a few points per column, its top and
+// bottom in each column unchanged.
+TEST(ThinRibbon, KeepsEachColumnsExtremesOfANoisyRibbon) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> noise(-1, 1);
+  std::vector<Point> line;
+  for (int i = 0; i < 20000; ++i)
+    line.push_back({i * 0.01, std::sin(i / 700.0) * 3 + noise(random)});
+  const Ribbon ribbon = DepthRibbon(line, 7.3, 4.1);
+  constexpr int kColumns = 100;
+  const double xMinimum = 20, xMaximum = 220;
+  const Ribbon thin = ThinRibbon(ribbon, xMinimum, xMaximum, kColumns);
+  EXPECT_LE(thin.upper.size(), 2u * kColumns + 4);
+  EXPECT_LE(thin.lower.size(), 2u * kColumns + 4);
+  auto extremes = [&](const std::vector<Point>& edge, bool top) {
+    std::vector<double> best(kColumns, top ? -1e300 : 1e300);
+    for (const Point& point : edge) {
+      if (point.x < xMinimum || point.x > xMaximum) continue;
+      const int column =
+          std::min(static_cast<int>((point.x - xMinimum) * (kColumns / (xMaximum - xMinimum))),
+                   kColumns - 1);
+      best[column] = top ? std::max(best[column], point.y) : std::min(best[column], point.y);
+    }
+    return best;
+  };
+  EXPECT_EQ(extremes(thin.upper, true), extremes(ribbon.upper, true));
+  EXPECT_EQ(extremes(thin.lower, false), extremes(ribbon.lower, false));
+  EXPECT_TRUE(std::is_sorted(thin.upper.begin(), thin.upper.end(),
+                             [](const Point& a, const Point& b) { return a.x < b.x; }));
+}
+
 }  // namespace
 }  // namespace varek::charts
