@@ -527,6 +527,26 @@ TEST_F(ChartViewTest, DrawsALongSeriesWithAFewPointsPerPixelColumnAndEveryPointZ
   EXPECT_EQ(view.drawnPointCount(0), whole);
 }
 
+TEST_F(ChartViewTest, DrawsTheRibbonOfALongSeriesWithAFewPointsPerPixelColumn) {
+  ChartOptions options;
+  options.abscissa = Abscissa::LineIndex;
+  options.threeD = true;
+  Chart chart = longSeries();
+  chart.series.push_back(series("derri\xE8re", kOrange, {{{0, 0}, {kLongSeries - 1.0, 0}}}));
+  draw(std::move(chart), options);
+  const std::vector<QAreaSeries*> found = ribbons();
+  ASSERT_EQ(found.size(), 2u);
+  QAreaSeries* front = found.back();  // drawn last, in front
+  ASSERT_EQ(front->name(), "long");
+  const QList<QPointF> upper = front->upperSeries()->points();
+  EXPECT_LE(upper.size(), 2 * view.width() + 4);
+  EXPECT_LE(front->lowerSeries()->count(), 2 * view.width() + 4);
+  const auto top = std::max_element(upper.begin(), upper.end(),
+                                    [](QPointF a, QPointF b) { return a.y() < b.y(); });
+  EXPECT_GE(top->y(), 1000) << "the peak, pushed back, tops the ribbon";
+  EXPECT_EQ(upper.front(), QPointF(0, 0)) << "the ribbon starts with the line";
+}
+
 // Points on the line index 0, 1, ..., count - 1.
 Chart evenPoints(int count) {
   std::vector<Point> points;
