@@ -24,7 +24,8 @@
 // 10 000 grid lines. With IMAGE, the whole chart and the zoomed one are
 // saved as IMAGE-entier.png and IMAGE-zoom.png, to look at, and in 3D as
 // IMAGE-3d-entier.png, IMAGE-3d-zoom.png (five charts' depth) and
-// IMAGE-3d-seul.png (the single chart's).
+// IMAGE-3d-seul.png (the single chart's), and with values as
+// IMAGE-valeurs.png and IMAGE-valeurs-zoom.png.
 
 #include <QApplication>
 #include <QChart>
@@ -281,5 +282,6 @@ int main(int argc, char* argv[]) {
   charts::ChartOptions labelled = options;
   labelled.valueLabels = true;
   PrintMore("toutes valeurs en XY", TimeRedraws(view, chart, labelled, look, runs));
+  if (!image.isEmpty()) Save(view, image, "-valeurs.png", "-valeurs-zoom.png");
   return 0;
 }

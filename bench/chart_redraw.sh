@@ -7,7 +7,8 @@
 # charts' depth, then the single chart's) and with the values written on the
 # points ("toutes valeurs en XY"). With IMAGE, saves the whole and the zoomed
 # chart as IMAGE-entier.png and IMAGE-zoom.png, in 3D as IMAGE-3d-entier.png
-# and IMAGE-3d-zoom.png, and the single chart's 3D as IMAGE-3d-seul.png.
+# and IMAGE-3d-zoom.png, the single chart's 3D as IMAGE-3d-seul.png, and
+# with values as IMAGE-valeurs.png and IMAGE-valeurs-zoom.png.
 #
 #   bash bench/chart_redraw.sh [LINES] [R] [WIDTH] [HEIGHT] [POINT_SIZE] [IMAGE]
 #

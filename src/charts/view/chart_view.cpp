@@ -455,15 +455,19 @@ void ChartView::updatePoints() {
   State& s = *state_;
   const AxisRange x = s.shownX();
   const int columns = std::max(1, width());
+  std::size_t inView = 0;  // the points of all the series in the shown range
+  if (s.options.valueLabels)
+    for (std::size_t index = 0; index < s.shown.size(); ++index) {
+      const double front = s.offsetOf(static_cast<double>(index)).x();
+      inView += pointsWithin(s.chart.series[index], x.minimum - front, x.maximum - front);
+    }
+  const bool labelled =
+      s.options.valueLabels && inView * kLabelSpacing <= static_cast<std::size_t>(columns);
   for (std::size_t index = 0; index < s.shown.size(); ++index) {
     const Series& series = s.chart.series[index];
     State::Shown& shown = s.shown[index];
     const QPointF front = s.offsetOf(static_cast<double>(index));
     const QPointF back = s.offsetOf(static_cast<double>(index) + 1);
-    const bool labelled =
-        s.options.valueLabels &&
-        pointsWithin(series, x.minimum - front.x(), x.maximum - front.x()) * kLabelSpacing <=
-            static_cast<std::size_t>(columns);
     for (QLineSeries* line : shown.lines) line->setPointLabelsVisible(labelled);
     for (std::size_t k = 0; k < shown.lines.size(); ++k) {
       const std::vector<Point> points = DecimateSegment(series.segments[k], x.minimum - front.x(),

@@ -9,9 +9,10 @@
 // every point once zoomed in far enough. In 3D the series are drawn one
 // behind the other with depth (ThreeDLook).
 //
-// Value labels ("toutes valeurs en XY"): a series writes the value of each
-// of its points only while it has at most one point per 40 pixels of the
-// view's width in the shown range; a long series shows its values once
+// Value labels ("toutes valeurs en XY"): the series write the value of each
+// of their points only while the chart shows at most one point per 40
+// pixels of the view's width (the points of all its series in the shown
+// range, counted before decimation); a long series shows its values once
 // zoomed in that far. Written at every point of a long series they would
 // cover one another, and slow every redraw by far more than the lines.
 //

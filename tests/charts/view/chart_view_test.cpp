@@ -547,18 +547,23 @@ TEST_F(ChartViewTest, DrawsTheRibbonOfALongSeriesWithAFewPointsPerPixelColumn) {
   EXPECT_EQ(upper.front(), QPointF(0, 0)) << "the ribbon starts with the line";
 }
 
-// Points on the line index 0, 1, ..., count - 1.
-Chart evenPoints(int count) {
-  std::vector<Point> points;
-  for (int i = 0; i < count; ++i) points.push_back({static_cast<double>(i), std::sin(i / 3.0)});
+// Points on the line index 0, 1, ..., count - 1, and a second series of
+// `more` points when asked.
+Chart evenPoints(int count, int more = 0) {
+  auto points = [](int n, double level) {
+    std::vector<Point> made;
+    for (int i = 0; i < n; ++i) made.push_back({static_cast<double>(i), level + std::sin(i / 3.0)});
+    return made;
+  };
   Chart chart;
-  chart.series.push_back(series("pair", kBlue, {std::move(points)}));
+  chart.series.push_back(series("pair", kBlue, {points(count, 0)}));
+  if (more > 0) chart.series.push_back(series("autre", kOrange, {points(more, 5)}));
   return chart;
 }
 
 struct LabelCase {
   const char* name;
-  int points;
+  int points, more;  // of the two series
   bool threeD;
   bool labelled;
 };
@@ -570,24 +575,30 @@ void PrintTo(const LabelCase& row, std::ostream* out) {
 class ChartViewLabels : public ChartViewTest, public ::testing::WithParamInterface<LabelCase> {};
 
 // The view is 800 pixels wide: room for the values of 20 points.
-TEST_P(ChartViewLabels, WritesTheValuesOfASeriesWithAtMostOnePointPer40Pixels) {
+TEST_P(ChartViewLabels, WritesTheValuesWhileTheChartHasAtMostOnePointPer40Pixels) {
   const LabelCase& row = GetParam();
   ChartOptions options;
   options.abscissa = Abscissa::LineIndex;
   options.valueLabels = true;
   options.threeD = row.threeD;
-  draw(evenPoints(row.points), options);
+  draw(evenPoints(row.points, row.more), options);
   const std::vector<QLineSeries*> lines = linesNamed("pair");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines.front()->pointLabelsVisible(), row.labelled);
+  if (row.more > 0) {
+    EXPECT_EQ(linesNamed("autre").front()->pointLabelsVisible(), row.labelled);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, ChartViewLabels,
-                         ::testing::Values(LabelCase{"twenty_points", 20, false, true},
-                                           LabelCase{"twenty_one_points", 21, false, false},
-                                           LabelCase{"twenty_points_in_3d", 20, true, true},
-                                           LabelCase{"twenty_one_points_in_3d", 21, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Charts, ChartViewLabels,
+    ::testing::Values(LabelCase{"twenty_points", 20, 0, false, true},
+                      LabelCase{"twenty_one_points", 21, 0, false, false},
+                      LabelCase{"ten_and_ten_in_two_series", 10, 10, false, true},
+                      LabelCase{"ten_and_eleven_in_two_series", 10, 11, false, false},
+                      LabelCase{"twenty_points_in_3d", 20, 0, true, true},
+                      LabelCase{"twenty_one_points_in_3d", 21, 0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartViewTest, WritesTheValuesOfALongSeriesOnlyOnceZoomedIn) {
   ChartOptions options;
@@ -601,7 +612,7 @@ TEST_F(ChartViewTest, WritesTheValuesOfALongSeriesOnlyOnceZoomedIn) {
     return !lines.empty() && lines.front()->pointLabelsVisible();
   };
   EXPECT_FALSE(labelled("long"));
-  EXPECT_TRUE(labelled("court")) << "a series of two points beside it";
+  EXPECT_FALSE(labelled("court")) << "a short series beside it: the chart's points count";
 
   const QRectF plot = view.chart()->plotArea();
   const double perLine = plot.width() / (kLongSeries - 1);
@@ -609,6 +620,7 @@ TEST_F(ChartViewTest, WritesTheValuesOfALongSeriesOnlyOnceZoomedIn) {
       QRectF(plot.left() + (kPeakAt - 7) * perLine, plot.top(), 14 * perLine, plot.height()));
   ASSERT_LT(view.horizontalRange().maximum - view.horizontalRange().minimum, 20);
   EXPECT_TRUE(labelled("long")) << "about fifteen points shown";
+  EXPECT_TRUE(labelled("court")) << "and two";
 
   view.resetZoom();
   EXPECT_FALSE(labelled("long"));
