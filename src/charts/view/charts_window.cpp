@@ -307,6 +307,7 @@ QWidget* ChartsWindow::buildControls() {
     made->setObjectName(QString::fromLatin1(name));
     made->setAccessibleName(caption.remove(QLatin1Char('&')));
     made->setToolTip(hint);
+    made->setAutoDefault(true);  // Enter presses the focused button, as Space does
     connect(made, &QPushButton::clicked, this, std::move(clicked));
     column->addWidget(made);
     return made;

@@ -689,8 +689,11 @@ TEST_F(ChartsWindowRunTest, TheKeyboardAloneTicksDrawsAndSetsTheOptions) {
 
   QTest::keyClick(control("SpeedButton_help2"), Qt::Key_Space);
   EXPECT_FALSE(control("Memo3")->isHidden());
-  QTest::keyClick(control("SpeedButton_help2"), Qt::Key_Space);
-  EXPECT_TRUE(control("Memo3")->isHidden());
+  QTest::keyClick(control("SpeedButton_help2"), Qt::Key_Return);
+  EXPECT_TRUE(control("Memo3")->isHidden()) << "Enter presses a button as Space does";
+  const int redraws = model.chartsWindow.redrawCount;
+  QTest::keyClick(control("Button_af_les_graph"), Qt::Key_Enter);
+  EXPECT_EQ(model.chartsWindow.redrawCount, redraws + 1);
 }
 
 // Each chart reads as its number, and as the titles of the series it draws.
