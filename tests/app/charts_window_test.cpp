@@ -14,6 +14,7 @@
 #include "support/fake_ports.h"
 #include "support/result_table_builder.h"
 #include "support/row_name.h"
+#include "support/small_run.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 
@@ -342,15 +343,6 @@ TEST_F(ChartsWindowTest, TickAllColumnsAnsweredNonKeepsTheTicks) {
 
 // --- After a real run ---------------------------------------------------------------
 
-// Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
-std::string Records(double start, int count, int base) {
-  std::string text = "Date;T;H\r\n";
-  for (int i = 0; i < count; ++i)
-    text += toolkit::toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
-            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
-  return text;
-}
-
 // Nine records from 10:00 to 11:20 in three files, on a ten-minute grid from
 // 09:50 to 11:30: T reads 1 to 9 on lines 2 to 10, line 11 holds nothing.
 struct ChartsAfterRunTest : ::testing::Test {
@@ -358,20 +350,13 @@ struct ChartsAfterRunTest : ::testing::Test {
   MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
 
   ChartsAfterRunTest() {
-    const std::string home = fakes.home.text();
-    model.description.setValue(fields::dossier_description, home);
-    model.description.setDescriptionName("sonde.dsc");
-    model.description.setValue(fields::dossier_choisi, home + "data/");
-    model.description.setValue(fields::dossier_choisi_sortie, home);
-    model.description.setValue(fields::Edit_masque, "csv");
-    model.description.setValue(fields::RadioGroup_separateur_colonne, "2");
-    model.description.setValue(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+    test::DescribeTenMinuteFiles(model.description, fakes.home.text());
     model.description.setValue(fields::Edit_NA, "V");
-    model.description.setValue(fields::Edit_nom_fic_sortie, "R");
     model.description.setValue(fields::Edit_name_prog_blocnote, "xdg-open");
-    fakes.home.writeFile("data/a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1));
-    fakes.home.writeFile("data/b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 3, 4));
-    fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
+    fakes.home.writeFile("data/a.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 10), 3, 1));
+    fakes.home.writeFile("data/b.csv",
+                         test::TenMinuteRecords(test::DateAt(1, 1, 2022, 10, 30), 3, 4));
+    fakes.home.writeFile("data/c.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 11), 3, 7));
     model.grid.period.stepTime = 10 * kMinute;
     input::InputContext context = model.inputContext();
     input::RunListing(context);

@@ -10,6 +10,7 @@
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/row_name.h"
+#include "support/small_run.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "toolkit/native_files.h"
@@ -220,15 +221,6 @@ TEST_F(WindowCommandsTest, TheUpdatePageOpensWithTheDesktopOpenerAndAFailureSays
 
 // ------------------------------------------------------------ a run in the window
 
-// Ten-minute records "dd/mm/yyyy hh:mm:ss";T;H from `start`, value i + base.
-std::string Records(double start, int count, int base) {
-  std::string text = "Date;T;H\r\n";
-  for (int i = 0; i < count; ++i)
-    text += toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
-            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
-  return text;
-}
-
 // Three listed files of three records each, a grid over them, results
 // written to the home; the run goes through the window's button.
 struct WindowRunTest : WindowCommandsTest {
@@ -236,21 +228,15 @@ struct WindowRunTest : WindowCommandsTest {
 
   WindowRunTest() {
     output = fakes.home.text();
-    model.description.setValue(fields::dossier_description, output);
-    model.description.setDescriptionName("sonde.dsc");
-    model.description.setValue(fields::dossier_choisi, output + "data/");
-    model.description.setValue(fields::dossier_choisi_sortie, output);
-    model.description.setValue(fields::Edit_masque, "csv");
-    model.description.setValue(fields::RadioGroup_separateur_colonne, "2");
-    model.description.setValue(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
+    test::DescribeTenMinuteFiles(model.description, output);
     model.description.setValue(fields::RadioGroup_separateur_sortie, "3");
     model.description.setValue(fields::Edit_nb_decimale, "1");
     model.description.setValue(fields::Edit_NA, "V");
-    model.description.setValue(fields::Edit_nom_fic_sortie, "R");
     model.description.setValue(fields::Edit_name_prog_blocnote, "xdg-open");
-    fakes.home.writeFile("data/a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1));
-    fakes.home.writeFile("data/b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 3, 4));
-    fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
+    fakes.home.writeFile("data/a.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 10), 3, 1));
+    fakes.home.writeFile("data/b.csv",
+                         test::TenMinuteRecords(test::DateAt(1, 1, 2022, 10, 30), 3, 4));
+    fakes.home.writeFile("data/c.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 11), 3, 7));
   }
 
   void listAndMakeGrid() {
