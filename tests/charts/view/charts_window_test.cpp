@@ -30,6 +30,7 @@
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
+#include "support/small_run.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "ui/main_window.h"
@@ -38,33 +39,15 @@ namespace varek::charts {
 namespace {
 
 using platform::Answer;
-namespace fields = description::fields;
 constexpr double kMinute = 1.0 / 1440;
-
-// Records every ten minutes from `start`: the date, T and H = 10 T.
-std::string Records(double start, int count, int base) {
-  std::string text = "Date;T;H\r\n";
-  for (int i = 0; i < count; ++i)
-    text += toolkit::toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
-            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
-  return text;
-}
 
 // Two files of three records ten minutes apart, 10:00 to 10:20 and 11:00
 // to 11:20, on a grid of ten-minute steps from 09:50 to 11:30: every series
 // breaks from 10:30 to 10:50 and after 11:20.
 void RunOnTwoFiles(app::MainWindowModel& model, test::FakePorts& fakes) {
-  const std::string home = fakes.home.text();
-  model.description.setValue(fields::dossier_description, home);
-  model.description.setDescriptionName("sonde.dsc");
-  model.description.setValue(fields::dossier_choisi, home + "data/");
-  model.description.setValue(fields::dossier_choisi_sortie, home);
-  model.description.setValue(fields::Edit_masque, "csv");
-  model.description.setValue(fields::RadioGroup_separateur_colonne, "2");
-  model.description.setValue(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
-  model.description.setValue(fields::Edit_nom_fic_sortie, "R");
-  fakes.home.writeFile("data/a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1));
-  fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
+  test::DescribeTenMinuteFiles(model.description, fakes.home.text());
+  fakes.home.writeFile("data/a.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 10), 3, 1));
+  fakes.home.writeFile("data/c.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 11), 3, 7));
   input::InputContext context = model.inputContext();
   input::RunListing(context);
   model.grid.period.stepTime = 10 * kMinute;
