@@ -247,6 +247,9 @@ void ChartsWindow::buildChartRow(int index) {
   auto* chart = new ChartView(this);
   chart->setObjectName(QStringLiteral("Chart%1").arg(number));
   chart->setAccessibleName(numbered(texts::kChart, number));
+  // Out of the Tab order: the keyboard has nothing to do on a chart, and
+  // the screen reader reads it through the window's tree.
+  chart->setFocusPolicy(Qt::ClickFocus);
   chart->pointClicked = [this, index](const Series& series, const Point& point, QPoint where) {
     showPointInformation(index, where,
                          PointInformation(app::LastRunChartData(model_), series, point,
@@ -304,6 +307,7 @@ QWidget* ChartsWindow::buildControls() {
     made->setObjectName(QString::fromLatin1(name));
     made->setAccessibleName(caption.remove(QLatin1Char('&')));
     made->setToolTip(hint);
+    made->setAutoDefault(true);  // Enter presses the focused button, as Space does
     connect(made, &QPushButton::clicked, this, std::move(clicked));
     column->addWidget(made);
     return made;
@@ -524,6 +528,12 @@ void ChartsWindow::renderOptions() {
   check(w.threeD, m.options.threeD);
   const auto choice = static_cast<size_t>(m.options.abscissa);
   if (choice < w.abscissaButtons.size()) check(w.abscissaButtons[choice], true);
+  // Tab enters the abscissa group at its chosen button; the arrows move the choice.
+  for (QRadioButton* option : w.abscissaButtons) {
+    const Qt::FocusPolicy policy = option->focusPolicy();
+    option->setFocusPolicy(option->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                               : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
   {
     const QSignalBlocker block(w.pointSize);
     w.pointSize->setValue(m.options.pointSize);
@@ -556,6 +566,14 @@ ThreeDLook lookOf(const app::ChartsWindowModel& m, int index) {
   return look;
 }
 
+// What a screen reader says of a chart after its name: its series.
+QString seriesTitles(const Chart& chart) {
+  if (chart.series.empty()) return qtText(texts::kChartWithoutSeries);
+  QStringList titles;
+  for (const Series& series : chart.series) titles << shown(series.title).trimmed();
+  return titles.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 void ChartsWindow::renderCharts() {
@@ -564,10 +582,13 @@ void ChartsWindow::renderCharts() {
   if (w.redrawShown == m.redrawCount) return;
   w.redrawShown = m.redrawCount;
   const WaitCursor wait;
+  // The point it told of may be gone or elsewhere.
+  w.pointInformation->hide();
   for (int index = 0; index < kChartCount; ++index) {
     if (m.singleChart != 0 && m.singleChart != index + 1) continue;
     const auto at = static_cast<size_t>(index);
     w.charts[at]->draw(m.charts[at], m.options, lookOf(m, index));
+    w.charts[at]->setAccessibleDescription(seriesTitles(m.charts[at]));
   }
 }
 
@@ -625,8 +646,13 @@ void ChartsWindow::showPointInformation(int chartIndex, QPoint at,
                                         const std::vector<std::string>& lines) {
   QPlainTextEdit* box = widgets_->pointInformation;
   setLines(box, joined(lines));
-  const QPoint place = chart(chartIndex + 1)->mapTo(this, at) + QPoint(0, 30);
   const int height = static_cast<int>(lines.size()) * box->fontMetrics().lineSpacing() + 12;
+  // Below the point, kept whole inside the window (above the point near the bottom).
+  const QPoint point = chart(chartIndex + 1)->mapTo(this, at);
+  QPoint place = point + QPoint(0, 30);
+  if (place.y() + height > this->height()) place.setY(point.y() - 10 - height);
+  place.setX(std::clamp(place.x(), 0, std::max(0, width() - kPointInformationWidth)));
+  place.setY(std::max(0, place.y()));
   box->setGeometry(place.x(), place.y(), kPointInformationWidth, height);
   box->show();
   box->raise();

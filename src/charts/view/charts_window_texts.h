@@ -54,6 +54,8 @@ constexpr Utf8Text kColumnListHint =
 constexpr Utf8Text kDerivativeList = u8"dérivées du graphique {}";
 constexpr Utf8Text kDerivativeListHint = u8" ==== fonction dérivée ====== ";
 constexpr Utf8Text kChart = u8"graphique {}";
+// A chart's description when it draws no series (otherwise their titles).
+constexpr Utf8Text kChartWithoutSeries = u8"aucune courbe";
 
 // The boxes without a caption.
 constexpr Utf8Text kPointInformation = u8"information du point";

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/looks.h"
 #include "app/start_up.h"
 #include "charts/chart_labels.h"
 #include "charts/view/chart_view.h"
@@ -29,6 +30,7 @@
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/qt_application.h"
+#include "support/small_run.h"
 #include "toolkit/cp1252.h"
 #include "toolkit/date_value.h"
 #include "ui/main_window.h"
@@ -37,16 +39,24 @@ namespace varek::charts {
 namespace {
 
 using platform::Answer;
-namespace fields = description::fields;
 constexpr double kMinute = 1.0 / 1440;
 
-// Records every ten minutes from `start`: the date, T and H = 10 T.
-std::string Records(double start, int count, int base) {
-  std::string text = "Date;T;H\r\n";
-  for (int i = 0; i < count; ++i)
-    text += toolkit::toUtf8(toolkit::DateTimeText(start + i * 10 * kMinute)) + ";" +
-            std::to_string(base + i) + ";" + std::to_string(10 * (base + i)) + "\r\n";
-  return text;
+// Two files of three records ten minutes apart, 10:00 to 10:20 and 11:00
+// to 11:20, on a grid of ten-minute steps from 09:50 to 11:30: every series
+// breaks from 10:30 to 10:50 and after 11:20.
+void RunOnTwoFiles(app::MainWindowModel& model, test::FakePorts& fakes) {
+  test::DescribeTenMinuteFiles(model.description, fakes.home.text());
+  fakes.home.writeFile("data/a.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 10), 3, 1));
+  fakes.home.writeFile("data/c.csv", test::TenMinuteRecords(test::DateAt(1, 1, 2022, 11), 3, 7));
+  input::InputContext context = model.inputContext();
+  input::RunListing(context);
+  model.grid.period.stepTime = 10 * kMinute;
+  for (int i = 0; i < 11; ++i)
+    model.grid.grid.addStamp(
+        toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 50) + i * 10 * kMinute));
+  model.ProcessClicked();
+  ASSERT_EQ(model.run.extractedLineCount, 6);
+  fakes.questions.clear();
 }
 
 struct ChartsWindowTest : ::testing::Test {
@@ -83,31 +93,7 @@ struct ChartsWindowTest : ::testing::Test {
     return names;
   }
 
-  // Two files of three records ten minutes apart, 10:00 to 10:20 and 11:00
-  // to 11:20, on a grid of ten-minute steps from 09:50 to 11:30: every series
-  // breaks from 10:30 to 10:50 and after 11:20.
-  void runOnTwoFiles() {
-    const std::string home = fakes.home.text();
-    model.description.setValue(fields::dossier_description, home);
-    model.description.setDescriptionName("sonde.dsc");
-    model.description.setValue(fields::dossier_choisi, home + "data/");
-    model.description.setValue(fields::dossier_choisi_sortie, home);
-    model.description.setValue(fields::Edit_masque, "csv");
-    model.description.setValue(fields::RadioGroup_separateur_colonne, "2");
-    model.description.setValue(fields::Edit_format_datetime_mesure, "jj_mm_aaaa_hh_mn_ss");
-    model.description.setValue(fields::Edit_nom_fic_sortie, "R");
-    fakes.home.writeFile("data/a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1));
-    fakes.home.writeFile("data/c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7));
-    input::InputContext context = model.inputContext();
-    input::RunListing(context);
-    model.grid.period.stepTime = 10 * kMinute;
-    for (int i = 0; i < 11; ++i)
-      model.grid.grid.addStamp(
-          toolkit::DateTimeText(test::DateAt(1, 1, 2022, 9, 50) + i * 10 * kMinute));
-    model.ProcessClicked();
-    ASSERT_EQ(model.run.extractedLineCount, 6);
-    fakes.questions.clear();
-  }
+  void runOnTwoFiles() { ASSERT_NO_FATAL_FAILURE(RunOnTwoFiles(model, fakes)); }
 
   // "graphiques...", then the activation that showing the window brings.
   void open() {
@@ -257,6 +243,8 @@ TEST_F(ChartsWindowTest, EveryControlThatTakesTheFocusHasAnAccessibleName) {
     model.chartsWindow.trackBarsShown = single;
     model.chartsWindow.helpShown = true;
     window.render();
+    control("Memo2")->show();  // as after a click on a point
+    ASSERT_EQ(control("TrackBar4")->isVisibleTo(&window), single);
     QStringList unnamed;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
       if (!(widget->focusPolicy() & Qt::TabFocus) || partOfAnotherControl(widget) ||
@@ -542,6 +530,17 @@ TEST_F(ChartsWindowRunTest, AClickOnAPointShowsItsInformationBelowIt) {
             toolkit::toUtf8(lines[0] + "\n" + lines[1] + "\n" + lines[2]));
   chart->pointInformationHidden();
   EXPECT_TRUE(box->isHidden());
+
+  // Near the window's corner the box stays whole inside it, above the point.
+  ChartView* last = window.chart(5);
+  const QPoint corner(last->width() - 5, last->height() - 5);
+  last->pointClicked(series, point, corner);
+  EXPECT_TRUE(window.rect().contains(box->geometry()))
+      << box->geometry().x() << "," << box->geometry().y();
+  EXPECT_LT(box->geometry().bottom(), last->mapTo(&window, corner).y());
+  // A redraw hides it: the point may be gone.
+  QTest::mouseClick(control("Button_af_les_graph"), Qt::LeftButton);
+  EXPECT_TRUE(box->isHidden());
 }
 
 TEST_F(ChartsWindowRunTest, TickingAllColumnsAsksFirst) {
@@ -560,6 +559,142 @@ TEST_F(ChartsWindowRunTest, TickingAllColumnsAsksFirst) {
   EXPECT_EQ(ticked(1), std::vector<std::string>{"T"});
   EXPECT_EQ(ticked(3), std::vector<std::string>{"n OK"});
   EXPECT_EQ(window.chart(1)->seriesCount(), 1);
+}
+
+// --- With the keyboard only --------------------------------------------------------
+
+// The control that holds the focus, by its name (a radio button by its caption).
+std::string focusName() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return "(none)";
+  if (focus->objectName().isEmpty()) return accessibleName(focus).toStdString();
+  return focus->objectName().toStdString();
+}
+
+// The controls Tab reaches from `first`, in order, until it comes back to it.
+std::vector<std::string> TabStops(QWidget* first) {
+  first->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> stops{focusName()};
+  for (int press = 0; press < 60; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+    stops.push_back(focusName());
+  }
+  return stops;
+}
+
+std::vector<std::string> ChartStops(int number) {
+  return {"CheckBox" + std::to_string(number), "CheckListBox" + std::to_string(number),
+          "CheckListBox" + std::to_string(number + 5)};
+}
+
+TEST_F(ChartsWindowRunTest, TabGoesChartByChartThenDownTheButtonsAndOptions) {
+  std::vector<std::string> five;
+  for (int k = 1; k <= 5; ++k) {
+    const std::vector<std::string> stops = ChartStops(k);
+    five.insert(five.end(), stops.begin(), stops.end());
+  }
+  // "copier" waits for single-chart mode; one radio button stands for its group.
+  for (const char* name : {"Button_af_les_graph", "Button_enregistrer_image",
+                           "Button_toute_col_coche", "CheckBox_draw_axis", "CheckBox_af_valeur",
+                           "CheckBox_3d", "jj-mm-aaaa", "UpDown1", "SpeedButton_help2"})
+    five.push_back(name);
+  EXPECT_EQ(TabStops(singleBox(1)), five);
+
+  QTest::keyClick(singleBox(3), Qt::Key_Space);
+  ASSERT_EQ(model.chartsWindow.singleChart, 3);
+  clickBox("CheckBox_3d");
+  std::vector<std::string> one = ChartStops(3);
+  for (const char* name :
+       {"Button_af_les_graph", "Button_pp", "Button_enregistrer_image", "Button_toute_col_coche",
+        "CheckBox_draw_axis", "CheckBox_af_valeur", "CheckBox_3d", "jj-mm-aaaa", "UpDown1",
+        "TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4", "SpeedButton_help2"})
+    one.push_back(name);
+  EXPECT_EQ(TabStops(singleBox(3)), one);
+}
+
+// Space on the current item of a list ticks it as a click does; Alt+V
+// draws; the options change with their keys.
+TEST_F(ChartsWindowRunTest, TheKeyboardAloneTicksDrawsAndSetsTheOptions) {
+  model.description.clearModified();
+  QListWidget* columns = list(1);
+  columns->setFocus(Qt::TabFocusReason);
+  columns->setCurrentRow(1);
+  QTest::keyClick(columns, Qt::Key_Space);
+  EXPECT_EQ(ticked(1), (std::vector<std::string>{"T", "H"}));
+  EXPECT_EQ(model.chartsWindow.columnTicks[0], (std::vector<int>{0, 1}));
+  EXPECT_TRUE(model.description.descriptionModified());
+  QTest::keyClick(columns, Qt::Key_V, Qt::AltModifier);
+  // The button shows itself pressed for a moment, then clicks.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.chart(1)->seriesCount() == 2; }, 1000))
+      << "Alt+V: Visualiser";
+
+  QListWidget* derivatives = list(6);
+  derivatives->setFocus(Qt::TabFocusReason);
+  derivatives->setCurrentRow(0);
+  QTest::keyClick(derivatives, Qt::Key_Space);
+  EXPECT_EQ(model.chartsWindow.derivativeTicks[0], std::vector<int>{0});
+  QTest::keyClick(derivatives, Qt::Key_V, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const std::vector<Series>& series = model.chartsWindow.charts[0].series;
+        return !series.empty() && series[0].derivative;
+      },
+      1000))
+      << "the derivative of T drawn in its place";
+
+  QRadioButton* date = control("RadioGroup_abscisse")->findChildren<QRadioButton*>().at(1);
+  date->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(date, Qt::Key_Down);
+  EXPECT_EQ(model.chartsWindow.options.abscissa, Abscissa::HourMinute);
+
+  auto* size = control<QSpinBox>("UpDown1");
+  size->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(size, Qt::Key_Up);
+  EXPECT_EQ(model.chartsWindow.options.pointSize, 4);
+  size->selectAll();
+  QTest::keyClicks(size, "7");
+  EXPECT_EQ(model.chartsWindow.options.pointSize, 4) << "drawn once the size is entered";
+  QTest::keyClick(size, Qt::Key_Return);
+  EXPECT_EQ(model.chartsWindow.options.pointSize, 7);
+
+  QTest::keyClick(singleBox(2), Qt::Key_Space);
+  EXPECT_EQ(model.chartsWindow.singleChart, 2);
+  QTest::keyClick(control("CheckBox_3d"), Qt::Key_Space);
+  ASSERT_TRUE(model.chartsWindow.trackBarsShown);
+  auto* width = control<QSlider>("TrackBar1");
+  width->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(width, Qt::Key_PageUp);
+  EXPECT_GT(model.chartsWindow.threeDView.width, 30);
+  EXPECT_EQ(window.chart(2)->threeDLook().width, model.chartsWindow.threeDView.width);
+  QTest::keyClick(singleBox(2), Qt::Key_Space);
+  EXPECT_EQ(model.chartsWindow.singleChart, 0);
+
+  QTest::keyClick(control("SpeedButton_help2"), Qt::Key_Space);
+  EXPECT_FALSE(control("Memo3")->isHidden());
+  QTest::keyClick(control("SpeedButton_help2"), Qt::Key_Return);
+  EXPECT_TRUE(control("Memo3")->isHidden()) << "Enter presses a button as Space does";
+  const int redraws = model.chartsWindow.redrawCount;
+  QTest::keyClick(control("Button_af_les_graph"), Qt::Key_Enter);
+  EXPECT_EQ(model.chartsWindow.redrawCount, redraws + 1);
+}
+
+// Each chart reads as its number, and as the titles of the series it draws.
+TEST_F(ChartsWindowRunTest, AScreenReaderReadsEachChartAndItsSeries) {
+  list(1)->item(1)->setCheckState(Qt::Checked);
+  QTest::mouseClick(control("Button_af_les_graph"), Qt::LeftButton);
+  const char* expected[5][2] = {{"graphique 1", "T, H"},
+                                {"graphique 2", "H"},
+                                {"graphique 3", "n OK"},
+                                {"graphique 4", "aucune courbe"},
+                                {"graphique 5", "aucune courbe"}};
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(window.chart(k));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8(expected[k - 1][0]));
+    EXPECT_EQ(chart->text(QAccessible::Description), QString::fromUtf8(expected[k - 1][1]));
+  }
 }
 
 // --- Without a run ---------------------------------------------------------------------
@@ -602,6 +737,45 @@ TEST(ChartsButton, OpensAndClosesTheChartsWindow) {
   QTest::qWait(20);
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_FALSE(charts.isVisible());
+}
+
+// Space in a list of the charts window, opened from the main window: the
+// description modified, "Enregistrer" red on the main window.
+TEST(ChartsButton, ATickByTheKeyboardTurnsEnregistrerRed) {
+  test::QtFirst qtFirst;
+  test::FakePorts fakes;
+  app::MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
+  ui::MainWindow main(model);
+  app::CreateMainWindow(model, "");
+  ASSERT_NO_FATAL_FAILURE(RunOnTwoFiles(model, fakes));
+  model.controls.setCaption(toolkit::Controls::kDescriptionDirectoryLabel, fakes.home.text());
+  model.controls.setCaption(toolkit::Controls::kOutputDirectoryLabel, fakes.home.text());
+  main.binder().render();
+  QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("SpeedButton_graphique")),
+                    Qt::LeftButton);
+  ChartsWindow& charts = main.chartsWindow();
+  ASSERT_TRUE(charts.isVisible());
+  QEvent activated(QEvent::WindowActivate);
+  QApplication::sendEvent(&charts, &activated);
+  QTest::qWait(20);
+  model.description.clearModified();
+  app::RefreshSaveButtons(model);
+  main.binder().render();
+  auto* save = main.findChild<QPushButton*>(QStringLiteral("SpeedButton_Enregistrer_dsc"));
+  ASSERT_NE(save, nullptr);
+  ASSERT_NE(save->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+
+  auto* columns = charts.findChild<QListWidget*>(QStringLiteral("CheckListBox2"));
+  ASSERT_NE(columns, nullptr);
+  ASSERT_GE(columns->count(), 1);
+  columns->setFocus(Qt::TabFocusReason);
+  columns->setCurrentRow(0);
+
+  QTest::keyClick(columns, Qt::Key_Space);
+  EXPECT_EQ(columns->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(model.chartsWindow.columnTicks[1], (std::vector<int>{0, 1}));
+  EXPECT_TRUE(model.description.descriptionModified());
+  EXPECT_EQ(save->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
 }
 
 }  // namespace
