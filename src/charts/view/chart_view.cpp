@@ -26,7 +26,7 @@
 
 #include "charts/decimation.h"
 #include "charts/view/depth_ribbon.h"
-#include "toolkit/cp1252.h"
+#include "platform/qt/qt_text.h"
 
 namespace varek::charts {
 namespace {
@@ -350,7 +350,7 @@ void ChartView::buildSeries() {
     const QColor colour = qtColour(series.colour);
     const QColor edge = s.threeD ? colour.darker(130) : colour;
     auto* line = new QLineSeries;
-    line->setName(QString::fromStdString(toolkit::toUtf8(series.title)));
+    line->setName(platform::toQString(series.title));
     line->setPen(QPen(edge, 1));
     line->setColor(edge);
     line->setMarkerSize(markerSize);

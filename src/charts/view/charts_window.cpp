@@ -34,7 +34,7 @@
 #include "charts/view/chart_view.h"
 #include "charts/view/charts_window_texts.h"
 #include "description/description_texts.h"
-#include "toolkit/cp1252.h"
+#include "platform/qt/qt_text.h"
 #include "toolkit/errors.h"
 #include "toolkit/message_text.h"
 #include "toolkit/native_files.h"
@@ -47,14 +47,9 @@ namespace {
 namespace texts = charts_window_texts;
 using ui::qtText;
 
-// The core's Windows-1252 texts as the widgets take them.
-QString shown(std::string_view cp1252) {
-  return QString::fromStdString(toolkit::toUtf8(cp1252));
-}
-
 QString joined(const std::vector<std::string>& lines) {
   QStringList list;
-  for (const std::string& line : lines) list << shown(line);
+  for (const std::string& line : lines) list << platform::toQString(line);
   return list.join(QLatin1Char('\n'));
 }
 
@@ -464,10 +459,10 @@ void ChartsWindow::render() {
   }
   w.copy->setEnabled(m.copyEnabled);
 
-  setText(w.labels[0], shown(m.startLabel));
-  setText(w.labels[1], shown(m.endLabel));
-  setText(w.labels[2], shown(m.lineCountLabel));
-  setText(w.labels[3], shown(m.stepLabel));
+  setText(w.labels[0], platform::toQString(m.startLabel));
+  setText(w.labels[1], platform::toQString(m.endLabel));
+  setText(w.labels[2], platform::toQString(m.lineCountLabel));
+  setText(w.labels[3], platform::toQString(m.stepLabel));
   setLines(w.trace, joined(m.trace));
 
   w.helpBox->setVisible(m.helpShown);
@@ -498,11 +493,13 @@ void ChartsWindow::renderLists() {
         list->clear();
         for (const std::string& name : m.items) {
           const bool derivative = list == w.derivativeLists[at];
-          auto* item = new QListWidgetItem(derivative ? QString() : shown(name), list);
+          auto* item =
+              new QListWidgetItem(derivative ? QString() : platform::toQString(name), list);
           item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
           item->setCheckState(Qt::Unchecked);  // the box shown empty
           // An empty companion item reads as the derivative of its column.
-          if (derivative) item->setData(Qt::AccessibleTextRole, shown(name).trimmed());
+          if (derivative)
+            item->setData(Qt::AccessibleTextRole, platform::toQString(name).trimmed());
         }
       }
       for (int row = 0; row < list->count(); ++row) {
@@ -570,7 +567,7 @@ ThreeDLook lookOf(const app::ChartsWindowModel& m, int index) {
 QString seriesTitles(const Chart& chart) {
   if (chart.series.empty()) return qtText(texts::kChartWithoutSeries);
   QStringList titles;
-  for (const Series& series : chart.series) titles << shown(series.title).trimmed();
+  for (const Series& series : chart.series) titles << platform::toQString(series.title).trimmed();
   return titles.join(QStringLiteral(", "));
 }
 
@@ -609,7 +606,7 @@ void ChartsWindow::placeWidgets() {
   int listWidth = 90;
   const QFontMetrics metrics = w.columnLists[0]->fontMetrics();
   for (const std::string& item : m.items)
-    listWidth = std::max(listWidth, metrics.horizontalAdvance(shown(item)) + 45);
+    listWidth = std::max(listWidth, metrics.horizontalAdvance(platform::toQString(item)) + 45);
   listWidth = std::min(listWidth, 260);
   const int derivativesLeft = controlsLeft - 5 - kDerivativeListWidth;
   const int listsLeft = derivativesLeft - listWidth;
