@@ -555,6 +555,7 @@ void BuildResultLines(EngineContext& context) {
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
 
   std::string line, values, message;
+  long shownPercent = -1;
   for (int k = 1; k <= n; ++k) {
     line.assign(gridLines[k]);
     values.clear();
@@ -579,9 +580,13 @@ void BuildResultLines(EngineContext& context) {
       resultLines.push_back(line);
       valueLines.push_back(values);
     }
-    message.assign("3- patienter ... formatage ");
-    message += std::to_string(std::lrint(k * 100.0 / n));
-    message += "%   ";
+    const long percent = std::lrint(k * 100.0 / n);
+    if (percent != shownPercent) {  // the message made again only when it changes
+      shownPercent = percent;
+      message.assign("3- patienter ... formatage ");
+      message += std::to_string(percent);
+      message += "%   ";
+    }
     showProgress(context, message);
     context.ports.pump.pump();
     if (context.input.stopRequested) break;

@@ -21,6 +21,15 @@ constexpr sys_days kOrigin = sys_days{year{1899} / 12 / 30};
 constexpr const char* kWeekdays[7] = {"samedi",   "dimanche", "lundi",   "mardi",
                                       "mercredi", "jeudi",    "vendredi"};
 
+// Writes `value` (0 to 10^digits - 1) as `digits` digits, zeros first.
+char* PutDigits(char* out, int value, int digits) {
+  for (int k = digits - 1; k >= 0; --k) {
+    out[k] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return out + digits;
+}
+
 }  // namespace
 
 bool EncodeDateTime(const DateParts& parts, double& value) {
@@ -64,6 +73,22 @@ DateParts DecodeDateTime(double value) {
 
 std::string DateTimeText(double value) {
   const DateParts parts = DecodeDateTime(value);
+  // The usual years written digit by digit, without the cost of a format.
+  if (parts.year >= 0 && parts.year <= 9999) {
+    char text[19];
+    char* out = PutDigits(text, parts.day, 2);
+    *out++ = '/';
+    out = PutDigits(out, parts.month, 2);
+    *out++ = '/';
+    out = PutDigits(out, parts.year, 4);
+    *out++ = ' ';
+    out = PutDigits(out, parts.hour, 2);
+    *out++ = ':';
+    out = PutDigits(out, parts.minute, 2);
+    *out++ = ':';
+    PutDigits(out, parts.second, 2);
+    return std::string(text, sizeof text);
+  }
   char text[40];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", parts.day, parts.month,
                 parts.year, parts.hour, parts.minute, parts.second);
@@ -72,6 +97,11 @@ std::string DateTimeText(double value) {
 
 std::string TimeOfDayText(double value) {
   return DateTimeText(value).substr(11);
+}
+
+int TimeOfDaySecond(double value) {
+  const DateParts parts = DecodeDateTime(value);
+  return (parts.hour * 60 + parts.minute) * 60 + parts.second;
 }
 
 std::string WeekdayName(double value) {
