@@ -30,6 +30,18 @@ char* PutDigits(char* out, int value, int digits) {
   return out + digits;
 }
 
+// The millisecond of the value's day, and that day: the one whose midnight
+// lies at or before the value, also before day 0 (-0.75 is 29/12/1899 06:00).
+long long MillisecondOfDay(double value, double& dayNumber) {
+  dayNumber = std::floor(value);
+  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
+  if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
+    millis -= kMillisecondsPerDay;
+    dayNumber += 1;
+  }
+  return millis;
+}
+
 }  // namespace
 
 bool EncodeDateTime(const DateParts& parts, double& value) {
@@ -50,14 +62,8 @@ bool EncodeDateTime(const DateParts& parts, double& value) {
 }
 
 DateParts DecodeDateTime(double value) {
-  // The day is the one whose midnight lies at or before the value, also
-  // before day 0 (-0.75 is 29/12/1899 06:00).
-  double dayNumber = std::floor(value);
-  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
-  if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
-    millis -= kMillisecondsPerDay;
-    dayNumber += 1;
-  }
+  double dayNumber = 0;
+  const long long millis = MillisecondOfDay(value, dayNumber);
   const year_month_day date{kOrigin + days{static_cast<long long>(dayNumber)}};
   DateParts parts;
   parts.year = static_cast<int>(date.year());
@@ -100,8 +106,8 @@ std::string TimeOfDayText(double value) {
 }
 
 int TimeOfDaySecond(double value) {
-  const DateParts parts = DecodeDateTime(value);
-  return (parts.hour * 60 + parts.minute) * 60 + parts.second;
+  double dayNumber = 0;
+  return static_cast<int>(MillisecondOfDay(value, dayNumber) / 1000);
 }
 
 std::string WeekdayName(double value) {
