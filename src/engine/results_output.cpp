@@ -406,19 +406,20 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   results.resultPath.clear();
   results.trackingPath.clear();
   ResultTarget target = resultTarget(context, output, resultName(context));
-  const std::string text = toolkit::JoinLinesCrLf(results.resultLines);
+  std::string text = toolkit::JoinLinesCrLf(results.resultLines);
   writeResultFile(target, text);
   results.resultPath = target.path();
   const std::string fileName = fileNameOf(results.resultPath);
   context.controls.setCaption(Controls::kResultNameLabel, fileName);
   log.AddTrackingLine(" => " + fileName);
 
-  context.controls.setCaption(Controls::kResultViewControl, text);
   context.controls.show(Controls::kResultViewControl, true);
   context.controls.show(Controls::kValuesViewControl, false);
   // A clipboard source keeps its text: the user may list it again.
   if (context.input.sourceKind != input::TSourceKind::Clipboard)
     context.ports.clipboard.setText(text);
+  // The view takes the text itself: a fine grid's is hundreds of megabytes.
+  context.controls[Controls::kResultViewControl].caption = std::move(text);
 
   const std::string trackingPath = target.trackingPath();
   std::vector<std::string> tracking = trackingHeader(context);
