@@ -406,19 +406,20 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   results.resultPath.clear();
   results.trackingPath.clear();
   ResultTarget target = resultTarget(context, output, resultName(context));
-  const std::string text = toolkit::JoinLinesCrLf(results.resultLines);
+  std::string text = toolkit::JoinLinesCrLf(results.resultLines);
   writeResultFile(target, text);
   results.resultPath = target.path();
   const std::string fileName = fileNameOf(results.resultPath);
   context.controls.setCaption(Controls::kResultNameLabel, fileName);
   log.AddTrackingLine(" => " + fileName);
 
-  context.controls.setCaption(Controls::kResultViewControl, text);
   context.controls.show(Controls::kResultViewControl, true);
   context.controls.show(Controls::kValuesViewControl, false);
   // A clipboard source keeps its text: the user may list it again.
   if (context.input.sourceKind != input::TSourceKind::Clipboard)
     context.ports.clipboard.setText(text);
+  // The view takes the text itself: a fine grid's is hundreds of megabytes.
+  context.controls[Controls::kResultViewControl].caption = std::move(text);
 
   const std::string trackingPath = target.trackingPath();
   std::vector<std::string> tracking = trackingHeader(context);
@@ -555,6 +556,7 @@ void BuildResultLines(EngineContext& context) {
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
 
   std::string line, values, message;
+  long shownPercent = -1;
   for (int k = 1; k <= n; ++k) {
     line.assign(gridLines[k]);
     values.clear();
@@ -579,9 +581,13 @@ void BuildResultLines(EngineContext& context) {
       resultLines.push_back(line);
       valueLines.push_back(values);
     }
-    message.assign("3- patienter ... formatage ");
-    message += std::to_string(std::lrint(k * 100.0 / n));
-    message += "%   ";
+    const long percent = std::lrint(k * 100.0 / n);
+    if (percent != shownPercent) {  // the message made again only when it changes
+      shownPercent = percent;
+      message.assign("3- patienter ... formatage ");
+      message += std::to_string(percent);
+      message += "%   ";
+    }
     showProgress(context, message);
     context.ports.pump.pump();
     if (context.input.stopRequested) break;

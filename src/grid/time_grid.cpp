@@ -351,18 +351,26 @@ class StampWriter {
     return false;
   }
 
+  // The message is made again only when its percentage changes.
   void showProgress() {
     if (expected_ <= 0) return;
-    const std::string percent = std::to_string(added_ * 100 / expected_) + "%   ";
-    input::ShowProgress(context_.progress, context_.controls, Text(texts::kProgress, percent),
-                        input::DurationKind::Grid, context_.ports.clock.now());
+    const long long shown = added_ * 100 / expected_;
+    if (shown != shownPercent_) {
+      shownPercent_ = shown;
+      percent_ = std::to_string(shown) + "%   ";
+      message_ = Text(texts::kProgress, percent_);
+    }
+    input::ShowProgress(context_.progress, context_.controls, message_, input::DurationKind::Grid,
+                        context_.ports.clock.now());
     if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
-      context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent);
+      context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent_);
   }
 
   GridContext& context_;
   long long expected_;
   long long added_ = 0;
+  long long shownPercent_ = -1;
+  std::string percent_, message_;
 };
 
 }  // namespace

@@ -46,10 +46,18 @@ void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
   }
   const double total =
       progress.listingDuration + progress.gridDuration + progress.processingDuration;
-  const std::string durations =
-      toolkit::Text(file_table_texts::kDurations, ShortTimeText(progress.listingDuration),
-                    ShortTimeText(progress.gridDuration),
-                    ShortTimeText(progress.processingDuration), ShortTimeText(total));
+  const std::array<int, 4> seconds = {toolkit::TimeOfDaySecond(progress.listingDuration),
+                                      toolkit::TimeOfDaySecond(progress.gridDuration),
+                                      toolkit::TimeOfDaySecond(progress.processingDuration),
+                                      toolkit::TimeOfDaySecond(total)};
+  if (seconds != progress.shownSeconds) {
+    progress.shownSeconds = seconds;
+    progress.durationsText =
+        toolkit::Text(file_table_texts::kDurations, ShortTimeText(progress.listingDuration),
+                      ShortTimeText(progress.gridDuration),
+                      ShortTimeText(progress.processingDuration), ShortTimeText(total));
+  }
+  const std::string& durations = progress.durationsText;
   if (controls.caption(Controls::kDurationsLabel) == durations) return;
   controls.setCaption(Controls::kDurationsLabel, durations);
   controls.show(Controls::kProgressLabel, true);

@@ -4,6 +4,7 @@
 // durations label (Controls::kDurationsLabel), and a message in the progress
 // label (Controls::kProgressLabel).
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ std::string ShortTimeText(double days);
 struct TProgressDisplay {
   double listingStart = 0, gridStart = 0, processingStart = 0;
   double listingDuration = 0, gridDuration = 0, processingDuration = 0;
+
+  // The durations text last made, and the seconds it shows (listing, grid,
+  // processing, total): it is made again only when one of them changes.
+  std::array<int, 4> shownSeconds{-1, -1, -1, -1};
+  std::string durationsText;
 
   void resetDurations() { listingDuration = gridDuration = processingDuration = 0; }
   void start(DurationKind kind, double now);

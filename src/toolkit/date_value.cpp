@@ -21,6 +21,27 @@ constexpr sys_days kOrigin = sys_days{year{1899} / 12 / 30};
 constexpr const char* kWeekdays[7] = {"samedi",   "dimanche", "lundi",   "mardi",
                                       "mercredi", "jeudi",    "vendredi"};
 
+// Writes `value` (0 to 10^digits - 1) as `digits` digits, zeros first.
+char* PutDigits(char* out, int value, int digits) {
+  for (int k = digits - 1; k >= 0; --k) {
+    out[k] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return out + digits;
+}
+
+// The millisecond of the value's day, and that day: the one whose midnight
+// lies at or before the value, also before day 0 (-0.75 is 29/12/1899 06:00).
+long long MillisecondOfDay(double value, double& dayNumber) {
+  dayNumber = std::floor(value);
+  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
+  if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
+    millis -= kMillisecondsPerDay;
+    dayNumber += 1;
+  }
+  return millis;
+}
+
 }  // namespace
 
 bool EncodeDateTime(const DateParts& parts, double& value) {
@@ -41,14 +62,8 @@ bool EncodeDateTime(const DateParts& parts, double& value) {
 }
 
 DateParts DecodeDateTime(double value) {
-  // The day is the one whose midnight lies at or before the value, also
-  // before day 0 (-0.75 is 29/12/1899 06:00).
-  double dayNumber = std::floor(value);
-  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
-  if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
-    millis -= kMillisecondsPerDay;
-    dayNumber += 1;
-  }
+  double dayNumber = 0;
+  const long long millis = MillisecondOfDay(value, dayNumber);
   const year_month_day date{kOrigin + days{static_cast<long long>(dayNumber)}};
   DateParts parts;
   parts.year = static_cast<int>(date.year());
@@ -64,6 +79,22 @@ DateParts DecodeDateTime(double value) {
 
 std::string DateTimeText(double value) {
   const DateParts parts = DecodeDateTime(value);
+  // The usual years written digit by digit, without the cost of a format.
+  if (parts.year >= 0 && parts.year <= 9999) {
+    char text[19];
+    char* out = PutDigits(text, parts.day, 2);
+    *out++ = '/';
+    out = PutDigits(out, parts.month, 2);
+    *out++ = '/';
+    out = PutDigits(out, parts.year, 4);
+    *out++ = ' ';
+    out = PutDigits(out, parts.hour, 2);
+    *out++ = ':';
+    out = PutDigits(out, parts.minute, 2);
+    *out++ = ':';
+    PutDigits(out, parts.second, 2);
+    return std::string(text, sizeof text);
+  }
   char text[40];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", parts.day, parts.month,
                 parts.year, parts.hour, parts.minute, parts.second);
@@ -72,6 +103,11 @@ std::string DateTimeText(double value) {
 
 std::string TimeOfDayText(double value) {
   return DateTimeText(value).substr(11);
+}
+
+int TimeOfDaySecond(double value) {
+  double dayNumber = 0;
+  return static_cast<int>(MillisecondOfDay(value, dayNumber) / 1000);
 }
 
 std::string WeekdayName(double value) {

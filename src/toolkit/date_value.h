@@ -31,6 +31,9 @@ std::string DateTimeText(double value);
 // hh:mm:ss of the value's time of day: whole days are dropped, so it also
 // writes durations below a day.
 std::string TimeOfDayText(double value);
+// The second of the day (0 to 86 399) that TimeOfDayText writes: two values
+// of the same second have the same text.
+int TimeOfDaySecond(double value);
 // The French name of the day: "dimanche", "lundi" ... "samedi" (day 0,
 // 30/12/1899, is a "samedi").
 std::string WeekdayName(double value);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace varek::toolkit {
 namespace {
@@ -144,6 +146,52 @@ TEST(DateValue, StepsAcrossDayZeroKeepTheOrderOfTheDates) {
   }
   EXPECT_EQ(DateTimeText(start + 96 * step), "29/12/1899 20:48:00");
   EXPECT_EQ(DateTimeText(start + 97 * step), "30/12/1899 04:01:00");
+}
+
+// The text as the "%02d/%02d/%04d %02d:%02d:%02d" format writes the parts.
+std::string FormattedText(double value) {
+  const DateParts p = DecodeDateTime(value);
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month, p.year, p.hour,
+                p.minute, p.second);
+  return text;
+}
+
+TEST(DateValue, DateTimeTextWritesTheDigitsOfTheFormat) {
+  const struct {
+    const char* name;
+    double value;
+  } cases[] = {
+      {"year 1", encode(parts(1, 1, 1, 0, 0, 1))},
+      {"year 999", encode(parts(999, 12, 31, 23, 59, 59))},
+      {"year 1000", encode(parts(1000, 1, 1, 9, 5, 7))},
+      {"year 9999", encode(parts(9999, 12, 31, 23, 59, 59, 400))},
+      {"after year 9999", encode(parts(9999, 12, 31)) + 1},
+      {"before year 1", encode(parts(1, 1, 1)) - 400},
+      {"day 0", 0},
+      {"before day 0", -0.75},
+      {"last millisecond", 45000.9999996},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateTimeText(c.value), FormattedText(c.value)) << c.name;
+  // A fine grid of odd steps across some years.
+  const double step = 1.0 / 86400 * 37.123;
+  for (double value = encode(parts(2023, 12, 31)); value < 45300; value += step * 997)
+    ASSERT_EQ(DateTimeText(value), FormattedText(value)) << value;
+}
+
+TEST(DateValue, TimeOfDaySecondChangesWithTheTimeOfDayText) {
+  const double step = 0.000123 / 86400;  // durations, a little more than a tenth of a millisecond
+  std::string previousText = TimeOfDayText(0);
+  int previousSecond = TimeOfDaySecond(0);
+  EXPECT_EQ(previousSecond, 0);
+  for (double value = 0.99999 - 3.0 / 86400; value < 1.00001; value += step) {
+    const std::string text = TimeOfDayText(value);
+    const int second = TimeOfDaySecond(value);
+    ASSERT_EQ(text == previousText, second == previousSecond) << value;
+    previousText = text;
+    previousSecond = second;
+  }
+  EXPECT_EQ(TimeOfDaySecond(2 + 3725.0 / 86400), 3725);  // whole days dropped
 }
 
 TEST(DateValue, WallClockTimesIgnoreDaylightSavingShifts) {
