@@ -162,6 +162,8 @@ void ValuesOnlyClicked(MainWindowModel& model) {
     const std::vector<std::string>& lines = model.results.valueLines;
     if (lines.empty()) return;
     const std::string path = InFolder(model.ports.folders.workFolder(), "~tmp.txt");
+    // Overwritten now: a listing under way must not put its copy back.
+    model.input.deferredCopies.erase(input::WorkingFilePath(model.ports, "~tmp.txt"));
     std::string text;
     if (!toolkit::WriteWholeFile(path, toolkit::JoinLinesCrLf(lines)) ||
         !toolkit::ReadWholeFile(path, text))

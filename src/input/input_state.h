@@ -4,6 +4,7 @@
 // marks, the pre-read buffer and the working-file sizes; and the context a
 // workflow of this layer runs in.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ struct ReadingLimits {
   long long checkpointLines = 4096;
 };
 
+// A working copy not written yet: the file it is made from and the
+// substitutions that make it, in order.
+struct DeferredCopy {
+  std::string source;
+  std::vector<toolkit::ByteSubstitution> substitutions;
+};
+
 // The file of the last pre-read when it was too large to load whole: what
 // its blocks are read with and what its survey found.
 struct LargeFile {
@@ -107,6 +115,9 @@ struct InputState {
   toolkit::TextLines preReadBuffer;
   LargeFile largeFile;
   ReadingLimits readingLimits;
+  // The working copies a listing loaded in memory, by working file: each is
+  // written once, when the listing ends, as the last loading made it.
+  std::map<std::string, DeferredCopy> deferredCopies;
   std::vector<std::string> previewLines;  // the preview box over it
   bool previewVisible = true;
 

@@ -22,6 +22,7 @@
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
+#include "toolkit/errors.h"
 #include "toolkit/file_name_rules.h"
 #include "toolkit/native_files.h"
 #include "toolkit/number_picture.h"
@@ -356,7 +357,7 @@ std::string ListingRun::stationOf(const ListedFile& file) {
   if (in_.sourceKind == TSourceKind::Clipboard) return std::string();
   // A file missing or empty by the time it is read leaves nothing to read
   // the station from.
-  if (!PreReadFile(c_, file.path, file.size) || in_.preReadBuffer.empty())
+  if (!PreReadFile(c_, file.path, file.size, WorkingCopies::Deferred) || in_.preReadBuffer.empty())
     return toolkit::StationFromContent(nullptr, rule);
   return toolkit::StationFromContent(&in_.preReadBuffer, rule);
 }
@@ -411,7 +412,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
     if (!skipReason_.empty()) return ListingVerdict::Skip;
   }
   controls_.show(Controls::kPreReadMemo, false);
-  const bool loaded = PreReadFile(c_, file.path, file.size);
+  const bool loaded = PreReadFile(c_, file.path, file.size, WorkingCopies::Deferred);
   controls_.show(Controls::kPreReadMemo, true);
   if (!loaded) {
     // Only the clipboard's working file fails to load here, after its message.
@@ -623,9 +624,20 @@ void ListingRun::stopByCheck() {
 
 }  // namespace
 
+// The working copies of the files pre-read are written once, when the
+// listing ends however it ends: each as the last file that made it left it.
 void RunListing(InputContext& context) {
-  while (ListingRun(context).run() == ListingEnd::Restart) {
+  try {
+    while (ListingRun(context).run() == ListingEnd::Restart) {
+    }
+  } catch (...) {
+    try {
+      WriteDeferredCopies(context);
+    } catch (const toolkit::FileError&) {  // the first failure is the one reported
+    }
+    throw;
   }
+  WriteDeferredCopies(context);
 }
 
 void ResetFileTable(InputContext& context) {

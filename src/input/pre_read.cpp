@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "input/pre_read_texts.h"
 #include "platform/question_box.h"
 #include "toolkit/errors.h"
+#include "toolkit/line_blocks.h"
 #include "toolkit/native_files.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
@@ -79,7 +81,17 @@ void LoadSubstituted(InputContext& context, std::string_view path,
   } else if (bytes.empty()) {
     context.log.AddTrackingLine("fichier VIDE => " + std::string(path));
   }
-  for (const Substitution& step : substitutions) ReplaceByte(bytes, step.from, step.to);
+  DeferredCopy made{std::string(path), {}};
+  for (size_t k = 0; k < substitutions.size(); ++k) {
+    const Substitution& step = substitutions[k];
+    ReplaceByte(bytes, step.from, step.to);
+    if (copies != WorkingCopies::Deferred) continue;
+    made.substitutions.push_back({step.from, step.to});
+    context.input.deferredCopies[step.copy] = made;
+    // The next copy is made from this one: read back, it would be empty.
+    if (k + 1 < substitutions.size() && bytes.empty())
+      context.log.AddTrackingLine("fichier VIDE => " + step.copy);
+  }
   context.input.preReadBuffer.assign(std::move(bytes));
 }
 
@@ -239,8 +251,22 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
   } else {
     ReplaceByte(bytes, a, b);
   }
+  // Written now, it no longer waits for the end of a listing.
+  context.input.deferredCopies.erase(std::string(destination));
   if (!toolkit::WriteWholeFile(destination, bytes))
     throw toolkit::FileError(Text(texts::kCannotWrite, destination));
+}
+
+void WriteDeferredCopies(InputContext& context) {
+  std::map<std::string, DeferredCopy> copies;
+  copies.swap(context.input.deferredCopies);
+  for (auto& [destination, copy] : copies) {
+    std::string bytes;
+    if (!toolkit::ReadWholeFile(copy.source, bytes)) bytes.clear();
+    toolkit::SubstituteBytes(bytes.data(), bytes.size(), copy.substitutions);
+    if (!toolkit::WriteWholeFile(destination, bytes))
+      throw toolkit::FileError(Text(texts::kCannotWrite, destination));
+  }
 }
 
 void ShowFilePreview(InputContext& context) {

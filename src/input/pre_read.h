@@ -18,10 +18,13 @@ namespace varek::input {
 inline constexpr char kNulStandIn = '\x01';
 
 // Whether the substituted copies are written as working files ("~tmp.txt",
-// "~tmp0.txt", "~tmp1.txt") on their way into the buffer. The listing writes
-// them; the processing run, which loads every file, substitutes in memory:
-// the buffer holds the same lines either way.
-enum class WorkingCopies { Write, InMemory };
+// "~tmp0.txt", "~tmp1.txt") on their way into the buffer. Write writes them
+// as it loads. The processing run, which loads every file, substitutes in
+// memory. The listing defers them: it loads in memory, with the messages and
+// tracking lines of the written copies, and notes in input.deferredCopies
+// what each working file would hold; WriteDeferredCopies writes them once,
+// when the listing ends. The buffer holds the same lines in every case.
+enum class WorkingCopies { Write, InMemory, Deferred };
 
 // True when the file's lines are in input.preReadBuffer; false when the
 // listing must stop. A data file larger than the reading limit is neither
@@ -36,6 +39,11 @@ bool PreReadFile(InputContext& context, std::string_view path, long long size,
 // the destination cannot be written.
 void CopyWithByteSubstitution(InputContext& context, std::string_view source, char a,
                               std::string_view destination, char b);
+// Writes the working copies noted by the Deferred loadings, each as its
+// last loading made it, and forgets them. The data files are read again;
+// one missing by now gives an empty copy. Throws toolkit::FileError when a
+// working file cannot be written.
+void WriteDeferredCopies(InputContext& context);
 // Fills the preview box from the pre-read buffer.
 void ShowFilePreview(InputContext& context);
 

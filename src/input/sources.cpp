@@ -156,6 +156,7 @@ long long FileSize(const std::string& path) {
 void WriteSemicolonCopy(InputContext& context, const toolkit::TextLines& lines,
                         const std::string& destination) {
   const std::string scratch = WorkingFilePath(context.ports, kScratchFile);
+  context.input.deferredCopies.erase(scratch);  // overwritten now
   if (!toolkit::WriteWholeFile(scratch, toolkit::JoinLinesCrLf(lines.toVector())))
     throw toolkit::FileError(Text(texts::kCannotWrite, scratch));
   CopyWithByteSubstitution(context, scratch, '\t', destination, ';');

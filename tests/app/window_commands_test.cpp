@@ -7,6 +7,7 @@
 
 #include "engine/processing_run.h"
 #include "input/listing.h"
+#include "input/pre_read.h"
 #include "support/dates.h"
 #include "support/fake_ports.h"
 #include "support/row_name.h"
@@ -301,6 +302,23 @@ TEST_F(WindowRunTest, TheEndOfARunNamesTheResultAndTheViewersOpenItsFiles) {
   EXPECT_EQ(started()[1].arguments, std::vector<std::string>{model.results.trackingPath});
   EXPECT_TRUE(toolkit::EntryExists(started()[1].arguments[0]));
   EXPECT_TRUE(fakes.questions.asked().empty());
+}
+
+// A listing under way writes its pre-read copy when it ends: the values
+// written meanwhile must not give way to it.
+TEST_F(WindowRunTest, ValuesOnlyDuringAListingKeepTheWorkingFile) {
+  runOnce();
+  const std::string data = output + "donnees.csv";
+  ASSERT_TRUE(toolkit::WriteWholeFile(data, "Date;V\r\n1;2\r\n"));
+  model.input.deferredCopies[input::WorkingFilePath(model.ports, "~tmp.txt")] = {data, {}};
+
+  ValuesOnlyClicked(model);
+  input::InputContext context = model.inputContext();
+  input::WriteDeferredCopies(context);
+
+  std::string written;
+  ASSERT_TRUE(toolkit::ReadWholeFile(output + "~tmp.txt", written));
+  EXPECT_EQ(written, toolkit::JoinLinesCrLf(model.results.valueLines));
 }
 
 TEST_F(WindowRunTest, ValuesOnlyGoToTheWorkingFileTheValuesViewAndTheClipboard) {

@@ -441,6 +441,68 @@ TEST_F(ListingTest, PreReadingAllFilesNeverCoversTheTable) {
   EXPECT_FALSE(everCovered);
 }
 
+// --- Working copies ----------------------------------------------------------------
+
+// The pre-read's working copy: what the files pre-read leave in "~tmp.txt".
+class ListingCopies : public ListingTest {
+ protected:
+  std::string workingCopy() const { return WorkingFilePath(context.ports, "~tmp.txt"); }
+  bool copyExists() const { return std::filesystem::exists(toolkit::NativePath(workingCopy())); }
+  std::string copyBytes() const {
+    std::string bytes;
+    EXPECT_TRUE(toolkit::ReadWholeFile(workingCopy(), bytes));
+    return bytes;
+  }
+  std::string fileBytes(const std::string& path) const {
+    std::string bytes;
+    EXPECT_TRUE(toolkit::ReadWholeFile(path, bytes));
+    return bytes;
+  }
+};
+
+TEST_F(ListingCopies, APreReadOfEveryFileWritesTheLastOnesCopyOnceAtTheEnd) {
+  const std::string directory = useFixture("semicolon");
+  describeSemicolonFiles();
+  set(fields::CheckBox_recursif, "true");
+  int pumpsWithACopy = 0;
+  pump.onPump = [&] { pumpsWithACopy += copyExists(); };
+
+  RunListing(context);
+
+  EXPECT_EQ(world.input.fileTable.rowCount(), 4);
+  EXPECT_EQ(pumpsWithACopy, 0);  // no copy written file by file
+  EXPECT_EQ(copyBytes(), fileBytes(directory + "Sud_20210305.csv"));
+  EXPECT_TRUE(world.input.deferredCopies.empty());
+}
+
+TEST_F(ListingCopies, AListingStoppedHoldsTheCopyOfTheFileItStoppedAt) {
+  const std::string directory = useFixture("semicolon");
+  describeSemicolonFiles();
+  set(fields::CheckBox_recursif, "true");
+  pump.onPump = [&] { world.input.stopRequested = true; };
+
+  RunListing(context);
+
+  EXPECT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(copyBytes(), fileBytes(directory + "2021/Est_20210310.csv"));
+}
+
+TEST_F(ListingCopies, ACheckThatStopsTheListingLeavesTheCopyOfItsFile) {
+  world.useDataDirectory();
+  world.writeDataFile("a.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  const std::string bytes = "Date;V\r\nn/a;1\r\n2021-03-01 10:10:00;2\r\n2021-03-01 10:20:00;3\r\n";
+  const std::string path = world.writeDataFile("b.csv", bytes);
+  world.writeDataFile("c.csv", "Date;V\r\n2021-03-01 10:00:00;1\r\n2021-03-01 10:10:00;2\r\n");
+  describeSemicolonFiles();
+  world.fakes.questions.queue(Answer::Oui);  // open the file, stop
+
+  RunListing(context);
+
+  EXPECT_EQ(world.hooks.openedInEditor, (Row{path}));  // the data file, not its copy
+  EXPECT_EQ(world.input.fileTable.rowCount(), 3);
+  EXPECT_EQ(copyBytes(), bytes);
+}
+
 // --- Stop request, partial list, no file ------------------------------------------
 
 TEST_F(ListingTest, AStopRequestEndsTheListingBetweenFilesWithItsEndLabels) {

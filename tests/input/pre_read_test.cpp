@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ using toolkit::Controls;
 using toolkit::fromUtf8;
 using toolkit::toUtf8;
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 std::string FixtureFile(const std::string& relative) {
   const auto path = test::TestDataPath("input/listing") / relative;
@@ -191,6 +193,120 @@ TEST_F(PreReadTest, AShortFileIsLoadedASecondTime) {
   // keeps the byte 1 for the NUL.
   ASSERT_TRUE(PreReadFile(world.context, path, 0));
   EXPECT_EQ(world.input.preReadBuffer, (Lines{"Date;V", "2021-03-01 10:00:00;1\x01"}));
+}
+
+// --- Deferred working copies ------------------------------------------------------------
+
+// What the working files hold, "-" for one that does not exist.
+const char* const kWorkingCopies[] = {"~tmp.txt", "~tmp0.txt", "~tmp1.txt"};
+
+struct DeferredRow {
+  const char* name;
+  int separator;
+  bool unreadableCharacters;
+  // The files pre-read in turn; nullopt for one missing.
+  std::vector<std::optional<std::string>> files;
+};
+
+class PreReadDeferred : public PreReadTest, public ::testing::WithParamInterface<DeferredRow> {
+ protected:
+  struct Outcome {
+    Lines log, questions, buffer, copies;
+  };
+  // Pre-reads the row's files in turn with `copies`, from a folder without
+  // working files; for Deferred, writes them at the end.
+  Outcome preReadAll(WorkingCopies copies, Lines& beforeTheEnd) {
+    for (const char* name : kWorkingCopies)
+      std::filesystem::remove(toolkit::NativePath(working(name)));
+    // Each pass starts the log alike: a repeated line is not added twice.
+    world.log.AddTrackingLine(copies == WorkingCopies::Write ? "copies" : "en attente");
+    const size_t logStart = world.logLines().size();
+    const size_t questionStart = world.fakes.questions.askedTexts().size();
+    const DeferredRow& param = GetParam();
+    for (size_t i = 0; i < param.files.size(); ++i) {
+      const std::string name = "f" + std::to_string(i) + ".csv";
+      const std::string path = param.files[i] ? world.writeDataFile(name, *param.files[i])
+                                              : world.fakes.home.text() + "data/" + name;
+      EXPECT_TRUE(PreReadFile(world.context, path, 0, copies));
+    }
+    beforeTheEnd = workingCopies();
+    if (copies == WorkingCopies::Deferred) WriteDeferredCopies(world.context);
+    EXPECT_TRUE(world.input.deferredCopies.empty());
+    const Lines log = world.logLines();
+    const Lines questions = world.fakes.questions.askedTexts();
+    return {Lines(log.begin() + static_cast<long>(logStart), log.end()),
+            Lines(questions.begin() + static_cast<long>(questionStart), questions.end()),
+            world.input.preReadBuffer.toVector(), workingCopies()};
+  }
+  Lines workingCopies() const {
+    Lines held;
+    for (const char* name : kWorkingCopies) {
+      std::string bytes = "-";
+      if (exists(working(name))) bytes = ReadBytes(working(name));
+      held.push_back(bytes);
+    }
+    return held;
+  }
+};
+
+TEST_P(PreReadDeferred, WritesAtTheEndWhatTheWrittenCopiesLeaveWithTheSameMessages) {
+  const DeferredRow& param = GetParam();
+  set(fields::RadioGroup_separateur_colonne, std::to_string(param.separator));
+  set(fields::CheckBox_car_null, param.unreadableCharacters ? "true" : "false");
+
+  Lines during;
+  const Outcome written = preReadAll(WorkingCopies::Write, during);
+  const Outcome deferred = preReadAll(WorkingCopies::Deferred, during);
+
+  EXPECT_EQ(during, (Lines{"-", "-", "-"}));  // nothing written file by file
+  EXPECT_EQ(deferred.copies, written.copies);
+  EXPECT_EQ(deferred.log, written.log);
+  EXPECT_EQ(deferred.questions, written.questions);
+  EXPECT_EQ(deferred.buffer, written.buffer);
+}
+
+const std::string kSemicolonNul =
+    "Date;V\r\n2021-03-01 10:00:00;1\0x\r\n2021-03-01 10:10:00;2\r\nfin\r\n"s;
+const std::string kSemicolonLast = "Date;W\r\n2021-03-02 10:00:00;3\r\n2021-03-02 10:10:00;4\r\n"s;
+const std::string kTabNul =
+    "Date\tV\r\n2021-03-01 10:00:00\t1\0x\r\n2021-03-01 10:10:00\t2\r\nfin\r\n"s;
+const std::string kTabShort = "Date\tV\r\n2021-03-01 10:00:00\t1\r\n"s;
+const std::string kTabLast = "Date\tW\r\n2021-03-02 10:00:00\t3\r\n2021-03-02 10:10:00\t4\r\n"s;
+
+const DeferredRow kDeferredRows[] = {
+    {"semicolon_missing_and_empty_files_between",
+     2,
+     false,
+     {kSemicolonNul, std::nullopt, "", kSemicolonLast}},
+    {"semicolon_second_loadings", 2, true, {kSemicolonNul, std::nullopt, "", kSemicolonLast}},
+    {"tab_second_loading_of_an_earlier_file_only", 0, false, {kTabShort, kTabNul, kTabLast}},
+    {"tab_missing_and_empty_files_between", 0, true, {kTabNul, std::nullopt, "", kTabLast}},
+    {"tab_the_last_file_missing", 0, false, {kTabLast, kTabShort, std::nullopt}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PreReadDeferred, ::testing::ValuesIn(kDeferredRows),
+                         test::RowName());
+
+TEST_F(PreReadTest, DeferredCopiesKeepTheirNulBytes) {
+  set(fields::RadioGroup_separateur_colonne, "0");
+  const std::string path = world.writeDataFile("nul.txt", kTabNul);
+  ASSERT_TRUE(PreReadFile(world.context, path, 0, WorkingCopies::Deferred));
+  EXPECT_FALSE(exists(working("~tmp.txt")));
+  WriteDeferredCopies(world.context);
+  EXPECT_EQ(ReadBytes(working("~tmp0.txt")),
+            "Date\tV\r\n2021-03-01 10:00:00\t1\x01x\r\n2021-03-01 10:10:00\t2\r\nfin\r\n");
+  EXPECT_EQ(ReadBytes(working("~tmp.txt")),
+            "Date;V\r\n2021-03-01 10:00:00;1\x01x\r\n2021-03-01 10:10:00;2\r\nfin\r\n");
+  EXPECT_FALSE(exists(working("~tmp1.txt")));
+}
+
+TEST_F(PreReadTest, ADeferredCopyThatCannotBeWrittenThrowsWhenWritten) {
+  const std::string path = world.writeDataFile("a.csv", "Date;V\r\n1;2\r\n3;4\r\n5;6\r\n");
+  set(fields::RadioGroup_separateur_colonne, "2");
+  std::filesystem::create_directory(toolkit::NativePath(working("~tmp.txt")));  // in the way
+  ASSERT_TRUE(PreReadFile(world.context, path, 0, WorkingCopies::Deferred));
+  EXPECT_THROW(WriteDeferredCopies(world.context), toolkit::FileError);
+  EXPECT_TRUE(world.input.deferredCopies.empty());
 }
 
 // --- The working-file sources ---------------------------------------------------------
