@@ -308,7 +308,7 @@ QHBoxLayout* DecodingBlock(ZoneWidgets& make) {
   line->addWidget(date);
   QPushButton* pickList =
       make.button(Controls::kFileDateRuleButton, texts::kPickListButton.view(), NotYet);
-  pickList->setAccessibleName(platform::toQString(texts::kFileDatePickListName.view()));
+  pickList->setAccessibleName(qtText(texts::kFileDatePickListName));
   pickList->setMaximumWidth(pickList->fontMetrics().horizontalAdvance(pickList->text()) * 3);
   line->addWidget(pickList);
   line->addWidget(make.label(texts::kDecodingNote.view(), Controls::kFileNameOptionalLabel));
@@ -347,8 +347,7 @@ QVBoxLayout* CommandColumn(ZoneWidgets& make) {
 }  // namespace
 
 QWidget* BuildDescriptionZone(Binder& binder, QWidget* parent) {
-  auto* zone =
-      new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kDescriptionZone)), parent);
+  auto* zone = new QGroupBox(qtText(zone_texts::kDescriptionZone), parent);
   ZoneWidgets make(binder, zone);
   auto* columns = new QHBoxLayout(zone);
   columns->setContentsMargins(4, 2, 4, 2);

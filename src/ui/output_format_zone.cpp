@@ -225,8 +225,7 @@ QVBoxLayout* HeadingsBand(ZoneWidgets& make) {
 }  // namespace
 
 QWidget* BuildOutputFormatZone(Binder& binder, QWidget* parent) {
-  auto* zone =
-      new QGroupBox(platform::toQString(toolkit::Text(zone_texts::kOutputFormatZone)), parent);
+  auto* zone = new QGroupBox(qtText(zone_texts::kOutputFormatZone), parent);
   ZoneWidgets make(binder, zone);
   auto* layout = new QVBoxLayout(zone);
   layout->setContentsMargins(4, 2, 4, 2);

@@ -130,12 +130,12 @@ class PeriodZone {
     const auto value = [&model = model_, pair] { return model.periodPickers.*pair; };
     auto* date = make_.picker("dd/MM/yyyy");
     date->setCalendarPopup(true);
-    date->setToolTip(QtText(texts::kManualEntryHint));
+    date->setToolTip(qtText(texts::kManualEntryHint));
     binder_.bindDateTime(date, dateName, value, valueCommand(dateChanged));
     auto* time = make_.picker("HH:mm:ss");
     binder_.bindDateTime(time, timeName, value, valueCommand(timeChanged));
     auto* periodText = boundLabel(textName);
-    periodText->setToolTip(QtText(texts::kPeriodTextHint));
+    periodText->setToolTip(qtText(texts::kPeriodTextHint));
     rows->addWidget(date, row, 0);
     rows->addWidget(time, row, 1);
     rows->addWidget(zeroButton(zeroName, zero, make_), row, 2);
@@ -154,7 +154,7 @@ class PeriodZone {
 
   // The unit, then the step time or the count of units.
   QGroupBox* stepGroup() {
-    auto* step = new QGroupBox(QtText(texts::kStepGroup), zone_);
+    auto* step = new QGroupBox(qtText(texts::kStepGroup), zone_);
     step->setObjectName(QStringLiteral("GroupBox_pas"));
     step->setAccessibleName(step->title());
     auto* stepLayout = new QGridLayout(step);
@@ -207,7 +207,7 @@ class PeriodZone {
   }
 
   QGroupBox* dateTestGroup() {
-    auto* test = new QGroupBox(QtText(texts::kDateTestGroup), zone_);
+    auto* test = new QGroupBox(qtText(texts::kDateTestGroup), zone_);
     test->setObjectName(QStringLiteral("GroupBox_test_dates"));
     test->setAccessibleName(test->title());
     auto* testLayout = new QVBoxLayout(test);
@@ -247,11 +247,11 @@ class PeriodZone {
                      1);
     dates->addWidget(make_.label(texts::kRecordDatesColumn.view(), "Label_date_dep_fin"), 0, 2);
     auto* description = make_.label(texts::kDescriptionColumn.view(), "Label_fichier_dsc");
-    description->setToolTip(QtText(texts::kDescriptionColumnHint));
+    description->setToolTip(qtText(texts::kDescriptionColumnHint));
     dates->addWidget(description, 0, 3);
 
-    const QString toStart = QtText(texts::kToStartHint);
-    const QString toEnd = QtText(texts::kToEndHint);
+    const QString toStart = qtText(texts::kToStartHint);
+    const QString toEnd = qtText(texts::kToEndHint);
     dates->addWidget(make_.label(texts::kSmallestRow.view(), "Label_dates_min"), 1, 0);
     dates->addWidget(clickableDate(Controls::kSmallestDateLabel, toStart), 1, 1);
     dates->addWidget(clickableDate(Controls::kFirstDateTimeLabel, toStart), 1, 2);
@@ -260,7 +260,7 @@ class PeriodZone {
     dates->addWidget(clickableDate(Controls::kLargestDateLabel, toEnd), 2, 1);
     dates->addWidget(clickableDate(Controls::kLastDateTimeLabel, toEnd), 2, 2);
     dates->addWidget(clickableDate(Controls::kLastEndLabel, toEnd), 2, 3);
-    dates->addWidget(clickableDate(Controls::kLastStepLabel, QtText(texts::kToStepHint)), 3, 3);
+    dates->addWidget(clickableDate(Controls::kLastStepLabel, qtText(texts::kToStepHint)), 3, 3);
     dates->setColumnStretch(4, 1);
     return dates;
   }
@@ -343,7 +343,7 @@ class PeriodZone {
 }  // namespace
 
 QWidget* BuildPeriodZone(Binder& binder, QWidget* parent) {
-  auto* zone = new QGroupBox(QtText(zone_texts::kPeriodZone), parent);
+  auto* zone = new QGroupBox(qtText(zone_texts::kPeriodZone), parent);
   PeriodZone(binder, zone).build();
   return zone;
 }

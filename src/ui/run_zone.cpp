@@ -90,7 +90,7 @@ class RunZone {
 
   QLayout* options() {
     auto* rows = new QGridLayout;
-    auto* shutDown = new QCheckBox(QtText(texts::kShutDownAtEnd), zone_);
+    auto* shutDown = new QCheckBox(qtText(texts::kShutDownAtEnd), zone_);
     shutDown->setAccessibleName(shutDown->text());
     binder_.bindCheck(
         shutDown, Controls::kShutdownCheckBox,
@@ -174,7 +174,7 @@ class RunZone {
 }  // namespace
 
 QWidget* BuildRunZone(Binder& binder, QWidget* parent) {
-  auto* zone = new QGroupBox(QtText(zone_texts::kRunZone), parent);
+  auto* zone = new QGroupBox(qtText(zone_texts::kRunZone), parent);
   RunZone(binder, zone).build();
   return zone;
 }

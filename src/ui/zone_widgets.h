@@ -21,6 +21,7 @@
 #include "toolkit/control_names.h"
 #include "toolkit/message_text.h"
 #include "ui/binder.h"
+#include "ui/ui_text.h"
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -34,11 +35,6 @@ class QRadioButton;
 class QWidget;
 
 namespace varek::ui {
-
-template <std::size_t N>
-QString QtText(const toolkit::Utf8Text<N>& text) {
-  return platform::toQString(text.view());
-}
 
 // The control name of a field's label: "Label_" and the field's control
 // name without its first word ("Label_nmax_lacune" for "Edit_nmax_lacune").
