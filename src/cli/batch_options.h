@@ -31,6 +31,8 @@ struct BatchOptions {
   std::optional<std::string> dataDirectory, outputDirectory;  // native
   // A time grid of more lines is refused before it is built.
   int maxLines = kDefaultMaxLines;
+  // --jobs: the files read side by side; 0 for as many as the cores.
+  int jobs = 0;
   AnswerMode answers = AnswerMode::Auto;
   bool quiet = false;
   bool help = false;

@@ -38,6 +38,9 @@ struct TProcessingRun {
   // Settings of the window that the description does not hold.
   int offsetDays = 0;          // SpinEdit_decalage_jour, 0 to 400
   bool shutDownAtEnd = false;  // CheckBox_arret_PC
+  // The files read side by side: 0 for as many as the computer has cores,
+  // 1 for one after another.
+  int readingJobs = 0;
 };
 
 // What a run leaves for the window, the charts and "sauver ->".

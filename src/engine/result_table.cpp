@@ -440,6 +440,57 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
   MeasurementAdder(table, settings).add(line, fields, problems);
 }
 
+TResultTable MakePartialTable(const TResultTable& full) {
+  TResultTable partial = full;
+  partial.setColumnCount(full.columnCount());
+  partial.resultHeadings = full.resultHeadings;
+  partial.sourceColumns = full.sourceColumns;
+  for (int line = 0; line <= partial.gridLineCount(); ++line) partial.lineCount(line) = 0;
+  partial.searchCursor = 1;
+  return partial;
+}
+
+bool CanMergePartialTable(const TResultTable& into, const TResultTable& partial, Method method) {
+  const int lastData = into.columnCount() - 1;
+  for (int line = 1; line <= partial.gridLineCount(); ++line)
+    for (int column = 2; column <= lastData; ++column) {
+      const TResultCell& a = into.cell(line, column);
+      const TResultCell& b = partial.cell(line, column);
+      if (a.validCount == 0 || b.validCount == 0 || method == Method::Last) continue;
+      if (!a.exact || !b.exact) return false;
+      if (isSumming(method)) {
+        ExactValue sum = a.exactValue();
+        if (!AddExact(sum, b.numerator, b.scale)) return false;
+      }
+    }
+  return true;
+}
+
+void MergePartialTable(TResultTable& into, const TResultTable& partial, Method method) {
+  const int lastData = into.columnCount() - 1;
+  for (int line = 1; line <= partial.gridLineCount(); ++line) {
+    into.lineCount(line) += partial.lineCount(line);
+    for (int column = 2; column <= lastData; ++column) {
+      TResultCell& a = into.cell(line, column);
+      const TResultCell& b = partial.cell(line, column);
+      if (b.validCount == 0) continue;
+      const int count = a.validCount + b.validCount;
+      if (a.validCount == 0 || method == Method::Last) {
+        a = b;
+      } else if (isSumming(method)) {
+        ExactValue sum = a.exactValue();
+        AddExact(sum, b.numerator, b.scale);
+        a.setExact(sum);
+      } else if (method == Method::Max || method == Method::Min) {
+        const int order = CompareExact(b.exactValue(), a.exactValue());
+        if (method == Method::Max ? order > 0 : order < 0) a = b;
+      }
+      a.validCount = count;
+      a.missing = false;
+    }
+  }
+}
+
 void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {
   const int n = table.gridLineCount();
   const int lastData = table.columnCount() - 1;

@@ -272,6 +272,23 @@ class MeasurementAdder {
   std::vector<size_t> heldCounts_;  // per column
 };
 
+// The results of one file read apart from the run's table (a reading
+// worker's): a table over the same grid lines, columns and source columns
+// as `full`, holding no record yet. It keeps cells only for the grid lines
+// its records reach; `full` must outlive it and keep its grid and columns.
+TResultTable MakePartialTable(const TResultTable& full);
+
+// Whether MergePartialTable(into, partial, method) leaves `into` exactly as
+// adding the partial's records to `into` one by one, in their order, would:
+// true when every cell the two share is exact and every exact sum fits, or
+// when one of the two holds no value; false when a cell would go on in long
+// doubles, whose sums depend on their order. Changes nothing.
+bool CanMergePartialTable(const TResultTable& into, const TResultTable& partial, Method method);
+// The partial's records added to `into` as one: the line counts summed,
+// and each cell under the method (sums added, the later last value, the
+// larger maximum, the smaller minimum). Call only when CanMergePartialTable.
+void MergePartialTable(TResultTable& into, const TResultTable& partial, Method method);
+
 // Means, running totals and the single-gap filling of method 4. `keepGoing`
 // is asked after each grid line (it pumps events); false ends the
 // aggregation there, without the method-4 filling.
