@@ -8,8 +8,9 @@
 # times each (default 5), each run a whole process as a user would start it;
 # DuckDB's own time without node's start is shown too. Prints the best and
 # the median of each and the ratio of the times, then checks that DuckDB's
-# means and counts agree with varek-batch's result file (to 0,001: the two
-# round their own sums) and shows a few lines of both.
+# means and counts agree with varek-batch's result file (to 0,001: the last
+# digit may differ on a tie, varek-batch rounding the exact mean and DuckDB a
+# double) and shows a few lines of both, and the first that differ in digits.
 #
 #   bash bench/sql_compare.sh [F] [N] [R]
 #   bash bench/sql_compare.sh install     only installs DuckDB
@@ -114,7 +115,7 @@ tr -d '\r' <"$result" | awk -F '\t' -v shown=3 '
     }
     if (same) ++agreeing
     if (digits) ++identical
-    if (lines <= shown || !same) {
+    if (lines <= shown || !same || (!digits && ++rounded <= shown)) {
       printf "  varek-batch : %s\n  DuckDB      : %s\n", varek[$1], $0
     }
     delete varek[$1]
