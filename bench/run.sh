@@ -4,9 +4,9 @@
 # over exactly the period the files cover, with the files read on 1, 2, 4
 # and all the cores (--jobs N; the counts above the machine's are left out).
 # Runs each count R times (default 5), the counts taking turns within a pass
-# so that they share the machine's load alike, and prints the records per
-# second of each run, F x N / elapsed seconds (listing, pre-read, grid, run
-# and writing); then per count the best and the median, and their ratio to
+# (each pass starting one count further) so that they share the machine's
+# load alike, and prints the records per second of each run, F x N / elapsed
+# seconds (listing, pre-read, grid, run and writing); then per count the best and the median, and their ratio to
 # one core: on a shared machine a run is only ever slowed down by others, so
 # the best is the figure of the program and the median that of the
 # machine's load. Every result file is compared with the first run's (cmp):
@@ -53,7 +53,9 @@ echo "cœurs : ${counts[*]} (--jobs N ; la machine en a $cores)"
 declare -A times
 different=()
 for run in $(seq "$runs"); do
-  for count in "${counts[@]}"; do
+  # Each pass starts one count further, so that no count always runs first.
+  first=$(((run - 1) % ${#counts[@]}))
+  for count in "${counts[@]:first}" "${counts[@]:0:first}"; do
     rm -rf "$work/sortie" && mkdir -p "$work/sortie"
     t0=$(date +%s.%N)
     VAREK_HOME="$work/home" "$build/src/cli/varek-batch" "$work/bench.dsc" --quiet \
