@@ -6,11 +6,11 @@
 # Runs each count R times (default 5), the counts taking turns within a pass
 # (each pass starting one count further) so that they share the machine's
 # load alike, and prints the records per second of each run, F x N / elapsed
-# seconds (listing, pre-read, grid, run and writing); then per count the best and the median, and their ratio to
-# one core: on a shared machine a run is only ever slowed down by others, so
-# the best is the figure of the program and the median that of the
-# machine's load. Every result file is compared with the first run's (cmp):
-# they must be the same bytes.
+# seconds (listing, pre-read, grid, run and writing); then per count the
+# best and the median, and their ratio to one core: on a shared machine a run
+# is only ever slowed down by others, so the best is the figure of the
+# program and the median that of the machine's load. Every result file is
+# compared with the first run's (cmp): they must be the same bytes.
 #
 #   bash bench/run.sh [F] [N] [R]
 #
