@@ -5,9 +5,9 @@
 # of every value column over the period the files cover, a record at exactly
 # a grid time belonging to that line ("(inf ou =)"). Both use all the cores
 # (varek-batch --jobs N, DuckDB's threads) and are timed in the same loop, R
-# times each (default 5), each run a whole process as a user would start it;
-# DuckDB's own time without node's start is shown too. Prints the best and
-# the median of each and the ratio of the times, then checks that DuckDB's
+# times each (default 5), taking turns at running first, each run a whole
+# process as a user would start it (DuckDB's own time, without node's
+# start, is shown too). Prints the best and the median of each and the ratio of the times, then checks that DuckDB's
 # means and counts agree with varek-batch's result file (to 0,001: the last
 # digit may differ on a tie, varek-batch rounding the exact mean and DuckDB a
 # double) and shows a few lines of both, and the first that differ in digits.
@@ -55,23 +55,37 @@ cmake --build "$build" --target varek-batch generate_records >/dev/null
 source bench/prepare.sh
 prepare_bench "$build" "$files" "$records"
 
-elapsed() { awk -v t0="$1" -v t1="$2" 'BEGIN { printf "%.3f", t1 - t0 }'; }
+# The elapsed seconds of a command.
+timed() {
+  local t0 t1
+  t0=$(date +%s.%N)
+  "$@"
+  t1=$(date +%s.%N)
+  awk -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.3f", t1 - t0 }'
+}
+run_varek() {
+  rm -rf "$work/sortie" && mkdir -p "$work/sortie"
+  VAREK_HOME="$work/home" "$build/src/cli/varek-batch" "$work/bench.dsc" --quiet \
+    --jobs "$cores" >"$work/out.txt"
+}
+run_duckdb() {
+  NODE_PATH="$tools/node_modules" node bench/sql_mean.cjs "$data" "$start" "$end" "$step" \
+    "$work/duckdb.txt" "$cores" >"$work/query.txt"
+}
 
 echo "$files fichiers x $records enregistrements, du $start au $end, pas 00:15:00, $cores cœurs"
 varek_times=()
 duckdb_times=()
 query_times=()
 for run in $(seq "$runs"); do
-  rm -rf "$work/sortie" && mkdir -p "$work/sortie"
-  t0=$(date +%s.%N)
-  VAREK_HOME="$work/home" "$build/src/cli/varek-batch" "$work/bench.dsc" --quiet \
-    --jobs "$cores" >"$work/out.txt"
-  t1=$(date +%s.%N)
-  NODE_PATH="$tools/node_modules" node bench/sql_mean.cjs "$data" "$start" "$end" "$step" \
-    "$work/duckdb.txt" "$cores" >"$work/query.txt"
-  t2=$(date +%s.%N)
-  varek_times+=("$(elapsed "$t0" "$t1")")
-  duckdb_times+=("$(elapsed "$t1" "$t2")")
+  # The two take turns at running first.
+  if ((run % 2)); then
+    varek_times+=("$(timed run_varek)")
+    duckdb_times+=("$(timed run_duckdb)")
+  else
+    duckdb_times+=("$(timed run_duckdb)")
+    varek_times+=("$(timed run_varek)")
+  fi
   query_times+=("$(cat "$work/query.txt")")
   echo "passe $run : varek-batch ${varek_times[-1]} s, DuckDB ${duckdb_times[-1]} s" \
     "(dont la requête ${query_times[-1]} s)"
