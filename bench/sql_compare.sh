@@ -7,10 +7,11 @@
 # (varek-batch --jobs N, DuckDB's threads) and are timed in the same loop, R
 # times each (default 5), taking turns at running first, each run a whole
 # process as a user would start it (DuckDB's own time, without node's
-# start, is shown too). Prints the best and the median of each and the ratio of the times, then checks that DuckDB's
-# means and counts agree with varek-batch's result file (to 0,001: the last
-# digit may differ on a tie, varek-batch rounding the exact mean and DuckDB a
-# double) and shows a few lines of both, and the first that differ in digits.
+# start, is shown too). Prints the best and the median of each and the
+# ratio of the times, then checks that DuckDB's means and counts agree with
+# varek-batch's result file (to 0,001: the last digit may differ on a tie,
+# varek-batch rounding the exact mean and DuckDB a double) and shows a few
+# lines of both, and the first that differ in digits.
 #
 #   bash bench/sql_compare.sh [F] [N] [R]
 #   bash bench/sql_compare.sh install     only installs DuckDB
