@@ -455,14 +455,9 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   const int progressEvery = loop.progressEvery;
   long long untilProgress = loop.untilProgress;
 
-  // The lines lie in order in one block: without a NUL in the block no line
-  // needs the test of its own.
-  const std::string_view firstLine = lines[from];
-  const std::string_view lastLine = lines[to - 1];
-  const std::string_view block(
-      firstLine.data(), static_cast<size_t>(lastLine.data() + lastLine.size() - firstLine.data()));
-  const bool testLines =
-      controlCharacters || block.find(input::kNulStandIn) != std::string_view::npos;
+  // A NUL of the file is a control byte in the buffer: lines cut without
+  // meeting any need no test of their own, whatever the setting.
+  const bool testLines = lines.holdsControlBytes();
 
   MeasurementProblems problems;  // the adder clears it for each record
   LinesEnd end = LinesEnd::Read;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "toolkit/date_parser.h"
+#include "toolkit/day_cache.h"
 
 namespace varek::toolkit {
 
@@ -97,6 +98,7 @@ class FixedStampReader {
   size_t at_[kPartCount] = {};
   // The digits last accepted, for writeText.
   int digits_[kPartCount] = {};
+  const double* secondsInDays_ = SecondsInDays();
   // The day last read, so that the calendar is worked out once per day.
   int dayKey_ = -1;
   double dayNumber_ = 0;
@@ -124,8 +126,7 @@ inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* time
   }
   if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
   // As NormalisedDateToValue counts.
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ + timeOfDay;
+  value = dayNumber_ + secondsInDays_[(hour * 60 + minute) * 60 + second];
   digits_[kHour] = hour;
   digits_[kMinute] = minute;
   digits_[kSecond] = second;

@@ -46,6 +46,10 @@ class TextLines {
   void assign(std::string bytes, size_t length);
   // Where line i starts in the bytes.
   size_t offsetOf(size_t i) const { return spans_[i].start; }
+  // Whether a line holds a control character other than tab, line feed and
+  // carriage return (a byte below 32), noted while the lines are cut: text
+  // without any needs no test of its own line by line.
+  bool holdsControlBytes() const { return controlBytes_; }
 
   // All lines, copied (for the few callers that need owned texts).
   std::vector<std::string> toVector() const;
@@ -76,6 +80,7 @@ class TextLines {
   };
   std::string bytes_;
   std::vector<Span> spans_;
+  bool controlBytes_ = false;
 };
 
 }  // namespace varek::toolkit
