@@ -12,8 +12,7 @@ const double* SecondsInDays() {
     std::vector<double> days(kSecondsPerDay);
     for (int second = 0; second < kSecondsPerDay; ++second) {
       const int hour = second / 3600, minute = second / 60 % 60;
-      days[static_cast<size_t>(second)] =
-          ((hour * 60.0 + minute) * 60.0 + second % 60) / 86400.0;
+      days[static_cast<size_t>(second)] = ((hour * 60.0 + minute) * 60.0 + second % 60) / 86400.0;
     }
     return days;
   }();

@@ -55,9 +55,15 @@ inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_
   constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   // The bytes of a text of i bytes, 256^(8-i).
-  static constexpr std::uint64_t kInText[] = {
-      0,        0xFFULL,          0xFFFFULL,          0xFFFFFFULL,         0xFFFFFFFFULL,
-      0xFFFFFFFFFFULL, 0xFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFULL, ~0ULL};
+  static constexpr std::uint64_t kInText[] = {0,
+                                              0xFFULL,
+                                              0xFFFFULL,
+                                              0xFFFFFFULL,
+                                              0xFFFFFFFFULL,
+                                              0xFFFFFFFFFFULL,
+                                              0xFFFFFFFFFFFFULL,
+                                              0xFFFFFFFFFFFFFFULL,
+                                              ~0ULL};
   static constexpr std::uint64_t kRaise[] = {
       0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
   if constexpr (std::endian::native != std::endian::little) return false;
