@@ -10,6 +10,13 @@
 #include "toolkit/date_parser.h"
 #include "toolkit/day_cache.h"
 
+// The common stamp's reading runs in the record loop, not as a call.
+#if defined(__GNUC__)
+#define VAREK_STAMP_INLINE inline __attribute__((always_inline))
+#else
+#define VAREK_STAMP_INLINE inline
+#endif
+
 namespace varek::toolkit {
 
 // A record's time stamp read straight from the fixed places of its fields,
@@ -57,7 +64,7 @@ class FixedStampReader {
     std::memcpy(&tail, date.data() + date.size() - 8, 8);
     return head == lastDateHead_ && tail == lastDateTail_;
   }
-  inline bool readTimeOnly(TDateParser& parser, const char* timeItem, double& value);
+  VAREK_STAMP_INLINE bool readTimeOnly(TDateParser& parser, const char* timeItem, double& value);
   // "hh:mm:ss" at `text` (eight bytes readable) read as one word: false
   // unless its six digits and two colons are all there.
   static bool readPackedTime(const char* text, int& hour, int& minute, int& second) {
@@ -114,8 +121,8 @@ class FixedStampReader {
 
 // The time of a stamp whose date item is the one accepted last: its day,
 // month, year and day number are those of that stamp.
-inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* timeItem,
-                                           double& value) {
+VAREK_STAMP_INLINE bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* timeItem,
+                                                       double& value) {
   int hour = 0, minute = 0, second = 0;
   if (!packedTime_ || !readPackedTime(timeItem + at_[kHour], hour, minute, second)) {
     // A part without a place of its own (no seconds) reads "00".

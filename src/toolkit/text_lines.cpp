@@ -65,9 +65,12 @@ void TextLines::assign(std::string bytes, size_t length) {
     if (low == 0) continue;
     const auto ends = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
-    const unsigned others =
-        low & ~ends & ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
     unsigned lineEnds = ends;
+    // Low bytes besides the line ends: tabs, or control bytes, or a NUL.
+    const unsigned others =
+        low == ends
+            ? 0u
+            : low & ~ends & ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tab)));
     if (others != 0) {
       const auto nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, nul)));
       // The bits below the first NUL, if there is one.

@@ -26,7 +26,8 @@ class TextLines {
   bool empty() const { return spans_.empty(); }
   // const: assigning to a line is refused at compile time.
   const std::string_view operator[](size_t i) const {
-    return std::string_view(bytes_).substr(spans_[i].start, spans_[i].length);
+    // Every span lies in the bytes: no test of its place.
+    return std::string_view(bytes_.data() + spans_[i].start, spans_[i].length);
   }
   std::string_view at(size_t i) const {
     return i < size() ? (*this)[i] : throw std::out_of_range("TextLines");
