@@ -43,7 +43,8 @@ class FixedStampReader {
 
   // `time` is ignored for a stamp in one item. A stamp whose date item is
   // the one accepted last, the common case, reads its time only, inline.
-  bool read(TDateParser& parser, std::string_view date, std::string_view time, double& value) {
+  VAREK_STAMP_INLINE bool read(TDateParser& parser, std::string_view date, std::string_view time,
+                               double& value) {
     return sameDateAsLast(date, time) ? readTimeOnly(parser, time.data(), value)
                                       : readStamp(parser, date, time, value);
   }
