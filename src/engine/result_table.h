@@ -91,26 +91,72 @@ class TResultTable {
   int gridLineCount() const { return gridLines_; }
   int columnCount() const { return columns_; }  // C
 
-  TResultCell& cell(int line, int column) { return cells_[index(line, column)]; }
-  const TResultCell& cell(int line, int column) const { return cells_[index(line, column)]; }
+  // A line a partial table holds no cell for reads as a line without
+  // records; writing to it first makes the table hold it.
+  TResultCell& cell(int line, int column) {
+    if (!reached(line)) reach(line);
+    return cells_[index(line, column)];
+  }
+  const TResultCell& cell(int line, int column) const {
+    return reached(line) ? cells_[index(line, column)] : emptyCell();
+  }
   // Column C: the number of records placed on the line.
-  double& lineCount(int line) { return lineCounts_[line]; }
-  double lineCount(int line) const { return lineCounts_[line]; }
+  double& lineCount(int line) {
+    if (!reached(line)) reach(line);
+    return lineCounts_[offset(line)];
+  }
+  double lineCount(int line) const { return reached(line) ? lineCounts_[offset(line)] : 0.0; }
 
-  std::vector<double> gridTimes;            // index 0 holds 0
+  // The grid times, n + 1 of them (index 0 holds 0): a partial table's are
+  // those of the table it was made from.
+  const double* times() const { return sharedTimes_ ? sharedTimes_->data() : gridTimes.data(); }
+  // Whether the table holds cells only for some grid lines (MakePartialTable).
+  bool isPartial() const { return sharedTimes_ != nullptr; }
+  // The grid lines from the first to the last a record reached (a full
+  // table: 0 to n); first > last when none did.
+  int firstReachedLine() const { return firstReached_; }
+  int lastReachedLine() const { return lastReached_; }
+
+  std::vector<double> gridTimes;            // index 0 holds 0; empty in a partial table
   std::vector<std::string> resultHeadings;  // 1 to C (index 0 unused)
   std::vector<int> sourceColumns;           // 1 to C (index 0 unused); 0 for column C
   std::vector<int> missingCounts;           // 1 to C (index 0 unused)
   int searchCursor = 1;
 
  private:
+  friend class MeasurementAdder;
+  friend TResultTable MakePartialTable(const TResultTable& full);
+  friend bool CanMergePartialTable(const TResultTable& into, const TResultTable& partial,
+                                   Method method);
+  friend void MergePartialTable(TResultTable& into, const TResultTable& partial, Method method);
+
+  bool reached(int line) const { return line >= firstReached_ && line <= lastReached_; }
+  // The table holds `line` from now on (a partial table grows its window).
+  void reach(int line);
+  static const TResultCell& emptyCell();
+  size_t offset(int line) const { return static_cast<size_t>(line - firstHeld_); }
   size_t index(int line, int column) const {
-    return static_cast<size_t>(line) * static_cast<size_t>(columns_ + 1) +
-           static_cast<size_t>(column);
+    return offset(line) * static_cast<size_t>(columns_ + 1) + static_cast<size_t>(column);
   }
+  // Every line 0 to n held, and reached.
+  void holdEveryLine();
+  // The window of a partial table grown to hold lines first to last.
+  void holdLines(int first, int last);
+
   int gridLines_ = 0, columns_ = 0;
+  // The cells and line counts of lines firstHeld_ onwards (a full table:
+  // 0 onwards, all of them); a partial table's window of lines reached lies
+  // within them, with room to grow on both sides.
+  int firstHeld_ = 0;
+  int firstReached_ = 0, lastReached_ = -1;
   std::vector<TResultCell> cells_;
   std::vector<double> lineCounts_;
+  // A partial table's grid times: those of the full table, not a copy.
+  const std::vector<double>* sharedTimes_ = nullptr;
+  // Whether a value beyond the exact bounds was added: a maximum or a
+  // minimum compared it in long doubles, which may not agree with the exact
+  // order, even when the cell is exact again.
+  bool inexactValues_ = false;
 };
 
 // The grid line v of a time x (days since 30/12/1899), or none: x outside
@@ -133,7 +179,7 @@ inline int GridLineNearCursor(TResultTable& table, double time, int strictDateTe
   const int n = table.gridLineCount();
   const int cursor = table.searchCursor;
   if (cursor >= 1 && cursor < n) {
-    const double* const t = table.gridTimes.data();
+    const double* const t = table.times();
     if (time >= t[1] && time <= t[n]) {
       const size_t v = static_cast<size_t>(cursor);
       if (strictDateTest == grid::kDateTestStrict) {
@@ -240,6 +286,7 @@ class MeasurementAdder {
   void holdFor(int line) {
     if (line != heldLine_) {
       flush();
+      if (!table_.reached(line)) table_.reach(line);
       heldLine_ = line;
     }
   }
