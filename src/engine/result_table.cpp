@@ -269,7 +269,8 @@ void TResultTable::holdLines(int first, int last) {
   std::vector<TResultCell> cells(lines * width);
   std::vector<double> counts(lines, 0.0);
   const auto shift = static_cast<size_t>(firstHeld_ - newFirst);
-  std::copy(cells_.begin(), cells_.end(), cells.begin() + static_cast<std::ptrdiff_t>(shift * width));
+  std::copy(cells_.begin(), cells_.end(),
+            cells.begin() + static_cast<std::ptrdiff_t>(shift * width));
   std::copy(lineCounts_.begin(), lineCounts_.end(),
             counts.begin() + static_cast<std::ptrdiff_t>(shift));
   cells_ = std::move(cells);
