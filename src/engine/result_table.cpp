@@ -195,7 +195,7 @@ void fillSingleGaps(TResultTable& table) {
 
 void TResultTable::prepare(int gridLines, int columns) {
   gridLines_ = std::max(gridLines, 0);
-  sharedTimes_ = nullptr;
+  partial_ = false;
   gridTimes.assign(static_cast<size_t>(gridLines_) + 1, 0.0);
   holdEveryLine();
   setColumnCount(columns);
@@ -216,7 +216,7 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
                                  const std::function<void(int line)>& progress) {
   const int n = gridLines.empty() ? 0 : static_cast<int>(gridLines.size()) - 1;
   gridLines_ = n;
-  sharedTimes_ = nullptr;
+  partial_ = false;
   gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int line = 1; line <= n; ++line) {
     if (!readStamp(gridLines[static_cast<size_t>(line)], gridTimes[static_cast<size_t>(line)]))
@@ -281,7 +281,7 @@ void TResultTable::holdLines(int first, int last) {
 std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest) {
   const int n = table.gridLineCount();
   if (n < 1) return std::nullopt;
-  const double* const t = table.times();
+  const double* const t = table.gridTimes.data();
   if (time < t[1] || time > t[static_cast<size_t>(n)]) return std::nullopt;
   const bool strict = strictDateTest == grid::kDateTestStrict;
   auto holds = [&](int v) {
@@ -408,7 +408,8 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
   const bool fullReading = adder.fullReadingOnly_;
   const int* const sources = table.sourceColumns.data();
   // holdFor made the table hold the line.
-  TResultCell* const cells = &table.cells_[table.index(line, 0)];
+  const size_t row = table.offset(line);
+  TResultCell* const cells = &table.cells_[row * (static_cast<size_t>(table.columns_) + 1)];
   for (int column = 2; column <= lastData; ++column) {
     const auto source = static_cast<size_t>(sources[column]) - 1;
     if (source >= fieldCount) continue;
@@ -424,7 +425,7 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
     }
     adder.addOtherField<method>(cells[column], field, problems);
   }
-  table.lineCounts_[table.offset(line)] += 1;
+  table.lineCounts_[row] += 1;
 }
 
 MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& settings)
@@ -466,24 +467,25 @@ MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& set
 }
 
 // The held values of a column join its cell's sum, exactly.
-void MeasurementAdder::addHeld(int column) {
+void MeasurementAdder::addHeld(TResultCell& cell, int column) {
   const auto c = static_cast<size_t>(column);
   const size_t count = heldCounts_[c];
   if (count == 0) return;
   const std::int64_t* const values = &held_[c * kHeldPerColumn];
   std::int64_t sum = 0;
   for (size_t i = 0; i < count; ++i) sum += values[i];
-  addToSum(table_.cell(heldLine_, column), sum, toolkit::kShortDecimalScale);
+  addToSum(cell, sum, toolkit::kShortDecimalScale);
   heldCounts_[c] = 0;
 }
 
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
-  // The data columns: 2 to C - 1.
+  // The data columns: 2 to C - 1; holdFor made the table hold the line.
   const auto columns = static_cast<int>(heldCounts_.size()) - 1;
+  TResultCell* const cells = &table_.cells_[table_.index(heldLine_, 0)];
   for (int column = 2; column < columns; ++column) {
-    addHeld(column);
-    TResultCell& cell = table_.cell(heldLine_, column);
+    TResultCell& cell = cells[column];
+    addHeld(cell, column);
     if (cell.exact && cell.validCount > 0) cell.value = NearestDouble(cell.exactValue());
   }
   heldLine_ = 0;
@@ -501,7 +503,8 @@ TResultTable MakePartialTable(const TResultTable& full) {
   partial.resultHeadings = full.resultHeadings;
   partial.sourceColumns = full.sourceColumns;
   partial.missingCounts = full.missingCounts;
-  partial.sharedTimes_ = full.isPartial() ? full.sharedTimes_ : &full.gridTimes;
+  partial.gridTimes.view(full.gridTimes);
+  partial.partial_ = true;
   return partial;
 }
 
@@ -618,8 +621,9 @@ void FinishAggregation(TResultTable& table, Method method, const std::function<b
   const int lastData = table.columnCount() - 1;
   for (int k = 1; k <= n; ++k) {
     if (table.lineCount(k) != 0) {
+      TResultCell* const cells = table.lineCells(k);
       for (int column = 2; column <= lastData; ++column) {
-        TResultCell& cell = table.cell(k, column);
+        TResultCell& cell = cells[column];
         if (cell.missing) continue;
         if (method == Method::Mean || method == Method::MeanFillSingle) {
           if (cell.exact) {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "description/data_description.h"
@@ -72,6 +73,73 @@ struct ValueSettings {
   char decimalSeparator = '.';  // the computer's
 };
 
+// The times of a table's grid lines, n + 1 of them (index 0 holds 0): a
+// contiguous array of doubles the table owns, or, in a partial table, a view
+// of those of the table it was made from (read by several threads, never
+// copied). A copy of a view is a view of the same times.
+class GridTimes {
+ public:
+  GridTimes() = default;
+  GridTimes(const GridTimes& other) { *this = other; }
+  GridTimes(GridTimes&& other) noexcept { *this = std::move(other); }
+  GridTimes& operator=(const GridTimes& other) {
+    if (this == &other) return *this;
+    if (other.isView()) {
+      view(other);
+    } else {
+      own_ = other.own_;
+      follow();
+    }
+    return *this;
+  }
+  GridTimes& operator=(GridTimes&& other) noexcept {
+    if (this == &other) return *this;
+    const bool otherView = other.isView();
+    own_ = std::move(other.own_);
+    data_ = otherView ? other.data_ : own_.data();
+    size_ = otherView ? other.size_ : own_.size();
+    other.own_.clear();
+    other.follow();
+    return *this;
+  }
+  // Owned times from now on.
+  GridTimes& operator=(std::vector<double> times) {
+    own_ = std::move(times);
+    follow();
+    return *this;
+  }
+  void assign(size_t count, double value) {
+    own_.assign(count, value);
+    follow();
+  }
+  // The times of `other`, not copied: they must outlive this view.
+  void view(const GridTimes& other) {
+    own_.clear();
+    own_.shrink_to_fit();
+    data_ = other.data_;
+    size_ = other.size_;
+  }
+  bool isView() const { return data_ != own_.data(); }
+
+  const double* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  double operator[](size_t i) const { return data_[i]; }
+  // Owned times only.
+  double& operator[](size_t i) { return own_[i]; }
+  const double* begin() const { return data_; }
+  const double* end() const { return data_ + size_; }
+
+ private:
+  void follow() {
+    data_ = own_.data();
+    size_ = own_.size();
+  }
+  std::vector<double> own_;
+  const double* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 class TResultTable {
  public:
   // An empty table of n grid lines and C result columns; gridTimes all 0.
@@ -106,18 +174,17 @@ class TResultTable {
     return lineCounts_[offset(line)];
   }
   double lineCount(int line) const { return reached(line) ? lineCounts_[offset(line)] : 0.0; }
+  // The cells of a line, columns 0 to C, for loops over its columns.
+  TResultCell* lineCells(int line) { return &cell(line, 0); }
 
-  // The grid times, n + 1 of them (index 0 holds 0): a partial table's are
-  // those of the table it was made from.
-  const double* times() const { return sharedTimes_ ? sharedTimes_->data() : gridTimes.data(); }
   // Whether the table holds cells only for some grid lines (MakePartialTable).
-  bool isPartial() const { return sharedTimes_ != nullptr; }
+  bool isPartial() const { return partial_; }
   // The grid lines from the first to the last a record reached (a full
   // table: 0 to n); first > last when none did.
   int firstReachedLine() const { return firstReached_; }
   int lastReachedLine() const { return lastReached_; }
 
-  std::vector<double> gridTimes;            // index 0 holds 0; empty in a partial table
+  GridTimes gridTimes;                      // a partial table's: a view of the full table's
   std::vector<std::string> resultHeadings;  // 1 to C (index 0 unused)
   std::vector<int> sourceColumns;           // 1 to C (index 0 unused); 0 for column C
   std::vector<int> missingCounts;           // 1 to C (index 0 unused)
@@ -151,8 +218,7 @@ class TResultTable {
   int firstReached_ = 0, lastReached_ = -1;
   std::vector<TResultCell> cells_;
   std::vector<double> lineCounts_;
-  // A partial table's grid times: those of the full table, not a copy.
-  const std::vector<double>* sharedTimes_ = nullptr;
+  bool partial_ = false;
   // Whether a value beyond the exact bounds was added: a maximum or a
   // minimum compared it in long doubles, which may not agree with the exact
   // order, even when the cell is exact again.
@@ -179,7 +245,7 @@ inline int GridLineNearCursor(TResultTable& table, double time, int strictDateTe
   const int n = table.gridLineCount();
   const int cursor = table.searchCursor;
   if (cursor >= 1 && cursor < n) {
-    const double* const t = table.times();
+    const double* const t = table.gridTimes.data();
     if (time >= t[1] && time <= t[n]) {
       const size_t v = static_cast<size_t>(cursor);
       if (strictDateTest == grid::kDateTestStrict) {
@@ -304,7 +370,7 @@ class MeasurementAdder {
     flush();
     heldLine_ = line;
   }
-  void addHeld(int column);
+  void addHeld(TResultCell& cell, int column);
 
   TResultTable& table_;
   const ValueSettings& settings_;

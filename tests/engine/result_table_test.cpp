@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(FindGridLine, Placement, ::testing::ValuesIn(kPlacement
                          test::RowName());
 
 // The search as written: from the cursor to n, then from 1 to n.
-std::optional<int> searchedLine(const std::vector<double>& t, int cursor, double x, bool strict) {
+std::optional<int> searchedLine(const GridTimes& t, int cursor, double x, bool strict) {
   const int n = static_cast<int>(t.size()) - 1;
   if (x < t[1] || x > t[static_cast<size_t>(n)]) return std::nullopt;
   auto holds = [&](int v) {
@@ -892,8 +892,9 @@ TEST(PartialTables, HoldOnlyTheLinesTheirRecordsReach) {
   TResultTable& full = tableOf(world, grid, 2);
   TResultTable partial = MakePartialTable(full);
   EXPECT_TRUE(partial.isPartial());
-  EXPECT_TRUE(partial.gridTimes.empty());
-  EXPECT_EQ(partial.times(), full.gridTimes.data());
+  EXPECT_TRUE(partial.gridTimes.isView());
+  EXPECT_EQ(partial.gridTimes.data(), full.gridTimes.data());
+  EXPECT_EQ(partial.gridTimes.size(), full.gridTimes.size());
   EXPECT_EQ(partial.gridLineCount(), 1000);
   EXPECT_EQ(partial.sourceColumns, full.sourceColumns);
   EXPECT_GT(partial.firstReachedLine(), partial.lastReachedLine());
@@ -968,7 +969,7 @@ TEST(PartialTables, KeepSharingTheGridTimesWhenTheirColumnsAreSetUp) {
   partial.sourceColumns = {0, 1, 2, 3, 0};
   addFile(partial, {{3, "t;1;2"}, {4, "t;5;6"}}, settingsFor(Method::Mean));
   EXPECT_TRUE(partial.isPartial());
-  EXPECT_EQ(partial.times(), full.gridTimes.data());
+  EXPECT_EQ(partial.gridTimes.data(), full.gridTimes.data());
   EXPECT_EQ(partial.cell(3, 3).value, 2);
   EXPECT_EQ(partial.lineCount(4), 1.0);
   EXPECT_EQ(partial.firstReachedLine(), 3);
