@@ -205,7 +205,7 @@ void TResultTable::prepare(int gridLines, int columns) {
 void TResultTable::setColumnCount(int columns) {
   columns_ = std::max(columns, 0);
   const size_t width = static_cast<size_t>(columns_) + 1;
-  cells_.assign(lineCounts_.size() * width, TResultCell{});
+  cells_.assign(lineCounts_.size() * dataWidth(), TResultCell{});
   inexactValues_ = false;
   resultHeadings.assign(width, std::string());
   sourceColumns.assign(width, 0);
@@ -225,7 +225,7 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
     if (progress && line % 100 == 0) progress(line);
   }
   holdEveryLine();
-  cells_.assign((static_cast<size_t>(n) + 1) * (static_cast<size_t>(columns_) + 1), TResultCell{});
+  cells_.assign((static_cast<size_t>(n) + 1) * dataWidth(), TResultCell{});
   inexactValues_ = false;
   searchCursor = 1;
 }
@@ -264,7 +264,7 @@ void TResultTable::holdLines(int first, int last) {
   int newEnd = held == 0 ? last + 1 : std::max(firstHeld_ + held, last + 1);
   if (held != 0 && first < firstHeld_) newFirst = std::max(0, first - room);
   if (held == 0 || last >= firstHeld_ + held) newEnd = std::min(gridLines_ + 1, last + 1 + room);
-  const size_t width = static_cast<size_t>(columns_) + 1;
+  const size_t width = dataWidth();
   const auto lines = static_cast<size_t>(newEnd - newFirst);
   std::vector<TResultCell> cells(lines * width);
   std::vector<double> counts(lines, 0.0);
@@ -409,7 +409,7 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
   const int* const sources = table.sourceColumns.data();
   // holdFor made the table hold the line.
   const size_t row = table.offset(line);
-  TResultCell* const cells = &table.cells_[row * (static_cast<size_t>(table.columns_) + 1)];
+  TResultCell* const cells = table.cells_.data() + row * table.dataWidth();
   for (int column = 2; column <= lastData; ++column) {
     const auto source = static_cast<size_t>(sources[column]) - 1;
     if (source >= fieldCount) continue;
@@ -420,10 +420,10 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
     const std::uint64_t word = toolkit::ShortFieldWord(field);
     if (!fullReading && toolkit::ReadShortDecimalScaled(word, field.size(), scaled)) {
       if (!adder.isShortMissingText(word, field.size()))
-        adder.addShort<method>(cells[column], column, scaled);
+        adder.addShort<method>(cells[column - 2], column, scaled);
       continue;
     }
-    adder.addOtherField<method>(cells[column], field, problems);
+    adder.addOtherField<method>(cells[column - 2], field, problems);
   }
   table.lineCounts_[row] += 1;
 }
@@ -482,9 +482,9 @@ void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
   // The data columns: 2 to C - 1; holdFor made the table hold the line.
   const auto columns = static_cast<int>(heldCounts_.size()) - 1;
-  TResultCell* const cells = &table_.cells_[table_.index(heldLine_, 0)];
+  TResultCell* const cells = table_.cells_.data() + table_.offset(heldLine_) * table_.dataWidth();
   for (int column = 2; column < columns; ++column) {
-    TResultCell& cell = cells[column];
+    TResultCell& cell = cells[column - 2];
     addHeld(cell, column);
     if (cell.exact && cell.validCount > 0) cell.value = NearestDouble(cell.exactValue());
   }
@@ -621,9 +621,9 @@ void FinishAggregation(TResultTable& table, Method method, const std::function<b
   const int lastData = table.columnCount() - 1;
   for (int k = 1; k <= n; ++k) {
     if (table.lineCount(k) != 0) {
-      TResultCell* const cells = table.lineCells(k);
+      TResultCell* const cells = table.dataCells(k);
       for (int column = 2; column <= lastData; ++column) {
-        TResultCell& cell = cells[column];
+        TResultCell& cell = cells[column - 2];
         if (cell.missing) continue;
         if (method == Method::Mean || method == Method::MeanFillSingle) {
           if (cell.exact) {

@@ -159,14 +159,17 @@ class TResultTable {
   int gridLineCount() const { return gridLines_; }
   int columnCount() const { return columns_; }  // C
 
-  // A line a partial table holds no cell for reads as a line without
-  // records; writing to it first makes the table hold it.
+  // The table holds the cells of the data columns (2 to C - 1) only: the
+  // others read as cells without values, and what is written to them is
+  // not kept. A line a partial table holds no cell for reads as a line
+  // without records; writing to it first makes the table hold it.
   TResultCell& cell(int line, int column) {
     if (!reached(line)) reach(line);
+    if (!isDataColumn(column)) return spareCell();
     return cells_[index(line, column)];
   }
   const TResultCell& cell(int line, int column) const {
-    return reached(line) ? cells_[index(line, column)] : emptyCell();
+    return reached(line) && isDataColumn(column) ? cells_[index(line, column)] : emptyCell();
   }
   // Column C: the number of records placed on the line.
   double& lineCount(int line) {
@@ -174,8 +177,11 @@ class TResultTable {
     return lineCounts_[offset(line)];
   }
   double lineCount(int line) const { return reached(line) ? lineCounts_[offset(line)] : 0.0; }
-  // The cells of a line, columns 0 to C, for loops over its columns.
-  TResultCell* lineCells(int line) { return &cell(line, 0); }
+  // The cells of a line's data columns, column 2 first, for loops over them.
+  TResultCell* dataCells(int line) {
+    if (!reached(line)) reach(line);
+    return cells_.data() + offset(line) * dataWidth();
+  }
 
   // Whether the table holds cells only for some grid lines (MakePartialTable).
   bool isPartial() const { return partial_; }
@@ -201,9 +207,12 @@ class TResultTable {
   // The table holds `line` from now on (a partial table grows its window).
   void reach(int line);
   static const TResultCell& emptyCell();
+  TResultCell& spareCell() { return spare_ = TResultCell{}; }
+  bool isDataColumn(int column) const { return column >= 2 && column < columns_; }
+  size_t dataWidth() const { return columns_ > 2 ? static_cast<size_t>(columns_) - 2 : 0; }
   size_t offset(int line) const { return static_cast<size_t>(line - firstHeld_); }
   size_t index(int line, int column) const {
-    return offset(line) * static_cast<size_t>(columns_ + 1) + static_cast<size_t>(column);
+    return offset(line) * dataWidth() + static_cast<size_t>(column - 2);
   }
   // Every line 0 to n held, and reached.
   void holdEveryLine();
@@ -219,6 +228,7 @@ class TResultTable {
   std::vector<TResultCell> cells_;
   std::vector<double> lineCounts_;
   bool partial_ = false;
+  TResultCell spare_;  // what cell() gives for another column
   // Whether a value beyond the exact bounds was added: a maximum or a
   // minimum compared it in long doubles, which may not agree with the exact
   // order, even when the cell is exact again.
