@@ -598,14 +598,25 @@ bool CanMergePartialTable(const TResultTable& into, const TResultTable& partial,
 void MergePartialTable(TResultTable& into, const TResultTable& partial, Method method) {
   const int lastData = into.columnCount() - 1;
   const auto [first, last] = mergedLines(partial);
+  const size_t width = partial.dataWidth();
   for (int line = first; line <= last; ++line) {
     const double records = partial.lineCount(line);
     if (records == 0) continue;  // no record, so no value either
-    into.lineCount(line) += records;
+    const TResultCell* const source = partial.cells_.data() + partial.offset(line) * width;
+    TResultCell* const target = into.dataCells(line);
+    double& count = into.lineCount(line);
+    // A line no record reached yet, the usual one on a fine grid, takes the
+    // partial's cells as they are: a cell without values is as it started.
+    if (count == 0) {
+      std::copy(source, source + width, target);
+      count = records;
+      continue;
+    }
+    count += records;
     for (int column = 2; column <= lastData; ++column) {
-      const TResultCell& b = partial.cell(line, column);
+      const TResultCell& b = source[column - 2];
       if (b.validCount == 0) continue;
-      TResultCell& a = into.cell(line, column);
+      TResultCell& a = target[column - 2];
       if (a.validCount == 0)
         a = b;
       else

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/exact_value.h"
@@ -940,6 +941,46 @@ TEST(PartialTables, HoldOnlyTheLinesTheirRecordsReach) {
   EXPECT_EQ(into.firstReachedLine(), 10);
   EXPECT_EQ(into.lastReachedLine(), 1000);
   expectSameTables(into, reference);
+}
+
+// Files read on threads into partial tables of one run's table, while the
+// run's thread searches that table's grid, then merged in the files' order:
+// the cells of the serial reading. Nothing the threads do writes to the
+// run's table (a ThreadSanitizer build shows it).
+TEST(PartialTables, AreFilledSideBySide) {
+  test::EngineWorld serialWorld, mergedWorld;
+  const auto grid = stamps(at(2022, 1, 1), kMinute, 3000);
+  TResultTable& serial = tableOf(serialWorld, grid, 2);
+  TResultTable& merged = tableOf(mergedWorld, grid, 2);
+  const ValueSettings settings = settingsFor(Method::Mean);
+  std::vector<FileRecords> files(4);
+  for (int line = 1; line <= 3000; ++line) {
+    // Each file covers about a quarter of the grid, its neighbours' edges too.
+    const auto file = static_cast<size_t>(std::min((line - 1) / 750, 3));
+    const std::string record = "t;" + std::to_string(line % 17) + ",5;-" + std::to_string(line);
+    files[file].push_back({line, record});
+    if (file > 0 && line % 750 < 5) files[file - 1].push_back({line, record});
+  }
+  for (const FileRecords& file : files) addFile(serial, file, settings);
+
+  std::vector<TResultTable> partials;
+  for (size_t i = 0; i < files.size(); ++i) partials.push_back(MakePartialTable(merged));
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < files.size(); ++i)
+    readers.emplace_back([&, i] {
+      addFile(partials[i], files[i], settings);
+      for (int k = 0; k < 3000; k += 7) RecordLine(partials[i], at(2022, 1, 1) + k * kMinute, 0, 0);
+    });
+  int found = 0;
+  for (int k = 2999; k > 0; k -= 3)
+    found += FindGridLine(merged, at(2022, 1, 1) + k * kMinute, 0).has_value() ? 1 : 0;
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(found, 1000);
+  for (const TResultTable& partial : partials) {
+    ASSERT_TRUE(CanMergePartialTable(merged, partial, Method::Mean));
+    MergePartialTable(merged, partial, Method::Mean);
+  }
+  expectSameTables(merged, serial);
 }
 
 // A file that gave no record leaves the run's table as it was.
