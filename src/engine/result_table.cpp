@@ -218,8 +218,9 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
   gridLines_ = n;
   partial_ = false;
   gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
+  double* const times = gridTimes.ownedData();
   for (int line = 1; line <= n; ++line) {
-    if (!readStamp(gridLines[static_cast<size_t>(line)], gridTimes[static_cast<size_t>(line)]))
+    if (!readStamp(gridLines[static_cast<size_t>(line)], times[line]))
       throw toolkit::ConversionError(toolkit::Text(result_table_texts::kNotAGridStamp,
                                                    gridLines[static_cast<size_t>(line)], line));
     if (progress && line % 100 == 0) progress(line);

@@ -125,8 +125,8 @@ class GridTimes {
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   double operator[](size_t i) const { return data_[i]; }
-  // Owned times only.
-  double& operator[](size_t i) { return own_[i]; }
+  // The owned times, to be written (none in a view).
+  double* ownedData() { return own_.data(); }
   const double* begin() const { return data_; }
   const double* end() const { return data_ + size_; }
 
