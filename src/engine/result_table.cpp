@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/result_table_texts.h"
 #include "grid/time_grid.h"
@@ -193,8 +195,9 @@ void fillSingleGaps(TResultTable& table) {
 
 void TResultTable::prepare(int gridLines, int columns) {
   gridLines_ = std::max(gridLines, 0);
+  partial_ = false;
   gridTimes.assign(static_cast<size_t>(gridLines_) + 1, 0.0);
-  lineCounts_.assign(static_cast<size_t>(gridLines_) + 1, 0.0);
+  holdEveryLine();
   setColumnCount(columns);
   searchCursor = 1;
 }
@@ -202,7 +205,8 @@ void TResultTable::prepare(int gridLines, int columns) {
 void TResultTable::setColumnCount(int columns) {
   columns_ = std::max(columns, 0);
   const size_t width = static_cast<size_t>(columns_) + 1;
-  cells_.assign((static_cast<size_t>(gridLines_) + 1) * width, TResultCell{});
+  cells_.assign(lineCounts_.size() * dataWidth(), TResultCell{});
+  inexactValues_ = false;
   resultHeadings.assign(width, std::string());
   sourceColumns.assign(width, 0);
   missingCounts.assign(width, 0);
@@ -211,26 +215,74 @@ void TResultTable::setColumnCount(int columns) {
 void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
                                  const std::function<void(int line)>& progress) {
   const int n = gridLines.empty() ? 0 : static_cast<int>(gridLines.size()) - 1;
-  if (n != gridLines_) {
-    gridLines_ = n;
-    lineCounts_.resize(static_cast<size_t>(n) + 1);
-  }
+  gridLines_ = n;
+  partial_ = false;
   gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
+  double* const times = gridTimes.ownedData();
   for (int line = 1; line <= n; ++line) {
-    if (!readStamp(gridLines[static_cast<size_t>(line)], gridTimes[static_cast<size_t>(line)]))
+    if (!readStamp(gridLines[static_cast<size_t>(line)], times[line]))
       throw toolkit::ConversionError(toolkit::Text(result_table_texts::kNotAGridStamp,
                                                    gridLines[static_cast<size_t>(line)], line));
     if (progress && line % 100 == 0) progress(line);
   }
-  cells_.assign((static_cast<size_t>(n) + 1) * (static_cast<size_t>(columns_) + 1), TResultCell{});
-  std::fill(lineCounts_.begin(), lineCounts_.end(), 0.0);
+  holdEveryLine();
+  cells_.assign((static_cast<size_t>(n) + 1) * dataWidth(), TResultCell{});
+  inexactValues_ = false;
   searchCursor = 1;
+}
+
+void TResultTable::holdEveryLine() {
+  lineCounts_.assign(static_cast<size_t>(gridLines_) + 1, 0.0);
+  firstHeld_ = 0;
+  firstReached_ = 0;
+  lastReached_ = gridLines_;
+}
+
+const TResultCell& TResultTable::emptyCell() {
+  static const TResultCell empty;
+  return empty;
+}
+
+void TResultTable::reach(int line) {
+  // A full table holds every line of its grid.
+  if (!isPartial() || line < 0 || line > gridLines_) return;
+  const bool none = firstReached_ > lastReached_;
+  const int first = none ? line : std::min(firstReached_, line);
+  const int last = none ? line : std::max(lastReached_, line);
+  const int heldEnd = firstHeld_ + static_cast<int>(lineCounts_.size());
+  if (lineCounts_.empty() || first < firstHeld_ || last >= heldEnd) holdLines(first, last);
+  firstReached_ = first;
+  lastReached_ = last;
+}
+
+void TResultTable::holdLines(int first, int last) {
+  // Room for as many lines again on the side that grows, so that a file's
+  // records, in time order or not, move the cells a few times only.
+  constexpr int kLeastRoom = 64;
+  const int room = std::max(last - first + 1, kLeastRoom);
+  const int held = static_cast<int>(lineCounts_.size());
+  int newFirst = held == 0 ? first : std::min(firstHeld_, first);
+  int newEnd = held == 0 ? last + 1 : std::max(firstHeld_ + held, last + 1);
+  if (held != 0 && first < firstHeld_) newFirst = std::max(0, first - room);
+  if (held == 0 || last >= firstHeld_ + held) newEnd = std::min(gridLines_ + 1, last + 1 + room);
+  const size_t width = dataWidth();
+  const auto lines = static_cast<size_t>(newEnd - newFirst);
+  std::vector<TResultCell> cells(lines * width);
+  std::vector<double> counts(lines, 0.0);
+  const auto shift = static_cast<size_t>(firstHeld_ - newFirst);
+  std::copy(cells_.begin(), cells_.end(),
+            cells.begin() + static_cast<std::ptrdiff_t>(shift * width));
+  std::copy(lineCounts_.begin(), lineCounts_.end(),
+            counts.begin() + static_cast<std::ptrdiff_t>(shift));
+  cells_ = std::move(cells);
+  lineCounts_ = std::move(counts);
+  firstHeld_ = newFirst;
 }
 
 std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest) {
   const int n = table.gridLineCount();
   if (n < 1) return std::nullopt;
-  const std::vector<double>& t = table.gridTimes;
+  const double* const t = table.gridTimes.data();
   if (time < t[1] || time > t[static_cast<size_t>(n)]) return std::nullopt;
   const bool strict = strictDateTest == grid::kDateTestStrict;
   auto holds = [&](int v) {
@@ -246,11 +298,12 @@ std::optional<int> FindGridLine(TResultTable& table, double time, int strictDate
   if (cursor < n && holds(cursor + 1)) return found(cursor + 1);
   // The grid times increase, so the one line whose interval holds x is the
   // first time at or above x ("(inf ou =)"), or the first above x.
-  const auto begin = t.begin() + 1, end = t.begin() + n + 1;
-  const auto first =
+  const double* const begin = t + 1;
+  const double* const end = t + n + 1;
+  const double* const first =
       strict ? std::upper_bound(begin, end, time) : std::lower_bound(begin, end, time);
   if (first != end) {
-    const int v = static_cast<int>(first - t.begin());
+    const int v = static_cast<int>(first - t);
     if (holds(v)) return found(v);
   }
   table.searchCursor = 1;
@@ -304,6 +357,7 @@ void MeasurementAdder::addExact(TResultCell& cell, const toolkit::DecimalParts& 
 // A value beyond the exact bounds: the cell goes on in long doubles.
 template <Method method>
 void MeasurementAdder::addInexact(TResultCell& cell, double v) {
+  table_.inexactValues_ = true;
   if constexpr (isSumming(method)) {
     cell.leaveExact();
     cell.value += v;
@@ -354,7 +408,9 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
   const size_t fieldCount = fields.size();
   const bool fullReading = adder.fullReadingOnly_;
   const int* const sources = table.sourceColumns.data();
-  TResultCell* const cells = &table.cell(line, 0);
+  // holdFor made the table hold the line.
+  const size_t row = table.offset(line);
+  TResultCell* const cells = table.cells_.data() + row * table.dataWidth();
   for (int column = 2; column <= lastData; ++column) {
     const auto source = static_cast<size_t>(sources[column]) - 1;
     if (source >= fieldCount) continue;
@@ -365,12 +421,12 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
     const std::uint64_t word = toolkit::ShortFieldWord(field);
     if (!fullReading && toolkit::ReadShortDecimalScaled(word, field.size(), scaled)) {
       if (!adder.isShortMissingText(word, field.size()))
-        adder.addShort<method>(cells[column], column, scaled);
+        adder.addShort<method>(cells[column - 2], column, scaled);
       continue;
     }
-    adder.addOtherField<method>(cells[column], field, problems);
+    adder.addOtherField<method>(cells[column - 2], field, problems);
   }
-  table.lineCount(line) += 1;
+  table.lineCounts_[row] += 1;
 }
 
 MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& settings)
@@ -414,24 +470,25 @@ MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& set
 }
 
 // The held values of a column join its cell's sum, exactly.
-void MeasurementAdder::addHeld(int column) {
+void MeasurementAdder::addHeld(TResultCell& cell, int column) {
   const auto c = static_cast<size_t>(column);
   const size_t count = heldCounts_[c];
   if (count == 0) return;
   const std::int64_t* const values = &held_[c * kHeldPerColumn];
   std::int64_t sum = 0;
   for (size_t i = 0; i < count; ++i) sum += values[i];
-  addToSum(table_.cell(heldLine_, column), sum, toolkit::kShortDecimalScale);
+  addToSum(cell, sum, toolkit::kShortDecimalScale);
   heldCounts_[c] = 0;
 }
 
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
-  // The data columns: 2 to C - 1.
+  // The data columns: 2 to C - 1; holdFor made the table hold the line.
   const auto columns = static_cast<int>(heldCounts_.size()) - 1;
+  TResultCell* const cells = table_.cells_.data() + table_.offset(heldLine_) * table_.dataWidth();
   for (int column = 2; column < columns; ++column) {
-    addHeld(column);
-    TResultCell& cell = table_.cell(heldLine_, column);
+    TResultCell& cell = cells[column - 2];
+    addHeld(cell, column);
     if (cell.exact && cell.validCount > 0) cell.value = NearestDouble(cell.exactValue());
   }
   heldLine_ = 0;
@@ -443,54 +500,134 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 }
 
 TResultTable MakePartialTable(const TResultTable& full) {
-  TResultTable partial = full;
-  partial.setColumnCount(full.columnCount());
+  TResultTable partial;
+  partial.gridLines_ = full.gridLines_;
+  partial.columns_ = full.columns_;
   partial.resultHeadings = full.resultHeadings;
   partial.sourceColumns = full.sourceColumns;
-  for (int line = 0; line <= partial.gridLineCount(); ++line) partial.lineCount(line) = 0;
-  partial.searchCursor = 1;
+  partial.missingCounts = full.missingCounts;
+  partial.gridTimes.view(full.gridTimes);
+  partial.partial_ = true;
   return partial;
 }
 
+namespace {
+
+// Whether adding, one by one, the values whose exact sum a partial cell
+// holds to the exact sum of `into` keeps every sum on the way exact. Each
+// value has fewer than 18 significant digits (ExactValue's bounds) and at
+// most the partial's scale, so below 10^(18 + scale) in units of 10^-scale
+// at the larger of the two scales: the bound must fit, whatever the order.
+bool sumsStayExact(const TResultCell& into, const TResultCell& partial) {
+  const int scale = std::max<int>(into.scale, partial.scale);
+  UInt128 bound = 1;
+  for (int i = 0; i < toolkit::kMostExactDigits + scale; ++i) bound *= 10;
+  Int128 start = 0;
+  const auto raised = [&] {
+    Int128 n = into.numerator;
+    for (int i = into.scale; i < scale; ++i)
+      if (__builtin_mul_overflow(n, 10, &n)) return false;
+    start = n;
+    return true;
+  };
+  if (!raised()) return false;
+  const UInt128 size = start < 0 ? static_cast<UInt128>(0) - static_cast<UInt128>(start)
+                                 : static_cast<UInt128>(start);
+  UInt128 total = 0;
+  constexpr UInt128 kMost = (static_cast<UInt128>(1) << 127) - 1;
+  return !__builtin_mul_overflow(bound, static_cast<UInt128>(partial.validCount), &total) &&
+         !__builtin_add_overflow(total, size, &total) && total <= kMost;
+}
+
+// One cell of a partial merged into the run's, both holding values.
+bool cellsMerge(const TResultCell& into, const TResultCell& partial, Method method,
+                bool partialInexact) {
+  if (method == Method::Last) return true;
+  if (!into.exact || !partial.exact) return false;
+  if (isSumming(method)) return sumsStayExact(into, partial);
+  // A value the partial compared in long doubles may order otherwise here.
+  return !partialInexact;
+}
+
+// `into` after the records whose values gave `partial`, both holding values.
+void mergeCell(TResultCell& into, const TResultCell& partial, Method method) {
+  const int count = into.validCount + partial.validCount;
+  if (method == Method::Last) {
+    // A value beyond the exact bounds leaves the exact parts as they were:
+    // the run's, when the partial received no exact value (its scale 0).
+    if (partial.scale == 0) {
+      into.value = partial.value;
+      into.exact = false;
+    } else {
+      into = partial;
+    }
+  } else if (isSumming(method)) {
+    ExactValue sum = into.exactValue();
+    AddExact(sum, partial.numerator, partial.scale);
+    into.setExact(sum);
+  } else if (method == Method::Max || method == Method::Min) {
+    // On a tie the earlier value stays, as written.
+    const int order = CompareExact(partial.exactValue(), into.exactValue());
+    if (method == Method::Max ? order > 0 : order < 0) into = partial;
+  }
+  into.validCount = count;
+  into.missing = false;
+}
+
+// The partial's lines within the grid, first to last.
+std::pair<int, int> mergedLines(const TResultTable& partial) {
+  return {std::max(partial.firstReachedLine(), 1),
+          std::min(partial.lastReachedLine(), partial.gridLineCount())};
+}
+
+}  // namespace
+
 bool CanMergePartialTable(const TResultTable& into, const TResultTable& partial, Method method) {
+  if (into.gridLineCount() != partial.gridLineCount() ||
+      into.columnCount() != partial.columnCount())
+    return false;
   const int lastData = into.columnCount() - 1;
-  for (int line = 1; line <= partial.gridLineCount(); ++line)
+  const auto [first, last] = mergedLines(partial);
+  for (int line = first; line <= last; ++line)
     for (int column = 2; column <= lastData; ++column) {
-      const TResultCell& a = into.cell(line, column);
       const TResultCell& b = partial.cell(line, column);
-      if (a.validCount == 0 || b.validCount == 0 || method == Method::Last) continue;
-      if (!a.exact || !b.exact) return false;
-      if (isSumming(method)) {
-        ExactValue sum = a.exactValue();
-        if (!AddExact(sum, b.numerator, b.scale)) return false;
-      }
+      if (b.validCount == 0) continue;
+      const TResultCell& a = into.cell(line, column);
+      if (a.validCount != 0 && !cellsMerge(a, b, method, partial.inexactValues_)) return false;
     }
   return true;
 }
 
 void MergePartialTable(TResultTable& into, const TResultTable& partial, Method method) {
   const int lastData = into.columnCount() - 1;
-  for (int line = 1; line <= partial.gridLineCount(); ++line) {
-    into.lineCount(line) += partial.lineCount(line);
+  const auto [first, last] = mergedLines(partial);
+  const size_t width = partial.dataWidth();
+  for (int line = first; line <= last; ++line) {
+    const double records = partial.lineCount(line);
+    if (records == 0) continue;  // no record, so no value either
+    const TResultCell* const source = partial.cells_.data() + partial.offset(line) * width;
+    TResultCell* const target = into.dataCells(line);
+    double& count = into.lineCount(line);
+    // A line no record reached yet, the usual one on a fine grid, takes the
+    // partial's cells as they are: a cell without values is as it started.
+    if (count == 0) {
+      std::copy(source, source + width, target);
+      count = records;
+      continue;
+    }
+    count += records;
     for (int column = 2; column <= lastData; ++column) {
-      TResultCell& a = into.cell(line, column);
-      const TResultCell& b = partial.cell(line, column);
+      const TResultCell& b = source[column - 2];
       if (b.validCount == 0) continue;
-      const int count = a.validCount + b.validCount;
-      if (a.validCount == 0 || method == Method::Last) {
+      TResultCell& a = target[column - 2];
+      if (a.validCount == 0)
         a = b;
-      } else if (isSumming(method)) {
-        ExactValue sum = a.exactValue();
-        AddExact(sum, b.numerator, b.scale);
-        a.setExact(sum);
-      } else if (method == Method::Max || method == Method::Min) {
-        const int order = CompareExact(b.exactValue(), a.exactValue());
-        if (method == Method::Max ? order > 0 : order < 0) a = b;
-      }
-      a.validCount = count;
-      a.missing = false;
+      else
+        mergeCell(a, b, method);
     }
   }
+  into.inexactValues_ = into.inexactValues_ || partial.inexactValues_;
+  into.searchCursor = partial.searchCursor;
 }
 
 void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {
@@ -498,8 +635,9 @@ void FinishAggregation(TResultTable& table, Method method, const std::function<b
   const int lastData = table.columnCount() - 1;
   for (int k = 1; k <= n; ++k) {
     if (table.lineCount(k) != 0) {
+      TResultCell* const cells = table.dataCells(k);
       for (int column = 2; column <= lastData; ++column) {
-        TResultCell& cell = table.cell(k, column);
+        TResultCell& cell = cells[column - 2];
         if (cell.missing) continue;
         if (method == Method::Mean || method == Method::MeanFillSingle) {
           if (cell.exact) {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "description/data_description.h"
@@ -72,6 +73,73 @@ struct ValueSettings {
   char decimalSeparator = '.';  // the computer's
 };
 
+// The times of a table's grid lines, n + 1 of them (index 0 holds 0): a
+// contiguous array of doubles the table owns, or, in a partial table, a view
+// of those of the table it was made from (read by several threads, never
+// copied). A copy of a view is a view of the same times.
+class GridTimes {
+ public:
+  GridTimes() = default;
+  GridTimes(const GridTimes& other) { *this = other; }
+  GridTimes(GridTimes&& other) noexcept { *this = std::move(other); }
+  GridTimes& operator=(const GridTimes& other) {
+    if (this == &other) return *this;
+    if (other.isView()) {
+      view(other);
+    } else {
+      own_ = other.own_;
+      follow();
+    }
+    return *this;
+  }
+  GridTimes& operator=(GridTimes&& other) noexcept {
+    if (this == &other) return *this;
+    const bool otherView = other.isView();
+    own_ = std::move(other.own_);
+    data_ = otherView ? other.data_ : own_.data();
+    size_ = otherView ? other.size_ : own_.size();
+    other.own_.clear();
+    other.follow();
+    return *this;
+  }
+  // Owned times from now on.
+  GridTimes& operator=(std::vector<double> times) {
+    own_ = std::move(times);
+    follow();
+    return *this;
+  }
+  void assign(size_t count, double value) {
+    own_.assign(count, value);
+    follow();
+  }
+  // The times of `other`, not copied: they must outlive this view.
+  void view(const GridTimes& other) {
+    own_.clear();
+    own_.shrink_to_fit();
+    data_ = other.data_;
+    size_ = other.size_;
+  }
+  bool isView() const { return data_ != own_.data(); }
+
+  const double* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  double operator[](size_t i) const { return data_[i]; }
+  // The owned times, to be written (none in a view).
+  double* ownedData() { return own_.data(); }
+  const double* begin() const { return data_; }
+  const double* end() const { return data_ + size_; }
+
+ private:
+  void follow() {
+    data_ = own_.data();
+    size_ = own_.size();
+  }
+  std::vector<double> own_;
+  const double* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 class TResultTable {
  public:
   // An empty table of n grid lines and C result columns; gridTimes all 0.
@@ -91,26 +159,80 @@ class TResultTable {
   int gridLineCount() const { return gridLines_; }
   int columnCount() const { return columns_; }  // C
 
-  TResultCell& cell(int line, int column) { return cells_[index(line, column)]; }
-  const TResultCell& cell(int line, int column) const { return cells_[index(line, column)]; }
+  // The table holds the cells of the data columns (2 to C - 1) only: the
+  // others read as cells without values, and what is written to them is
+  // not kept. A line a partial table holds no cell for reads as a line
+  // without records; writing to it first makes the table hold it.
+  TResultCell& cell(int line, int column) {
+    if (!reached(line)) reach(line);
+    if (!isDataColumn(column)) return spareCell();
+    return cells_[index(line, column)];
+  }
+  const TResultCell& cell(int line, int column) const {
+    return reached(line) && isDataColumn(column) ? cells_[index(line, column)] : emptyCell();
+  }
   // Column C: the number of records placed on the line.
-  double& lineCount(int line) { return lineCounts_[line]; }
-  double lineCount(int line) const { return lineCounts_[line]; }
+  double& lineCount(int line) {
+    if (!reached(line)) reach(line);
+    return lineCounts_[offset(line)];
+  }
+  double lineCount(int line) const { return reached(line) ? lineCounts_[offset(line)] : 0.0; }
+  // The cells of a line's data columns, column 2 first, for loops over them.
+  TResultCell* dataCells(int line) {
+    if (!reached(line)) reach(line);
+    return cells_.data() + offset(line) * dataWidth();
+  }
 
-  std::vector<double> gridTimes;            // index 0 holds 0
+  // Whether the table holds cells only for some grid lines (MakePartialTable).
+  bool isPartial() const { return partial_; }
+  // The grid lines from the first to the last a record reached (a full
+  // table: 0 to n); first > last when none did.
+  int firstReachedLine() const { return firstReached_; }
+  int lastReachedLine() const { return lastReached_; }
+
+  GridTimes gridTimes;                      // a partial table's: a view of the full table's
   std::vector<std::string> resultHeadings;  // 1 to C (index 0 unused)
   std::vector<int> sourceColumns;           // 1 to C (index 0 unused); 0 for column C
   std::vector<int> missingCounts;           // 1 to C (index 0 unused)
   int searchCursor = 1;
 
  private:
+  friend class MeasurementAdder;
+  friend TResultTable MakePartialTable(const TResultTable& full);
+  friend bool CanMergePartialTable(const TResultTable& into, const TResultTable& partial,
+                                   Method method);
+  friend void MergePartialTable(TResultTable& into, const TResultTable& partial, Method method);
+
+  bool reached(int line) const { return line >= firstReached_ && line <= lastReached_; }
+  // The table holds `line` from now on (a partial table grows its window).
+  void reach(int line);
+  static const TResultCell& emptyCell();
+  TResultCell& spareCell() { return spare_ = TResultCell{}; }
+  bool isDataColumn(int column) const { return column >= 2 && column < columns_; }
+  size_t dataWidth() const { return columns_ > 2 ? static_cast<size_t>(columns_) - 2 : 0; }
+  size_t offset(int line) const { return static_cast<size_t>(line - firstHeld_); }
   size_t index(int line, int column) const {
-    return static_cast<size_t>(line) * static_cast<size_t>(columns_ + 1) +
-           static_cast<size_t>(column);
+    return offset(line) * dataWidth() + static_cast<size_t>(column - 2);
   }
+  // Every line 0 to n held, and reached.
+  void holdEveryLine();
+  // The window of a partial table grown to hold lines first to last.
+  void holdLines(int first, int last);
+
   int gridLines_ = 0, columns_ = 0;
+  // The cells and line counts of lines firstHeld_ onwards (a full table:
+  // 0 onwards, all of them); a partial table's window of lines reached lies
+  // within them, with room to grow on both sides.
+  int firstHeld_ = 0;
+  int firstReached_ = 0, lastReached_ = -1;
   std::vector<TResultCell> cells_;
   std::vector<double> lineCounts_;
+  bool partial_ = false;
+  TResultCell spare_;  // what cell() gives for another column
+  // Whether a value beyond the exact bounds was added: a maximum or a
+  // minimum compared it in long doubles, which may not agree with the exact
+  // order, even when the cell is exact again.
+  bool inexactValues_ = false;
 };
 
 // The grid line v of a time x (days since 30/12/1899), or none: x outside
@@ -240,6 +362,7 @@ class MeasurementAdder {
   void holdFor(int line) {
     if (line != heldLine_) {
       flush();
+      if (!table_.reached(line)) table_.reach(line);
       heldLine_ = line;
     }
   }
@@ -257,7 +380,7 @@ class MeasurementAdder {
     flush();
     heldLine_ = line;
   }
-  void addHeld(int column);
+  void addHeld(TResultCell& cell, int column);
 
   TResultTable& table_;
   const ValueSettings& settings_;

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/exact_value.h"
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(FindGridLine, Placement, ::testing::ValuesIn(kPlacement
                          test::RowName());
 
 // The search as written: from the cursor to n, then from 1 to n.
-std::optional<int> searchedLine(const std::vector<double>& t, int cursor, double x, bool strict) {
+std::optional<int> searchedLine(const GridTimes& t, int cursor, double x, bool strict) {
   const int n = static_cast<int>(t.size()) - 1;
   if (x < t[1] || x > t[static_cast<size_t>(n)]) return std::nullopt;
   auto holds = [&](int v) {
@@ -706,6 +708,313 @@ TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
   EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 3);
   EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 2).value), 6);  // still the sum
   EXPECT_TRUE(table.cell(3, 2).missing);                             // no filling
+}
+
+// --- Partial tables and their merging ------------------------------------------------
+
+// One record of a "file": the grid line it goes to and its text "t;a;b".
+struct LineRecord {
+  int line;
+  std::string record;
+};
+using FileRecords = std::vector<LineRecord>;
+
+FileRecords repeated(int line, const std::string& record, int count) {
+  return FileRecords(static_cast<size_t>(count), LineRecord{line, record});
+}
+
+FileRecords joined(std::initializer_list<FileRecords> parts) {
+  FileRecords all;
+  for (const FileRecords& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// A file's records added as its reading adds them: through one adder.
+void addFile(TResultTable& table, const FileRecords& file, const ValueSettings& settings) {
+  MeasurementAdder adder(table, settings);
+  MeasurementProblems problems;
+  std::vector<std::string_view> fields;
+  for (const LineRecord& r : file) {
+    toolkit::SplitItems(r.record, ';', fields);
+    adder.add(r.line, fields, problems);
+  }
+}
+
+// Every field of every data cell, and every line count.
+void expectSameTables(const TResultTable& actual, const TResultTable& expected) {
+  ASSERT_EQ(actual.gridLineCount(), expected.gridLineCount());
+  ASSERT_EQ(actual.columnCount(), expected.columnCount());
+  for (int line = 1; line <= expected.gridLineCount(); ++line) {
+    EXPECT_EQ(actual.lineCount(line), expected.lineCount(line)) << "line " << line;
+    for (int column = 2; column < expected.columnCount(); ++column) {
+      SCOPED_TRACE(::testing::Message() << "line " << line << " column " << column);
+      const TResultCell& a = actual.cell(line, column);
+      const TResultCell& e = expected.cell(line, column);
+      EXPECT_EQ(a.value, e.value);
+      EXPECT_EQ(a.validCount, e.validCount);
+      EXPECT_EQ(a.missing, e.missing);
+      EXPECT_EQ(a.exact, e.exact);
+      EXPECT_EQ(a.scale, e.scale);
+      EXPECT_EQ(a.denominator, e.denominator);
+      EXPECT_TRUE(a.numerator == e.numerator);
+    }
+  }
+}
+
+struct MergeCase {
+  const char* name;
+  Method method;
+  std::vector<FileRecords> files;  // in the file table's order
+  bool lastMerges = true;          // CanMergePartialTable for the last file
+};
+
+const std::string kLong = "12345678901234567890";  // beyond the exact bounds
+
+const MergeCase kMergeCases[] = {
+    {"mean_of_values_of_every_scale_over_three_files",
+     Method::Mean,
+     {{{2, "t;1,5;2"}, {2, "t;1.50;-3"}, {3, "t;0,1;NA"}},
+      {{2, "t;2.25;-0.125"}, {3, "t;123456.7891;abc"}, {4, "t;-7;"}, {2, "t;-1;-99999"}},
+      {{2, "t;-99999;1E-3"}, {2, "t;0.0000000005;-0,5"}, {3, "t;2,5E-3;4"}, {3, "t;<0.5;NA"}}}},
+    {"mean_of_more_records_than_a_column_holds_back",
+     Method::Mean,
+     {joined({repeated(2, "t;0,1;-0,3", 200), repeated(3, "t;7;NA", 3)}),
+      joined({repeated(3, "t;0,2;1", 300), repeated(2, "t;1.25;2", 130)}),
+      repeated(3, "t;-0,05;123456789,5", 129)}},
+    {"running_sum_spread_over_files",
+     Method::Cumul,
+     {{{1, "t;1;2"}, {2, "t;0.5;NA"}},
+      {{2, "t;0,25;1"}, {3, "t;NA;NA"}},
+      {{4, "t;3;1.125"}, {4, "t;-0,001;2"}, {5, "t;1;1"}}}},
+    {"mean_filling_single_gaps_spread_over_files",
+     Method::MeanFillSingle,
+     {{{1, "t;2;4"}, {2, "t;1;NA"}},
+      {{2, "t;3;5"}, {4, "t;6;7"}},
+      {{4, "t;NA;1"}, {6, "t;1,5;1"}}}},
+    {"last_value_of_the_later_file",
+     Method::Last,
+     {{{2, "t;1,5;2"}, {3, "t;4;4"}}, {{2, "t;NA;3.25"}}, {{2, "t;-0,75;NA"}, {3, "t;abc;1.50"}}}},
+    {"last_value_beyond_the_exact_bounds_keeps_the_exact_parts",
+     Method::Last,
+     {{{2, "t;2,5;" + kLong}}, {{2, "t;" + kLong + ";1"}}}},
+    {"last_value_exact_after_one_beyond_the_bounds",
+     Method::Last,
+     {{{2, "t;1;1"}}, {{2, "t;" + kLong + ";" + kLong}, {2, "t;4;NA"}}}},
+    {"last_value_beyond_the_bounds_on_both_sides",
+     Method::Last,
+     {{{2, "t;" + kLong + ";1"}}, {{2, "t;98765432109876543210;" + kLong}}}},
+    {"maximum_keeps_the_earlier_of_equal_values",
+     Method::Max,
+     {{{2, "t;1,5;-2"}, {3, "t;1.5;7"}},
+      {{2, "t;1.500000000;-2.0000000000"}, {3, "t;1.5000000000;7,0"}},
+      {{2, "t;1.50000000001;-3"}, {3, "t;NA;-1"}, {4, "t;-4;"}}}},
+    {"minimum_keeps_the_earlier_of_equal_values",
+     Method::Min,
+     {{{2, "t;-1,5;2"}, {3, "t;0;0"}},
+      {{2, "t;-1.500000000;2.0000000000"}, {3, "t;-0;0.00000000000000001"}},
+      {{2, "t;-1.50000000001;3"}, {4, "t;-4;"}}}},
+    {"a_value_beyond_the_bounds_where_the_run_has_none_merges",
+     Method::Mean,
+     {{{2, "t;1;NA"}}, {{3, "t;" + kLong + ";5"}, {2, "t;NA;" + kLong}}}},
+    {"eighteen_decimals_merge_while_no_sum_can_overflow",
+     Method::Cumul,
+     {{{2, "t;0.000000000000000001;1"}}, {{2, "t;5;1"}, {2, "t;-999999999999999999;1"}}}},
+    {"a_sum_beyond_the_bounds_cannot_merge",
+     Method::Mean,
+     {{{2, "t;1;1"}}, {{2, "t;" + kLong + ";NA"}}},
+     false},
+    {"a_sum_the_run_holds_beyond_the_bounds_cannot_merge",
+     Method::Mean,
+     {{{2, "t;" + kLong + ";1"}}, {{2, "t;1;NA"}}},
+     false},
+    {"a_sum_beyond_128_bits_cannot_merge",
+     Method::Cumul,
+     {{{2, "t;0.000000000000000001;1"}}, repeated(2, "t;999999999999999999;1", 200)},
+     false},
+    {"a_maximum_beyond_the_bounds_cannot_merge",
+     Method::Max,
+     {{{2, "t;5;1"}}, {{2, "t;" + kLong + ";0"}}},
+     false},
+    {"a_maximum_compared_in_long_doubles_cannot_merge",
+     Method::Max,
+     {{{2, "t;5;1"}}, {{2, "t;1.2345678901234567890;0"}, {2, "t;3;0"}}},
+     false},
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PartialMerge : public ::testing::TestWithParam<MergeCase> {};
+
+// Each file read into its own partial table, then the partials merged in
+// order, gives the cells of one table given every file's records, before
+// the aggregation end and after it (running sums, gap filling).
+TEST_P(PartialMerge, GivesTheCellsOfTheSerialAdding) {
+  const MergeCase& c = GetParam();
+  const ValueSettings settings = settingsFor(c.method);
+  const auto grid = stamps(kTen, 10 * kMinute, 6);
+  test::EngineWorld serialWorld, mergedWorld;
+  TResultTable& serial = tableOf(serialWorld, grid, 2);
+  TResultTable& merged = tableOf(mergedWorld, grid, 2);
+  std::vector<TResultTable> partials;
+  for (const FileRecords& file : c.files) {
+    addFile(serial, file, settings);
+    partials.push_back(MakePartialTable(merged));
+    addFile(partials.back(), file, settings);
+  }
+  for (size_t i = 0; i < partials.size(); ++i) {
+    const bool last = i + 1 == partials.size();
+    const bool merges = CanMergePartialTable(merged, partials[i], c.method);
+    ASSERT_EQ(merges, last ? c.lastMerges : true) << "file " << i + 1;
+    if (!merges) return;
+    MergePartialTable(merged, partials[i], c.method);
+  }
+  {
+    SCOPED_TRACE("read");
+    expectSameTables(merged, serial);
+  }
+  FinishAggregation(serial, c.method, {});
+  FinishAggregation(merged, c.method, {});
+  SCOPED_TRACE("aggregated");
+  expectSameTables(merged, serial);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartialTables, PartialMerge, ::testing::ValuesIn(kMergeCases),
+                         test::RowName());
+
+// A partial table shares the grid times, finds the lines as the full table
+// does, holds cells only from the first to the last line its records
+// reached, growing backward and forward, and reads every other line as a
+// line without records.
+TEST(PartialTables, HoldOnlyTheLinesTheirRecordsReach) {
+  test::EngineWorld world;
+  const auto grid = stamps(at(2022, 1, 1), kMinute, 1000);
+  TResultTable& full = tableOf(world, grid, 2);
+  TResultTable partial = MakePartialTable(full);
+  EXPECT_TRUE(partial.isPartial());
+  EXPECT_TRUE(partial.gridTimes.isView());
+  EXPECT_EQ(partial.gridTimes.data(), full.gridTimes.data());
+  EXPECT_EQ(partial.gridTimes.size(), full.gridTimes.size());
+  EXPECT_EQ(partial.gridLineCount(), 1000);
+  EXPECT_EQ(partial.sourceColumns, full.sourceColumns);
+  EXPECT_GT(partial.firstReachedLine(), partial.lastReachedLine());
+
+  // The lines of times before, on and between stamps, cursor moving both ways.
+  for (int strict = 0; strict <= 1; ++strict)
+    for (int step : {1, -7, 3, 250, -400, 1}) {
+      for (int i = 0, k = step > 0 ? 0 : 2000; i < 30; ++i, k += step) {
+        const double x = at(2022, 1, 1) - kMinute + k * kMinute / 2;
+        ASSERT_EQ(RecordLine(partial, x, strict, grid::kUnitTime),
+                  RecordLine(full, x, strict, grid::kUnitTime))
+            << "x " << x;
+        EXPECT_EQ(partial.searchCursor, full.searchCursor);
+      }
+    }
+
+  TResultTable reference = MakePartialTable(full);
+  reference.prepare(1000, 4);  // a full table again
+  reference.loadGridTimes(grid);
+  reference.sourceColumns = full.sourceColumns;
+  const ValueSettings settings = settingsFor(Method::Mean);
+  const FileRecords records = {{500, "t;1;2"}, {501, "t;3;NA"}, {10, "t;-1;1,5"},
+                               {990, "t;2;2"}, {499, "t;4;4"},  {1000, "t;NA;7"}};
+  struct Reach {
+    int first, last;
+  };
+  const Reach reached[] = {{500, 500}, {500, 501}, {10, 501}, {10, 990}, {10, 990}, {10, 1000}};
+  for (size_t i = 0; i < records.size(); ++i) {
+    addFile(partial, {records[i]}, settings);
+    addFile(reference, {records[i]}, settings);
+    EXPECT_EQ(partial.firstReachedLine(), reached[i].first) << "record " << i + 1;
+    EXPECT_EQ(partial.lastReachedLine(), reached[i].last) << "record " << i + 1;
+  }
+  expectSameTables(partial, reference);
+  EXPECT_TRUE(partial.cell(9, 2).missing);
+  EXPECT_EQ(partial.lineCount(9), 0.0);
+  EXPECT_TRUE(partial.cell(700, 3).missing);
+
+  // Merged into an empty partial table, it reaches no other line.
+  TResultTable into = MakePartialTable(full);
+  ASSERT_TRUE(CanMergePartialTable(into, partial, Method::Mean));
+  MergePartialTable(into, partial, Method::Mean);
+  EXPECT_EQ(into.firstReachedLine(), 10);
+  EXPECT_EQ(into.lastReachedLine(), 1000);
+  expectSameTables(into, reference);
+}
+
+// Files read on threads into partial tables of one run's table, while the
+// run's thread searches that table's grid, then merged in the files' order:
+// the cells of the serial reading. Nothing the threads do writes to the
+// run's table (a ThreadSanitizer build shows it).
+TEST(PartialTables, AreFilledSideBySide) {
+  test::EngineWorld serialWorld, mergedWorld;
+  const auto grid = stamps(at(2022, 1, 1), kMinute, 3000);
+  TResultTable& serial = tableOf(serialWorld, grid, 2);
+  TResultTable& merged = tableOf(mergedWorld, grid, 2);
+  const ValueSettings settings = settingsFor(Method::Mean);
+  std::vector<FileRecords> files(4);
+  for (int line = 1; line <= 3000; ++line) {
+    // Each file covers about a quarter of the grid, its neighbours' edges too.
+    const auto file = static_cast<size_t>(std::min((line - 1) / 750, 3));
+    const std::string record = "t;" + std::to_string(line % 17) + ",5;-" + std::to_string(line);
+    files[file].push_back({line, record});
+    if (file > 0 && line % 750 < 5) files[file - 1].push_back({line, record});
+  }
+  for (const FileRecords& file : files) addFile(serial, file, settings);
+
+  std::vector<TResultTable> partials;
+  for (size_t i = 0; i < files.size(); ++i) partials.push_back(MakePartialTable(merged));
+  std::vector<std::thread> readers;
+  for (size_t i = 0; i < files.size(); ++i)
+    readers.emplace_back([&, i] {
+      addFile(partials[i], files[i], settings);
+      for (int k = 0; k < 3000; k += 7) RecordLine(partials[i], at(2022, 1, 1) + k * kMinute, 0, 0);
+    });
+  int found = 0;
+  for (int k = 2999; k > 0; k -= 3)
+    found += FindGridLine(merged, at(2022, 1, 1) + k * kMinute, 0).has_value() ? 1 : 0;
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(found, 1000);
+  for (const TResultTable& partial : partials) {
+    ASSERT_TRUE(CanMergePartialTable(merged, partial, Method::Mean));
+    MergePartialTable(merged, partial, Method::Mean);
+  }
+  expectSameTables(merged, serial);
+}
+
+// A file that gave no record leaves the run's table as it was.
+TEST(PartialTables, APartialWithoutRecordsChangesNothing) {
+  test::EngineWorld world;
+  TResultTable& full = tableOf(world, stamps(kTen, 10 * kMinute, 4), 2);
+  const ValueSettings settings = settingsFor(Method::Mean);
+  addFile(full, {{2, "t;1;" + kLong}, {3, "t;2;2"}}, settings);
+  const TResultTable before = full;
+  const TResultTable partial = MakePartialTable(full);
+  for (Method method : {Method::Mean, Method::Last, Method::Max, Method::Cumul}) {
+    EXPECT_TRUE(CanMergePartialTable(full, partial, method));
+    MergePartialTable(full, partial, method);
+  }
+  expectSameTables(full, before);
+}
+
+// The first file's reading sets the columns up on its own table: a partial
+// one stays partial, over the same grid times.
+TEST(PartialTables, KeepSharingTheGridTimesWhenTheirColumnsAreSetUp) {
+  test::EngineWorld world;
+  const auto grid = stamps(kTen, 10 * kMinute, 4);
+  TResultTable& full = tableOf(world, grid, 0);
+  full.setColumnCount(0);
+  TResultTable partial = MakePartialTable(full);
+  partial.setColumnCount(4);
+  partial.sourceColumns = {0, 1, 2, 3, 0};
+  addFile(partial, {{3, "t;1;2"}, {4, "t;5;6"}}, settingsFor(Method::Mean));
+  EXPECT_TRUE(partial.isPartial());
+  EXPECT_EQ(partial.gridTimes.data(), full.gridTimes.data());
+  EXPECT_EQ(partial.cell(3, 3).value, 2);
+  EXPECT_EQ(partial.lineCount(4), 1.0);
+  EXPECT_EQ(partial.firstReachedLine(), 3);
+  EXPECT_EQ(partial.lastReachedLine(), 4);
 }
 
 }  // namespace
