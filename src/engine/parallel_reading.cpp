@@ -113,9 +113,18 @@ struct FileOutcome {
 
 platform::Ports WorkerPorts(const platform::Ports& ports, platform::QuestionBox& questions,
                             const platform::Clock& clock, platform::EventPump& pump) {
-  return platform::Ports{questions,    clock,         pump,           ports.folders,
-                         ports.clipboard, ports.spreadsheets, ports.launcher, ports.dialogs,
-                         ports.sound,  ports.shutdown, ports.colours,  ports.screen,
+  return platform::Ports{questions,
+                         clock,
+                         pump,
+                         ports.folders,
+                         ports.clipboard,
+                         ports.spreadsheets,
+                         ports.launcher,
+                         ports.dialogs,
+                         ports.sound,
+                         ports.shutdown,
+                         ports.colours,
+                         ports.screen,
                          ports.decimalSeparator};
 }
 
@@ -400,9 +409,9 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     apply(row, *outcome, session);
     context_.ports.pump.pump();
     if (context_.input.stopRequested) return ReadOutcome::Stopped;
-    counts = Counts{row, std::vector<std::string>(outcome->logLines.begin() +
-                                                      static_cast<long>(outcome->countsFrom),
-                                                  outcome->logLines.end())};
+    counts = Counts{row, std::vector<std::string>(
+                             outcome->logLines.begin() + static_cast<long>(outcome->countsFrom),
+                             outcome->logLines.end())};
   }
   logCounts(counts);
   return ReadOutcome::GoOn;

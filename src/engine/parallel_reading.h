@@ -35,7 +35,6 @@ bool FilesReadApart(const EngineContext& context);
 // of them the first processed row: the result columns are set up), with
 // `workers` workers. Abandon and Stopped as ReadDataFile gives them.
 ReadOutcome ReadRowsSideBySide(EngineContext& context, const std::vector<int>& rows,
-                               const ValueSettings& settings, ReadingSession& session,
-                               int workers);
+                               const ValueSettings& settings, ReadingSession& session, int workers);
 
 }  // namespace varek::engine
