@@ -143,9 +143,12 @@ class Worker {
                  dateParser_,  controls_, WorkerPorts(run.ports, questions_, clock, pump_),
                  inputHooks_,  hooks_} {}
 
-  // Never throws: a failure is in the outcome.
-  FileOutcome read(int row, TResultTable partial, const ValueSettings& settings) {
+  // Never throws: a failure is in the outcome. `storage`, a buffer the run
+  // is done with, holds the file's bytes and lines without new memory.
+  FileOutcome read(int row, TResultTable partial, toolkit::TextLines storage,
+                   const ValueSettings& settings) {
     try {
+      input_.preReadBuffer = std::move(storage);
       begin(std::move(partial));
       const ReadOutcome end = ReadDataFile(context_, row, false, settings, session_);
       return gather(row, end);
@@ -267,20 +270,29 @@ class SideBySideReading {
   std::vector<Slot> slots_;
   size_t dispatched_ = 0, taken_ = 0;  // under mutex_
   bool closing_ = false;               // under mutex_
+  // The buffers of files applied before the last, for the workers' next
+  // files: under mutex_.
+  std::vector<toolkit::TextLines> spareBuffers_;
 };
 
 void SideBySideReading::work(Worker& worker) {
   while (true) {
     size_t index = 0;
     TResultTable partial;
+    toolkit::TextLines storage;
     {
       std::unique_lock lock(mutex_);
       workToDo_.wait(lock, [&] { return closing_ || taken_ < dispatched_; });
       if (closing_) return;
       index = taken_++;
       partial = std::move(slots_[index].partial);
+      if (!spareBuffers_.empty()) {
+        storage = std::move(spareBuffers_.back());
+        spareBuffers_.pop_back();
+      }
     }
-    FileOutcome outcome = worker.read(slots_[index].row, std::move(partial), settings_);
+    FileOutcome outcome =
+        worker.read(slots_[index].row, std::move(partial), std::move(storage), settings_);
     {
       std::lock_guard lock(mutex_);
       slots_[index].outcome = std::move(outcome);
@@ -361,7 +373,11 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
     input.layout.lastDataLine = outcome.lastDataLine;
     input.layout.startTagLine = outcome.startTagLine;
   }
-  input.preReadBuffer = std::move(outcome.buffer);
+  toolkit::TextLines spare = std::exchange(input.preReadBuffer, std::move(outcome.buffer));
+  {
+    std::lock_guard lock(mutex_);
+    spareBuffers_.push_back(std::move(spare));
+  }
   input.largeFile = std::move(outcome.largeFile);
   input.previewLines = std::move(outcome.previewLines);
   for (input::SkippedFile& skipped : outcome.skippedFiles)
