@@ -128,8 +128,9 @@ platform::Ports WorkerPorts(const platform::Ports& ports, platform::QuestionBox&
                          ports.decimalSeparator};
 }
 
-// One worker's private copy of what reading a file reads and writes; the
-// grid state alone is shared, read only.
+// One worker's private copy of what reading a file reads and writes: of the
+// grid state, the period only (the records' grid lines are found in the
+// partial tables, over the run's grid times).
 class Worker {
  public:
   Worker(const EngineContext& run, const platform::Clock& clock, const std::atomic<bool>& cancel)
@@ -138,10 +139,12 @@ class Worker {
         run_(run.run),
         dateParser_(run.dateParser, log_, clock),
         pump_(cancel, input_.stopRequested),
-        context_{description_, input_,    run.grid,
+        context_{description_, input_,    grid_,
                  run_,         results_,  log_,
                  dateParser_,  controls_, WorkerPorts(run.ports, questions_, clock, pump_),
-                 inputHooks_,  hooks_} {}
+                 inputHooks_,  hooks_} {
+    grid_.period = run.grid.period;
+  }
 
   // Never throws: a failure is in the outcome. `storage`, a buffer the run
   // is done with, holds the file's bytes and lines without new memory.
@@ -209,6 +212,7 @@ class Worker {
 
   description::TDataDescription description_;
   input::InputState input_;
+  grid::GridState grid_;
   TProcessingRun run_;
   ProcessingResults results_;
   toolkit::TTrackingLog log_;
