@@ -307,10 +307,12 @@ void SideBySideReading::work(Worker& worker) {
 
 // The files before `next` given to the workers, as many as two per worker
 // ahead of the one the run waits for. The partial tables are made here, on
-// the run's thread, which alone touches the run's table.
+// the run's thread, which alone touches the run's table; the window is
+// served meanwhile ("stop" is heard at the next file).
 void SideBySideReading::dispatchUpTo(size_t next) {
   const size_t limit = std::min(slots_.size(), next + kFilesPerWorker * workers_.size());
   while (dispatched_ < limit) {
+    context_.ports.pump.pump();
     slots_[dispatched_].partial = MakePartialTable(context_.results.table);
     {
       std::lock_guard lock(mutex_);
