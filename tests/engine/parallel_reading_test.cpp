@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .files = FiveFiles(),
                 .removedFile = "c.csv"},
         RunCase{.name = "a_file_without_data_lines", .files = WithFile(2, "Date;T;H\r\n")},
+        RunCase{.name = "a_first_file_without_data_lines", .files = WithFile(0, "Date;T;H\r\n")},
+        RunCase{.name = "an_empty_file", .files = WithFile(3, "")},
         RunCase{.name = "values_that_are_not_numbers",
                 .files = WithFile(3,
                                   "Date;T;H\r\n01/01/2022 13:00:00;x;1\r\n"
