@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "description/data_description.h"
+#include "engine/result_columns.h"
 #include "input/file_table.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
@@ -231,6 +233,8 @@ class SideBySideReading {
   SideBySideReading(EngineContext& context, const std::vector<int>& rows,
                     const ValueSettings& settings, int workers)
       : context_(context), settings_(settings), clock_(context.ports.clock) {
+    // Slot 0, the first processed row, is read on the run's thread.
+    dispatched_ = taken_ = 1;
     slots_.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) slots_[i].row = rows[i];
     for (int i = 0; i < workers; ++i)
@@ -254,6 +258,10 @@ class SideBySideReading {
     std::vector<std::string> lines;
   };
 
+  bool setUpColumnsAhead();
+  ReadOutcome readFirstRow(ReadingSession& session, bool columnsAhead);
+  ReadOutcome readInOrderFrom(size_t first, ReadingSession& session);
+  void startWorkers();
   void work(Worker& worker);
   void dispatchUpTo(size_t next);
   std::optional<FileOutcome> waitFor(size_t index);
@@ -268,6 +276,7 @@ class SideBySideReading {
   std::atomic<bool> cancel_{false};
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<std::thread> threads_;
+  std::vector<int> columnsAhead_;  // the source columns the partial tables were made with
 
   std::mutex mutex_;
   std::condition_variable workToDo_, fileRead_;
@@ -410,11 +419,71 @@ void SideBySideReading::logCounts(std::optional<Counts>& counts) {
   counts.reset();
 }
 
-ReadOutcome SideBySideReading::read(ReadingSession& session) {
+// The result columns the first row will set up, set up now so that the
+// workers' partial tables have them; false when they cannot be (the first
+// row then fails at its place).
+bool SideBySideReading::setUpColumnsAhead() {
+  TResultTable& table = context_.results.table;
+  try {
+    SetUpTableColumns(table, context_.description, context_.input.layout);
+  } catch (const std::exception&) {
+    table.setColumnCount(0);
+    return false;
+  }
+  columnsAhead_ = table.sourceColumns;
+  return true;
+}
+
+// The first row, on the run's thread. When it ends before setting up the
+// result columns, the table goes back to having none, as it would have.
+ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool columnsAhead) {
+  const auto undoColumns = [&] {
+    if (columnsAhead && !session.resultColumnsSetUp) context_.results.table.setColumnCount(0);
+  };
+  ReadOutcome end = ReadOutcome::GoOn;
+  try {
+    end = ReadDataFile(context_, slots_[0].row, true, settings_, session);
+  } catch (...) {
+    undoColumns();
+    throw;
+  }
+  if (end == ReadOutcome::Abandon) undoColumns();
+  return end;
+}
+
+// Slots from `first` on read one after the other, without the workers.
+ReadOutcome SideBySideReading::readInOrderFrom(size_t first, ReadingSession& session) {
+  stopWorkers();
+  for (size_t i = first; i < slots_.size(); ++i) {
+    const ReadOutcome end = ReadDataFile(context_, slots_[i].row, false, settings_, session);
+    if (end != ReadOutcome::GoOn) return end;
+  }
+  return ReadOutcome::GoOn;
+}
+
+void SideBySideReading::startWorkers() {
   for (std::unique_ptr<Worker>& worker : workers_)
     threads_.emplace_back([this, &worker] { work(*worker); });
+}
+
+ReadOutcome SideBySideReading::read(ReadingSession& session) {
+  const bool columnsAhead = setUpColumnsAhead();
+  if (!columnsAhead) {
+    const ReadOutcome first = readFirstRow(session, false);
+    if (first != ReadOutcome::GoOn) return first;
+  }
+  startWorkers();
+  clock_.update();
+  dispatchUpTo(1);
+  if (columnsAhead) {
+    const ReadOutcome first = readFirstRow(session, true);
+    if (first != ReadOutcome::GoOn) return first;
+    // Never seen: the first row set up other columns than the partial tables'.
+    if (context_.results.table.sourceColumns != columnsAhead_) return readInOrderFrom(1, session);
+  }
+
   std::optional<Counts> counts;
-  for (size_t i = 0; i < slots_.size(); ++i) {
+  for (size_t i = 1; i < slots_.size(); ++i) {
     clock_.update();
     dispatchUpTo(i + 1);
     std::optional<FileOutcome> outcome = waitFor(i);
@@ -446,7 +515,8 @@ void SideBySideReading::stopWorkers() {
     closing_ = true;
   }
   workToDo_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_)
+    if (thread.joinable()) thread.join();
 }
 
 }  // namespace
@@ -465,7 +535,7 @@ ReadOutcome ReadRowsSideBySide(EngineContext& context, const std::vector<int>& r
                                const ValueSettings& settings, ReadingSession& session,
                                int workers) {
   if (rows.empty()) return ReadOutcome::GoOn;
-  const int count = std::clamp(workers, 1, static_cast<int>(rows.size()));
+  const int count = std::clamp(workers, 1, std::max(1, static_cast<int>(rows.size()) - 1));
   SideBySideReading reading(context, rows, settings, count);
   return reading.read(session);
 }

@@ -31,9 +31,14 @@ int ReadingWorkerCount(int jobs);
 // nearest-reading date options), or the source is not a directory of files.
 bool FilesReadApart(const EngineContext& context);
 
-// Reads `rows`, in order, as ReadDataFile would one after the other (none
-// of them the first processed row: the result columns are set up), with
-// `workers` workers. Abandon and Stopped as ReadDataFile gives them.
+// Reads `rows`, in order, as ReadDataFile would one after the other, the
+// first of them the first processed row, with `workers` workers. Abandon and
+// Stopped as ReadDataFile gives them.
+//
+// The first row, which sets up the result columns, is read on the run's
+// thread while the workers read the next ones: their partial tables take
+// the columns set up beforehand from the description and the layout as the
+// first row sets them up, undone when the first row does not reach them.
 ReadOutcome ReadRowsSideBySide(EngineContext& context, const std::vector<int>& rows,
                                const ValueSettings& settings, ReadingSession& session, int workers);
 

@@ -443,31 +443,27 @@ void NotePartialList(EngineContext& context, const ProcessedRows& rows) {
 }
 
 // Step 12: false when a reading was abandoned, which ends the run with
-// nothing written; a stop ends the reading only. Past the first processed
-// row, which sets up the result columns, the files are read side by side
-// when the run has more than one job.
+// nothing written; a stop ends the reading only. With more than one job
+// the files are read side by side.
 bool ReadFiles(EngineContext& context, const ProcessedRows& rows, const ValueSettings& settings) {
   const input::TFileTable& fileTable = context.input.fileTable;
   std::vector<int> toRead;
   for (int row = 1; row < fileTable.rowCount(); ++row)
     if (!rows.partial || fileTable.isMarked(row)) toRead.push_back(row);
   const int workers = ReadingWorkerCount(context.run.readingJobs);
-  const bool apart = workers > 1 && toRead.size() > 1 && FilesReadApart(context);
   ReadingSession session;
-  for (size_t i = 0; i < toRead.size(); ++i) {
-    ReadOutcome outcome = ReadOutcome::GoOn;
-    if (apart && i == 1) {
-      outcome = ReadRowsSideBySide(context, std::vector<int>(toRead.begin() + 1, toRead.end()),
-                                   settings, session, workers);
-      i = toRead.size();
-    } else {
-      outcome = ReadDataFile(context, toRead[i], toRead[i] == rows.first, settings, session);
+  ReadOutcome outcome = ReadOutcome::GoOn;
+  if (workers > 1 && toRead.size() > 1 && FilesReadApart(context)) {
+    outcome = ReadRowsSideBySide(context, toRead, settings, session, workers);
+  } else {
+    for (const int row : toRead) {
+      outcome = ReadDataFile(context, row, row == rows.first, settings, session);
+      if (outcome != ReadOutcome::GoOn) break;
     }
-    if (outcome == ReadOutcome::Abandon) {
-      AbandonRun(context);
-      return false;
-    }
-    if (outcome == ReadOutcome::Stopped) break;
+  }
+  if (outcome == ReadOutcome::Abandon) {
+    AbandonRun(context);
+    return false;
   }
   return true;
 }

@@ -332,6 +332,7 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
 // Step 14, for the first processed row.
 void FileReader::setUpResultColumns(bool dataFound) {
   SetUpResultColumns(c_);
+  session_.resultColumnsSetUp = true;
   BuildResultHeadings(c_, station_);
   log("");
   log(Text(texts::kColumnsToExtract));

@@ -44,11 +44,12 @@ struct TFileReadStats {
 };
 
 // What the reading keeps from one file to the next within a run: whether
-// the column-index question was asked (it is asked once per run), the
-// scratch storage reused record after record, and the facts of the file
-// read last.
+// the column-index question was asked (it is asked once per run) and the
+// result columns set up, the scratch storage reused record after record,
+// and the facts of the file read last.
 struct ReadingSession {
   bool columnQuestionAsked = false;
+  bool resultColumnsSetUp = false;  // by the first processed row
   std::vector<std::string_view> fields;
   std::string stamp;
   toolkit::DateTextBuffer timeText;

@@ -60,6 +60,7 @@ struct RunCase {
   std::string removedFile = {};  // deleted after the listing
   long long wholeFileBytes = 0;  // larger files read in blocks, when not 0
   std::vector<int> marked = {};  // the rows marked "x"
+  std::vector<Answer> listingAnswers = {};
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -81,6 +82,8 @@ struct RunPicture {
   std::vector<std::string> skipped;
   int inverted = 0;
   bool active = false;
+  int columns = 0;  // of the result table
+  std::vector<int> sourceColumns;
 };
 
 std::string ReadBytes(const std::string& path) {
@@ -106,6 +109,7 @@ RunPicture RunWith(const RunCase& c, int jobs) {
     world.input.readingLimits.checkpointLines = 3;
   }
   for (const auto& [name, bytes] : c.files) world.writeDataFile(name, bytes);
+  for (const Answer answer : c.listingAnswers) world.fakes.questions.queue(answer);
   input::RunListing(world.context);
   for (const int row : c.marked) {
     world.input.fileTable.setCell(row, input::kColMark, "x");
@@ -158,6 +162,8 @@ RunPicture RunWith(const RunCase& c, int jobs) {
     picture.skipped.push_back(plain(skipped.name + " : " + skipped.reason));
   picture.inverted = world.dateParser.invertedDateCount();
   picture.active = world.run.processingActive;
+  picture.columns = world.results.table.columnCount();
+  picture.sourceColumns = world.results.table.sourceColumns;
   return picture;
 }
 
@@ -184,6 +190,8 @@ TEST_P(ReadingSideBySide, LeavesWhatReadingOneFileAfterAnotherLeaves) {
     EXPECT_EQ(parallel.skipped, serial.skipped);
     EXPECT_EQ(parallel.inverted, serial.inverted);
     EXPECT_EQ(parallel.active, serial.active);
+    EXPECT_EQ(parallel.columns, serial.columns);
+    EXPECT_EQ(parallel.sourceColumns, serial.sourceColumns);
   }
 }
 
@@ -245,6 +253,17 @@ INSTANTIATE_TEST_SUITE_P(
                 .answers = {Answer::Non}},
         RunCase{.name = "heading_question_in_the_third_of_five_files_answered_oui",
                 .files = WithFile(2, kHeadingsAsData + "01/01/2022 12:00:00;1;1\r\n"),
+                .answers = {Answer::Oui}},
+        RunCase{.name = "heading_question_in_the_first_file_answered_oui",
+                .files = WithFile(0, kHeadingsAsData + "01/01/2022 10:00:00;1;1\r\n"),
+                .answers = {Answer::Oui},
+                .listingAnswers = {Answer::Non}},
+        RunCase{.name = "heading_question_in_the_first_file_answered_non",
+                .files = WithFile(0, kHeadingsAsData + "01/01/2022 10:00:00;1;1\r\n"),
+                .answers = {Answer::Non},
+                .listingAnswers = {Answer::Non}},
+        RunCase{.name = "column_question_in_the_first_file_answered_oui",
+                .files = WithFile(0, kDateInAValue),
                 .answers = {Answer::Oui}},
         RunCase{.name = "column_question_in_the_second_and_fourth_files_asked_once",
                 .files =
