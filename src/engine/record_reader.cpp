@@ -61,6 +61,12 @@ bool isUnreadable(std::string_view line, bool controlCharacters) {
   return false;
 }
 
+// Nothing but spaces, or nothing: a line the loop passes over. A line that
+// starts with anything else, the usual one, is told at its first byte.
+bool isBlank(std::string_view line) {
+  return line.empty() || (line.front() == ' ' && toolkit::TrimSpacesView(line).empty());
+}
+
 // A plain decimal ("<" and sign optional, "." or "," between digits): a
 // number for IsNumber, found without converting. Anything else is left to
 // IsNumber itself.
@@ -454,14 +460,14 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   const int progressEvery = loop.progressEvery;
   long long untilProgress = loop.untilProgress;
 
-  // The lines lie in order in one block: without a NUL in the block no line
-  // needs the test of its own.
-  const std::string_view firstLine = lines[from];
-  const std::string_view lastLine = lines[to - 1];
-  const std::string_view block(
-      firstLine.data(), static_cast<size_t>(lastLine.data() + lastLine.size() - firstLine.data()));
-  const bool testLines =
-      controlCharacters || block.find(input::kNulStandIn) != std::string_view::npos;
+  // A NUL of the file is a control byte in the buffer: lines cut without
+  // meeting any need no test of their own, whatever the setting.
+  const bool testLines = lines.holdsControlBytes();
+
+  const char separator = layout_.effectiveSeparator;
+  std::vector<std::string_view>& fields = session_.fields;
+  platform::EventPump& pump = c_.ports.pump;
+  const bool& stopRequested = c_.input.stopRequested;
 
   MeasurementProblems problems;  // the adder clears it for each record
   LinesEnd end = LinesEnd::Read;
@@ -472,9 +478,9 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
       countUnreadable(lineNumber, line);
       continue;
     }
-    if (toolkit::TrimSpacesView(line).empty()) continue;
+    if (isBlank(line)) continue;
 
-    toolkit::SplitItems(line, layout_.effectiveSeparator, session_.fields);
+    toolkit::SplitItems(line, separator, fields);
     double time = 0;
     const bool fast = readStampFast(time);
     std::string_view text;
@@ -509,7 +515,7 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
     const int gridLine =
         RecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
     if (gridLine != 0) {
-      adder.add(gridLine, session_.fields, problems);
+      adder.add(gridLine, fields, problems);
       if (problems.count > 0 && !reportProblems(lineNumber, problems)) {
         end = LinesEnd::Abandoned;
         break;
@@ -518,8 +524,8 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
       ++run_.extractedLineCount;
     }
 
-    c_.ports.pump.pump();
-    if (c_.input.stopRequested) {
+    pump.pump();
+    if (stopRequested) {
       end = LinesEnd::Stopped;
       break;
     }

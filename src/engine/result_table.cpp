@@ -402,8 +402,10 @@ MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& set
   // A method outside the list adds the line's count only, as before.
   if (add_ == nullptr) add_ = addRecord<static_cast<Method>(-1)>;
   for (const std::string& text : settings.naEquivalences) {
+    // Only a text that reads as a short number can match a field read so.
     const std::uint64_t word = toolkit::ShortFieldWord(text);
-    if (word == 0) continue;  // not four to eight bytes
+    std::int64_t ignored = 0;
+    if (!toolkit::ReadShortDecimalScaled(word, text.size(), ignored)) continue;
     std::uint64_t& kept = shortMissingWords_[text.size()];
     // Two texts of one size: every field takes the full reading.
     if (kept != 0 && kept != word) fullReadingOnly_ = true;

@@ -231,7 +231,7 @@ class MeasurementAdder {
                                MeasurementProblems&);
   static constexpr size_t kHeldPerColumn = 128;
 
-  // A number of four to eight bytes that is one of the missing-value texts,
+  // A number of one to eight bytes that is one of the missing-value texts,
   // its bytes given as toolkit::ShortFieldWord reads them.
   bool isShortMissingText(std::uint64_t word, size_t size) const {
     return shortMissingWords_[size] == word;
@@ -262,7 +262,8 @@ class MeasurementAdder {
   TResultTable& table_;
   const ValueSettings& settings_;
   AddFunction add_ = nullptr;
-  // With limits, or two short texts of one size, no field takes the fast reading.
+  // With limits, or two short numbers of one size among the missing-value
+  // texts, no field takes the fast reading.
   bool fullReadingOnly_;
   // By size, the word of the missing-value text of that size; 0, which no
   // number's word is, for none.

@@ -1,10 +1,23 @@
 #include "toolkit/day_cache.h"
 
 #include <cstring>
+#include <vector>
 
 #include "toolkit/date_value.h"
 
 namespace varek::toolkit {
+
+const double* SecondsInDays() {
+  static const std::vector<double> table = [] {
+    std::vector<double> days(kSecondsPerDay);
+    for (int second = 0; second < kSecondsPerDay; ++second) {
+      const int hour = second / 3600, minute = second / 60 % 60;
+      days[static_cast<size_t>(second)] = ((hour * 60.0 + minute) * 60.0 + second % 60) / 86400.0;
+    }
+    return days;
+  }();
+  return table.data();
+}
 
 bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache) {
   if (text.size() != 19) return false;
@@ -32,8 +45,7 @@ bool NormalisedDateToValue(std::string_view text, double& value, DayCache& cache
   const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
   if (hour > 23 || minute > 59 || second > 59) return false;
   // As EncodeDateTime counts.
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = cache.dayNumber + timeOfDay;
+  value = cache.dayNumber + cache.secondsInDays[(hour * 60 + minute) * 60 + second];
   return true;
 }
 

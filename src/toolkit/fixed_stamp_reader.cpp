@@ -98,8 +98,7 @@ bool FixedStampReader::readStamp(TDateParser& parser, std::string_view date, std
     dayNumber_ = dayNumber;
   }
   // As NormalisedDateToValue counts.
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ + timeOfDay;
+  value = dayNumber_ + secondsInDays_[(hour * 60 + minute) * 60 + second];
   digits_[kDay] = day;
   digits_[kMonth] = month;
   digits_[kYear] = year;

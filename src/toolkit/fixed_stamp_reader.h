@@ -8,6 +8,14 @@
 #include <string_view>
 
 #include "toolkit/date_parser.h"
+#include "toolkit/day_cache.h"
+
+// The common stamp's reading runs in the record loop, not as a call.
+#if defined(__GNUC__)
+#define VAREK_STAMP_INLINE inline __attribute__((always_inline))
+#else
+#define VAREK_STAMP_INLINE inline
+#endif
 
 namespace varek::toolkit {
 
@@ -35,7 +43,8 @@ class FixedStampReader {
 
   // `time` is ignored for a stamp in one item. A stamp whose date item is
   // the one accepted last, the common case, reads its time only, inline.
-  bool read(TDateParser& parser, std::string_view date, std::string_view time, double& value) {
+  VAREK_STAMP_INLINE bool read(TDateParser& parser, std::string_view date, std::string_view time,
+                               double& value) {
     return sameDateAsLast(date, time) ? readTimeOnly(parser, time.data(), value)
                                       : readStamp(parser, date, time, value);
   }
@@ -56,7 +65,7 @@ class FixedStampReader {
     std::memcpy(&tail, date.data() + date.size() - 8, 8);
     return head == lastDateHead_ && tail == lastDateTail_;
   }
-  inline bool readTimeOnly(TDateParser& parser, const char* timeItem, double& value);
+  VAREK_STAMP_INLINE bool readTimeOnly(TDateParser& parser, const char* timeItem, double& value);
   // "hh:mm:ss" at `text` (eight bytes readable) read as one word: false
   // unless its six digits and two colons are all there.
   static bool readPackedTime(const char* text, int& hour, int& minute, int& second) {
@@ -97,6 +106,7 @@ class FixedStampReader {
   size_t at_[kPartCount] = {};
   // The digits last accepted, for writeText.
   int digits_[kPartCount] = {};
+  const double* secondsInDays_ = SecondsInDays();
   // The day last read, so that the calendar is worked out once per day.
   int dayKey_ = -1;
   double dayNumber_ = 0;
@@ -112,8 +122,8 @@ class FixedStampReader {
 
 // The time of a stamp whose date item is the one accepted last: its day,
 // month, year and day number are those of that stamp.
-inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* timeItem,
-                                           double& value) {
+VAREK_STAMP_INLINE bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* timeItem,
+                                                       double& value) {
   int hour = 0, minute = 0, second = 0;
   if (!packedTime_ || !readPackedTime(timeItem + at_[kHour], hour, minute, second)) {
     // A part without a place of its own (no seconds) reads "00".
@@ -124,8 +134,7 @@ inline bool FixedStampReader::readTimeOnly(TDateParser& parser, const char* time
   }
   if ((hour | minute | second) < 0 || hour > 23 || minute > 59 || second > 59) return false;
   // As NormalisedDateToValue counts.
-  const double timeOfDay = ((hour * 60.0 + minute) * 60.0 + second) / 86400.0;
-  value = dayNumber_ + timeOfDay;
+  value = dayNumber_ + secondsInDays_[(hour * 60 + minute) * 60 + second];
   digits_[kHour] = hour;
   digits_[kMinute] = minute;
   digits_[kSecond] = second;

@@ -1,5 +1,5 @@
 #pragma once
-// The record loop's reading of short decimals, inline: a field of four to
+// The record loop's reading of short decimals, inline: a field of one to
 // eight bytes read as one word, without a branch per character. What it
 // reads, it reads as ReadDecimal (toolkit/text.h) does; anything else is
 // left to ReadDecimal.
@@ -17,24 +17,32 @@ namespace varek::toolkit {
 inline constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The bytes of a text of four to eight bytes as one word, the first byte
-// lowest, zeros above the text; read with two loads inside the text. 0 for
-// any other length.
+// The bytes of a text of one to eight bytes as one word, the first byte
+// lowest, zeros above the text; read inside the text (two loads from four
+// bytes on, three byte loads below). 0 for any other length.
 inline std::uint64_t ShortFieldWord(std::string_view text) {
   // Shifts by a number of bytes as products (no variable shift): 256^(i-4).
   static constexpr std::uint64_t kTailPlace[] = {0,         0,          0,          0,         1ULL,
                                                  1ULL << 8, 1ULL << 16, 1ULL << 24, 1ULL << 32};
   const size_t size = text.size();
-  if (size - 4 > 4) return 0;
-  std::uint32_t head = 0, tail = 0;
-  std::memcpy(&head, text.data(), 4);
-  std::memcpy(&tail, text.data() + size - 4, 4);
-  // Under eight bytes the tail's first bytes lie over the head's last ones,
-  // which are the same bytes.
-  return head | (static_cast<std::uint64_t>(tail) * kTailPlace[size]);
+  if (size - 4 <= 4) {
+    std::uint32_t head = 0, tail = 0;
+    std::memcpy(&head, text.data(), 4);
+    std::memcpy(&tail, text.data() + size - 4, 4);
+    // Under eight bytes the tail's first bytes lie over the head's last ones,
+    // which are the same bytes.
+    return head | (static_cast<std::uint64_t>(tail) * kTailPlace[size]);
+  }
+  if (size - 1 > 2) return 0;
+  // One to three bytes: the first, the middle and the last, each at its
+  // place (for one or two bytes some are the same byte at the same place).
+  const auto byte = [&](size_t i) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+  };
+  return byte(0) | byte(size / 2) | byte(size - 1);
 }
 
-// ReadDecimal's common case, inline in the record loop: four to eight
+// ReadDecimal's common case, inline in the record loop: one to eight
 // bytes, an optional "-" then digits with at most one "." or ",", read
 // eight bytes at a time without a branch per character. The text's digits
 // as one whole number, how many of them follow the mark (0 to 7) and the
@@ -47,12 +55,19 @@ inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_
   constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   // The bytes of a text of i bytes, 256^(8-i).
-  static constexpr std::uint64_t kInText[] = {
-      0, 0, 0, 0, 0xFFFFFFFFULL, 0xFFFFFFFFFFULL, 0xFFFFFFFFFFFFULL, 0xFFFFFFFFFFFFFFULL, ~0ULL};
+  static constexpr std::uint64_t kInText[] = {0,
+                                              0xFFULL,
+                                              0xFFFFULL,
+                                              0xFFFFFFULL,
+                                              0xFFFFFFFFULL,
+                                              0xFFFFFFFFFFULL,
+                                              0xFFFFFFFFFFFFULL,
+                                              0xFFFFFFFFFFFFFFULL,
+                                              ~0ULL};
   static constexpr std::uint64_t kRaise[] = {
       0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
   if constexpr (std::endian::native != std::endian::little) return false;
-  if (size - 4 > 4) return false;  // 4 to 8 bytes
+  if (size - 1 > 7) return false;  // 1 to 8 bytes
   // Digits become 0 to 9 and the bytes above the text stay 0; a leading
   // "-" becomes a leading 0 (the sign is given apart); a byte of 10 or more
   // (its high bit set after adding 0x76, or already) is not a digit.
@@ -72,6 +87,9 @@ inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_
     count = size - 1;
     decimals = size - 1 - place / 8;
   }
+  // A sign or a mark alone, or both, hold no digit (from four bytes on
+  // there are always two).
+  if (count <= static_cast<size_t>(negative)) return false;
   // The digits as one number, the first the most significant: leading
   // zeros fill the word, then pairs, fours and eights are combined.
   digits *= kRaise[count];

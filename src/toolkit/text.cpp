@@ -274,6 +274,30 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
       mask &= mask - 1;
     }
   };
+  const ptrdiff_t length = last - next;
+  if (length >= kBlock && length <= 4 * kBlock) {
+    // A usual line, 16 to 64 bytes: its separators as the bits of one mask,
+    // cut in one loop that runs as many times on every line of a file.
+    std::uint64_t separatorBits = 0, blankBits = 0;
+    const auto place = [&](const char* at, ptrdiff_t offset) VAREK_ALWAYS_INLINE {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      separatorBits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+                           _mm_movemask_epi8(_mm_cmpeq_epi8(block, separators))))
+                       << offset;
+      blankBits |= static_cast<std::uint64_t>(
+                       static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, blanks))))
+                   << offset;
+    };
+    ptrdiff_t offset = 0;
+    for (; offset + kBlock <= length; offset += kBlock) place(next + offset, offset);
+    // The last bytes as the block that ends the line: the bits of bytes
+    // already seen fall on themselves.
+    if (offset < length) place(last - kBlock, length - kBlock);
+    for (; separatorBits != 0; separatorBits &= separatorBits - 1)
+      cut(next + __builtin_ctzll(separatorBits));
+    spaceBits = blankBits != 0;
+    next = last;
+  }
   for (; last - next >= kBlock; next += kBlock) scan(next, 0xFFFF);
   if (next < last && last - data >= kBlock) {
     const auto seen = static_cast<unsigned>(kBlock - (last - next));

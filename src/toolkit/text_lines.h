@@ -26,7 +26,8 @@ class TextLines {
   bool empty() const { return spans_.empty(); }
   // const: assigning to a line is refused at compile time.
   const std::string_view operator[](size_t i) const {
-    return std::string_view(bytes_).substr(spans_[i].start, spans_[i].length);
+    // Every span lies in the bytes: no test of its place.
+    return std::string_view(bytes_.data() + spans_[i].start, spans_[i].length);
   }
   std::string_view at(size_t i) const {
     return i < size() ? (*this)[i] : throw std::out_of_range("TextLines");
@@ -46,6 +47,10 @@ class TextLines {
   void assign(std::string bytes, size_t length);
   // Where line i starts in the bytes.
   size_t offsetOf(size_t i) const { return spans_[i].start; }
+  // Whether a line holds a control character other than tab, line feed and
+  // carriage return (a byte below 32), noted while the lines are cut: text
+  // without any needs no test of its own line by line.
+  bool holdsControlBytes() const { return controlBytes_; }
 
   // All lines, copied (for the few callers that need owned texts).
   std::vector<std::string> toVector() const;
@@ -76,6 +81,7 @@ class TextLines {
   };
   std::string bytes_;
   std::vector<Span> spans_;
+  bool controlBytes_ = false;
 };
 
 }  // namespace varek::toolkit

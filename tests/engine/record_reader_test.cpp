@@ -384,6 +384,70 @@ TEST_F(RecordReaderTest, UnreadableCharactersRejectTheirLines) {
   EXPECT_EQ(value(2, 2), std::to_string(1.0));
 }
 
+// With the box off only a NUL of the file (or the byte that stands for it)
+// makes a line unreadable: other control bytes are a field's, which is then
+// no number.
+TEST_F(RecordReaderTest, WithoutTheBoxOtherControlBytesAreFieldBytes) {
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("u.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;\x1b\r\n"
+                          "01/01/2022 10:10:00;2;\x02\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(cell(row, input::kColExtracted), "2");
+  EXPECT_TRUE(logHas("pb conversion <\x1b> ligne 2"));
+  EXPECT_TRUE(logHas("pb conversion <\x02> ligne 3"));
+  EXPECT_FALSE(logHas("nb_pb = 1"));
+}
+
+// What the record loop reads on its fast path (short plain numbers) is what
+// the general reading gives, cell for cell and log line for log line: limits
+// set wide open leave nothing out but send every field to that reading.
+TEST_F(RecordReaderTest, TheFastReadingOfFieldsGivesWhatTheGeneralReadingGives) {
+  const char* const pairs[][2] = {
+      {"3,0", "5"},        {"-5", "-0"},         {".5", "5."},
+      {"1.5", "1,5"},      {"<0,5", " 12,5 "},   {"12345678", "123456789"},
+      {"1,2345678", "-1"}, {"-1,0", "NA"},       {"x", "-"},
+      {"0", "99"},         {"-,5", "7,"},        {"-99999", "+5"},
+      {"1e2", "5,5,"},     {"-12,25", "1844,87"}};
+  // Two records a grid line, so that values add up.
+  std::string bytes = "Date;T;H\r\n";
+  int k = 0;
+  for (const auto& pair : pairs)
+    bytes += toUtf8(toolkit::DateTimeText(test::DateAt(1, 1, 2022, 10) + k++ * 5 * kMinute)) + ";" +
+             pair[0] + ";" + pair[1] + "\r\n";
+  const int row = addFile("f.csv", bytes);
+  const int lines = static_cast<int>(std::size(pairs)) / 2 + 2;
+  struct Cell {
+    bool missing;
+    int validCount;
+    long double value;
+    bool operator==(const Cell&) const = default;
+  };
+  const auto readCells = [&](bool general) {
+    set(fields::Edit_min_na, general ? "-1E300" : "");
+    set(fields::Edit_max_na, general ? "1E300" : "");
+    useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, lines);
+    const std::vector<std::string>& log = world.log.lines();
+    const size_t logged = log.size();
+    session = ReadingSession{};
+    EXPECT_EQ(read(row), ReadOutcome::GoOn);
+    std::vector<Cell> cells;
+    for (int line = 1; line <= lines; ++line)
+      for (int column = 2; column <= 3; ++column) {
+        const TResultCell& c = world.results.table.cell(line, column);
+        cells.push_back({c.missing, c.validCount, c.number()});
+      }
+    return std::pair{cells,
+                     std::vector<std::string>(log.begin() + static_cast<long>(logged), log.end())};
+  };
+  const auto fast = readCells(false);
+  const auto general = readCells(true);
+  EXPECT_EQ(fast.first, general.first);
+  EXPECT_EQ(fast.second, general.second);
+  EXPECT_EQ(world.results.table.cell(3, 2).number(), -5.0L + 0.5L);
+}
+
 struct NulCase {
   const char* name;
   bool unreadableCharacters;  // "gestion des caractères illisibles"

@@ -55,10 +55,14 @@ BlockLines readInBlocks(const std::string& path, const std::vector<ByteSubstitut
   TextLines lines;
   while (reader.next(lines)) {
     EXPECT_FALSE(lines.empty());
+    bool control = false;  // a byte below 32 other than tab in the block's lines
     for (size_t i = 0; i < lines.size(); ++i) {
       read.lines.emplace_back(lines[i]);
       read.starts.push_back(reader.blockStart() + static_cast<long long>(lines.offsetOf(i)));
+      for (const char c : lines[i])
+        control = control || (static_cast<unsigned char>(c) < 32 && c != '\t');
     }
+    EXPECT_EQ(lines.holdsControlBytes(), control);
   }
   return read;
 }

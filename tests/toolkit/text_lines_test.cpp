@@ -83,6 +83,66 @@ TEST(TextLines, TakenBytesCarryTheNextText) {
   EXPECT_EQ(lines.front().data(), storage);
 }
 
+// Whether a line of the rule holds a byte below 32 other than tab, byte by byte.
+bool referenceControlBytes(const std::string& bytes) {
+  for (const std::string& line : referenceLines(bytes))
+    for (const char c : line)
+      if (static_cast<unsigned char>(c) < 32 && c != '\t') return true;
+  return false;
+}
+
+struct ControlRow {
+  const char* name;
+  std::string bytes;
+  bool control;
+};
+
+class TextLinesControl : public ::testing::TestWithParam<ControlRow> {};
+
+TEST_P(TextLinesControl, TellWhetherALineHoldsAControlByte) {
+  const ControlRow& row = GetParam();
+  ASSERT_EQ(referenceControlBytes(row.bytes), row.control);
+  EXPECT_EQ(TextLines(row.bytes).holdsControlBytes(), row.control);
+  // The same lines appended one by one tell the same.
+  TextLines appended;
+  for (const std::string& line : referenceLines(row.bytes)) appended.push_back(line);
+  EXPECT_EQ(appended.holdsControlBytes(), row.control);
+}
+
+const std::string kRecord = "01/01/2024;00:00:01;124,10;1844,87\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TextLinesControl,
+    ::testing::Values(
+        ControlRow{"plain_records", kRecord + kRecord + kRecord, false},
+        ControlRow{"tabs_and_line_ends", "a\tb\r\nc\rd\n\te\t\r\n", false},
+        ControlRow{"high_and_delete_bytes", "caf\xE9;\x80\xFF;\x7F\n" + kRecord, false},
+        ControlRow{"nul_stand_in", kRecord + "01/01/2024;\x01;1\r\n" + kRecord, true},
+        ControlRow{"escape_at_the_end", kRecord + "x\x1B", true},
+        ControlRow{"unit_separator_first", "\x1F" + kRecord, true},
+        ControlRow{"control_after_a_nul", kRecord + std::string("ab\0\x01\x02\n", 6), false},
+        ControlRow{"nul_then_records", std::string("\0", 1) + "\x01" + kRecord, false},
+        ControlRow{"empty", "", false}),
+    test::RowName());
+
+// A control byte at every place of texts of every length up to four blocks
+// of the pass, before or after a NUL, next to line ends.
+TEST(TextLines, NoteEveryControlByteBeforeTheTextEnds) {
+  for (size_t length = 1; length <= 64; ++length)
+    for (size_t place = 0; place < length; ++place)
+      for (const char control : {'\x01', '\x1B', '\0'}) {
+        std::string bytes;
+        while (bytes.size() < length) bytes += "12;3,5\r\n";
+        bytes.resize(length);
+        bytes[place] = control;
+        if (place + 3 < length) bytes[place + 3] = '\0';
+        SCOPED_TRACE(::testing::Message() << "length " << length << " place " << place);
+        const TextLines lines(bytes);
+        EXPECT_EQ(lines.holdsControlBytes(), referenceControlBytes(bytes));
+        EXPECT_EQ(lines.toVector(), referenceLines(bytes));
+      }
+}
+
 TEST(TextLines, ManyCrOnlyLinesAreSplitInOnePass) {
   std::string bytes;
   for (int i = 0; i < 50000; ++i) bytes += "12;3\r";

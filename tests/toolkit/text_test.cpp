@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,64 @@ TEST(ReadDecimal, ReadsNumbersAsFromCharsAndRefusesAnyWrongByte) {
        {"1e5", "-2,5E-3", "+0,5e+2", ",5", "5,", "-0", "-0,00", "12345678901234567"})
     expectReadsAsFromChars(text);
 }
+
+// The short reading of the record loop, on fields of one to nine bytes held
+// in storage of their own size (a byte read outside shows under the address
+// sanitizer): what it reads it reads as the general reading does, bit for
+// bit, and it leaves everything else to that reading.
+struct ShortFieldRow {
+  const char* name;
+  std::string text;
+  bool shortRead;
+};
+
+class ShortFields : public ::testing::TestWithParam<ShortFieldRow> {};
+
+TEST_P(ShortFields, ReadAsTheGeneralReadingOrAreLeftToIt) {
+  const ShortFieldRow& row = GetParam();
+  const auto storage = std::make_unique<char[]>(std::max<size_t>(row.text.size(), 1));
+  std::memcpy(storage.get(), row.text.data(), row.text.size());
+  const std::string_view field(storage.get(), row.text.size());
+  std::int64_t scaled = 0;
+  double value = 0;
+  EXPECT_EQ(ReadShortDecimalScaled(ShortFieldWord(field), field.size(), scaled), row.shortRead);
+  EXPECT_EQ(ReadShortDecimal(field, value), row.shortRead);
+  if (!row.shortRead) return;
+  expectReadsAsFromChars(row.text);
+  DecimalParts parts;
+  ASSERT_TRUE(ReadExactDecimal(row.text, parts));
+  std::int64_t expected = parts.mantissa;
+  for (int scale = parts.scale; scale < kShortDecimalScale; ++scale) expected *= 10;
+  EXPECT_EQ(scaled, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolkit, ShortFields,
+    ::testing::Values(
+        ShortFieldRow{"one_digit", "5", true}, ShortFieldRow{"zero", "0", true},
+        ShortFieldRow{"two_digits", "12", true}, ShortFieldRow{"negative_digit", "-5", true},
+        ShortFieldRow{"negative_zero", "-0", true}, ShortFieldRow{"three_comma_zero", "3,0", true},
+        ShortFieldRow{"three_point_five", "3.5", true}, ShortFieldRow{"leading_point", ".5", true},
+        ShortFieldRow{"trailing_comma", "5,", true},
+        ShortFieldRow{"negative_leading_point", "-.5", true},
+        ShortFieldRow{"negative_trailing_mark", "-5.", true},
+        ShortFieldRow{"three_digits", "999", true}, ShortFieldRow{"four_bytes", "1,25", true},
+        ShortFieldRow{"negative_zeros", "-0,00", true},
+        ShortFieldRow{"eight_digits", "12345678", true},
+        ShortFieldRow{"seven_decimals", ",0000001", true},
+        ShortFieldRow{"negative_six_decimals", "-,000001", true},
+        ShortFieldRow{"mark_last_of_eight", "1234567,", true}, ShortFieldRow{"empty", "", false},
+        ShortFieldRow{"sign_only", "-", false}, ShortFieldRow{"point_only", ".", false},
+        ShortFieldRow{"comma_only", ",", false}, ShortFieldRow{"sign_and_mark", "-,", false},
+        ShortFieldRow{"plus_sign", "+5", false}, ShortFieldRow{"less_than", "<5", false},
+        ShortFieldRow{"leading_space", " 5", false}, ShortFieldRow{"trailing_space", "5 ", false},
+        ShortFieldRow{"two_signs", "--5", false}, ShortFieldRow{"sign_after", "5-", false},
+        ShortFieldRow{"two_marks", "1,5,", false}, ShortFieldRow{"point_and_comma", "1.,5", false},
+        ShortFieldRow{"exponent", "1e5", false}, ShortFieldRow{"missing_text", "NA", false},
+        ShortFieldRow{"nul_stand_in", "5\x01", false}, ShortFieldRow{"high_byte", "5\xB0", false},
+        ShortFieldRow{"nine_digits", "123456789", false},
+        ShortFieldRow{"nine_bytes_with_mark", "1234567,8", false}),
+    test::RowName());
 
 TEST(TextToFloat, ReadsANumberLongerThanAnyUsualField) {
   const std::string tiny = "0," + std::string(150, '0') + "1E160";  // 1E-151 times 1E160
