@@ -31,7 +31,10 @@ using platform::QuestionId;
 using toolkit::Controls;
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
-constexpr size_t kFilesPerWorker = 2;
+// The files given out beyond one per worker: enough to keep every worker
+// busy while the run's thread applies, few enough that the buffers in flight
+// (each new one costs its pages) stay about one per worker.
+constexpr size_t kFilesAhead = 2;
 constexpr int kNoDataLines = std::numeric_limits<int>::min();
 constexpr double kNoDate = std::numeric_limits<double>::infinity();
 
@@ -314,12 +317,12 @@ void SideBySideReading::work(Worker& worker) {
   }
 }
 
-// The files before `next` given to the workers, as many as two per worker
-// ahead of the one the run waits for. The partial tables are made here, on
+// The files before `next` given to the workers, one per worker and
+// kFilesAhead more ahead of the one the run waits for. The partial tables are made here, on
 // the run's thread, which alone touches the run's table; the window is
 // served meanwhile ("stop" is heard at the next file).
 void SideBySideReading::dispatchUpTo(size_t next) {
-  const size_t limit = std::min(slots_.size(), next + kFilesPerWorker * workers_.size());
+  const size_t limit = std::min(slots_.size(), next + workers_.size() + kFilesAhead);
   while (dispatched_ < limit) {
     context_.ports.pump.pump();
     slots_[dispatched_].partial = MakePartialTable(context_.results.table);
