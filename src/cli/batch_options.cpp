@@ -135,6 +135,12 @@ class Parser {
       if (!lines)
         return fail(TextUtf8(texts::kBadMaxLines, std::numeric_limits<int>::max(), *text));
       options().maxLines = *lines;
+    } else if (name == "--jobs") {
+      const auto text = value(name);
+      if (!text) return;
+      const auto jobs = wholeNumber(*text, 1, kMaxJobs);
+      if (!jobs) return fail(TextUtf8(texts::kBadJobs, kMaxJobs, *text));
+      options().jobs = *jobs;
     } else if (name == "--data-dir" || name == "--output-dir") {
       const auto text = value(name);
       if (!text) return;

@@ -21,6 +21,7 @@ struct StepOption {
 };
 
 inline constexpr int kDefaultMaxLines = 1000000;
+inline constexpr int kMaxJobs = 256;
 
 struct BatchOptions {
   std::string descriptionPath;            // native (UTF-8), as given

@@ -24,6 +24,8 @@ constexpr Utf8Text kBadOffsetDays = u8"--offset-days attend un nombre entier de 
 constexpr Utf8Text kBadMaxLines = u8"--max-lines attend un nombre entier de 1 à {} (« {} »)";
 // The option's name.
 constexpr Utf8Text kEmptyDirectory = u8"l'option {} demande un répertoire";
+// The largest count and the value.
+constexpr Utf8Text kBadJobs = u8"--jobs attend un nombre entier de 1 à {} (« {} »)";
 constexpr Utf8Text kBadAnswer = u8"--answer attend auto, oui ou non (« {} »)";
 constexpr Utf8Text kUnknownOption = u8"option inconnue : {}";
 constexpr Utf8Text kBadUnit = u8"--unit attend jour, mois ou annee (« {} »)";
@@ -58,6 +60,9 @@ Options :
                                  plus de N lignes (défaut : 1000000) : le code de
                                  sortie est 2 et le message donne le nombre de
                                  lignes et la mémoire qu'il faudrait
+  --jobs N                       fichiers lus côte à côte (N de 1 à 256 ; défaut :
+                                 autant que de cœurs) ; les résultats, le suivi et
+                                 les questions sont ceux d'une lecture un à un
   --answer auto|oui|non          réponse aux questions (défaut : auto)
   --quiet                        n'affiche que le chemin du résultat et les erreurs
   --help                         affiche cette aide

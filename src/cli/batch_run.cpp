@@ -225,6 +225,7 @@ Outcome applyPeriod(BatchModel& model, const BatchOptions& options) {
   // Not the program's first grid: the tracking log records its period.
   model.grid.startUpPending = false;
   model.run.offsetDays = options.offsetDays;
+  model.run.readingJobs = options.jobs;
   return std::nullopt;
 }
 

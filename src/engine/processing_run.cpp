@@ -7,11 +7,13 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "description/data_description.h"
 #include "description/options.h"
 #include "engine/end_tone.h"
 #include "engine/gap_filling.h"
+#include "engine/parallel_reading.h"
 #include "engine/processing_run_texts.h"
 #include "engine/record_reader.h"
 #include "engine/result_columns.h"
@@ -441,18 +443,27 @@ void NotePartialList(EngineContext& context, const ProcessedRows& rows) {
 }
 
 // Step 12: false when a reading was abandoned, which ends the run with
-// nothing written; a stop ends the reading only.
+// nothing written; a stop ends the reading only. With more than one job
+// the files are read side by side.
 bool ReadFiles(EngineContext& context, const ProcessedRows& rows, const ValueSettings& settings) {
   const input::TFileTable& fileTable = context.input.fileTable;
+  std::vector<int> toRead;
+  for (int row = 1; row < fileTable.rowCount(); ++row)
+    if (!rows.partial || fileTable.isMarked(row)) toRead.push_back(row);
+  const int workers = ReadingWorkerCount(context.run.readingJobs);
   ReadingSession session;
-  for (int row = 1; row < fileTable.rowCount(); ++row) {
-    if (rows.partial && !fileTable.isMarked(row)) continue;
-    const ReadOutcome outcome = ReadDataFile(context, row, row == rows.first, settings, session);
-    if (outcome == ReadOutcome::Abandon) {
-      AbandonRun(context);
-      return false;
+  ReadOutcome outcome = ReadOutcome::GoOn;
+  if (workers > 1 && toRead.size() > 1 && FilesReadApart(context)) {
+    outcome = ReadRowsSideBySide(context, toRead, settings, session, workers);
+  } else {
+    for (const int row : toRead) {
+      outcome = ReadDataFile(context, row, row == rows.first, settings, session);
+      if (outcome != ReadOutcome::GoOn) break;
     }
-    if (outcome == ReadOutcome::Stopped) break;
+  }
+  if (outcome == ReadOutcome::Abandon) {
+    AbandonRun(context);
+    return false;
   }
   return true;
 }

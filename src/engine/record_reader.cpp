@@ -261,12 +261,10 @@ void FileReader::readDateSettings() {
   if (twoDateColumns_) {
     dateColumn_ = desc_.number(fields::Edit_num_col_date);
     timeColumn_ = desc_.number(fields::Edit_num_col_time);
-    pattern_ = toolkit::TrimSpaces(desc_.value(fields::Edit_format_date_mesure_seule)) + " " +
-               toolkit::TrimSpaces(desc_.value(fields::Edit_format_time_mesure_seul));
   } else {
     dateTimeColumn_ = desc_.number(fields::Edit_num_col_datetime);
-    pattern_ = toolkit::TrimSpaces(desc_.value(fields::Edit_format_datetime_mesure));
   }
+  pattern_ = MeasurementPattern(desc_);
 }
 
 // Step 6, by the rule the listing lays files out with. False, with the
@@ -340,6 +338,7 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
 // Step 14, for the first processed row.
 void FileReader::setUpResultColumns(bool dataFound) {
   SetUpResultColumns(c_);
+  session_.resultColumnsSetUp = true;
   BuildResultHeadings(c_, station_);
   log("");
   log(Text(texts::kColumnsToExtract));
@@ -609,9 +608,6 @@ bool FileReader::reportProblem(int lineNumber, std::string_view field) {
 
 // Step 16: the file's facts in its row and the tracking log.
 ReadOutcome FileReader::summarise(bool dataFound) {
-  showProgress("3- patienter ... fic-" + rowText_ + "  100%      ");
-  c_.controls.setCaption(Controls::kPlacedRecordsLabel,
-                         count(static_cast<double>(run_.extractedLineCount)) + " lignes extraites");
   table_.setCell(row_, input::kColDataCount,
                  count(dataFound ? layout_.lastDataLine - layout_.firstDataLine + 1 : 0));
   const int corrections = stats_.dayCorrections + stats_.secondCorrections;
@@ -623,12 +619,12 @@ ReadOutcome FileReader::summarise(bool dataFound) {
   table_.setCell(row_, input::kColExtracted, std::to_string(stats_.extractedRecords));
   table_.setCell(row_, input::kColMeanStep, meanStepText());
 
-  showProgress("3- traitement...  ");
-  ShowRemainingTime(c_);
+  ShowFileRead(c_, row_);
   c_.ports.pump.pump();
   if (c_.input.stopRequested) return ReadOutcome::Stopped;
 
-  showProgress("3c- patienter ... fic-" + rowText_ + "         ");
+  ShowFileCounting(c_, row_);
+  stats_.logLinesBeforeCounts = c_.log.lines().size();
   const auto logCount = [&](const char* label, int n) {
     if (n != 0) log(label + std::to_string(n));
   };
@@ -657,6 +653,34 @@ std::string FileReader::meanStepText() const {
 ReadOutcome ReadDataFile(EngineContext& context, int row, bool firstProcessedRow,
                          const ValueSettings& settings, ReadingSession& session) {
   return FileReader(context, row, firstProcessedRow, settings, session).read();
+}
+
+std::string MeasurementPattern(const description::TDataDescription& description) {
+  if (description::dateColumns(description) == description::DateColumns::Two)
+    return toolkit::TrimSpaces(description.value(fields::Edit_format_date_mesure_seule)) + " " +
+           toolkit::TrimSpaces(description.value(fields::Edit_format_time_mesure_seul));
+  return toolkit::TrimSpaces(description.value(fields::Edit_format_datetime_mesure));
+}
+
+void ShowFileRead(EngineContext& context, int row) {
+  const auto show = [&](std::string_view message) {
+    input::ShowProgress(context.input.progress, context.controls, message,
+                        input::DurationKind::Processing, context.ports.clock.now());
+  };
+  show("3- patienter ... fic-" + std::to_string(row) + "  100%      ");
+  context.controls.setCaption(
+      Controls::kPlacedRecordsLabel,
+      toolkit::FormatPicture(static_cast<double>(context.run.extractedLineCount), kCountPicture,
+                             context.ports.decimalSeparator) +
+          " lignes extraites");
+  show("3- traitement...  ");
+  ShowRemainingTime(context);
+}
+
+void ShowFileCounting(EngineContext& context, int row) {
+  input::ShowProgress(context.input.progress, context.controls,
+                      "3c- patienter ... fic-" + std::to_string(row) + "         ",
+                      input::DurationKind::Processing, context.ports.clock.now());
 }
 
 }  // namespace varek::engine

@@ -38,14 +38,18 @@ struct TFileReadStats {
   std::string firstTimeText, lastTimeText;
   double firstTime = 0, lastTime = 0;
   double fileStartTime = 0;
+  // The tracking log's size when the file's counts ("nb_pb = ...") were
+  // about to be logged, after the stop check they follow.
+  size_t logLinesBeforeCounts = 0;
 };
 
 // What the reading keeps from one file to the next within a run: whether
-// the column-index question was asked (it is asked once per run), the
-// scratch storage reused record after record, and the facts of the file
-// read last.
+// the column-index question was asked (it is asked once per run) and the
+// result columns set up, the scratch storage reused record after record,
+// and the facts of the file read last.
 struct ReadingSession {
   bool columnQuestionAsked = false;
+  bool resultColumnsSetUp = false;  // by the first processed row
   std::vector<std::string_view> fields;
   std::string stamp;
   toolkit::DateTextBuffer timeText;
@@ -67,5 +71,15 @@ struct ReadingSession {
 // flag was seen.
 ReadOutcome ReadDataFile(EngineContext& context, int row, bool firstProcessedRow,
                          const ValueSettings& settings, ReadingSession& session);
+
+// The date-time pattern the records are read with, trimmed: the date and the
+// time patterns joined by a space with two date-time columns.
+std::string MeasurementPattern(const description::TDataDescription& description);
+
+// What the run shows once the file of `row` is read, before its stop check:
+// the progress at 100 %, the records placed so far, the time remaining.
+void ShowFileRead(EngineContext& context, int row);
+// What it shows after the stop check, before the file's counts are logged.
+void ShowFileCounting(EngineContext& context, int row);
 
 }  // namespace varek::engine

@@ -95,16 +95,21 @@ std::string offsetText(const EngineContext& context) {
 }  // namespace
 
 void SetUpResultColumns(EngineContext& context) {
-  const description::TDataDescription& description = context.description;
-  const std::vector<int> fileColumns = dataColumns(description, context.input.layout);
-  const int columns = static_cast<int>(fileColumns.size()) + 2;
   TResultTable& table = context.results.table;
+  SetUpTableColumns(table, context.description, context.input.layout);
+  context.controls.setCaption(
+      Controls::kOutputColumnCountLabel,
+      toolkit::Text(result_table_texts::kOutputColumns, table.columnCount()));
+}
+
+void SetUpTableColumns(TResultTable& table, const description::TDataDescription& description,
+                       const input::TFileLayout& layout) {
+  const std::vector<int> fileColumns = dataColumns(description, layout);
+  const int columns = static_cast<int>(fileColumns.size()) + 2;
   table.setColumnCount(columns);
   table.sourceColumns[1] = dateColumn(description);
   for (int k = 2; k <= columns - 1; ++k)
     table.sourceColumns[static_cast<size_t>(k)] = fileColumns[static_cast<size_t>(k) - 2];
-  context.controls.setCaption(Controls::kOutputColumnCountLabel,
-                              toolkit::Text(result_table_texts::kOutputColumns, columns));
 }
 
 int ResultColumnCount(const description::TDataDescription& description,

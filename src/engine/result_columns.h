@@ -19,6 +19,10 @@ namespace varek::engine {
 // A column number of the description that is not a whole number throws
 // toolkit::ConversionError.
 void SetUpResultColumns(EngineContext& context);
+// The table's part of SetUpResultColumns (C, sourceColumns, the cells
+// sized), without the label.
+void SetUpTableColumns(TResultTable& table, const description::TDataDescription& description,
+                       const input::TFileLayout& layout);
 // The C that SetUpResultColumns gives with this description and layout,
 // known before any file is read; throws as it does.
 int ResultColumnCount(const description::TDataDescription& description,

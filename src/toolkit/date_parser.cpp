@@ -229,6 +229,43 @@ void TDateParser::BeginDateProcessing() {
   invertedRun_ = 0;
 }
 
+TDateParser::TDateParser(const TDateParser& other, TTrackingLog& log, const platform::Clock& clock)
+    : log_(log),
+      clock_(clock),
+      normalisedFormat_(other.normalisedFormat_),
+      fixedDatePrefix_(other.fixedDatePrefix_),
+      referenceDate_(other.referenceDate_),
+      firstDatePending_(other.firstDatePending_),
+      dateOnly_(other.dateOnly_),
+      timeOnly_(other.timeOnly_),
+      working_(other.working_),
+      inverted_(other.inverted_) {}
+
+bool TDateParser::ReadsByReference(std::string_view pattern) {
+  if (!isTwoReadingOption(pattern)) return false;
+  const TwoReadingMode mode = twoReadingMode(pattern);
+  return mode == TwoReadingMode::NearestDayFirst || mode == TwoReadingMode::NearestMonthFirst;
+}
+
+void TDateParser::BeginFileApart() {
+  invertedDateCount_ = 0;
+  invertedRun_ = -1;
+  firstYearInverted_ = false;
+  firstInvertedLine_ = static_cast<size_t>(-1);
+}
+
+TDateParser::InvertedDatesApart TDateParser::invertedDatesApart() const {
+  return {invertedDateCount_, invertedRun_, firstYearInverted_, firstInvertedLine_};
+}
+
+void TDateParser::ContinueAfterFileApart(const InvertedDatesApart& apart) {
+  if (apart.runAtEnd < 0) return;
+  invertedDateCount_ += apart.count;
+  // Only whether a run is under way matters: the next inverted stamp logs
+  // when it starts one.
+  invertedRun_ = apart.runAtEnd;
+}
+
 TDateParser::WorkingPattern TDateParser::makeWorkingPattern(std::string text) {
   WorkingPattern pattern;
   pattern.at.year4 = Position("aaaa", text);
@@ -396,7 +433,20 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
       f = &inverted_;
       yearText = Substring(t, f->at.year4, 4);
       ++invertedDateCount_;
-      if (++invertedRun_ == 1) log_.AddTrackingLine(Text(toolkit_texts::kInvertedDate, t));
+      const bool firstYear = invertedRun_ < 0;
+      if (firstYear) invertedRun_ = 0;
+      if (++invertedRun_ == 1) {
+        const size_t before = log_.lines().size();
+        log_.AddTrackingLine(Text(toolkit_texts::kInvertedDate, t));
+        const bool kept = log_.lines().size() > before;
+        if (firstYear) {
+          firstYearInverted_ = true;
+          if (kept) firstInvertedLine_ = before;
+        } else if (!kept) {
+          // This line may stand for the first one too: no line can be told apart.
+          firstInvertedLine_ = static_cast<size_t>(-1);
+        }
+      }
     }
     keepYear(yearText);
   } else {

@@ -9,6 +9,7 @@
 // toolkit/fixed_stamp_reader.h and toolkit/day_cache.h.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ class DateTextBuffer {
 class TDateParser {
  public:
   TDateParser(TTrackingLog& log, const platform::Clock& clock) : log_(log), clock_(clock) {}
+  // A parser for a file read apart (on another thread): `other`'s pattern
+  // and reference date, its own counters, writing to `log` and reading `clock`.
+  TDateParser(const TDateParser& other, TTrackingLog& log, const platform::Clock& clock);
+  TDateParser(const TDateParser&) = delete;
+  TDateParser& operator=(const TDateParser&) = delete;
 
   // Called by the listing before it reads any file: the pattern is
   // normalised again on the next parse and the first date is pending.
@@ -96,6 +102,31 @@ class TDateParser {
   bool firstDatePending() const { return firstDatePending_; }
   // Stamps found with an inverted date and corrected since the run began.
   int invertedDateCount() const { return invertedDateCount_; }
+
+  // Whether stamps read with this pattern depend on the stamps read before
+  // them (the nearest-reading options): files so read are read in order.
+  static bool ReadsByReference(std::string_view pattern);
+
+  // What the reading of one file apart did to the inverted-date counters,
+  // counted from BeginFileApart.
+  struct InvertedDatesApart {
+    int count = 0;
+    int runAtEnd = -1;           // -1: no four-digit year read
+    bool firstInverted = false;  // the first four-digit year read was inverted
+    // The index in the log of the inverted-date line that first stamp
+    // wrote; npos when the log kept none, or kept one line for two.
+    size_t firstLine = static_cast<size_t>(-1);
+  };
+  // Before a file read apart: the counters from nothing, no year read yet.
+  void BeginFileApart();
+  InvertedDatesApart invertedDatesApart() const;
+  // Whether this parser's run of inverted dates would go on into that file:
+  // its first inverted-date line would then not be written.
+  bool ContinuesInto(const InvertedDatesApart& apart) const {
+    return apart.runAtEnd >= 0 && apart.firstInverted && invertedRun_ != 0;
+  }
+  // The counters of this parser as if it had read that file itself.
+  void ContinueAfterFileApart(const InvertedDatesApart& apart);
 
   // What FixedStampReader (toolkit/fixed_stamp_reader.h) reads by: the
   // working pattern and whether the pattern can be read at fixed places at all.
@@ -133,7 +164,9 @@ class TDateParser {
   double referenceDate_ = 0;
   bool firstDatePending_ = false;
   int invertedDateCount_ = 0;
-  int invertedRun_ = 0;
+  int invertedRun_ = 0;  // -1 in a file read apart before its first four-digit year
+  bool firstYearInverted_ = false;
+  size_t firstInvertedLine_ = static_cast<size_t>(-1);
 
   // Derived with normalisedFormat_, so that a record costs no pattern work:
   // the pattern once the date-only and time-only rules have extended it, and

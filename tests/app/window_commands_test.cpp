@@ -358,7 +358,9 @@ TEST_F(WindowRunTest, ValuesOnlyLeaveAClipboardSourceUntouched) {
 
 TEST_F(WindowRunTest, StopAsksOnlyDuringARunAndThenStopsTheReading) {
   listAndMakeGrid();
-  // One pump per record: the fifth follows the first record of b.csv.
+  // Files read one after another, one pump per record: the fifth follows
+  // the first record of b.csv.
+  model.run.readingJobs = 1;
   int pumps = 0;
   fakes.pump.onPump = [&] {
     if (++pumps != 5) return;

@@ -326,7 +326,7 @@ TEST(CliArguments, ReadEveryOptionInBothForms) {
   const ParsedArguments parsed = ParseBatchArguments(
       {"s.dsc", "--start", "01/03/2024 00:00:00", "--end=02/03/2024 12:00:00", "--step", "00:10:00",
        "--strict", "--offset-days", "3", "--data-dir", "d", "--output-dir=o", "--answer", "non",
-       "--quiet", "--max-lines", "5000"});
+       "--quiet", "--max-lines", "5000", "--jobs=3"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const BatchOptions& o = parsed.options;
   EXPECT_EQ(o.descriptionPath, "s.dsc");
@@ -342,6 +342,7 @@ TEST(CliArguments, ReadEveryOptionInBothForms) {
   EXPECT_EQ(o.answers, AnswerMode::Non);
   EXPECT_TRUE(o.quiet);
   EXPECT_EQ(o.maxLines, 5000);
+  EXPECT_EQ(o.jobs, 3);
 
   const ParsedArguments months = ParseBatchArguments({"s.dsc", "--step", "2", "--unit", "mois"});
   ASSERT_TRUE(months.ok) << months.error;
@@ -350,6 +351,7 @@ TEST(CliArguments, ReadEveryOptionInBothForms) {
   EXPECT_FALSE(months.options.start);
   EXPECT_EQ(months.options.answers, AnswerMode::Auto);
   EXPECT_EQ(months.options.maxLines, 1000000);
+  EXPECT_EQ(months.options.jobs, 0);
 
   EXPECT_TRUE(ParseBatchArguments({"--help"}).options.help);
 }
@@ -401,7 +403,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "--max-lines attend un nombre entier de 1 à 2147483647 (« 0 »)"},
         UsageErrorCase{"max_lines_not_a_number",
                        {"a.dsc", "--max-lines=beaucoup"},
-                       "--max-lines attend un nombre entier"}),
+                       "--max-lines attend un nombre entier"},
+        UsageErrorCase{"no_jobs",
+                       {"a.dsc", "--jobs", "0"},
+                       "--jobs attend un nombre entier de 1 à 256 (« 0 »)"},
+        UsageErrorCase{"jobs_not_a_number", {"a.dsc", "--jobs=tous"}, "--jobs attend"}),
     test::RowName());
 
 // ---------------------------------------------------------------- the program

@@ -371,8 +371,9 @@ TEST_F(ProcessingRunTest, AStopInTheSecondOfThreeFilesWritesTheWholeGrid) {
         {"b.csv", Records(test::DateAt(1, 1, 2022, 10, 30), 3, 4)},
         {"c.csv", Records(test::DateAt(1, 1, 2022, 11), 3, 7)}});
   useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 11);
-  // One pump per record, one after each file: the fifth pump follows the
-  // first record of the second file.
+  // Read one after another, one pump per record, one after each file: the
+  // fifth pump follows the first record of the second file.
+  world.run.readingJobs = 1;
   int pumps = 0;
   world.fakes.pump.onPump = [&] {
     if (++pumps == 5) world.input.stopRequested = true;

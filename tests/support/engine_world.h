@@ -3,6 +3,9 @@
 // ports, description, input state, log, date parser, controls, recording
 // input hooks) plus the grid, the run, its results and recording engine hooks.
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/engine_context.h"
 #include "support/input_world.h"
 
@@ -18,6 +21,14 @@ class RecordingEngineHooks final : public engine::EngineHooks {
   void writePeriodFile() override { ++periodFileWrites; }
 };
 
+// The reading jobs of a world's runs: VAREK_TEST_READING_JOBS, 4 when unset,
+// so that every engine test runs with the files read side by side and, run
+// again with 1, one after another.
+inline int TestReadingJobs() {
+  const char* jobs = std::getenv("VAREK_TEST_READING_JOBS");
+  return jobs && *jobs ? std::stoi(jobs) : 4;
+}
+
 struct EngineWorld : InputWorld {
   grid::GridState grid;
   engine::TProcessingRun run;
@@ -25,6 +36,8 @@ struct EngineWorld : InputWorld {
   RecordingEngineHooks engineHooks;
   engine::EngineContext engine{description, input,    grid,          run,   results,    log,
                                dateParser,  controls, fakes.ports(), hooks, engineHooks};
+
+  EngineWorld() { run.readingJobs = TestReadingJobs(); }
 
   // An output directory below the home, set as "dossier_choisi_sortie".
   std::string useOutputDirectory(const std::string& relativeUtf8 = "export") {

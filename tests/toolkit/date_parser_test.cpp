@@ -192,6 +192,91 @@ TEST_F(DateParserTest, InvertedDatesAreCountedEachAndLoggedOncePerRun) {
   EXPECT_EQ(log.lines().size(), 3u);
 }
 
+// A file's stamps read by a parser of its own, then its counters and log
+// lines handed to the run's parser, leave what the run's parser reading them
+// itself leaves: the same counts, log lines and run under way (the stamp
+// after shows it).
+struct ApartRow {
+  const char* name;
+  std::vector<std::string> before, file;
+  bool continues;
+};
+
+class FileReadApart : public DateParserTest, public ::testing::WithParamInterface<ApartRow> {};
+
+TEST_P(FileReadApart, EndsAsTheRunsParserReadingItItself) {
+  const ApartRow& row = GetParam();
+  const std::string pattern = "aaaa_mm_jj_hh_mn_ss";
+  const std::string after = "12/03/2022 23:00:00";
+  parser.BeginDateProcessing();
+  TTrackingLog aloneLog;
+  TDateParser alone{aloneLog, clock};
+  alone.BeginDateProcessing();
+  for (const std::string& stamp : row.before) {
+    parse(stamp, pattern);
+    alone.ParseMeasurementDate(fromUtf8(stamp), pattern);
+  }
+  for (const std::string& stamp : row.file) alone.ParseMeasurementDate(fromUtf8(stamp), pattern);
+  alone.ParseMeasurementDate(after, pattern);
+
+  TTrackingLog fileLog;
+  TDateParser apart{parser, fileLog, clock};
+  apart.BeginFileApart();
+  for (const std::string& stamp : row.file) apart.ParseMeasurementDate(fromUtf8(stamp), pattern);
+  const TDateParser::InvertedDatesApart dates = apart.invertedDatesApart();
+  const bool continues = parser.ContinuesInto(dates);
+  EXPECT_EQ(continues, row.continues);
+  for (size_t k = 0; k < fileLog.lines().size(); ++k)
+    if (!continues || k != dates.firstLine) log.AddTrackingLine(fileLog.lines()[k]);
+  parser.ContinueAfterFileApart(dates);
+  parse(after, pattern);
+
+  EXPECT_EQ(parser.invertedDateCount(), alone.invertedDateCount());
+  EXPECT_EQ(test::Utf8LogLines(log), test::Utf8LogLines(aloneLog));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FileReadApart,
+    ::testing::Values(
+        ApartRow{"no_year_read", {"12/03/2022 01:00:00"}, {""}, false},
+        ApartRow{"plain_after_a_run", {"12/03/2022 01:00:00"}, {"2022/03/12 02:00:00"}, false},
+        ApartRow{"inverted_after_plain",
+                 {"2022/03/12 01:00:00"},
+                 {"12/03/2022 02:00:00", "12/03/2022 03:00:00"},
+                 false},
+        ApartRow{"inverted_going_on_with_the_run",
+                 {"12/03/2022 01:00:00"},
+                 {"12/03/2022 02:00:00", "12/03/2022 03:00:00"},
+                 true},
+        ApartRow{"run_going_on_then_a_new_one",
+                 {"12/03/2022 01:00:00"},
+                 {"12/03/2022 02:00:00", "2022/03/12 03:00:00", "12/03/2022 04:00:00"},
+                 true},
+        ApartRow{"plain_first_then_inverted",
+                 {"12/03/2022 01:00:00"},
+                 {"2022/03/12 02:00:00", "12/03/2022 03:00:00"},
+                 false}),
+    test::RowName());
+
+// A run of inverted dates that goes on into the file and starts again on
+// the same stamp: the log keeps one line for both, which cannot be told apart.
+TEST_F(DateParserTest, AFileWhoseInvertedLinesCannotBeToldApartSaysSo) {
+  const std::string pattern = "aaaa_mm_jj_hh_mn_ss";
+  parser.BeginDateProcessing();
+  parse("12/03/2022 01:00:00", pattern);
+  TTrackingLog fileLog;
+  fileLog.AddTrackingLine("");
+  fileLog.AddTrackingLine("  2 <---------------b.csv  ");
+  TDateParser apart{parser, fileLog, clock};
+  apart.BeginFileApart();
+  for (const char* stamp : {"12/03/2022 02:00:00", "2022/03/12 03:00:00", "12/03/2022 02:00:00"})
+    apart.ParseMeasurementDate(stamp, pattern);
+  const TDateParser::InvertedDatesApart dates = apart.invertedDatesApart();
+  EXPECT_TRUE(parser.ContinuesInto(dates));
+  EXPECT_EQ(dates.count, 2);
+  EXPECT_EQ(dates.firstLine, static_cast<size_t>(-1));
+}
+
 TEST_F(DateParserTest, AYearStillUnreadableAfterTheSwapPassesToTheValueCheck) {
   TTrackingLog valueLog;
   const std::string text = parse("12/03/20yy 01:15:30", "aaaa_mm_jj_hh_mn_ss");

@@ -252,6 +252,7 @@ struct RunZoneRunTest : RunZoneTest {
 
 TEST_F(RunZoneRunTest, StopAnswersDuringTheRunAndASecondProcessingIsRefused) {
   ASSERT_EQ(model.input.fileTable.fileRowCount(), 3);
+  model.run.readingJobs = 1;  // one pump per record, files one after another
   int pumps = 0;
   std::vector<std::string> askedDuringTheRun;
   fakes.pump.onPump = [&] {
