@@ -208,13 +208,23 @@ void TResultTable::setColumnCount(int columns) {
   missingCounts.assign(width, 0);
 }
 
+void TResultTable::setGridLineCount(int n) {
+  if (n == gridLines_) return;
+  gridLines_ = n;
+  lineCounts_.resize(static_cast<size_t>(n) + 1);
+}
+
+void TResultTable::clearCellsAndCounts() {
+  cells_.assign((static_cast<size_t>(gridLines_) + 1) * (static_cast<size_t>(columns_) + 1),
+                TResultCell{});
+  std::fill(lineCounts_.begin(), lineCounts_.end(), 0.0);
+  searchCursor = 1;
+}
+
 void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
                                  const std::function<void(int line)>& progress) {
   const int n = gridLines.empty() ? 0 : static_cast<int>(gridLines.size()) - 1;
-  if (n != gridLines_) {
-    gridLines_ = n;
-    lineCounts_.resize(static_cast<size_t>(n) + 1);
-  }
+  setGridLineCount(n);
   gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
   for (int line = 1; line <= n; ++line) {
     if (!readStamp(gridLines[static_cast<size_t>(line)], gridTimes[static_cast<size_t>(line)]))
@@ -222,9 +232,19 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
                                                    gridLines[static_cast<size_t>(line)], line));
     if (progress && line % 100 == 0) progress(line);
   }
-  cells_.assign((static_cast<size_t>(n) + 1) * (static_cast<size_t>(columns_) + 1), TResultCell{});
-  std::fill(lineCounts_.begin(), lineCounts_.end(), 0.0);
-  searchCursor = 1;
+  clearCellsAndCounts();
+}
+
+void TResultTable::loadGridTimes(const grid::TTimeGrid& grid,
+                                 const std::function<void(int line)>& progress) {
+  const std::vector<double>& times = grid.times();
+  const int n = times.empty() ? 0 : static_cast<int>(times.size()) - 1;
+  setGridLineCount(n);
+  gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
+  if (n > 0) std::copy(times.begin() + 1, times.end(), gridTimes.begin() + 1);
+  if (progress)
+    for (int line = 100; line <= n; line += 100) progress(line);
+  clearCellsAndCounts();
 }
 
 std::optional<int> FindGridLine(TResultTable& table, double time, int strictDateTest) {

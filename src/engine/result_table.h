@@ -87,6 +87,9 @@ class TResultTable {
   // A stamp that is not a date-time text throws toolkit::ConversionError.
   void loadGridTimes(const std::vector<std::string>& gridLines,
                      const std::function<void(int line)>& progress = {});
+  // The same from the grid's stamps, taken as the values it holds.
+  void loadGridTimes(const grid::TTimeGrid& grid,
+                     const std::function<void(int line)>& progress = {});
 
   int gridLineCount() const { return gridLines_; }
   int columnCount() const { return columns_; }  // C
@@ -108,6 +111,8 @@ class TResultTable {
     return static_cast<size_t>(line) * static_cast<size_t>(columns_ + 1) +
            static_cast<size_t>(column);
   }
+  void setGridLineCount(int n);
+  void clearCellsAndCounts();
   int gridLines_ = 0, columns_ = 0;
   std::vector<TResultCell> cells_;
   std::vector<double> lineCounts_;

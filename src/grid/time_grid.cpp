@@ -10,6 +10,7 @@
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
+#include "toolkit/errors.h"
 #include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
@@ -326,6 +327,25 @@ class StampSequence {
   int day_ = 1;
 };
 
+// A stamp's value as the grid holds it: its date and time rounded to the
+// millisecond, the milliseconds then dropped (what its text reads back as).
+double wholeSecondStamp(double stamp) {
+  DateParts parts = toolkit::DecodeDateTime(roundToMillisecond(stamp));
+  parts.millisecond = 0;
+  double value = stamp;
+  toolkit::EncodeDateTime(parts, value);
+  return value;
+}
+
+int digitsAt(std::string_view text, size_t at, size_t count) {
+  int value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
 // Fills the grid with its stamps, stamp by stamp; the "stop" button ends
 // the loop early.
 class StampWriter {
@@ -339,10 +359,9 @@ class StampWriter {
   }
 
  private:
-  // The stamp's text is written from its value rounded to the millisecond.
   // False when the loop was stopped.
   bool add(double stamp) {
-    context_.state.grid.addStamp(toolkit::DateTimeText(roundToMillisecond(stamp)));
+    context_.state.grid.addStamp(wholeSecondStamp(stamp));
     ++added_;
     showProgress();
     context_.ports.pump.pump();
@@ -376,7 +395,44 @@ class StampWriter {
 }  // namespace
 
 void TTimeGrid::clear() {
-  lines_.assign(1, Text(texts::kHeadingLine));
+  times_.assign(1, 0.0);
+  ++revision_;
+}
+
+std::string TTimeGrid::lineText(int k) const {
+  if (k == 0) return Text(texts::kHeadingLine);
+  return toolkit::DateTimeText(times_[static_cast<size_t>(k)]);
+}
+
+std::vector<std::string> TTimeGrid::lines() const {
+  std::vector<std::string> texts;
+  texts.reserve(times_.size());
+  for (int k = 0; k <= gridLineCount(); ++k) texts.push_back(lineText(k));
+  return texts;
+}
+
+void TTimeGrid::addStamp(std::string_view text) {
+  double value = 0;
+  if (!ReadStampText(text, value))
+    throw toolkit::ConversionError(Text(texts::kNotAStamp, std::string(text)));
+  addStamp(value);
+}
+
+bool ReadStampText(std::string_view text, double& value) {
+  if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
+    return false;
+  DateParts parts;
+  parts.day = digitsAt(text, 0, 2);
+  parts.month = digitsAt(text, 3, 2);
+  parts.year = digitsAt(text, 6, 4);
+  parts.hour = digitsAt(text, 11, 2);
+  parts.minute = digitsAt(text, 14, 2);
+  parts.second = digitsAt(text, 17, 2);
+  if (parts.day < 0 || parts.month < 0 || parts.year < 0 || parts.hour < 0 || parts.minute < 0 ||
+      parts.second < 0)
+    return false;
+  return toolkit::EncodeDateTime(parts, value);
 }
 
 double StepInDays(const TPeriodSettings& period) {
