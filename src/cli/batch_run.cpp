@@ -70,6 +70,7 @@ class BatchModel final : public app::MainWindowModel {
   }
   // The results writer's save follows the same rule.
   void writeDescription() override { saveDescription(); }
+  bool showsResults() const override { return false; }
 
   void openInTextEditor(const std::string& path) override {
     ports.launcher.start(toolkit::TrimSpaces(description.value(fields::Edit_name_prog_blocnote)),

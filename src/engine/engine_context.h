@@ -108,6 +108,10 @@ class EngineHooks {
   virtual void saveDescriptionAs() {}
   // Writes the period file.
   virtual void writePeriodFile() {}
+  // Whether the result text, once written, goes to the result view and the
+  // clipboard: a run without a window shows it nowhere, and a fine grid's
+  // text is hundreds of megabytes.
+  virtual bool showsResults() const { return true; }
 };
 
 struct EngineContext {

@@ -441,10 +441,12 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 
   context.controls.show(Controls::kResultViewControl, true);
   context.controls.show(Controls::kValuesViewControl, false);
-  // A clipboard source keeps its text: the user may list it again.
-  if (context.input.sourceKind != input::TSourceKind::Clipboard)
-    context.ports.clipboard.setText(text);
-  context.controls.setCaption(Controls::kResultViewControl, text);
+  if (context.hooks.showsResults()) {
+    // A clipboard source keeps its text: the user may list it again.
+    if (context.input.sourceKind != input::TSourceKind::Clipboard)
+      context.ports.clipboard.setText(text);
+    context.controls.setCaption(Controls::kResultViewControl, text);
+  }
 
   const std::string trackingPath = target.trackingPath();
   std::vector<std::string> tracking = trackingHeader(context);

@@ -1,5 +1,7 @@
 #include "input/progress.h"
 
+#include <cmath>
+
 #include "input/file_table_texts.h"
 #include "toolkit/control_states.h"
 #include "toolkit/date_value.h"
@@ -11,6 +13,24 @@ using toolkit::Controls;
 std::string ShortTimeText(double days) {
   const std::string text = toolkit::TimeOfDayText(days);
   return text.rfind("00:", 0) == 0 ? text.substr(3) : text;
+}
+
+// TimeOfDaySecond grows with the duration within a day number, so the whole
+// span between two durations of one day number and one second shows that
+// second. The span reaches as far ahead (at most a second) as probes of
+// halving steps show the same second.
+int ShownSecond(ShownSecondSpan& span, double days) {
+  if (days >= span.low && days <= span.high) return span.second;
+  const int second = toolkit::TimeOfDaySecond(days);
+  const double dayNumber = std::floor(days);
+  span = {days, days, second};
+  double step = toolkit::kSecondInDays;
+  for (int i = 0; i < 12; ++i, step /= 2) {
+    const double probe = span.high + step;
+    if (std::floor(probe) == dayNumber && toolkit::TimeOfDaySecond(probe) == second)
+      span.high = probe;
+  }
+  return second;
 }
 
 void TProgressDisplay::start(DurationKind kind, double now) {
@@ -46,10 +66,10 @@ void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
   }
   const double total =
       progress.listingDuration + progress.gridDuration + progress.processingDuration;
-  const std::array<int, 4> seconds = {toolkit::TimeOfDaySecond(progress.listingDuration),
-                                      toolkit::TimeOfDaySecond(progress.gridDuration),
-                                      toolkit::TimeOfDaySecond(progress.processingDuration),
-                                      toolkit::TimeOfDaySecond(total)};
+  std::array<ShownSecondSpan, 4>& spans = progress.secondSpans;
+  const std::array<int, 4> seconds = {
+      ShownSecond(spans[0], progress.listingDuration), ShownSecond(spans[1], progress.gridDuration),
+      ShownSecond(spans[2], progress.processingDuration), ShownSecond(spans[3], total)};
   if (seconds != progress.shownSeconds) {
     progress.shownSeconds = seconds;
     progress.durationsText =

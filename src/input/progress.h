@@ -19,6 +19,17 @@ enum class DurationKind { None, Listing, Grid, Processing };
 // hh:mm:ss of a duration in days, or mm:ss when the hours are 00.
 std::string ShortTimeText(double days);
 
+// A span of durations known to show one second (toolkit::TimeOfDaySecond),
+// so that a duration inside it needs no new reckoning: the progress is
+// shown once per record or grid line.
+struct ShownSecondSpan {
+  double low = 1, high = 0;  // empty
+  int second = -1;
+};
+
+// TimeOfDaySecond(days), through the span, which it widens or moves.
+int ShownSecond(ShownSecondSpan& span, double days);
+
 struct TProgressDisplay {
   double listingStart = 0, gridStart = 0, processingStart = 0;
   double listingDuration = 0, gridDuration = 0, processingDuration = 0;
@@ -27,6 +38,7 @@ struct TProgressDisplay {
   // processing, total): it is made again only when one of them changes.
   std::array<int, 4> shownSeconds{-1, -1, -1, -1};
   std::string durationsText;
+  std::array<ShownSecondSpan, 4> secondSpans;
 
   void resetDurations() { listingDuration = gridDuration = processingDuration = 0; }
   void start(DurationKind kind, double now);
