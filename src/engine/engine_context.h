@@ -54,7 +54,7 @@ class TResultLines {
   void clear();
   // The heading lines start the lines anew; `columns` is the table's C,
   // `timeSize` the size of the time field (the stamps' 19 characters).
-  void start(std::string heading, std::string valuesHeading, std::string_view separator,
+  void start(std::string_view heading, std::string valuesHeading, std::string_view separator,
              int columns, size_t timeSize, size_t expectedSize);
   // One line more, without its CR LF.
   void add(std::string_view line);

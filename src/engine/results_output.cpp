@@ -119,12 +119,17 @@ void appendValue(std::string& out, long double value, int decimals, char decimal
   finishField(out, start, decimalSeparator);
 }
 
-// An exact cell is written from its exact value.
-void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator) {
+// An exact cell is written from its exact value, first into `scratch`, so
+// that its padding goes before it without moving it.
+void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator,
+                 std::string& scratch) {
   if (!cell.exact) return appendValue(out, cell.value, decimals, decimalSeparator);
+  scratch.clear();
+  AppendRounded(scratch, cell.exactValue(), decimals);
+  if (scratch.size() < kMinimumFieldWidth) out.append(kMinimumFieldWidth - scratch.size(), ' ');
   const size_t start = out.size();
-  AppendRounded(out, cell.exactValue(), decimals);
-  finishField(out, start, decimalSeparator);
+  out += scratch;
+  if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
 }
 
 void appendDigits(std::string& out, int value, int count) {
@@ -522,7 +527,8 @@ std::string FormatValue(long double value, int decimals, char decimalSeparator) 
 
 std::string FormatValue(const TResultCell& cell, int decimals, char decimalSeparator) {
   std::string text;
-  appendValue(text, cell, decimals, decimalSeparator);
+  std::string scratch;
+  appendValue(text, cell, decimals, decimalSeparator, scratch);
   return text;
 }
 
@@ -580,7 +586,7 @@ void BuildResultLines(EngineContext& context) {
   }
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
 
-  std::string line, message;
+  std::string line, field, message;
   long shownPercent = -1;
   for (int k = 1; k <= n; ++k) {
     line.clear();
@@ -593,14 +599,14 @@ void BuildResultLines(EngineContext& context) {
         line += missing;
         if (k >= 2) ++table.missingCounts[column];
       } else {
-        appendValue(line, cell, decimals, systemDecimal);
+        appendValue(line, cell, decimals, systemDecimal, field);
       }
     }
     line += separator;
     appendWholeNumber(line, table.lineCount(k));
     applyOutputDecimal(line, decimalChoice);
     if (k == 1)  // room for lines of about the first's size
-      resultLines.start(std::move(heading), std::move(valuesHeading), separator, columns, timeSize,
+      resultLines.start(heading, std::move(valuesHeading), separator, columns, timeSize,
                         (line.size() + 2) * static_cast<size_t>(n));
     else
       resultLines.add(line);
@@ -615,8 +621,7 @@ void BuildResultLines(EngineContext& context) {
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }
-  if (n < 1)
-    resultLines.start(std::move(heading), std::move(valuesHeading), separator, columns, 0, 0);
+  if (n < 1) resultLines.start(heading, std::move(valuesHeading), separator, columns, 0, 0);
 }
 
 void TResultLines::clear() {
@@ -627,11 +632,12 @@ void TResultLines::clear() {
   ++revision_;
 }
 
-void TResultLines::start(std::string heading, std::string valuesHeading, std::string_view separator,
-                         int columns, size_t timeSize, size_t expectedSize) {
+void TResultLines::start(std::string_view heading, std::string valuesHeading,
+                         std::string_view separator, int columns, size_t timeSize,
+                         size_t expectedSize) {
   clear();
   text_.reserve(heading.size() + 2 + expectedSize);
-  text_ = std::move(heading);
+  text_ += heading;
   text_ += "\r\n";
   valuesHeading_ = std::move(valuesHeading);
   separatorSize_ = separator.size();

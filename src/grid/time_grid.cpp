@@ -28,6 +28,7 @@ namespace texts = time_grid_texts;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kLargeGrid = 32000;
+constexpr long long kReservedStamps = 1LL << 25;
 // Stamps are compared with the end with this tolerance, so that an end lying
 // on the grid is always its last stamp whatever the binary form of the dates
 // (07/11/2021 00:00:00 to 08/11/2021 10:00:00 at 00:15:00 ends at 10:00:00).
@@ -329,12 +330,26 @@ class StampSequence {
 
 // A stamp's value as the grid holds it: its date and time rounded to the
 // millisecond, the milliseconds then dropped (what its text reads back as).
+// Within the calendar's years the day number and the second of the day
+// give it directly, as toolkit::EncodeDateTime adds them.
 double wholeSecondStamp(double stamp) {
-  DateParts parts = toolkit::DecodeDateTime(roundToMillisecond(stamp));
+  static const double firstDay = encode(DateParts{1, 1, 1});
+  static const double lastDay = encode(DateParts{9999, 12, 31});
+  constexpr long long kMillisecondsPerDay = 86400000;
+  const double value = roundToMillisecond(stamp);
+  double dayNumber = std::floor(value);
+  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
+  if (millis >= kMillisecondsPerDay) {
+    millis -= kMillisecondsPerDay;
+    dayNumber += 1;
+  }
+  if (dayNumber >= firstDay && dayNumber <= lastDay)
+    return dayNumber + static_cast<double>(millis / 1000) / 86400.0;
+  DateParts parts = toolkit::DecodeDateTime(value);
   parts.millisecond = 0;
-  double value = stamp;
-  toolkit::EncodeDateTime(parts, value);
-  return value;
+  double whole = stamp;
+  toolkit::EncodeDateTime(parts, whole);
+  return whole;
 }
 
 int digitsAt(std::string_view text, size_t at, size_t count) {
@@ -556,6 +571,8 @@ bool BuildTimeGrid(GridContext& context) {
   state.grid.clear();
   state.gridWithValues.clear();
   state.grid.hidden = true;
+  // Room ahead for the grids a run can hold; a larger one grows as it goes.
+  state.grid.reserve(std::min(expected + 1, kReservedStamps));
   StampWriter(context, expected).run(StampSequence(state.period, p.start, p.end, step));
 
   // The wait label is meant to hold "100%" for a second; nothing here

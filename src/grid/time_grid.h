@@ -12,6 +12,7 @@
 //   strictDateTest 0 "(inf ou =)":   g(k-1) <  t <= g(k)
 //   strictDateTest 1 "(inf strict)": g(k-1) <= t <  g(k)
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ class TTimeGrid {
   std::string lineText(int k) const;
   // Every line's text, made now: for small grids and checks.
   std::vector<std::string> lines() const;
+  // Room for `count` stamps in all.
+  void reserve(long long count) { times_.reserve(static_cast<size_t>(std::max(count, 0LL)) + 1); }
   // A stamp from its value, which must be a whole second.
   void addStamp(double value) {
     times_.push_back(value);
