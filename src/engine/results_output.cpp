@@ -588,6 +588,7 @@ void BuildResultLines(EngineContext& context) {
 
   std::string line, field, message;
   long shownPercent = -1;
+  input::LoopProgress progress(context.input.progress, context.controls);
   for (int k = 1; k <= n; ++k) {
     line.clear();
     appendStampText(line, gridTimes[static_cast<size_t>(k)]);
@@ -617,7 +618,7 @@ void BuildResultLines(EngineContext& context) {
       message += std::to_string(percent);
       message += "%   ";
     }
-    showProgress(context, message);
+    progress.show(message, input::DurationKind::Processing, context.ports.clock.now());
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }

@@ -365,7 +365,8 @@ int digitsAt(std::string_view text, size_t at, size_t count) {
 // the loop early.
 class StampWriter {
  public:
-  StampWriter(GridContext& context, long long expected) : context_(context), expected_(expected) {}
+  StampWriter(GridContext& context, long long expected)
+      : context_(context), expected_(expected), progress_(context.progress, context.controls) {}
 
   void run(const StampSequence& stamps) {
     double stamp = 0;
@@ -394,8 +395,7 @@ class StampWriter {
       percent_ = std::to_string(shown) + "%   ";
       message_ = Text(texts::kProgress, percent_);
     }
-    input::ShowProgress(context_.progress, context_.controls, message_, input::DurationKind::Grid,
-                        context_.ports.clock.now());
+    progress_.show(message_, input::DurationKind::Grid, context_.ports.clock.now());
     if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
       context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent_);
   }
@@ -405,6 +405,7 @@ class StampWriter {
   long long added_ = 0;
   long long shownPercent_ = -1;
   std::string percent_, message_;
+  input::LoopProgress progress_;
 };
 
 }  // namespace

@@ -49,8 +49,11 @@ void TProgressDisplay::start(DurationKind kind, double now) {
   }
 }
 
-void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
-                  std::string_view message, DurationKind kind, double now) {
+namespace {
+
+// The duration of `kind` brought to now, and the durations text made again
+// when one of the seconds it shows changed.
+void updateDurations(TProgressDisplay& progress, DurationKind kind, double now) {
   switch (kind) {
     case DurationKind::Listing:
       progress.listingDuration = now - progress.listingStart;
@@ -77,11 +80,37 @@ void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
                       ShortTimeText(progress.gridDuration),
                       ShortTimeText(progress.processingDuration), ShortTimeText(total));
   }
+}
+
+// The durations line and the message, when the durations shown differ.
+// Gives the durations label's caption once it is written.
+const std::string* showDurations(const TProgressDisplay& progress, toolkit::ControlStates& controls,
+                                 std::string_view message, const std::string& shown) {
   const std::string& durations = progress.durationsText;
-  if (controls.caption(Controls::kDurationsLabel) == durations) return;
-  controls.setCaption(Controls::kDurationsLabel, durations);
+  if (shown == durations) return nullptr;
+  toolkit::ControlState& label = controls[Controls::kDurationsLabel];
+  label.caption = durations;
   controls.show(Controls::kProgressLabel, true);
   controls.setCaption(Controls::kProgressLabel, message);
+  return &label.caption;
+}
+
+}  // namespace
+
+void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
+                  std::string_view message, DurationKind kind, double now) {
+  updateDurations(progress, kind, now);
+  showDurations(progress, controls, message, controls.caption(Controls::kDurationsLabel));
+}
+
+// The controls' states are never removed: the label's caption stays in
+// place for the loop.
+void LoopProgress::show(std::string_view message, DurationKind kind, double now) {
+  updateDurations(progress_, kind, now);
+  const std::string& shown =
+      durationsCaption_ ? *durationsCaption_ : controls_.caption(Controls::kDurationsLabel);
+  if (const std::string* caption = showDurations(progress_, controls_, message, shown))
+    durationsCaption_ = caption;
 }
 
 }  // namespace varek::input

@@ -50,4 +50,18 @@ struct TProgressDisplay {
 void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
                   std::string_view message, DurationKind kind, double now);
 
+// ShowProgress for every step of a long loop (a grid line, a stamp): the
+// same, the durations label looked up once it exists.
+class LoopProgress {
+ public:
+  LoopProgress(TProgressDisplay& progress, toolkit::ControlStates& controls)
+      : progress_(progress), controls_(controls) {}
+  void show(std::string_view message, DurationKind kind, double now);
+
+ private:
+  TProgressDisplay& progress_;
+  toolkit::ControlStates& controls_;
+  const std::string* durationsCaption_ = nullptr;
+};
+
 }  // namespace varek::input

@@ -194,6 +194,12 @@ std::string withSeparator(std::string text, const std::string& separator) {
 
 class ResultFile : public ResultsOutput, public ::testing::WithParamInterface<FileCase> {};
 
+// A row's values-only line: its result line without the record count.
+std::string valuesOf(const char* line) {
+  const std::string text = line;
+  return text.substr(0, text.rfind('|'));
+}
+
 TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
   const FileCase& row = GetParam();
   world.description.setValue(fields::RadioGroup_separateur_sortie, std::to_string(row.separator));
@@ -212,6 +218,11 @@ TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
             crlf({withSeparator("temps(date)|T1|T2|nb", separator),
                   withSeparator(std::string("01/01/2022 00:10:00|") + row.line2, separator),
                   withSeparator(std::string("01/01/2022 00:20:00|") + row.line3, separator)}));
+  // The values-only lines are the data fields of the same lines, even where
+  // a field holds the separator.
+  EXPECT_EQ(world.results.lines.valuesText(),
+            crlf({withSeparator("T1|T2", separator), withSeparator(valuesOf(row.line2), separator),
+                  withSeparator(valuesOf(row.line3), separator)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
+                      FileCase{"na_e_with_the_space_separator", 1, 0, "e", " 3,14| |3", " | |0"},
+                      FileCase{"na_v_with_the_space_tab_separator", 2, 0, "V", " 3,14||3", "||0"},
                       FileCase{"na_v_is_empty", 0, 0, "V", " 3,14||3", "||0"},
                       // A line holding a number already has its ",": N.A. stays; a line
                       // of missing values only has none, so every "." becomes ",".
