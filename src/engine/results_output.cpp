@@ -173,7 +173,8 @@ void applyOutputDecimal(std::string& line, description::OutputDecimal choice) {
   const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
   const char other = choice == OutputDecimal::Comma ? '.' : ',';
   if (line.find(wanted) != std::string::npos) return;
-  std::replace(line.begin(), line.end(), other, wanted);
+  // Every character written again, without a branch: the loop vectorises.
+  for (char& c : line) c = c == other ? wanted : c;
 }
 
 // The table's vectors are filled by other stages, which a "sauver ->" during

@@ -19,8 +19,7 @@ std::string ShortTimeText(double days) {
 // span between two durations of one day number and one second shows that
 // second. The span reaches as far ahead (at most a second) as probes of
 // halving steps show the same second.
-int ShownSecond(ShownSecondSpan& span, double days) {
-  if (days >= span.low && days <= span.high) return span.second;
+int NewShownSecond(ShownSecondSpan& span, double days) {
   const int second = toolkit::TimeOfDaySecond(days);
   const double dayNumber = std::floor(days);
   span = {days, days, second};
@@ -69,12 +68,16 @@ void updateDurations(TProgressDisplay& progress, DurationKind kind, double now) 
   }
   const double total =
       progress.listingDuration + progress.gridDuration + progress.processingDuration;
-  std::array<ShownSecondSpan, 4>& spans = progress.secondSpans;
-  const std::array<int, 4> seconds = {
-      ShownSecond(spans[0], progress.listingDuration), ShownSecond(spans[1], progress.gridDuration),
-      ShownSecond(spans[2], progress.processingDuration), ShownSecond(spans[3], total)};
-  if (seconds != progress.shownSeconds) {
-    progress.shownSeconds = seconds;
+  const std::array<double, 4> durations = {progress.listingDuration, progress.gridDuration,
+                                           progress.processingDuration, total};
+  bool changed = false;
+  for (size_t i = 0; i < durations.size(); ++i) {
+    const int second = ShownSecond(progress.secondSpans[i], durations[i]);
+    if (second == progress.shownSeconds[i]) continue;
+    progress.shownSeconds[i] = second;
+    changed = true;
+  }
+  if (changed) {
     progress.durationsText =
         toolkit::Text(file_table_texts::kDurations, ShortTimeText(progress.listingDuration),
                       ShortTimeText(progress.gridDuration),
@@ -103,10 +106,15 @@ void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
   showDurations(progress, controls, message, controls.caption(Controls::kDurationsLabel));
 }
 
-// The controls' states are never removed: the label's caption stays in
-// place for the loop.
+// The controls' states are never removed: the label's caption, once it
+// exists, stays in place for the loop.
 void LoopProgress::show(std::string_view message, DurationKind kind, double now) {
   updateDurations(progress_, kind, now);
+  if (!durationsCaption_) {
+    const auto& states = controls_.all();
+    const auto found = states.find(Controls::kDurationsLabel.text());
+    if (found != states.end()) durationsCaption_ = &found->second.caption;
+  }
   const std::string& shown =
       durationsCaption_ ? *durationsCaption_ : controls_.caption(Controls::kDurationsLabel);
   if (const std::string* caption = showDurations(progress_, controls_, message, shown))

@@ -27,8 +27,12 @@ struct ShownSecondSpan {
   int second = -1;
 };
 
-// TimeOfDaySecond(days), through the span, which it widens or moves.
-int ShownSecond(ShownSecondSpan& span, double days);
+// TimeOfDaySecond(days), through the span, which it moves when days lies
+// outside it.
+int NewShownSecond(ShownSecondSpan& span, double days);
+inline int ShownSecond(ShownSecondSpan& span, double days) {
+  return days >= span.low && days <= span.high ? span.second : NewShownSecond(span, days);
+}
 
 struct TProgressDisplay {
   double listingStart = 0, gridStart = 0, processingStart = 0;
