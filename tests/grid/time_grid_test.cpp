@@ -631,8 +631,12 @@ TEST_P(StampTexts, AreTheTextsOfTheStampsAndReadBackAsTheirValues) {
     double value = -1;
     ASSERT_TRUE(ReadStampText(text, value)) << text;
     ASSERT_EQ(value, grid.times()[static_cast<size_t>(k)]) << text;
-    if (k > 1) ASSERT_LT(grid.times()[static_cast<size_t>(k) - 1], value) << text;
-    if (c.unit == kUnitTime) ASSERT_EQ(text, linearStampText(state.period, k - 1));
+    if (k > 1) {
+      ASSERT_LT(grid.times()[static_cast<size_t>(k) - 1], value) << text;
+    }
+    if (c.unit == kUnitTime) {
+      ASSERT_EQ(text, linearStampText(state.period, k - 1));
+    }
   }
   EXPECT_EQ(grid.lines().size(), static_cast<size_t>(grid.gridLineCount()) + 1);
 }
