@@ -159,14 +159,13 @@ void TrackingFileClicked(MainWindowModel& model) {
 
 void ValuesOnlyClicked(MainWindowModel& model) {
   model.runHandler([&model] {
-    const std::vector<std::string>& lines = model.results.valueLines;
+    const engine::TResultLines& lines = model.results.lines;
     if (lines.empty()) return;
     const std::string path = InFolder(model.ports.folders.workFolder(), "~tmp.txt");
     // Overwritten now: a listing under way must not put its copy back.
     model.input.deferredCopies.erase(input::WorkingFilePath(model.ports, "~tmp.txt"));
     std::string text;
-    if (!toolkit::WriteWholeFile(path, toolkit::JoinLinesCrLf(lines)) ||
-        !toolkit::ReadWholeFile(path, text))
+    if (!toolkit::WriteWholeFile(path, lines.valuesText()) || !toolkit::ReadWholeFile(path, text))
       throw toolkit::FileError(Text(description::description_texts::kCannotWrite, path));
     toolkit::ControlStates& controls = model.controls;
     controls.setCaption(Controls::kValuesViewControl, text);

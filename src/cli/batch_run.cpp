@@ -70,6 +70,7 @@ class BatchModel final : public app::MainWindowModel {
   }
   // The results writer's save follows the same rule.
   void writeDescription() override { saveDescription(); }
+  bool showsResults() const override { return false; }
 
   void openInTextEditor(const std::string& path) override {
     ports.launcher.start(toolkit::TrimSpaces(description.value(fields::Edit_name_prog_blocnote)),
@@ -347,7 +348,7 @@ Outcome checkGridSize(const BatchModel& model, const BatchOptions& options) {
 // The summary of a run; the result path follows it on the last line.
 void printSummary(const BatchModel& model, bool whole, std::ostream& out) {
   const auto& period = model.grid.period;
-  const int resultLines = static_cast<int>(model.results.resultLines.size()) - 1;
+  const int resultLines = model.results.lines.count() - 1;
   const std::string name = utf8(model.description.descriptionName());
   out << (whole ? TextUtf8(texts::kRunDone, name) : TextUtf8(texts::kRunIncomplete, name))
       << TextUtf8(texts::kSummaryPeriod, period.startText, period.endText, stepText(period))

@@ -2,6 +2,7 @@
 // The state of the processing run and the context its stages run in.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/result_table.h"
@@ -43,11 +44,53 @@ struct TProcessingRun {
   int readingJobs = 0;
 };
 
+// The result lines of the last formatting, held as the result file's text:
+// the heading line, then one line per grid line from 2 on, each ended by
+// CR LF. A values-only line is its result line without the time field
+// before the first separator and the record count after the last one.
+class TResultLines {
+ public:
+  // No line at all (no formatting yet).
+  void clear();
+  // The heading lines start the lines anew; `columns` is the table's C,
+  // `timeSize` the size of the time field (the stamps' 19 characters).
+  void start(std::string_view heading, std::string valuesHeading, std::string_view separator,
+             int columns, size_t timeSize, size_t expectedSize);
+  // One line more, without its CR LF.
+  void add(std::string_view line);
+
+  // The heading line and the lines; 0 before any formatting.
+  int count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const std::string& text() const { return text_; }
+  // Line i (0 the heading), without its CR LF.
+  std::string_view line(int i) const;
+  std::string valueLine(int i) const;
+  // Every line, as texts of their own: for small results and checks.
+  std::vector<std::string> lines() const;
+  std::vector<std::string> valueLines() const;
+  // The values-only lines joined, each ended by CR LF.
+  std::string valuesText() const;
+  // Changes with every new formatting: the views that show the lines make
+  // their texts again only when it changes.
+  unsigned long long revision() const { return revision_; }
+
+ private:
+  void index() const;
+
+  std::string text_;
+  std::string valuesHeading_;
+  size_t separatorSize_ = 0, timeSize_ = 0;
+  int columns_ = 0;
+  int count_ = 0;
+  unsigned long long revision_ = 0;
+  mutable std::vector<size_t> starts_;  // made when a line is first asked for
+};
+
 // What a run leaves for the window, the charts and "sauver ->".
 struct ProcessingResults {
   TResultTable table;
-  std::vector<std::string> resultLines;  // item 0 the heading line
-  std::vector<std::string> valueLines;   // item 0 the values heading
+  TResultLines lines;
   // Each set only once its file is in place, whole, under its final name;
   // empty while it is written and after a write that failed.
   std::string resultPath;    // the last result file written
@@ -65,6 +108,10 @@ class EngineHooks {
   virtual void saveDescriptionAs() {}
   // Writes the period file.
   virtual void writePeriodFile() {}
+  // Whether the result text, once written, goes to the result view and the
+  // clipboard: a run without a window shows it nowhere, and a fine grid's
+  // text is hundreds of megabytes.
+  virtual bool showsResults() const { return true; }
 };
 
 struct EngineContext {

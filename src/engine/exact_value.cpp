@@ -78,6 +78,27 @@ void appendWithMark(std::string& out, std::string digits, int decimals) {
   out += digits;
 }
 
+// A whole number of 10^-decimals below 2^64 written with its mark, in one
+// append: the common case of the result values.
+void appendSmallWithMark(std::string& out, std::uint64_t n, int decimals) {
+  char digits[24];
+  const auto [last, error] = std::to_chars(digits, digits + sizeof digits, n);
+  static_cast<void>(error);
+  const auto size = static_cast<size_t>(last - digits);
+  const auto d = static_cast<size_t>(decimals);
+  if (d == 0) {
+    out.append(digits, size);
+  } else if (size <= d) {
+    out += "0.";
+    out.append(d - size, '0');
+    out.append(digits, size);
+  } else {
+    out.append(digits, size - d);
+    out += '.';
+    out.append(digits + (size - d), d);
+  }
+}
+
 // The last digit of a digit text goes up by one, carrying.
 void roundUp(std::string& digits) {
   size_t i = digits.size();
@@ -179,6 +200,17 @@ void AppendRounded(std::string& out, const ExactValue& value, int decimals) {
            !__builtin_mul_overflow(a, kPowersOfTen[static_cast<size_t>(up)], &numerator);
   } else {
     denominator *= kPowersOfTen[static_cast<size_t>(-up)];
+  }
+  if (fits && numerator >> 64 == 0 && denominator >> 64 == 0) {
+    // The same rounding in 64 bits; the quotient stays below 2^64 (a
+    // denominator of 1 leaves no remainder to round).
+    const auto n = static_cast<std::uint64_t>(numerator);
+    const auto d = static_cast<std::uint64_t>(denominator);
+    std::uint64_t quotient = n / d;
+    const std::uint64_t remainder = n % d;
+    if (remainder >= d - remainder) ++quotient;
+    appendSmallWithMark(out, quotient, decimals);
+    return;
   }
   if (fits) {
     UInt128 quotient = numerator / denominator;

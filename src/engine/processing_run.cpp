@@ -211,7 +211,7 @@ int ResetRowsAndFindFirstMarked(EngineContext& context) {
 
 void LoadGridTimes(EngineContext& context) {
   const int n = context.grid.grid.gridLineCount();
-  context.results.table.loadGridTimes(context.grid.grid.lines(), [&](int line) {
+  context.results.table.loadGridTimes(context.grid.grid, [&](int line) {
     const long long p = static_cast<long long>(line) * 40 / n + 10;
     showProgress(context, Text(texts::kProgress, std::to_string(p) + "%     "));
   });

@@ -212,12 +212,23 @@ void TResultTable::setColumnCount(int columns) {
   missingCounts.assign(width, 0);
 }
 
-void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
-                                 const std::function<void(int line)>& progress) {
-  const int n = gridLines.empty() ? 0 : static_cast<int>(gridLines.size()) - 1;
+void TResultTable::startGrid(int n) {
   gridLines_ = n;
   partial_ = false;
   gridTimes.assign(static_cast<size_t>(n) + 1, 0.0);
+}
+
+void TResultTable::clearEveryLine() {
+  holdEveryLine();
+  cells_.assign((static_cast<size_t>(gridLines_) + 1) * dataWidth(), TResultCell{});
+  inexactValues_ = false;
+  searchCursor = 1;
+}
+
+void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
+                                 const std::function<void(int line)>& progress) {
+  const int n = gridLines.empty() ? 0 : static_cast<int>(gridLines.size()) - 1;
+  startGrid(n);
   double* const times = gridTimes.ownedData();
   for (int line = 1; line <= n; ++line) {
     if (!readStamp(gridLines[static_cast<size_t>(line)], times[line]))
@@ -225,10 +236,18 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
                                                    gridLines[static_cast<size_t>(line)], line));
     if (progress && line % 100 == 0) progress(line);
   }
-  holdEveryLine();
-  cells_.assign((static_cast<size_t>(n) + 1) * dataWidth(), TResultCell{});
-  inexactValues_ = false;
-  searchCursor = 1;
+  clearEveryLine();
+}
+
+void TResultTable::loadGridTimes(const grid::TTimeGrid& grid,
+                                 const std::function<void(int line)>& progress) {
+  const std::vector<double>& times = grid.times();
+  const int n = times.empty() ? 0 : static_cast<int>(times.size()) - 1;
+  startGrid(n);
+  if (n > 0) std::copy(times.begin() + 1, times.end(), gridTimes.ownedData() + 1);
+  if (progress)
+    for (int line = 100; line <= n; line += 100) progress(line);
+  clearEveryLine();
 }
 
 void TResultTable::holdEveryLine() {

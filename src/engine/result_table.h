@@ -155,6 +155,9 @@ class TResultTable {
   // A stamp that is not a date-time text throws toolkit::ConversionError.
   void loadGridTimes(const std::vector<std::string>& gridLines,
                      const std::function<void(int line)>& progress = {});
+  // The same from the grid's stamps, taken as the values it holds.
+  void loadGridTimes(const grid::TTimeGrid& grid,
+                     const std::function<void(int line)>& progress = {});
 
   int gridLineCount() const { return gridLines_; }
   int columnCount() const { return columns_; }  // C
@@ -218,6 +221,11 @@ class TResultTable {
   void holdEveryLine();
   // The window of a partial table grown to hold lines first to last.
   void holdLines(int first, int last);
+
+  // A new grid of n lines, its times all 0 until the caller fills them.
+  void startGrid(int n);
+  // Every line of the grid held, every cell and count cleared.
+  void clearEveryLine();
 
   int gridLines_ = 0, columns_ = 0;
   // The cells and line counts of lines firstHeld_ onwards (a full table:

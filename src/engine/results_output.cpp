@@ -119,12 +119,43 @@ void appendValue(std::string& out, long double value, int decimals, char decimal
   finishField(out, start, decimalSeparator);
 }
 
-// An exact cell is written from its exact value.
-void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator) {
+// An exact cell is written from its exact value, first into `scratch`, so
+// that its padding goes before it without moving it.
+void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator,
+                 std::string& scratch) {
   if (!cell.exact) return appendValue(out, cell.value, decimals, decimalSeparator);
+  scratch.clear();
+  AppendRounded(scratch, cell.exactValue(), decimals);
+  if (scratch.size() < kMinimumFieldWidth) out.append(kMinimumFieldWidth - scratch.size(), ' ');
   const size_t start = out.size();
-  AppendRounded(out, cell.exactValue(), decimals);
-  finishField(out, start, decimalSeparator);
+  out += scratch;
+  if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
+}
+
+void appendDigits(std::string& out, int value, int count) {
+  char digits[4];
+  for (int i = count - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+  out.append(digits, static_cast<size_t>(count));
+}
+
+// A grid stamp's text dd/mm/yyyy hh:mm:ss, written digit by digit.
+void appendStampText(std::string& out, double value) {
+  const toolkit::DateParts parts = toolkit::DecodeDateTime(value);
+  if (parts.year < 0 || parts.year > 9999) {
+    out += toolkit::DateTimeText(value);
+    return;
+  }
+  appendDigits(out, parts.day, 2);
+  out += '/';
+  appendDigits(out, parts.month, 2);
+  out += '/';
+  appendDigits(out, parts.year, 4);
+  out += ' ';
+  appendDigits(out, parts.hour, 2);
+  out += ':';
+  appendDigits(out, parts.minute, 2);
+  out += ':';
+  appendDigits(out, parts.second, 2);
 }
 
 void appendWholeNumber(std::string& out, double value) {
@@ -142,7 +173,8 @@ void applyOutputDecimal(std::string& line, description::OutputDecimal choice) {
   const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
   const char other = choice == OutputDecimal::Comma ? '.' : ',';
   if (line.find(wanted) != std::string::npos) return;
-  std::replace(line.begin(), line.end(), other, wanted);
+  // Every character written again, without a branch: the loop vectorises.
+  for (char& c : line) c = c == other ? wanted : c;
 }
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
@@ -406,7 +438,7 @@ void writeRunResults(EngineContext& context, const std::string& output) {
   results.resultPath.clear();
   results.trackingPath.clear();
   ResultTarget target = resultTarget(context, output, resultName(context));
-  std::string text = toolkit::JoinLinesCrLf(results.resultLines);
+  const std::string& text = results.lines.text();
   writeResultFile(target, text);
   results.resultPath = target.path();
   const std::string fileName = fileNameOf(results.resultPath);
@@ -415,11 +447,12 @@ void writeRunResults(EngineContext& context, const std::string& output) {
 
   context.controls.show(Controls::kResultViewControl, true);
   context.controls.show(Controls::kValuesViewControl, false);
-  // A clipboard source keeps its text: the user may list it again.
-  if (context.input.sourceKind != input::TSourceKind::Clipboard)
-    context.ports.clipboard.setText(text);
-  // The view takes the text itself: a fine grid's is hundreds of megabytes.
-  context.controls[Controls::kResultViewControl].caption = std::move(text);
+  if (context.hooks.showsResults()) {
+    // A clipboard source keeps its text: the user may list it again.
+    if (context.input.sourceKind != input::TSourceKind::Clipboard)
+      context.ports.clipboard.setText(text);
+    context.controls.setCaption(Controls::kResultViewControl, text);
+  }
 
   const std::string trackingPath = target.trackingPath();
   std::vector<std::string> tracking = trackingHeader(context);
@@ -495,7 +528,8 @@ std::string FormatValue(long double value, int decimals, char decimalSeparator) 
 
 std::string FormatValue(const TResultCell& cell, int decimals, char decimalSeparator) {
   std::string text;
-  appendValue(text, cell, decimals, decimalSeparator);
+  std::string scratch;
+  appendValue(text, cell, decimals, decimalSeparator, scratch);
   return text;
 }
 
@@ -518,7 +552,9 @@ bool CheckDecimalsSetting(const EngineContext& context) {
 
 // Steps: the heading lines; per grid line its time, the data fields, the
 // record count, the output decimal rule on each line, the progress; lines
-// from grid line 2 on are kept.
+// from grid line 2 on are kept. The values-only line of a result line is
+// that line between its time and its count: the time and the count hold
+// neither "." nor ",", so the output decimal rule treats both alike.
 void BuildResultLines(EngineContext& context) {
   const description::TDataDescription& description = context.description;
   const int decimals = DecimalsSetting(description);
@@ -534,11 +570,11 @@ void BuildResultLines(EngineContext& context) {
   context.controls.show(Controls::kResultListControl, false);
 
   TResultTable& table = context.results.table;
-  std::vector<std::string>& resultLines = context.results.resultLines;
-  std::vector<std::string>& valueLines = context.results.valueLines;
+  TResultLines& resultLines = context.results.lines;
   const int columns = table.columnCount();
-  const std::vector<std::string>& gridLines = context.grid.grid.lines();
-  const int n = std::min(table.gridLineCount(), static_cast<int>(gridLines.size()) - 1);
+  const grid::TTimeGrid& grid = context.grid.grid;
+  const std::vector<double>& gridTimes = grid.times();
+  const int n = std::min(table.gridLineCount(), grid.gridLineCount());
 
   std::string heading, valuesHeading;
   for (int column = 1; column <= columns; ++column) {
@@ -549,38 +585,33 @@ void BuildResultLines(EngineContext& context) {
       valuesHeading += headingOf(table, column);
     }
   }
-  resultLines.assign(1, std::move(heading));
-  valueLines.assign(1, std::move(valuesHeading));
-  resultLines.reserve(static_cast<size_t>(std::max(n, 1)));
-  valueLines.reserve(static_cast<size_t>(std::max(n, 1)));
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
 
-  std::string line, values, message;
+  std::string line, field, message;
   long shownPercent = -1;
+  input::LoopProgress progress(context.input.progress, context.controls);
   for (int k = 1; k <= n; ++k) {
-    line.assign(gridLines[k]);
-    values.clear();
+    line.clear();
+    appendStampText(line, gridTimes[static_cast<size_t>(k)]);
+    const size_t timeSize = line.size();
     for (int column = 2; column <= columns - 1; ++column) {
       line += separator;
-      const size_t fieldStart = line.size();
       const TResultCell& cell = table.cell(k, column);
       if (cell.missing) {
         line += missing;
         if (k >= 2) ++table.missingCounts[column];
       } else {
-        appendValue(line, cell, decimals, systemDecimal);
+        appendValue(line, cell, decimals, systemDecimal, field);
       }
-      if (column > 2) values += separator;
-      values.append(line, fieldStart, std::string::npos);
     }
     line += separator;
     appendWholeNumber(line, table.lineCount(k));
     applyOutputDecimal(line, decimalChoice);
-    applyOutputDecimal(values, decimalChoice);
-    if (k >= 2) {
-      resultLines.push_back(line);
-      valueLines.push_back(values);
-    }
+    if (k == 1)  // room for lines of about the first's size
+      resultLines.start(heading, std::move(valuesHeading), separator, columns, timeSize,
+                        (line.size() + 2) * static_cast<size_t>(n));
+    else
+      resultLines.add(line);
     const long percent = std::lrint(k * 100.0 / n);
     if (percent != shownPercent) {  // the message made again only when it changes
       shownPercent = percent;
@@ -588,10 +619,92 @@ void BuildResultLines(EngineContext& context) {
       message += std::to_string(percent);
       message += "%   ";
     }
-    showProgress(context, message);
+    progress.show(message, input::DurationKind::Processing, context.ports.clock.now());
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }
+  if (n < 1) resultLines.start(heading, std::move(valuesHeading), separator, columns, 0, 0);
+}
+
+void TResultLines::clear() {
+  text_.clear();
+  valuesHeading_.clear();
+  starts_.clear();
+  count_ = 0;
+  ++revision_;
+}
+
+void TResultLines::start(std::string_view heading, std::string valuesHeading,
+                         std::string_view separator, int columns, size_t timeSize,
+                         size_t expectedSize) {
+  clear();
+  text_.reserve(heading.size() + 2 + expectedSize);
+  text_ += heading;
+  text_ += "\r\n";
+  valuesHeading_ = std::move(valuesHeading);
+  separatorSize_ = separator.size();
+  timeSize_ = timeSize;
+  columns_ = columns;
+  count_ = 1;
+}
+
+void TResultLines::add(std::string_view line) {
+  text_ += line;
+  text_ += "\r\n";
+  ++count_;
+  ++revision_;
+  starts_.clear();
+}
+
+void TResultLines::index() const {
+  if (static_cast<int>(starts_.size()) == count_ + 1) return;
+  starts_.clear();
+  starts_.reserve(static_cast<size_t>(count_) + 1);
+  size_t at = 0;
+  for (int i = 0; i < count_; ++i) {
+    starts_.push_back(at);
+    at = text_.find("\r\n", at) + 2;
+  }
+  starts_.push_back(text_.size());
+}
+
+std::string_view TResultLines::line(int i) const {
+  index();
+  const size_t begin = starts_[static_cast<size_t>(i)];
+  const size_t end = starts_[static_cast<size_t>(i) + 1] - 2;
+  return std::string_view(text_).substr(begin, end - begin);
+}
+
+std::string TResultLines::valueLine(int i) const {
+  if (i == 0) return valuesHeading_;
+  if (columns_ <= 2) return "";
+  std::string_view values = line(i);
+  values.remove_prefix(std::min(values.size(), timeSize_ + separatorSize_));
+  while (!values.empty() && values.back() >= '0' && values.back() <= '9') values.remove_suffix(1);
+  values.remove_suffix(std::min(values.size(), separatorSize_));
+  return std::string(values);
+}
+
+std::vector<std::string> TResultLines::lines() const {
+  std::vector<std::string> texts;
+  for (int i = 0; i < count_; ++i) texts.emplace_back(line(i));
+  return texts;
+}
+
+std::vector<std::string> TResultLines::valueLines() const {
+  std::vector<std::string> texts;
+  for (int i = 0; i < count_; ++i) texts.push_back(valueLine(i));
+  return texts;
+}
+
+std::string TResultLines::valuesText() const {
+  std::string text;
+  text.reserve(text_.size());
+  for (int i = 0; i < count_; ++i) {
+    text += valueLine(i);
+    text += "\r\n";
+  }
+  return text;
 }
 
 void WriteResults(EngineContext& context) {

@@ -41,7 +41,7 @@ int DecimalsSetting(const description::TDataDescription& description);
 // whole number from 0 up; called before a run starts.
 bool CheckDecimalsSetting(const EngineContext& context);
 
-// Fills resultLines, valueLines and missingCounts from the result table and
+// Fills the result lines and missingCounts from the result table and
 // the grid. A stop request ends it at the grid line reached. Throws
 // toolkit::ConversionError when the decimals setting is not usable.
 void BuildResultLines(EngineContext& context);

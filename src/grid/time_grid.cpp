@@ -10,6 +10,7 @@
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
+#include "toolkit/errors.h"
 #include "toolkit/number_picture.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
@@ -27,6 +28,7 @@ namespace texts = time_grid_texts;
 
 constexpr std::string_view kCountPicture = "### ### ### ##0";
 constexpr int kLargeGrid = 32000;
+constexpr long long kReservedStamps = 1LL << 25;
 // Stamps are compared with the end with this tolerance, so that an end lying
 // on the grid is always its last stamp whatever the binary form of the dates
 // (07/11/2021 00:00:00 to 08/11/2021 10:00:00 at 00:15:00 ends at 10:00:00).
@@ -326,11 +328,45 @@ class StampSequence {
   int day_ = 1;
 };
 
+// A stamp's value as the grid holds it: its date and time rounded to the
+// millisecond, the milliseconds then dropped (what its text reads back as).
+// Within the calendar's years the day number and the second of the day
+// give it directly, as toolkit::EncodeDateTime adds them.
+double wholeSecondStamp(double stamp) {
+  static const double firstDay = encode(DateParts{1, 1, 1});
+  static const double lastDay = encode(DateParts{9999, 12, 31});
+  constexpr long long kMillisecondsPerDay = 86400000;
+  const double value = roundToMillisecond(stamp);
+  double dayNumber = std::floor(value);
+  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
+  if (millis >= kMillisecondsPerDay) {
+    millis -= kMillisecondsPerDay;
+    dayNumber += 1;
+  }
+  if (dayNumber >= firstDay && dayNumber <= lastDay)
+    return dayNumber + static_cast<double>(millis / 1000) / 86400.0;
+  DateParts parts = toolkit::DecodeDateTime(value);
+  parts.millisecond = 0;
+  double whole = stamp;
+  toolkit::EncodeDateTime(parts, whole);
+  return whole;
+}
+
+int digitsAt(std::string_view text, size_t at, size_t count) {
+  int value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
 // Fills the grid with its stamps, stamp by stamp; the "stop" button ends
 // the loop early.
 class StampWriter {
  public:
-  StampWriter(GridContext& context, long long expected) : context_(context), expected_(expected) {}
+  StampWriter(GridContext& context, long long expected)
+      : context_(context), expected_(expected), progress_(context.progress, context.controls) {}
 
   void run(const StampSequence& stamps) {
     double stamp = 0;
@@ -339,10 +375,9 @@ class StampWriter {
   }
 
  private:
-  // The stamp's text is written from its value rounded to the millisecond.
   // False when the loop was stopped.
   bool add(double stamp) {
-    context_.state.grid.addStamp(toolkit::DateTimeText(roundToMillisecond(stamp)));
+    context_.state.grid.addStamp(wholeSecondStamp(stamp));
     ++added_;
     showProgress();
     context_.ports.pump.pump();
@@ -360,8 +395,7 @@ class StampWriter {
       percent_ = std::to_string(shown) + "%   ";
       message_ = Text(texts::kProgress, percent_);
     }
-    input::ShowProgress(context_.progress, context_.controls, message_, input::DurationKind::Grid,
-                        context_.ports.clock.now());
+    progress_.show(message_, input::DurationKind::Grid, context_.ports.clock.now());
     if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
       context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent_);
   }
@@ -371,12 +405,50 @@ class StampWriter {
   long long added_ = 0;
   long long shownPercent_ = -1;
   std::string percent_, message_;
+  input::LoopProgress progress_;
 };
 
 }  // namespace
 
 void TTimeGrid::clear() {
-  lines_.assign(1, Text(texts::kHeadingLine));
+  times_.assign(1, 0.0);
+  ++revision_;
+}
+
+std::string TTimeGrid::lineText(int k) const {
+  if (k == 0) return Text(texts::kHeadingLine);
+  return toolkit::DateTimeText(times_[static_cast<size_t>(k)]);
+}
+
+std::vector<std::string> TTimeGrid::lines() const {
+  std::vector<std::string> texts;
+  texts.reserve(times_.size());
+  for (int k = 0; k <= gridLineCount(); ++k) texts.push_back(lineText(k));
+  return texts;
+}
+
+void TTimeGrid::addStamp(std::string_view text) {
+  double value = 0;
+  if (!ReadStampText(text, value))
+    throw toolkit::ConversionError(Text(texts::kNotAStamp, std::string(text)));
+  addStamp(value);
+}
+
+bool ReadStampText(std::string_view text, double& value) {
+  if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
+    return false;
+  DateParts parts;
+  parts.day = digitsAt(text, 0, 2);
+  parts.month = digitsAt(text, 3, 2);
+  parts.year = digitsAt(text, 6, 4);
+  parts.hour = digitsAt(text, 11, 2);
+  parts.minute = digitsAt(text, 14, 2);
+  parts.second = digitsAt(text, 17, 2);
+  if (parts.day < 0 || parts.month < 0 || parts.year < 0 || parts.hour < 0 || parts.minute < 0 ||
+      parts.second < 0)
+    return false;
+  return toolkit::EncodeDateTime(parts, value);
 }
 
 double StepInDays(const TPeriodSettings& period) {
@@ -500,6 +572,8 @@ bool BuildTimeGrid(GridContext& context) {
   state.grid.clear();
   state.gridWithValues.clear();
   state.grid.hidden = true;
+  // Room ahead for the grids a run can hold; a larger one grows as it goes.
+  state.grid.reserve(std::min(expected + 1, kReservedStamps));
   StampWriter(context, expected).run(StampSequence(state.period, p.start, p.end, step));
 
   // The wait label is meant to hold "100%" for a second; nothing here

@@ -2,8 +2,9 @@
 // The regular time grid ("liste horodatée"): the time stamps over the chosen
 // period at the chosen step, starting one step before the period so that the
 // first interval collects what precedes the first date. Line 0 is the place
-// of the result's heading line; lines 1 to n are the stamps, dd/mm/yyyy
-// hh:mm:ss. Date-time values are days since 30/12/1899.
+// of the result's heading line; lines 1 to n are the stamps, held as their
+// values to the second and shown as dd/mm/yyyy hh:mm:ss. Date-time values
+// are days since 30/12/1899.
 //
 // With the period's date test, a measurement at time t falls in the interval
 // between stamps g(k-1) and g(k) as follows:
@@ -11,6 +12,7 @@
 //   strictDateTest 0 "(inf ou =)":   g(k-1) <  t <= g(k)
 //   strictDateTest 1 "(inf strict)": g(k-1) <= t <  g(k)
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,16 +57,40 @@ class TTimeGrid {
   TTimeGrid() { clear(); }
   // Line 0 "_intitulés des colonnes" alone.
   void clear();
-  bool empty() const { return lines_.size() <= 1; }
-  int gridLineCount() const { return static_cast<int>(lines_.size()) - 1; }
-  const std::vector<std::string>& lines() const { return lines_; }
-  void addStamp(std::string text) { lines_.push_back(std::move(text)); }
+  bool empty() const { return times_.size() <= 1; }
+  int gridLineCount() const { return static_cast<int>(times_.size()) - 1; }
+  // The stamps' values, index 0 (the heading place) holding 0: each the
+  // value its text reads back as, so a whole second.
+  const std::vector<double>& times() const { return times_; }
+  // Line k's text: the heading line for 0, else the stamp dd/mm/yyyy
+  // hh:mm:ss, made now from its value.
+  std::string lineText(int k) const;
+  // Every line's text, made now: for small grids and checks.
+  std::vector<std::string> lines() const;
+  // Room for `count` stamps in all.
+  void reserve(long long count) { times_.reserve(static_cast<size_t>(std::max(count, 0LL)) + 1); }
+  // A stamp from its value, which must be a whole second.
+  void addStamp(double value) {
+    times_.push_back(value);
+    ++revision_;
+  }
+  // A stamp from its text dd/mm/yyyy hh:mm:ss; a text that is not one
+  // throws toolkit::ConversionError.
+  void addStamp(std::string_view text);
+  // Changes with every stamp added and every clear: the views that show
+  // the texts make them again only when it changes.
+  unsigned long long revision() const { return revision_; }
 
   bool hidden = false;  // the list is hidden while it is filled
 
  private:
-  std::vector<std::string> lines_;
+  std::vector<double> times_;
+  unsigned long long revision_ = 0;
 };
+
+// The value of a stamp text dd/mm/yyyy hh:mm:ss, read by its fixed
+// positions; false for any other text.
+bool ReadStampText(std::string_view text, double& value);
 
 // What the window owns for the grid.
 struct GridState {

@@ -69,5 +69,7 @@ constexpr Utf8Text kTrackingHeading = u8"       --> liste horodatée";
 // The end's text, the period's days and their plural ending.
 constexpr Utf8Text kTrackingEnd = u8"à  {}  {} jour{}";
 constexpr Utf8Text kHeadingLine = u8"_intitulés des colonnes";
+// A stamp given as a text that is not dd/mm/yyyy hh:mm:ss; the text.
+constexpr Utf8Text kNotAStamp = u8"'{}' n'est pas une date-heure de la liste horodatée";
 
 }  // namespace varek::grid::time_grid_texts

@@ -96,12 +96,19 @@ class PeriodZone {
         list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00  ")) + 30);
     // While the grid is filled the list shows nothing, so that each new stamp
     // does not redraw it; it shows the whole grid once built.
+    // The stamps' texts are made when the list shows a grid it did not show.
     static const std::vector<std::string> kNoLines;
     binder_.bindLines(list, Controls::kGridListControl,
-                      [&model = model_]() -> const std::vector<std::string>& {
-                        if (model.grid.grid.hidden) return kNoLines;
-                        return model.grid.gridWithValues.empty() ? model.grid.grid.lines()
-                                                                 : model.grid.gridWithValues;
+                      [&model = model_, shown = std::vector<std::string>(),
+                       revision = ~0ULL]() mutable -> const std::vector<std::string>& {
+                        const grid::GridState& state = model.grid;
+                        if (state.grid.hidden) return kNoLines;
+                        if (!state.gridWithValues.empty()) return state.gridWithValues;
+                        if (state.grid.revision() != revision) {
+                          shown = state.grid.lines();
+                          revision = state.grid.revision();
+                        }
+                        return shown;
                       });
     return list;
   }

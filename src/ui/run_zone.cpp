@@ -130,11 +130,18 @@ class RunZone {
     auto* place = new QGridLayout;
     auto* list = make_.linesView(texts::kResultList.view());
     // Hidden while the run fills it: shown whole once the results are written.
+    // The lines' texts are made when the list is first shown after a run.
     static const std::vector<std::string> kNoLines;
     binder_.bindLines(list, Controls::kResultListControl,
-                      [&model = model_]() -> const std::vector<std::string>& {
+                      [&model = model_, shown = std::vector<std::string>(),
+                       revision = ~0ULL]() mutable -> const std::vector<std::string>& {
                         if (!model.controls.visible(Controls::kResultListControl)) return kNoLines;
-                        return model.results.resultLines;
+                        const engine::TResultLines& lines = model.results.lines;
+                        if (lines.revision() != revision) {
+                          shown = lines.lines();
+                          revision = lines.revision();
+                        }
+                        return shown;
                       });
     place->addWidget(list, 0, 0);
     for (ControlName name : {Controls::kResultViewControl, Controls::kValuesViewControl}) {

@@ -318,7 +318,7 @@ TEST_F(WindowRunTest, ValuesOnlyDuringAListingKeepTheWorkingFile) {
 
   std::string written;
   ASSERT_TRUE(toolkit::ReadWholeFile(output + "~tmp.txt", written));
-  EXPECT_EQ(written, toolkit::JoinLinesCrLf(model.results.valueLines));
+  EXPECT_EQ(written, toolkit::JoinLinesCrLf(model.results.lines.valueLines()));
 }
 
 TEST_F(WindowRunTest, ValuesOnlyGoToTheWorkingFileTheValuesViewAndTheClipboard) {
@@ -327,7 +327,7 @@ TEST_F(WindowRunTest, ValuesOnlyGoToTheWorkingFileTheValuesViewAndTheClipboard) 
 
   std::string written;
   ASSERT_TRUE(toolkit::ReadWholeFile(output + "~tmp.txt", written));
-  EXPECT_EQ(written, toolkit::JoinLinesCrLf(model.results.valueLines));
+  EXPECT_EQ(written, toolkit::JoinLinesCrLf(model.results.lines.valueLines()));
   EXPECT_EQ(written.substr(0, 7), "T;H\r\n  ");
   EXPECT_EQ(model.controls.caption(Controls::kValuesViewControl), written);
   EXPECT_EQ(fakes.clipboard.text(), written);
@@ -352,7 +352,7 @@ TEST_F(WindowRunTest, ValuesOnlyLeaveAClipboardSourceUntouched) {
   ValuesOnlyClicked(model);
   EXPECT_EQ(fakes.clipboard.text(), "the data the user copied");
   EXPECT_EQ(model.controls.caption(Controls::kValuesViewControl),
-            toolkit::JoinLinesCrLf(model.results.valueLines));
+            toolkit::JoinLinesCrLf(model.results.lines.valueLines()));
   EXPECT_EQ(fakes.questions.askedIds(), std::vector<QuestionId>{QuestionId::ValuesCopied});
 }
 
@@ -374,7 +374,7 @@ TEST_F(WindowRunTest, StopAsksOnlyDuringARunAndThenStopsTheReading) {
   EXPECT_EQ(fakes.questions.askedTexts()[0], "Stopper le traitement  ?\n");
   EXPECT_EQ(idsBesidesTheFinalMessage(), std::vector<QuestionId>{QuestionId::RunStop});
   EXPECT_EQ(model.run.extractedLineCount, 4) << "a.csv and the first record of b.csv";
-  EXPECT_EQ(model.results.resultLines.size(), 11u) << "the whole grid is written";
+  EXPECT_EQ(model.results.lines.lines().size(), 11u) << "the whole grid is written";
   EXPECT_FALSE(model.run.processingActive);
 
   fakes.questions.clear();

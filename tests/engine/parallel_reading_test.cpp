@@ -153,7 +153,7 @@ RunPicture RunWith(const RunCase& c, int jobs) {
   picture.ids = world.fakes.questions.askedIds();
   picture.controls = world.controls.all();
   for (auto& [name, state] : picture.controls) state.caption = plain(state.caption);
-  for (const std::string& line : world.results.resultLines)
+  for (const std::string& line : world.results.lines.lines())
     picture.resultLines.push_back(plain(line));
   picture.extracted = world.run.extractedLineCount;
   picture.earliest = world.run.earliestDate;

@@ -70,7 +70,7 @@ class ProcessingRunTest : public test::EngineWorldTest {
   }
   std::vector<std::string> resultLines() const {
     std::vector<std::string> lines;
-    for (const std::string& line : world.results.resultLines) lines.push_back(toUtf8(line));
+    for (const std::string& line : world.results.lines.lines()) lines.push_back(toUtf8(line));
     return lines;
   }
   // The questions asked, without the final message of the results writer.
@@ -319,7 +319,7 @@ TEST_P(GridSize, AboveThirtyTwoThousandLinesIsAskedAbout) {
     EXPECT_TRUE(world.log.lines().empty());
   } else {
     EXPECT_EQ(runQuestions(), std::vector<std::string>{});
-    EXPECT_EQ(world.results.resultLines.size(), static_cast<size_t>(c.lines));
+    EXPECT_EQ(world.results.lines.lines().size(), static_cast<size_t>(c.lines));
   }
 }
 
@@ -401,7 +401,7 @@ TEST_F(ProcessingRunTest, AnAbandonedReadingWritesNothing) {
   ASSERT_EQ(runQuestions().size(), 1u);
   EXPECT_NE(runQuestions()[0].find(" Annuler ce traitement ?"), std::string::npos);
   EXPECT_FALSE(resultWritten());
-  EXPECT_TRUE(world.results.resultLines.empty());
+  EXPECT_TRUE(world.results.lines.lines().empty());
   EXPECT_FALSE(world.run.processingActive);
   EXPECT_FALSE(world.controls.busyCursor);
   EXPECT_FALSE(world.controls.visible(Controls::kProgressLabel));
@@ -478,7 +478,7 @@ TEST_F(ProcessingRunTest, WithoutALayoutAfterTheSecondListingNothingIsWritten) {
                 " traitement annulé, aucun résultat enregistré"}));
   EXPECT_TRUE(logHas("!!! traitement annulé : aucun fichier mis en forme par le listage"));
   EXPECT_FALSE(resultWritten());
-  EXPECT_TRUE(world.results.resultLines.empty());
+  EXPECT_TRUE(world.results.lines.lines().empty());
   EXPECT_FALSE(world.run.processingActive);
   EXPECT_FALSE(world.controls.busyCursor);
   EXPECT_EQ(colour(Controls::kStopButton), toolkit::kGrey);

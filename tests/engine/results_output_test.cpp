@@ -194,6 +194,12 @@ std::string withSeparator(std::string text, const std::string& separator) {
 
 class ResultFile : public ResultsOutput, public ::testing::WithParamInterface<FileCase> {};
 
+// A row's values-only line: its result line without the record count.
+std::string valuesOf(const char* line) {
+  const std::string text = line;
+  return text.substr(0, text.rfind('|'));
+}
+
 TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
   const FileCase& row = GetParam();
   world.description.setValue(fields::RadioGroup_separateur_sortie, std::to_string(row.separator));
@@ -212,6 +218,11 @@ TEST_P(ResultFile, HoldsTheHeadingAndOneLinePerGridLineFromTheSecond) {
             crlf({withSeparator("temps(date)|T1|T2|nb", separator),
                   withSeparator(std::string("01/01/2022 00:10:00|") + row.line2, separator),
                   withSeparator(std::string("01/01/2022 00:20:00|") + row.line3, separator)}));
+  // The values-only lines are the data fields of the same lines, even where
+  // a field holds the separator.
+  EXPECT_EQ(world.results.lines.valuesText(),
+            crlf({withSeparator("T1|T2", separator), withSeparator(valuesOf(row.line2), separator),
+                  withSeparator(valuesOf(row.line3), separator)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
+                      FileCase{"na_e_with_the_space_separator", 1, 0, "e", " 3,14| |3", " | |0"},
+                      FileCase{"na_v_with_the_space_tab_separator", 2, 0, "V", " 3,14||3", "||0"},
                       FileCase{"na_v_is_empty", 0, 0, "V", " 3,14||3", "||0"},
                       // A line holding a number already has its ",": N.A. stays; a line
                       // of missing values only has none, so every "." becomes ",".
@@ -244,10 +257,10 @@ TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine
   BuildResultLines(context());
 
   EXPECT_EQ(
-      world.results.resultLines,
+      world.results.lines.lines(),
       (std::vector<std::string>{"temps(date);T1;T2;T3;nb", "01/01/2022 00:10:00;1234,50;; 0,00;2",
                                 "01/01/2022 00:20:00;;-2,00;;12", "01/01/2022 00:30:00;;;;0"}));
-  EXPECT_EQ(world.results.valueLines,
+  EXPECT_EQ(world.results.lines.valueLines(),
             (std::vector<std::string>{"T1;T2;T3", "1234,50;; 0,00", ";-2,00;", ";;"}));
   EXPECT_EQ(table().missingCounts, (std::vector<int>{0, 0, 2, 2, 2, 0}));
   EXPECT_FALSE(world.controls.visible(Controls::kResultListControl));
@@ -273,8 +286,8 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
                                              "3- patienter ... formatage 50%   ",
                                              "3- patienter ... formatage 75%   "}));
   // Stopped after grid line 3: the heading and lines 2 and 3.
-  EXPECT_EQ(world.results.resultLines.size(), 3u);
-  EXPECT_EQ(world.results.valueLines.size(), 3u);
+  EXPECT_EQ(world.results.lines.lines().size(), 3u);
+  EXPECT_EQ(world.results.lines.valueLines().size(), 3u);
 }
 
 // --- Naming the result file -------------------------------------------------
@@ -332,7 +345,7 @@ TEST_F(ResultsOutput, IncrementedNameSkipsExistingFiles) {
   EXPECT_EQ(world.results.resultPath, output + "A10(2).txt");
   EXPECT_EQ(world.results.trackingPath, output + "A10(2).txt.TXT");
   EXPECT_EQ(readBytes(output + "A10.txt"), "old");
-  EXPECT_EQ(readBytes(output + "A10(2).txt"), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(output + "A10(2).txt"), crlf(world.results.lines.lines()));
   EXPECT_TRUE(std::filesystem::exists(toolkit::NativePath(output + "A10(2).txt.TXT")));
 }
 
@@ -355,7 +368,7 @@ TEST_F(ExistingResult, OuiOverwrites) {
   writeDuringRun();
   EXPECT_EQ(world.fakes.questions.askedTexts().front(), overwriteQuestion());
   EXPECT_EQ(world.fakes.questions.asked().front().id, platform::QuestionId::ResultFileExists);
-  EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.lines.lines()));
   EXPECT_TRUE(world.fakes.dialogs.saveRequests.empty());
 }
 
@@ -373,7 +386,7 @@ TEST_F(ExistingResult, NonOpensTheSaveDialogAndAddsTxt) {
   EXPECT_TRUE(request.confirmOverwrite);
   EXPECT_EQ(world.results.resultPath, output + "autre.txt");
   EXPECT_EQ(readBytes(output + "A.txt"), "old");
-  EXPECT_EQ(readBytes(output + "autre.txt"), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(output + "autre.txt"), crlf(world.results.lines.lines()));
 }
 
 TEST_F(ExistingResult, CancelledDialogFallsBackToTheRecoveryFile) {
@@ -383,7 +396,7 @@ TEST_F(ExistingResult, CancelledDialogFallsBackToTheRecoveryFile) {
   const std::string recovery = output + fromUtf8("~résultats.txt");
   EXPECT_EQ(world.results.resultPath, recovery);
   EXPECT_EQ(world.results.trackingPath, recovery + ".TXT");
-  EXPECT_EQ(readBytes(recovery), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(recovery), crlf(world.results.lines.lines()));
   const std::vector<std::string> log = world.logLines();
   ASSERT_GE(log.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
@@ -401,7 +414,7 @@ TEST_F(ExistingResult, OuiReplacesALinkAtTheNameNotTheFileItPointsTo) {
   EXPECT_EQ(readBytes(elsewhere), "ailleurs");
   EXPECT_TRUE(std::filesystem::is_regular_file(
       std::filesystem::symlink_status(toolkit::NativePath(output + "A.txt"))));
-  EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(output + "A.txt"), crlf(world.results.lines.lines()));
 }
 
 // Nothing is overwritten without the user's word: a name is free when
@@ -441,7 +454,7 @@ TEST_P(FreeName, NothingIsOverwrittenWithoutTheUsersWord) {
   const std::string expected = output + fromUtf8(row.expected);
   EXPECT_EQ(world.results.resultPath, expected);
   EXPECT_EQ(world.results.trackingPath, expected + ".TXT");
-  EXPECT_EQ(readBytes(expected), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(expected), crlf(world.results.lines.lines()));
   EXPECT_FALSE(readBytes(expected + ".TXT").empty());
   for (const char* entry : row.existing) {
     const std::string name = entry;
@@ -554,7 +567,7 @@ TEST_F(FailedWrite, ATrackingFileThatCannotBeWrittenIsNotNamed) {
   EXPECT_EQ(writeFailure(),
             fileErrorText(output + name + ".txt.TXT", std::errc::filename_too_long));
   EXPECT_EQ(world.results.resultPath, output + name + ".txt");
-  EXPECT_EQ(readBytes(world.results.resultPath), crlf(world.results.resultLines));
+  EXPECT_EQ(readBytes(world.results.resultPath), crlf(world.results.lines.lines()));
   EXPECT_TRUE(world.results.trackingPath.empty());
   EXPECT_EQ(test::NamesIn(toolkit::NativePath(output)), std::vector<std::string>{name + ".txt"});
 }
@@ -797,7 +810,7 @@ TEST_F(ResultsOutput, MissingValueReportCountsTheOutputLinesOfTheGrid) {
   table().cell(60, 2).missing = true;
   world.run.extractedLineCount = 1234;
   BuildResultLines(context());
-  ASSERT_EQ(world.results.resultLines.size(), 97u);
+  ASSERT_EQ(world.results.lines.lines().size(), 97u);
 
   struct Limits {
     const char* minimum;

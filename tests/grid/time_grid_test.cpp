@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "support/row_name.h"
 #include "toolkit/control_states.h"
 #include "toolkit/cp1252.h"
+#include "toolkit/date_parser.h"
 #include "toolkit/date_value.h"
+#include "toolkit/errors.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::grid {
@@ -583,6 +586,141 @@ INSTANTIATE_TEST_SUITE_P(
         StampCountCase{"first_stamp_before_year_1", "01/01/0001 00:00:00", "01/01/0003 00:00:00",
                        kUnitYear, kHour, 1, kNothingAsked, 0}),
     test::RowName());
+
+// The grid holds its stamps as values and makes their texts when asked:
+// each text is the one written from the stamp rounded to the millisecond,
+// and reads back as exactly the value held, so that the result table gets
+// the same times from the values as from the texts.
+struct StampTextCase {
+  std::string name;
+  std::string start, end;
+  int unit;
+  double stepTime;
+  int stepCount;
+  std::vector<Answer> answers;                     // to the correction questions
+  std::vector<std::pair<int, std::string>> texts;  // by line number
+};
+
+void PrintTo(const StampTextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+struct StampTexts : GridTest, ::testing::WithParamInterface<StampTextCase> {};
+
+// A linear grid's stamp k written as from its sum: grid start + k x step,
+// rounded to the millisecond, the milliseconds dropped.
+std::string linearStampText(const TPeriodSettings& period, int k) {
+  toolkit::TTrackingLog scratch;
+  const double step = StepInDays(period);
+  const double start = toolkit::DateTextToValue(period.startText, scratch).value - step;
+  const double millisecond = toolkit::kSecondInDays / 1000;
+  return toolkit::DateTimeText(std::round((start + k * step) / millisecond) * millisecond);
+}
+
+TEST_P(StampTexts, AreTheTextsOfTheStampsAndReadBackAsTheirValues) {
+  const StampTextCase& c = GetParam();
+  setPeriod(c.start, c.end, c.unit, c.stepTime, c.stepCount);
+  for (const Answer answer : c.answers) fakes.questions.queue(answer);
+  ASSERT_TRUE(build());
+  const TTimeGrid& grid = state.grid;
+  ASSERT_GT(grid.gridLineCount(), 0);
+  EXPECT_EQ(toUtf8(grid.lineText(0)), "_intitulés des colonnes");
+  for (const auto& [k, text] : c.texts) EXPECT_EQ(grid.lineText(k), text) << "line " << k;
+  for (int k = 1; k <= grid.gridLineCount(); ++k) {
+    const std::string text = grid.lineText(k);
+    double value = -1;
+    ASSERT_TRUE(ReadStampText(text, value)) << text;
+    ASSERT_EQ(value, grid.times()[static_cast<size_t>(k)]) << text;
+    if (k > 1) {
+      ASSERT_LT(grid.times()[static_cast<size_t>(k) - 1], value) << text;
+    }
+    if (c.unit == kUnitTime) {
+      ASSERT_EQ(text, linearStampText(state.period, k - 1));
+    }
+  }
+  EXPECT_EQ(grid.lines().size(), static_cast<size_t>(grid.gridLineCount()) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, StampTexts,
+    ::testing::Values(
+        StampTextCase{
+            "one_second_across_the_new_year",
+            "31/12/2023 23:59:58",
+            "01/01/2024 00:00:02",
+            kUnitTime,
+            toolkit::kSecondInDays,
+            1,
+            kNothingAsked,
+            {{1, "31/12/2023 23:59:57"}, {4, "01/01/2024 00:00:00"}, {6, "01/01/2024 00:00:02"}}},
+        StampTextCase{"seven_seconds_over_a_leap_day",
+                      "28/02/2024 23:59:00",
+                      "01/03/2024 00:01:00",
+                      kUnitTime,
+                      7 * toolkit::kSecondInDays,
+                      1,
+                      kNothingAsked,
+                      {{1, "28/02/2024 23:58:53"}, {10, "28/02/2024 23:59:56"}}},
+        StampTextCase{"one_second_over_the_daylight_saving_night",
+                      "31/03/2024 01:59:58",
+                      "31/03/2024 03:00:01",
+                      kUnitTime,
+                      toolkit::kSecondInDays,
+                      1,
+                      kNothingAsked,
+                      {{4, "31/03/2024 02:00:00"}, {3604, "31/03/2024 03:00:00"}}},
+        StampTextCase{
+            "thirds_of_a_day",
+            "07/11/2021 00:00:00",
+            "10/11/2021 00:00:00",
+            kUnitTime,
+            8 * kHour,
+            1,
+            kNothingAsked,
+            {{1, "06/11/2021 16:00:00"}, {3, "07/11/2021 08:00:00"}, {11, "10/11/2021 00:00:00"}}},
+        StampTextCase{"quarter_hours_across_30_december_1899",
+                      "29/12/1899 23:30:00",
+                      "30/12/1899 00:30:00",
+                      kUnitTime,
+                      15 * kMinute,
+                      1,
+                      kNothingAsked,
+                      {{1, "29/12/1899 23:15:00"}, {4, "30/12/1899 00:00:00"}}},
+        StampTextCase{"months_on_the_31st",
+                      "31/01/2021 00:00:00",
+                      "30/06/2021 00:00:00",
+                      kUnitMonth,
+                      kHour,
+                      1,
+                      kNon,
+                      {{1, "31/12/2020 00:00:00"},
+                       {2, "31/01/2021 00:00:00"},
+                       {3, "28/02/2021 00:00:00"},
+                       {5, "30/04/2021 00:00:00"}}},
+        StampTextCase{"years_from_the_29th_of_february",
+                      "29/02/2020 00:00:00",
+                      "01/03/2024 00:00:00",
+                      kUnitYear,
+                      kHour,
+                      1,
+                      kNon,
+                      {{1, "28/02/2019 00:00:00"},
+                       {2, "29/02/2020 00:00:00"},
+                       {3, "28/02/2021 00:00:00"},
+                       {6, "29/02/2024 00:00:00"}}}),
+    test::RowName());
+
+TEST(GridStamps, AStampGivenAsATextIsHeldAsItsValue) {
+  TTimeGrid grid;
+  grid.addStamp("29/02/2024 23:59:59");
+  ASSERT_EQ(grid.gridLineCount(), 1);
+  EXPECT_EQ(grid.times()[1], test::DateAt(29, 2, 2024, 23, 59, 59));
+  EXPECT_EQ(grid.lineText(1), "29/02/2024 23:59:59");
+  for (const char* bad : {"", "29/02/2023 00:00:00", "1/01/2024 00:00:00", "01/01/2024 24:00:00",
+                          "01/01/2024T00:00:00"})
+    EXPECT_THROW(grid.addStamp(bad), toolkit::ConversionError) << bad;
+  EXPECT_EQ(grid.gridLineCount(), 1);
+}
 
 TEST(GridStampCount, IsZeroForAZeroStep) {
   TPeriodSettings period;

@@ -177,7 +177,8 @@ TEST_F(RunZoneTest, TheLongestGapTakesDigitsOnly) {
 
 TEST_F(RunZoneTest, TheResultListShowsTheResultLinesOnceTheAppLayerShowsIt) {
   model.controls.show(Controls::kResultListControl, false);  // filled during the run
-  model.results.resultLines = {"temps\tT", fromUtf8("07/11/2021 00:15:00\t1,5 °C")};
+  model.results.lines.start("temps\tT", "T", "\t", 2, 19, 0);
+  model.results.lines.add(fromUtf8("07/11/2021 00:15:00\t1,5 °C"));
   binder.render();
   EXPECT_TRUE(listed("ListBox_resultats").empty());
   EXPECT_TRUE(control("ListBox_resultats")->isHidden());
@@ -277,8 +278,8 @@ TEST_F(RunZoneRunTest, StopAnswersDuringTheRunAndASecondProcessingIsRefused) {
 TEST_F(RunZoneRunTest, AFinishedRunShowsItsResultsAndTheValuesOnlyView) {
   QTest::mouseClick(control("SpeedButton_traiter"), Qt::LeftButton);
   ASSERT_FALSE(model.results.resultPath.empty());
-  EXPECT_EQ(listed("ListBox_resultats").size(), model.results.resultLines.size());
-  EXPECT_EQ(listed("ListBox_resultats").front(), toolkit::toUtf8(model.results.resultLines[0]));
+  EXPECT_EQ(listed("ListBox_resultats").size(), model.results.lines.lines().size());
+  EXPECT_EQ(listed("ListBox_resultats").front(), toolkit::toUtf8(model.results.lines.lines()[0]));
   EXPECT_EQ(control<QLabel>("Label21")->text().toStdString(),
             toolkit::toUtf8(model.controls.caption(Controls::kResultNameLabel)));
   EXPECT_FALSE(control("RichEdit_resultats")->isHidden());
@@ -291,7 +292,7 @@ TEST_F(RunZoneRunTest, AFinishedRunShowsItsResultsAndTheValuesOnlyView) {
   EXPECT_FALSE(control("RichEdit_valeurs")->isHidden());
   EXPECT_TRUE(control<QPlainTextEdit>("RichEdit_valeurs")
                   ->toPlainText()
-                  .startsWith(platform::toQString(model.results.valueLines[0])));
+                  .startsWith(platform::toQString(model.results.lines.valueLines()[0])));
 }
 
 }  // namespace
