@@ -31,10 +31,10 @@ using platform::QuestionId;
 using toolkit::Controls;
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
-// The files given out beyond one per worker: enough to keep every worker
-// busy while the run's thread applies, few enough that the buffers in flight
-// (each new one costs its pages) stay about one per worker.
-constexpr size_t kFilesAhead = 2;
+// The files given out ahead of the one the run waits for, per worker: one
+// slow file holds back the run's thread alone, not the workers, which go on
+// with the next ones; the buffers in flight stay two per worker at most.
+constexpr size_t kFilesAheadPerWorker = 2;
 constexpr int kNoDataLines = std::numeric_limits<int>::min();
 constexpr double kNoDate = std::numeric_limits<double>::infinity();
 
@@ -266,6 +266,7 @@ class SideBySideReading {
   ReadOutcome readInOrderFrom(size_t first, ReadingSession& session);
   void startWorkers();
   void work(Worker& worker);
+  void releaseSpareBuffers(std::unique_lock<std::mutex>& lock);
   void dispatchUpTo(size_t next);
   std::optional<FileOutcome> waitFor(size_t index);
   bool mustReadAgain(const FileOutcome& outcome, const ReadingSession& session) const;
@@ -299,7 +300,10 @@ void SideBySideReading::work(Worker& worker) {
     {
       std::unique_lock lock(mutex_);
       workToDo_.wait(lock, [&] { return closing_ || taken_ < dispatched_; });
-      if (closing_) return;
+      if (closing_) {
+        releaseSpareBuffers(lock);
+        return;
+      }
       index = taken_++;
       partial = std::move(slots_[index].partial);
       if (!spareBuffers_.empty()) {
@@ -317,12 +321,24 @@ void SideBySideReading::work(Worker& worker) {
   }
 }
 
-// The files before `next` given to the workers, one per worker and
-// kFilesAhead more ahead of the one the run waits for. The partial tables are made here, on
+// The spare buffers freed by the closing workers, side by side: returning
+// their pages takes a while, which the run's thread would spend alone.
+void SideBySideReading::releaseSpareBuffers(std::unique_lock<std::mutex>& lock) {
+  while (!spareBuffers_.empty()) {
+    toolkit::TextLines buffer = std::move(spareBuffers_.back());
+    spareBuffers_.pop_back();
+    lock.unlock();
+    buffer = toolkit::TextLines();
+    lock.lock();
+  }
+}
+
+// The files before `next` given to the workers, kFilesAheadPerWorker per
+// worker ahead of the one the run waits for. The partial tables are made here, on
 // the run's thread, which alone touches the run's table; the window is
 // served meanwhile ("stop" is heard at the next file).
 void SideBySideReading::dispatchUpTo(size_t next) {
-  const size_t limit = std::min(slots_.size(), next + workers_.size() + kFilesAhead);
+  const size_t limit = std::min(slots_.size(), next + kFilesAheadPerWorker * workers_.size());
   while (dispatched_ < limit) {
     context_.ports.pump.pump();
     slots_[dispatched_].partial = MakePartialTable(context_.results.table);

@@ -14,7 +14,7 @@
 // answered Non, their event pump only hears the run's stop, their clock
 // shows the time the run's thread last read. The run's thread pumps the
 // window's events while it waits, at least every 50 ms, and hears "stop"
-// between files. About one file per worker is in flight, two more at most.
+// between files. At most two files per worker are in flight.
 
 #include <vector>
 

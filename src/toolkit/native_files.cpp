@@ -41,6 +41,13 @@ bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
   // meanwhile). istream::read reports a failing read as badbit.
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > 0) {
+    // A text too small is replaced, not grown: growing copies the bytes it
+    // held and doubles its storage. The new one leaves room for files a
+    // little larger, so that one storage serves a family of files.
+    if (bytes.capacity() < size) {
+      std::string().swap(bytes);
+      bytes.reserve(static_cast<size_t>(size + size / 16));
+    }
     bytes.resize(static_cast<size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<size_t>(in.gcount()));
