@@ -336,12 +336,12 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 }
 
 // A short value, exact by its reading, in units of 10^-kShortDecimalScale:
-// summed values are held back, the others change the cell.
+// summed values are held back, with their count, the others change the cell.
 template <Method method>
-void MeasurementAdder::addShort(TResultCell& cell, int column, std::int64_t scaled) {
+void MeasurementAdder::addShort(TResultCell& cell, HeldColumn& held, std::int64_t scaled) {
   if constexpr (isSumming(method)) {
-    if (cell.validCount == 0) startValue(cell);
-    hold(column, scaled);
+    hold(held, scaled);
+    return;
   } else if constexpr (method == Method::Last) {
     setWritten(cell, scaled, toolkit::kShortDecimalScale);
   } else if constexpr (method == Method::Max || method == Method::Min) {
@@ -416,66 +416,57 @@ void MeasurementAdder::addOtherField(TResultCell& cell, std::string_view field,
   }
 }
 
-template <Method method>
+template <Method method, bool shortReading>
+inline void MeasurementAdder::addField(TResultCell& cell, HeldColumn& held,
+                                       const std::string_view& field,
+                                       MeasurementProblems& problems) {
+  // A short plain number, the usual field, needs neither trimming nor the
+  // "<" test; the limits and the missing-value texts still apply.
+  if constexpr (shortReading) {
+    std::int64_t scaled = 0;
+    const size_t size = field.size();
+    const std::uint64_t word = toolkit::ShortFieldWord(field);
+    if (toolkit::ReadShortDecimalScaled(word, size, scaled)) {
+      if (!isShortMissingText(word, size)) addShort<method>(cell, held, scaled);
+      return;
+    }
+  }
+  addOtherField<method>(cell, field, problems);
+}
+
+template <Method method, bool shortReading>
 void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
                                  std::span<const std::string_view> fields,
                                  MeasurementProblems& problems) {
   problems.count = 0;
-  TResultTable& table = adder.table_;
   adder.holdFor(line);
-  const int lastData = table.columnCount() - 1;
-  const size_t fieldCount = fields.size();
-  const bool fullReading = adder.fullReadingOnly_;
-  const int* const sources = table.sourceColumns.data();
-  // holdFor made the table hold the line.
-  const size_t row = table.offset(line);
-  TResultCell* const cells = table.cells_.data() + row * table.dataWidth();
-  for (int column = 2; column <= lastData; ++column) {
-    const auto source = static_cast<size_t>(sources[column]) - 1;
-    if (source >= fieldCount) continue;
-    const std::string_view field = fields[source];
-    // A short plain number, the usual field, needs neither trimming nor the
-    // "<" test; the limits and the missing-value texts still apply.
-    std::int64_t scaled = 0;
-    const std::uint64_t word = toolkit::ShortFieldWord(field);
-    if (!fullReading && toolkit::ReadShortDecimalScaled(word, field.size(), scaled)) {
-      if (!adder.isShortMissingText(word, field.size()))
-        adder.addShort<method>(cells[column - 2], column, scaled);
-      continue;
+  TResultCell* cell = adder.heldCells_;
+  const std::string_view* const items = fields.data();
+  const size_t itemCount = fields.size();
+  if (itemCount > adder.lastField_) {
+    // The usual record, holding every column's field.
+    for (HeldColumn& held : adder.columns_)
+      adder.addField<method, shortReading>(*cell++, held, items[held.field], problems);
+  } else {
+    for (HeldColumn& held : adder.columns_) {
+      if (held.field < itemCount)
+        adder.addField<method, shortReading>(*cell, held, items[held.field], problems);
+      ++cell;
     }
-    adder.addOtherField<method>(cells[column - 2], field, problems);
   }
-  table.lineCounts_[row] += 1;
+  *adder.heldLineCount_ += 1;
 }
 
 MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& settings)
     : table_(table),
       settings_(settings),
       fullReadingOnly_(settings.minimumTest || settings.maximumTest),
-      held_(static_cast<size_t>(std::max(table.columnCount(), 0) + 1) * kHeldPerColumn),
-      heldCounts_(static_cast<size_t>(std::max(table.columnCount(), 0) + 1)) {
-  switch (settings.method) {
-    case Method::Mean:
-      add_ = addRecord<Method::Mean>;
-      break;
-    case Method::Last:
-      add_ = addRecord<Method::Last>;
-      break;
-    case Method::Max:
-      add_ = addRecord<Method::Max>;
-      break;
-    case Method::Min:
-      add_ = addRecord<Method::Min>;
-      break;
-    case Method::MeanFillSingle:
-      add_ = addRecord<Method::MeanFillSingle>;
-      break;
-    case Method::Cumul:
-      add_ = addRecord<Method::Cumul>;
-      break;
-  }
-  // A method outside the list adds the line's count only, as before.
-  if (add_ == nullptr) add_ = addRecord<static_cast<Method>(-1)>;
+      columns_(table.dataWidth()) {
+  // Column k + 2 reads item sourceColumns[k + 2] (1 for the first); an
+  // index at or past the record's items leaves the column out.
+  for (size_t k = 0; k < columns_.size(); ++k)
+    columns_[k].field = static_cast<size_t>(table.sourceColumns[k + 2]) - 1;
+  for (const HeldColumn& column : columns_) lastField_ = std::max(lastField_, column.field);
   for (const std::string& text : settings.naEquivalences) {
     // Only a text that reads as a short number can match a field read so.
     const std::uint64_t word = toolkit::ShortFieldWord(text);
@@ -486,28 +477,57 @@ MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& set
     if (kept != 0 && kept != word) fullReadingOnly_ = true;
     kept = word;
   }
+  const bool shortReading = !fullReadingOnly_;
+  switch (settings.method) {
+    case Method::Mean:
+      add_ = adding<Method::Mean>(shortReading);
+      break;
+    case Method::Last:
+      add_ = adding<Method::Last>(shortReading);
+      break;
+    case Method::Max:
+      add_ = adding<Method::Max>(shortReading);
+      break;
+    case Method::Min:
+      add_ = adding<Method::Min>(shortReading);
+      break;
+    case Method::MeanFillSingle:
+      add_ = adding<Method::MeanFillSingle>(shortReading);
+      break;
+    case Method::Cumul:
+      add_ = adding<Method::Cumul>(shortReading);
+      break;
+  }
+  // A method outside the list adds the line's count only, as before.
+  if (add_ == nullptr) add_ = adding<static_cast<Method>(-1)>(shortReading);
 }
 
-// The held values of a column join its cell's sum, exactly.
-void MeasurementAdder::addHeld(TResultCell& cell, int column) {
-  const auto c = static_cast<size_t>(column);
-  const size_t count = heldCounts_[c];
-  if (count == 0) return;
-  const std::int64_t* const values = &held_[c * kHeldPerColumn];
-  std::int64_t sum = 0;
-  for (size_t i = 0; i < count; ++i) sum += values[i];
-  addToSum(cell, sum, toolkit::kShortDecimalScale);
-  heldCounts_[c] = 0;
+void MeasurementAdder::moveTo(int line) {
+  flush();
+  heldLine_ = line;
+  // The table's cells move only when it reaches another line.
+  heldCells_ = table_.dataCells(line);
+  heldLineCount_ = &table_.lineCount(line);
+}
+
+// The held values of a column join its cell's sum, exactly, and count as
+// its valid values.
+void MeasurementAdder::addHeld(TResultCell& cell, HeldColumn& held) {
+  if (held.count == 0) return;
+  if (cell.validCount == 0) startValue(cell);
+  addToSum(cell, held.sum, toolkit::kShortDecimalScale);
+  cell.validCount += static_cast<int>(held.count);
+  cell.missing = false;
+  held.sum = 0;
+  held.count = 0;
 }
 
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
-  // The data columns: 2 to C - 1; holdFor made the table hold the line.
-  const auto columns = static_cast<int>(heldCounts_.size()) - 1;
-  TResultCell* const cells = table_.cells_.data() + table_.offset(heldLine_) * table_.dataWidth();
-  for (int column = 2; column < columns; ++column) {
-    TResultCell& cell = cells[column - 2];
-    addHeld(cell, column);
+  TResultCell* const cells = heldCells_;
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    TResultCell& cell = cells[k];
+    addHeld(cell, columns_[k]);
     if (cell.exact && cell.validCount > 0) cell.value = NearestDouble(cell.exactValue());
   }
   heldLine_ = 0;

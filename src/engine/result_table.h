@@ -345,20 +345,36 @@ class MeasurementAdder {
   void flush();
 
  private:
-  template <Method method>
+  // A data column as the record loop sees it: the index of its field and
+  // the short values held back for its cell, their sum and their number
+  // (the cell's validCount and missing follow when they reach it).
+  struct HeldColumn {
+    size_t field = 0;
+    std::int64_t sum = 0;
+    size_t count = 0;
+  };
+
+  template <Method method, bool shortReading>
   static void addRecord(MeasurementAdder& adder, int line, std::span<const std::string_view> fields,
                         MeasurementProblems& problems);
+  template <Method method, bool shortReading>
+  void addField(TResultCell& cell, HeldColumn& held, const std::string_view& field,
+                MeasurementProblems& problems);
   template <Method method>
-  void addShort(TResultCell& cell, int column, std::int64_t scaled);
+  void addShort(TResultCell& cell, HeldColumn& held, std::int64_t scaled);
   template <Method method>
   void addExact(TResultCell& cell, const toolkit::DecimalParts& parts);
   template <Method method>
   void addInexact(TResultCell& cell, double v);
   template <Method method>
   void addOtherField(TResultCell& cell, std::string_view field, MeasurementProblems& problems);
-
   using AddFunction = void (*)(MeasurementAdder&, int, std::span<const std::string_view>,
                                MeasurementProblems&);
+  template <Method method>
+  static AddFunction adding(bool shortReading) {
+    return shortReading ? addRecord<method, true> : addRecord<method, false>;
+  }
+
   static constexpr size_t kHeldPerColumn = 128;
 
   // A number of one to eight bytes that is one of the missing-value texts,
@@ -368,27 +384,22 @@ class MeasurementAdder {
   }
   // The records now go to `line`: the values held for another line go first.
   void holdFor(int line) {
-    if (line != heldLine_) {
-      flush();
-      if (!table_.reached(line)) table_.reach(line);
-      heldLine_ = line;
-    }
+    if (line != heldLine_) moveTo(line);
   }
+  void moveTo(int line);
   // A short value, in units of 10^-toolkit::kShortDecimalScale: 128 of them
   // add up in 64 bits.
-  void hold(int column, std::int64_t scaled) {
-    const auto c = static_cast<size_t>(column);
-    size_t& count = heldCounts_[c];
-    held_[c * kHeldPerColumn + count] = scaled;
+  void hold(HeldColumn& held, std::int64_t scaled) {
+    held.sum += scaled;
     // A full column sends every column's held values.
-    if (++count == kHeldPerColumn) flushAndKeepLine();
+    if (++held.count == kHeldPerColumn) flushAndKeepLine();
   }
   void flushAndKeepLine() {
     const int line = heldLine_;
     flush();
     heldLine_ = line;
   }
-  void addHeld(TResultCell& cell, int column);
+  static void addHeld(TResultCell& cell, HeldColumn& held);
 
   TResultTable& table_;
   const ValueSettings& settings_;
@@ -399,9 +410,11 @@ class MeasurementAdder {
   // By size, the word of the missing-value text of that size; 0, which no
   // number's word is, for none.
   std::array<std::uint64_t, 9> shortMissingWords_{};
-  int heldLine_ = 0;                // 0: none
-  std::vector<std::int64_t> held_;  // kHeldPerColumn values per column
-  std::vector<size_t> heldCounts_;  // per column
+  int heldLine_ = 0;                  // 0: none
+  TResultCell* heldCells_ = nullptr;  // the held line's data cells
+  double* heldLineCount_ = nullptr;   // and its record count
+  std::vector<HeldColumn> columns_;   // the data columns, column 2 first
+  size_t lastField_ = 0;              // the largest of their fields' indexes
 };
 
 // The results of one file read apart from the run's table (a reading

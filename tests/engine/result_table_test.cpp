@@ -466,6 +466,98 @@ TEST(MeasurementAdder, ASumDoesNotDependOnTheOrderOfItsRecords) {
   }
 }
 
+// One adder over many records leaves every cell as adding them one at a
+// time does (AddMeasurement: nothing held back), whatever the method and
+// whether the fields take the short reading or not (limits): short values
+// held back on a line past a column's holding, exact long values and texts
+// among them, missing texts, records too short for some columns, a line
+// left and come back to. Values beyond the exact bounds are left to the
+// other methods: a long double sum follows the order of its adding.
+struct AdderCase {
+  const char* name;
+  Method method;
+  bool limits;
+};
+
+class MeasurementAdderEqualsOneByOne : public ::testing::TestWithParam<AdderCase> {};
+
+TEST_P(MeasurementAdderEqualsOneByOne, EveryCellAsOneRecordAtATime) {
+  constexpr int kData = 5;
+  const AdderCase& c = GetParam();
+  ValueSettings settings = settingsFor(c.method);
+  settings.minimumTest = c.limits;
+  settings.minimum = -5000;
+  const bool summing = c.method == Method::Mean || c.method == Method::Cumul;
+  std::mt19937 generator(11);
+  const auto random = [&generator](unsigned range) {
+    return std::uniform_int_distribution<unsigned>(0, range - 1)(generator);
+  };
+  const char* const others[] = {
+      "NA", "-99999", "", " 12,5 ", "<3", "x1", "1234567890,12345", "-0,000000001"};
+  std::vector<std::pair<int, std::vector<std::string>>> records;
+  for (const int line : {1, 1, 2, 1, 3}) {
+    for (int record = 0; record < 140 + line * 30; ++record) {
+      std::vector<std::string> texts = {"t"};
+      // Now and then a record without its last fields.
+      const int last = random(15) == 0 ? 1 + static_cast<int>(random(kData)) : kData + 1;
+      for (int column = 2; column <= last; ++column) {
+        if (!summing && random(9) == 0) {
+          texts.emplace_back("123456789012345678901234,5");
+        } else if (random(6) == 0) {
+          texts.emplace_back(others[random(std::size(others))]);
+        } else {
+          char text[32];
+          std::snprintf(text, sizeof text, "%s%u,%02u", random(4) == 0 ? "-" : "", random(200000),
+                        random(100));
+          texts.emplace_back(text);
+        }
+      }
+      records.emplace_back(line, std::move(texts));
+    }
+  }
+  test::EngineWorld together, apart;
+  TResultTable& a = tableOf(together, stamps(kTen, 10 * kMinute, 4), kData);
+  TResultTable& b = tableOf(apart, stamps(kTen, 10 * kMinute, 4), kData);
+  {
+    MeasurementAdder adder(a, settings);
+    MeasurementProblems problems;
+    for (const auto& [line, texts] : records) {
+      const std::vector<std::string_view> fields(texts.begin(), texts.end());
+      adder.add(line, fields, problems);
+    }
+  }
+  for (const auto& [line, texts] : records) {
+    const std::vector<std::string_view> fields(texts.begin(), texts.end());
+    AddMeasurement(b, line, fields, settings);
+  }
+  for (int line = 1; line <= 4; ++line) {
+    EXPECT_EQ(a.lineCount(line), b.lineCount(line)) << "line " << line;
+    for (int column = 2; column <= kData + 1; ++column) {
+      SCOPED_TRACE(::testing::Message() << "line " << line << " column " << column);
+      const TResultCell& x = a.cell(line, column);
+      const TResultCell& y = b.cell(line, column);
+      EXPECT_EQ(x.validCount, y.validCount);
+      EXPECT_EQ(x.missing, y.missing);
+      EXPECT_EQ(x.exact, y.exact);
+      EXPECT_EQ(x.scale, y.scale);
+      EXPECT_EQ(x.denominator, y.denominator);
+      EXPECT_TRUE(x.numerator == y.numerator);
+      EXPECT_EQ(std::memcmp(&x.value, &y.value, 10), 0)
+          << static_cast<double>(x.value) << " " << static_cast<double>(y.value);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, MeasurementAdderEqualsOneByOne,
+                         ::testing::Values(AdderCase{"mean", Method::Mean, false},
+                                           AdderCase{"running_total", Method::Cumul, false},
+                                           AdderCase{"last_value", Method::Last, false},
+                                           AdderCase{"maximum", Method::Max, false},
+                                           AdderCase{"minimum", Method::Min, false},
+                                           AdderCase{"mean_with_limits", Method::Mean, true},
+                                           AdderCase{"maximum_with_limits", Method::Max, true}),
+                         test::RowName());
+
 struct TieCase {
   const char* name;
   Method method;
