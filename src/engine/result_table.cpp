@@ -20,40 +20,6 @@
 namespace varek::engine {
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Two or four digits at a position of a stamp, or -1.
-int digitsAt(std::string_view text, size_t position, size_t count) {
-  int value = 0;
-  for (size_t i = position; i < position + count; ++i) {
-    if (!isDigit(text[i])) return -1;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
-// A grid stamp dd/mm/yyyy hh:mm:ss read by its fixed positions. The grid
-// writes these texts itself, so the measurement date parser and its log
-// have nothing to do here.
-bool readStamp(std::string_view text, double& value) {
-  if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' ||
-      text[16] != ':')
-    return false;
-  toolkit::DateParts parts;
-  parts.day = digitsAt(text, 0, 2);
-  parts.month = digitsAt(text, 3, 2);
-  parts.year = digitsAt(text, 6, 4);
-  parts.hour = digitsAt(text, 11, 2);
-  parts.minute = digitsAt(text, 14, 2);
-  parts.second = digitsAt(text, 17, 2);
-  if (parts.day < 0 || parts.month < 0 || parts.year < 0 || parts.hour < 0 || parts.minute < 0 ||
-      parts.second < 0)
-    return false;
-  return toolkit::EncodeDateTime(parts, value);
-}
-
 bool inInterval(double low, double x, double high, bool strict) {
   return strict ? (low <= x && x < high) : (low < x && x <= high);
 }
@@ -231,7 +197,7 @@ void TResultTable::loadGridTimes(const std::vector<std::string>& gridLines,
   startGrid(n);
   double* const times = gridTimes.ownedData();
   for (int line = 1; line <= n; ++line) {
-    if (!readStamp(gridLines[static_cast<size_t>(line)], times[line]))
+    if (!grid::ReadStampText(gridLines[static_cast<size_t>(line)], times[line]))
       throw toolkit::ConversionError(toolkit::Text(result_table_texts::kNotAGridStamp,
                                                    gridLines[static_cast<size_t>(line)], line));
     if (progress && line % 100 == 0) progress(line);
