@@ -425,7 +425,6 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
     table.setCell(row, static_cast<int>(column), outcome.cells[column]);
 
   MergePartialTable(c.results.table, outcome.partial, settings_.method);
-  c.results.table.searchCursor = outcome.partial.searchCursor;
   outcome.partial = TResultTable();
   session.lastFile = outcome.stats;
   ShowFileRead(c, row);

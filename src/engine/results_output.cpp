@@ -132,32 +132,6 @@ void appendValue(std::string& out, const TResultCell& cell, int decimals, char d
   if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
 }
 
-void appendDigits(std::string& out, int value, int count) {
-  char digits[4];
-  for (int i = count - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-  out.append(digits, static_cast<size_t>(count));
-}
-
-// A grid stamp's text dd/mm/yyyy hh:mm:ss, written digit by digit.
-void appendStampText(std::string& out, double value) {
-  const toolkit::DateParts parts = toolkit::DecodeDateTime(value);
-  if (parts.year < 0 || parts.year > 9999) {
-    out += toolkit::DateTimeText(value);
-    return;
-  }
-  appendDigits(out, parts.day, 2);
-  out += '/';
-  appendDigits(out, parts.month, 2);
-  out += '/';
-  appendDigits(out, parts.year, 4);
-  out += ' ';
-  appendDigits(out, parts.hour, 2);
-  out += ':';
-  appendDigits(out, parts.minute, 2);
-  out += ':';
-  appendDigits(out, parts.second, 2);
-}
-
 void appendWholeNumber(std::string& out, double value) {
   char buffer[400];
   auto [end, error] =
@@ -592,7 +566,7 @@ void BuildResultLines(EngineContext& context) {
   input::LoopProgress progress(context.input.progress, context.controls);
   for (int k = 1; k <= n; ++k) {
     line.clear();
-    appendStampText(line, gridTimes[static_cast<size_t>(k)]);
+    toolkit::AppendDateTimeText(line, gridTimes[static_cast<size_t>(k)]);
     const size_t timeSize = line.size();
     for (int column = 2; column <= columns - 1; ++column) {
       line += separator;

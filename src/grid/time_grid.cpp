@@ -335,14 +335,9 @@ class StampSequence {
 double wholeSecondStamp(double stamp) {
   static const double firstDay = encode(DateParts{1, 1, 1});
   static const double lastDay = encode(DateParts{9999, 12, 31});
-  constexpr long long kMillisecondsPerDay = 86400000;
   const double value = roundToMillisecond(stamp);
-  double dayNumber = std::floor(value);
-  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
-  if (millis >= kMillisecondsPerDay) {
-    millis -= kMillisecondsPerDay;
-    dayNumber += 1;
-  }
+  double dayNumber = 0;
+  const long long millis = toolkit::MillisecondOfDay(value, dayNumber);
   if (dayNumber >= firstDay && dayNumber <= lastDay)
     return dayNumber + static_cast<double>(millis / 1000) / 86400.0;
   DateParts parts = toolkit::DecodeDateTime(value);

@@ -30,18 +30,6 @@ char* PutDigits(char* out, int value, int digits) {
   return out + digits;
 }
 
-// The millisecond of the value's day, and that day: the one whose midnight
-// lies at or before the value, also before day 0 (-0.75 is 29/12/1899 06:00).
-long long MillisecondOfDay(double value, double& dayNumber) {
-  dayNumber = std::floor(value);
-  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
-  if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
-    millis -= kMillisecondsPerDay;
-    dayNumber += 1;
-  }
-  return millis;
-}
-
 }  // namespace
 
 bool EncodeDateTime(const DateParts& parts, double& value) {
@@ -61,6 +49,16 @@ bool EncodeDateTime(const DateParts& parts, double& value) {
   return true;
 }
 
+long long MillisecondOfDay(double value, double& dayNumber) {
+  dayNumber = std::floor(value);
+  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
+  if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
+    millis -= kMillisecondsPerDay;
+    dayNumber += 1;
+  }
+  return millis;
+}
+
 DateParts DecodeDateTime(double value) {
   double dayNumber = 0;
   const long long millis = MillisecondOfDay(value, dayNumber);
@@ -77,27 +75,34 @@ DateParts DecodeDateTime(double value) {
   return parts;
 }
 
-std::string DateTimeText(double value) {
+void AppendDateTimeText(std::string& out, double value) {
   const DateParts parts = DecodeDateTime(value);
   // The usual years written digit by digit, without the cost of a format.
   if (parts.year >= 0 && parts.year <= 9999) {
     char text[19];
-    char* out = PutDigits(text, parts.day, 2);
-    *out++ = '/';
-    out = PutDigits(out, parts.month, 2);
-    *out++ = '/';
-    out = PutDigits(out, parts.year, 4);
-    *out++ = ' ';
-    out = PutDigits(out, parts.hour, 2);
-    *out++ = ':';
-    out = PutDigits(out, parts.minute, 2);
-    *out++ = ':';
-    PutDigits(out, parts.second, 2);
-    return std::string(text, sizeof text);
+    char* at = PutDigits(text, parts.day, 2);
+    *at++ = '/';
+    at = PutDigits(at, parts.month, 2);
+    *at++ = '/';
+    at = PutDigits(at, parts.year, 4);
+    *at++ = ' ';
+    at = PutDigits(at, parts.hour, 2);
+    *at++ = ':';
+    at = PutDigits(at, parts.minute, 2);
+    *at++ = ':';
+    PutDigits(at, parts.second, 2);
+    out.append(text, sizeof text);
+    return;
   }
   char text[40];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", parts.day, parts.month,
                 parts.year, parts.hour, parts.minute, parts.second);
+  out += text;
+}
+
+std::string DateTimeText(double value) {
+  std::string text;
+  AppendDateTimeText(text, value);
   return text;
 }
 

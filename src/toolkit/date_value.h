@@ -25,9 +25,15 @@ bool EncodeDateTime(const DateParts& parts, double& value);
 // The inverse of EncodeDateTime, the time of day rounded to the millisecond
 // (so 0.99999999 is the next midnight, not 23:59:59).
 DateParts DecodeDateTime(double value);
+// The millisecond of the value's day (0 to 86 399 999), and that day in
+// `dayNumber`: the one whose midnight lies at or before the value, also
+// before day 0 (-0.75 is 29/12/1899 06:00), as DecodeDateTime counts them.
+long long MillisecondOfDay(double value, double& dayNumber);
 
 // dd/mm/yyyy hh:mm:ss, milliseconds dropped; midnight is written " 00:00:00".
 std::string DateTimeText(double value);
+// The same text appended to `out`: no text of its own per stamp.
+void AppendDateTimeText(std::string& out, double value);
 // hh:mm:ss of the value's time of day: whole days are dropped, so it also
 // writes durations below a day.
 std::string TimeOfDayText(double value);
