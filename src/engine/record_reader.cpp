@@ -54,11 +54,7 @@ std::string_view item(const std::vector<std::string_view>& fields, int n) {
 // byte 1 in the buffer) always does.
 bool isUnreadable(std::string_view line, bool controlCharacters) {
   if (!controlCharacters) return line.find(input::kNulStandIn) != std::string_view::npos;
-  for (const char c : line) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 32 && code != 9 && code != 10 && code != 13) return true;
-  }
-  return false;
+  return std::any_of(line.begin(), line.end(), toolkit::IsControlByte);
 }
 
 // Nothing but spaces, or nothing: a line the loop passes over. A line that

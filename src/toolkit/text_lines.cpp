@@ -8,15 +8,7 @@
 
 namespace varek::toolkit {
 
-namespace {
-
-// A byte below 32 other than tab, line feed and carriage return.
-bool isControlByte(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code < 32 && code != '\t' && code != '\n' && code != '\r';
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TextLines::TextLines(std::string bytes) {
   assign(std::move(bytes));
@@ -98,7 +90,7 @@ void TextLines::assign(std::string bytes, size_t length) {
     }
     if (c == '\n' || c == '\r') {
       if (i >= start) endLine(i);
-    } else if (isControlByte(c)) {
+    } else if (IsControlByte(c)) {
       controlBytes_ = true;
     }
   }
@@ -122,7 +114,7 @@ void TextLines::clear() {
 void TextLines::push_back(std::string_view line) {
   spans_.push_back({bytes_.size(), line.size()});
   bytes_.append(line);
-  for (const char c : line) controlBytes_ = controlBytes_ || isControlByte(c);
+  for (const char c : line) controlBytes_ = controlBytes_ || IsControlByte(c);
 }
 
 std::vector<std::string> TextLines::toVector() const {

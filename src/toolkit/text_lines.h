@@ -13,6 +13,12 @@
 
 namespace varek::toolkit {
 
+// A byte below 32 other than tab, line feed and carriage return.
+inline bool IsControlByte(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 32 && code != '\t' && code != '\n' && code != '\r';
+}
+
 class TextLines {
  public:
   TextLines() = default;
