@@ -140,6 +140,51 @@ TEST(SplitItems, LongLinesGiveListItemsItems) {
   }
 }
 
+// The record loop's cut of the usual line: on lines of every length around
+// the lengths it takes (16 to 64 bytes), with separators at either end,
+// empty items, spaces, high and control bytes, up to and past its item
+// count, it gives SplitItems' items or leaves the line to SplitItems; it
+// takes every line without a space of 16 to 64 bytes and 16 items at most.
+TEST(CutShortLine, GivesSplitItemsItemsOrLeavesTheLine) {
+  const std::string pieces[] = {"12,5",
+                                "",
+                                "-99999",
+                                "NA",
+                                "01/01/2024",
+                                "x",
+                                "\xB0"
+                                "C",
+                                "\x01",
+                                "1234567",
+                                " a "};
+  std::vector<std::string_view> expected;
+  std::string_view cut[kShortLineItems];
+  for (int length = 1; length <= 80; ++length)
+    for (int shift = 0; shift < static_cast<int>(std::size(pieces)); ++shift) {
+      std::string line;
+      for (int i = 0; line.size() < static_cast<size_t>(length); ++i)
+        line += pieces[static_cast<size_t>(i * 3 + shift) % std::size(pieces)] + ";";
+      line.resize(static_cast<size_t>(length));
+      std::string spaceless = line;
+      for (char& c : spaceless)
+        if (c == ' ') c = 'b';
+      for (const std::string& text :
+           {line, spaceless, ";" + spaceless, spaceless + ";", ";" + spaceless + ";",
+            std::string(static_cast<size_t>(length), ';')}) {
+        SCOPED_TRACE("<" + text + ">");
+        SplitItems(text, ';', expected);
+        const size_t count = CutShortLine(text, ';', cut);
+        const bool taken = text.size() >= 16 && text.size() <= 64 &&
+                           text.find(' ') == std::string::npos &&
+                           expected.size() <= kShortLineItems && !expected.empty();
+        EXPECT_EQ(count != 0, taken);
+        if (count == 0) continue;
+        EXPECT_EQ(std::vector<std::string_view>(cut, cut + count), expected);
+      }
+    }
+  EXPECT_EQ(CutShortLine("1 2 3 4 5 6 7 8 9 10", ' ', cut), 0u);
+}
+
 TEST(ListItem, AManyItemLineReadsItsLastItem) {
   std::string line;
   for (int i = 1; i <= 300; ++i) line += std::to_string(i) + ";";
