@@ -385,6 +385,24 @@ TEST_P(ShortFields, ReadAsTheGeneralReadingOrAreLeftToIt) {
   double value = 0;
   EXPECT_EQ(ReadShortDecimalScaled(ShortFieldWord(field), field.size(), scaled), row.shortRead);
   EXPECT_EQ(ReadShortDecimal(field, value), row.shortRead);
+  // The summing methods' digits: taken at every place where they fit, and
+  // worth the value read.
+  for (unsigned place = 0; place <= 8; ++place) {
+    SCOPED_TRACE(::testing::Message() << "place " << place);
+    std::uint64_t lanes = 0;
+    bool negative = false;
+    const bool taken =
+        ShortDecimalLanes(ShortFieldWord(field), field.size(), place, lanes, negative);
+    if (!row.shortRead) {
+      EXPECT_FALSE(taken);
+      continue;
+    }
+    const size_t mark = std::min(row.text.find_first_of(".,"), row.text.size());
+    EXPECT_EQ(taken, mark <= place && row.text.size() + place - mark <= 8);
+    if (!taken) continue;
+    EXPECT_EQ(negative, row.text.front() == '-');
+    EXPECT_EQ(ShortDecimalLaneSum(lanes, place) * (negative ? -1 : 1), scaled);
+  }
   if (!row.shortRead) return;
   expectReadsAsFromChars(row.text);
   DecimalParts parts;
@@ -421,6 +439,41 @@ INSTANTIATE_TEST_SUITE_P(
         ShortFieldRow{"nine_digits", "123456789", false},
         ShortFieldRow{"nine_bytes_with_mark", "1234567,8", false}),
     test::RowName());
+
+// The digits of kLaneValues values of one place, added byte by byte, are
+// worth the sum of the values, whatever their digits.
+TEST(ShortDecimalLanes, AddUpToTheSumOfTheValues) {
+  std::uint64_t seed = 99;
+  const auto random = [&seed](unsigned range) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<unsigned>(seed >> 33) % range;
+  };
+  for (unsigned place = 1; place <= 7; ++place) {
+    std::uint64_t lanes[2] = {0, 0};
+    std::int64_t expected = 0;
+    for (int value = 0; value < kLaneValues; ++value) {
+      // Nines where the digits are, the largest bytes the lanes take.
+      std::string text = random(3) == 0 ? "-" : "";
+      while (text.size() < place)
+        text += random(2) == 0 ? '9' : static_cast<char>('0' + random(10));
+      // Place 7 leaves no byte after the mark: a whole number.
+      if (place < 7) {
+        text += ',';
+        while (text.size() < 8) text += '9';
+      }
+      std::int64_t scaled = 0;
+      ASSERT_TRUE(ReadShortDecimalScaled(ShortFieldWord(text), text.size(), scaled)) << text;
+      std::uint64_t word = 0;
+      bool negative = false;
+      ASSERT_TRUE(ShortDecimalLanes(ShortFieldWord(text), text.size(), place, word, negative))
+          << text;
+      lanes[negative] += word;
+      expected += scaled;
+    }
+    EXPECT_EQ(ShortDecimalLaneSum(lanes[0], place) - ShortDecimalLaneSum(lanes[1], place), expected)
+        << "place " << place;
+  }
+}
 
 TEST(TextToFloat, ReadsANumberLongerThanAnyUsualField) {
   const std::string tiny = "0," + std::string(150, '0') + "1E160";  // 1E-151 times 1E160
