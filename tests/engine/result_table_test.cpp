@@ -243,7 +243,7 @@ TEST_P(FieldRules, GiveTheValueOrMissing) {
     const TResultCell& cell = table.cell(2, 2);
     EXPECT_EQ(cell.missing, !c.value.has_value());
     if (c.value) {
-      EXPECT_EQ(static_cast<double>(cell.value), *c.value);
+      EXPECT_EQ(static_cast<double>(cell.value()), *c.value);
       EXPECT_EQ(cell.validCount, 1);
     }
     EXPECT_EQ(table.lineCount(2), 1.0);
@@ -305,7 +305,7 @@ TEST(AddMeasurement, AcceptsWhatIsNumberAccepts) {
     if (!table.cell(2, 2).missing) {
       std::string plain(field);
       if (plain.front() == '<') plain.erase(0, 1);
-      EXPECT_EQ(static_cast<double>(table.cell(2, 2).value), toolkit::TextToFloat(plain));
+      EXPECT_EQ(static_cast<double>(table.cell(2, 2).value()), toolkit::TextToFloat(plain));
     }
   }
 }
@@ -348,7 +348,7 @@ TEST(AddMeasurement, AMaximumAloneLetsLowValuesThrough) {
   add(table, 2, "t;-1000", settings);
   add(table, 2, "t;0.41", settings);
   EXPECT_EQ(table.cell(2, 2).validCount, 2);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), -999.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value()), -999.5);
 }
 
 TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
@@ -358,8 +358,8 @@ TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
   table.sourceColumns[3] = 2;
   table.sourceColumns[4] = 9;  // beyond the record: missing
   add(table, 2, "t;20;x;4,5", settingsFor(Method::Mean));
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 4.5);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 3).value), 20);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value()), 4.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 3).value()), 20);
   EXPECT_TRUE(table.cell(2, 4).missing);
   EXPECT_TRUE(table.cell(1, 2).missing);
   EXPECT_EQ(table.lineCount(2), 1.0);
@@ -417,9 +417,9 @@ TEST(MeasurementAdder, HeldSumsAreTheExactSums) {
       EXPECT_EQ(cell.validCount, counts[static_cast<size_t>(line)][static_cast<size_t>(column)]);
       EXPECT_EQ(cell.missing, cell.validCount == 0);
       if (cell.validCount == 0) continue;
-      ASSERT_TRUE(cell.exact);
+      ASSERT_TRUE(cell.exact());
       EXPECT_EQ(CompareExact(cell.exactValue(), sum), 0);
-      EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(sum));
+      EXPECT_EQ(static_cast<double>(cell.value()), NearestDouble(sum));
     }
 }
 
@@ -458,7 +458,7 @@ TEST(MeasurementAdder, ASumDoesNotDependOnTheOrderOfItsRecords) {
       }
       FinishAggregation(table, method, {});
       const TResultCell& cell = table.cell(2, 2);
-      ASSERT_TRUE(cell.exact);
+      ASSERT_TRUE(cell.exact());
       const std::string text = FormatValueOf(cell, 12);
       if (order == 0) first = text;
       EXPECT_EQ(text, first);
@@ -538,12 +538,13 @@ TEST_P(MeasurementAdderEqualsOneByOne, EveryCellAsOneRecordAtATime) {
       const TResultCell& y = b.cell(line, column);
       EXPECT_EQ(x.validCount, y.validCount);
       EXPECT_EQ(x.missing, y.missing);
-      EXPECT_EQ(x.exact, y.exact);
-      EXPECT_EQ(x.scale, y.scale);
-      EXPECT_EQ(x.denominator, y.denominator);
-      EXPECT_TRUE(x.numerator == y.numerator);
-      EXPECT_EQ(std::memcmp(&x.value, &y.value, 10), 0)
-          << static_cast<double>(x.value) << " " << static_cast<double>(y.value);
+      EXPECT_EQ(x.exact(), y.exact());
+      EXPECT_EQ(x.scale(), y.scale());
+      EXPECT_EQ(x.denominator(), y.denominator());
+      EXPECT_TRUE(x.numerator() == y.numerator());
+      const long double xValue = x.value(), yValue = y.value();
+      EXPECT_EQ(std::memcmp(&xValue, &yValue, 10), 0)
+          << static_cast<double>(xValue) << " " << static_cast<double>(yValue);
     }
   }
 }
@@ -640,9 +641,9 @@ TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
   FinishAggregation(table, c.method, {});
   const TResultCell& cell = table.cell(c.line, 2);
   ASSERT_FALSE(cell.missing);
-  EXPECT_TRUE(cell.exact);
+  EXPECT_TRUE(cell.exact());
   EXPECT_EQ(FormatValue(cell, c.decimals, ','), c.expected);
-  EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(cell.exactValue()));
+  EXPECT_EQ(static_cast<double>(cell.value()), NearestDouble(cell.exactValue()));
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases), test::RowName());
@@ -682,9 +683,9 @@ TEST(MeasurementAdder, LongAndHugeValuesFallBackToLongDoubles) {
     for (const std::string& field : c.fields) add(table, 2, "t;" + field, settings);
     FinishAggregation(table, c.method, {});
     const TResultCell& cell = table.cell(2, 2);
-    EXPECT_FALSE(cell.exact);
+    EXPECT_FALSE(cell.exact());
     EXPECT_EQ(cell.validCount, static_cast<int>(c.fields.size()));
-    EXPECT_NEAR(static_cast<double>(cell.value / c.expected), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(cell.value() / c.expected), 1.0, 1e-15);
   }
 }
 
@@ -761,7 +762,7 @@ TEST_P(Methods, GiveTheFinalValues) {
     const TResultCell& cell = table.cell(line, 2);
     EXPECT_EQ(cell.missing, !c.expected[i].has_value());
     if (c.expected[i]) {
-      EXPECT_DOUBLE_EQ(static_cast<double>(cell.value), *c.expected[i]);
+      EXPECT_DOUBLE_EQ(static_cast<double>(cell.value()), *c.expected[i]);
     }
     EXPECT_EQ(table.lineCount(line), c.lineCounts[i]);
   }
@@ -780,11 +781,11 @@ TEST(FinishAggregation, FillsPerColumnAndLeavesTheFilledCellWithoutValidValues) 
   FinishAggregation(table, Method::MeanFillSingle, {});
   // Column 2: (1 + 4) / 2; column 3 has no valid value on line 2.
   EXPECT_FALSE(table.cell(3, 2).missing);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(3, 2).value), 2.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(3, 2).value()), 2.5);
   EXPECT_EQ(table.cell(3, 2).validCount, 0);  // the gap filling fills it again
   EXPECT_TRUE(table.cell(3, 3).missing);
   EXPECT_EQ(table.lineCount(3), 3.0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 3).value), 6);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 3).value()), 6);
 }
 
 TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
@@ -797,9 +798,9 @@ TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
   }
   int lines = 0;
   FinishAggregation(table, Method::MeanFillSingle, [&] { return ++lines < 2; });
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 3);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 2).value), 6);  // still the sum
-  EXPECT_TRUE(table.cell(3, 2).missing);                             // no filling
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value()), 3);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 2).value()), 6);  // still the sum
+  EXPECT_TRUE(table.cell(3, 2).missing);                               // no filling
 }
 
 // --- Partial tables and their merging ------------------------------------------------
@@ -842,13 +843,13 @@ void expectSameTables(const TResultTable& actual, const TResultTable& expected) 
       SCOPED_TRACE(::testing::Message() << "line " << line << " column " << column);
       const TResultCell& a = actual.cell(line, column);
       const TResultCell& e = expected.cell(line, column);
-      EXPECT_EQ(a.value, e.value);
+      EXPECT_EQ(a.value(), e.value());
       EXPECT_EQ(a.validCount, e.validCount);
       EXPECT_EQ(a.missing, e.missing);
-      EXPECT_EQ(a.exact, e.exact);
-      EXPECT_EQ(a.scale, e.scale);
-      EXPECT_EQ(a.denominator, e.denominator);
-      EXPECT_TRUE(a.numerator == e.numerator);
+      EXPECT_EQ(a.exact(), e.exact());
+      EXPECT_EQ(a.scale(), e.scale());
+      EXPECT_EQ(a.denominator(), e.denominator());
+      EXPECT_TRUE(a.numerator() == e.numerator());
     }
   }
 }
@@ -1103,7 +1104,7 @@ TEST(PartialTables, KeepSharingTheGridTimesWhenTheirColumnsAreSetUp) {
   addFile(partial, {{3, "t;1;2"}, {4, "t;5;6"}}, settingsFor(Method::Mean));
   EXPECT_TRUE(partial.isPartial());
   EXPECT_EQ(partial.gridTimes.data(), full.gridTimes.data());
-  EXPECT_EQ(partial.cell(3, 3).value, 2);
+  EXPECT_EQ(partial.cell(3, 3).value(), 2);
   EXPECT_EQ(partial.lineCount(4), 1.0);
   EXPECT_EQ(partial.firstReachedLine(), 3);
   EXPECT_EQ(partial.lastReachedLine(), 4);
