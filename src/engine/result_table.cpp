@@ -231,16 +231,42 @@ void TResultTable::reach(int line) {
   const int first = none ? line : std::min(firstReached_, line);
   const int last = none ? line : std::max(lastReached_, line);
   const int heldEnd = firstHeld_ + static_cast<int>(lineCounts_.size());
-  if (lineCounts_.empty() || first < firstHeld_ || last >= heldEnd) holdLines(first, last);
+  const bool outside = first < firstHeld_ || last >= heldEnd;
+  // The lines expected held, none reached, and a first record outside them:
+  // they were not the file's.
+  if (none && outside) {
+    cells_.clear();
+    lineCounts_.clear();
+  }
+  if (lineCounts_.empty() || outside) holdLines(first, last);
   firstReached_ = first;
   lastReached_ = last;
 }
 
-void TResultTable::holdLines(int first, int last) {
+void TResultTable::expectRecordTimes(double first, double last) {
+  if (!isPartial() || gridLines_ < 1 || !lineCounts_.empty()) return;
+  if (!(first <= last)) std::swap(first, last);
+  const double* const t = gridTimes.data();
+  if (!(last >= t[1] && first <= t[gridLines_])) return;  // none in the grid (or NaN)
+  // A line on each side: under "(inf strict)" a record at a grid time goes
+  // to the line after it, and a step of days or more gathers its records
+  // one line earlier.
+  holdLines(std::max(lineAtOrAfter(first) - 1, 1), std::min(lineAtOrAfter(last) + 1, gridLines_),
+            true);
+}
+
+int TResultTable::lineAtOrAfter(double time) const {
+  const double* const begin = gridTimes.data() + 1;
+  const double* const end = begin + gridLines_;
+  const auto line = static_cast<int>(std::lower_bound(begin, end, time) - begin) + 1;
+  return std::min(line, gridLines_);
+}
+
+void TResultTable::holdLines(int first, int last, bool exactly) {
   // Room for as many lines again on the side that grows, so that a file's
   // records, in time order or not, move the cells a few times only.
   constexpr int kLeastRoom = 64;
-  const int room = std::max(last - first + 1, kLeastRoom);
+  const int room = exactly ? 0 : std::max(last - first + 1, kLeastRoom);
   const int held = static_cast<int>(lineCounts_.size());
   int newFirst = held == 0 ? first : std::min(firstHeld_, first);
   int newEnd = held == 0 ? last + 1 : std::max(firstHeld_ + held, last + 1);
@@ -250,7 +276,7 @@ void TResultTable::holdLines(int first, int last) {
   const auto lines = static_cast<size_t>(newEnd - newFirst);
   std::vector<TResultCell> cells(lines * width);
   std::vector<double> counts(lines, 0.0);
-  const auto shift = static_cast<size_t>(firstHeld_ - newFirst);
+  const auto shift = held == 0 ? size_t{0} : static_cast<size_t>(firstHeld_ - newFirst);
   std::move(cells_.begin(), cells_.end(),
             cells.begin() + static_cast<std::ptrdiff_t>(shift * width));
   std::copy(lineCounts_.begin(), lineCounts_.end(),

@@ -367,6 +367,11 @@ class TResultTable {
 
   // Whether the table holds cells only for some grid lines (MakePartialTable).
   bool isPartial() const { return partial_; }
+  // The times a file's records are expected to span, its first and last
+  // record's (in either order): a partial table holds their grid lines at
+  // once, so that its window is neither moved nor oversized as the records
+  // reach it one line after another. No line counts as reached by it.
+  void expectRecordTimes(double first, double last);
   // The grid lines from the first to the last a record reached (a full
   // table: 0 to n); first > last when none did.
   int firstReachedLine() const { return firstReached_; }
@@ -398,8 +403,11 @@ class TResultTable {
   }
   // Every line 0 to n held, and reached.
   void holdEveryLine();
-  // The window of a partial table grown to hold lines first to last.
-  void holdLines(int first, int last);
+  // The window of a partial table grown to hold lines first to last, with
+  // room to spare on the side that grows unless `exactly`.
+  void holdLines(int first, int last, bool exactly = false);
+  // The first grid line whose time is at or above `time`, within 1 to n.
+  int lineAtOrAfter(double time) const;
 
   // A new grid of n lines, its times all 0 until the caller fills them.
   void startGrid(int n);
