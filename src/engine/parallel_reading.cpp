@@ -35,6 +35,10 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 // slow file holds back the run's thread alone, not the workers, which go on
 // with the next ones; the buffers in flight stay two per worker at most.
 constexpr size_t kFilesAheadPerWorker = 2;
+// The partial tables in flight, when a file's is large (a fine grid over
+// long files), are fewer: about this many bytes, one file per worker at
+// least.
+constexpr size_t kPartialBytesInFlight = size_t{256} << 20;
 constexpr int kNoDataLines = std::numeric_limits<int>::min();
 constexpr double kNoDate = std::numeric_limits<double>::infinity();
 
@@ -267,6 +271,7 @@ class SideBySideReading {
   void startWorkers();
   void work(Worker& worker);
   void releaseSpareBuffers(std::unique_lock<std::mutex>& lock);
+  size_t filesAhead() const;
   void dispatchUpTo(size_t next);
   std::optional<FileOutcome> waitFor(size_t index);
   bool mustReadAgain(const FileOutcome& outcome, const ReadingSession& session) const;
@@ -290,6 +295,7 @@ class SideBySideReading {
   // The buffers of files applied before the last, for the workers' next
   // files: under mutex_.
   std::vector<toolkit::TextLines> spareBuffers_;
+  size_t largestPartial_ = 0;  // the bytes of the largest partial table applied
 };
 
 void SideBySideReading::work(Worker& worker) {
@@ -333,12 +339,23 @@ void SideBySideReading::releaseSpareBuffers(std::unique_lock<std::mutex>& lock) 
   }
 }
 
-// The files before `next` given to the workers, kFilesAheadPerWorker per
-// worker ahead of the one the run waits for. The partial tables are made here, on
-// the run's thread, which alone touches the run's table; the window is
-// served meanwhile ("stop" is heard at the next file).
+// The files given out ahead of the one the run waits for: fewer when the
+// partial tables applied so far show that as many would hold more than
+// kPartialBytesInFlight.
+size_t SideBySideReading::filesAhead() const {
+  const size_t workers = workers_.size();
+  const size_t most = kFilesAheadPerWorker * workers;
+  if (largestPartial_ == 0) return most;
+  return std::clamp(kPartialBytesInFlight / largestPartial_, workers, most);
+}
+
+// The files before `next` given to the workers, filesAhead() ahead of the
+// one the run waits for. The partial tables are made here, on the run's
+// thread, which alone touches the run's table; the window is served
+// meanwhile ("stop" is heard at the next file).
+
 void SideBySideReading::dispatchUpTo(size_t next) {
-  const size_t limit = std::min(slots_.size(), next + kFilesAheadPerWorker * workers_.size());
+  const size_t limit = std::min(slots_.size(), next + filesAhead());
   while (dispatched_ < limit) {
     context_.ports.pump.pump();
     slots_[dispatched_].partial = MakePartialTable(context_.results.table);
@@ -425,6 +442,7 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
     table.setCell(row, static_cast<int>(column), outcome.cells[column]);
 
   MergePartialTable(c.results.table, outcome.partial, settings_.method);
+  largestPartial_ = std::max(largestPartial_, outcome.partial.heldBytes());
   outcome.partial = TResultTable();
   session.lastFile = outcome.stats;
   ShowFileRead(c, row);

@@ -376,6 +376,10 @@ class TResultTable {
   // table: 0 to n); first > last when none did.
   int firstReachedLine() const { return firstReached_; }
   int lastReachedLine() const { return lastReached_; }
+  // The bytes of the cells and line counts the table holds.
+  size_t heldBytes() const {
+    return cells_.capacity() * sizeof(TResultCell) + lineCounts_.capacity() * sizeof(double);
+  }
 
   GridTimes gridTimes;                      // a partial table's: a view of the full table's
   std::vector<std::string> resultHeadings;  // 1 to C (index 0 unused)

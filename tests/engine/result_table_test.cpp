@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -73,6 +74,108 @@ ValueSettings settingsFor(Method method) {
   settings.method = method;
   settings.naEquivalences = {"NA", "-1", "-99999", "1E5"};
   return settings;
+}
+
+// --- Cells ---------------------------------------------------------------------
+
+constexpr Int128 kMostInPlace = (static_cast<Int128>(1) << 79) - 1;  // the ten bytes' numerator
+
+struct ExactCellCase {
+  const char* name;
+  ExactValue value;
+};
+
+void PrintTo(const ExactCellCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ExactCellCase kExactCellCases[] = {
+    {"zero", {0, 1, 0}},
+    {"a_short_value", {-1234567, 1, 7}},
+    {"the_largest_numerator_in_place", {kMostInPlace, 1, 7}},
+    {"the_smallest_numerator_in_place", {-kMostInPlace - 1, 1, 18}},
+    {"one_above_the_numerators_in_place", {kMostInPlace + 1, 1, 7}},
+    {"one_below_the_numerators_in_place", {-kMostInPlace - 2, 1, 0}},
+    {"a_numerator_of_127_bits", {-(static_cast<Int128>(1) << 126) - 12345, 1, 18}},
+    {"a_denominator_of_its_own", {5, 3, 2}},
+};
+
+class ExactCells : public ::testing::TestWithParam<ExactCellCase> {};
+
+// A cell holds an exact value as given, in its ten bytes or in a block of
+// its own, and so do its copies and the cell it moves to, each apart.
+TEST_P(ExactCells, KeepTheirPartsThroughCopiesAndMoves) {
+  const ExactValue& v = GetParam().value;
+  const auto expectHolds = [&](const TResultCell& cell, const char* which) {
+    SCOPED_TRACE(which);
+    EXPECT_TRUE(cell.exact());
+    EXPECT_TRUE(cell.numerator() == v.numerator);
+    EXPECT_EQ(cell.denominator(), v.denominator);
+    EXPECT_EQ(cell.scale(), v.scale);
+    EXPECT_EQ(cell.value(), NearestDouble(v));
+    const long double number = cell.number(), expected = ToLongDouble(v);
+    EXPECT_EQ(std::memcmp(&number, &expected, 10), 0);
+  };
+  TResultCell cell;
+  cell.setExact(v);
+  expectHolds(cell, "set");
+  TResultCell copy(cell);
+  TResultCell assigned;
+  assigned.setExact({kMostInPlace + 9, 1, 3});  // a block that the copy replaces
+  assigned = cell;
+  const TResultCell moved(std::move(copy));
+  cell.setNumber(2.5L);  // its block, if any, freed: the others keep theirs
+  EXPECT_FALSE(cell.exact());
+  EXPECT_EQ(cell.number(), 2.5L);
+  expectHolds(assigned, "assigned");
+  expectHolds(moved, "moved");
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultCell, ExactCells, ::testing::ValuesIn(kExactCellCases),
+                         test::RowName());
+
+// A value in long doubles comes back bit for bit, whatever its range.
+TEST(ResultCell, KeepsALongDoubleBitForBit) {
+  using Limits = std::numeric_limits<long double>;
+  for (const long double v : {0.1L + 0.2L, -1e-300L, Limits::max(), -Limits::denorm_min(), -0.0L,
+                              Limits::infinity(), 1.0L / 3}) {
+    SCOPED_TRACE(static_cast<double>(v));
+    TResultCell cell;
+    cell.setExact({kMostInPlace * 4, 7, 2});  // a block the number replaces
+    cell.setNumber(v);
+    EXPECT_FALSE(cell.exact());
+    const long double number = cell.number(), value = cell.value();
+    EXPECT_EQ(std::memcmp(&number, &v, 10), 0);
+    EXPECT_EQ(std::memcmp(&value, &v, 10), 0);
+    const TResultCell copy(cell);
+    const long double copied = copy.number();
+    EXPECT_EQ(std::memcmp(&copied, &v, 10), 0);
+  }
+}
+
+// A sum that outgrows the ten bytes goes on exactly in a block, and back
+// in them once it fits again; its mean is exact.
+TEST(ResultCell, ASumOutgrowingItsPlaceStaysExact) {
+  test::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(at(2022, 3, 1, 10), 10 * kMinute, 2));
+  const ValueSettings settings = settingsFor(Method::Mean);
+  const struct {
+    const char* field;
+    const char* sum;
+  } steps[] = {
+      {"0,5", "  0.5"},  // a short value: the sum counts tenths of a millionth from here
+      {"60000000000000000", "60000000000000000.5"},
+      {"60000000000000000", "120000000000000000.5"},
+      {"-60000000000000000", "60000000000000000.5"},
+      {"-60000000000000000,0", "  0.5"},
+  };
+  for (const auto& step : steps) {
+    add(table, 2, std::string("t;") + step.field, settings);
+    EXPECT_EQ(FormatValueOf(table.cell(2, 2), 1), step.sum) << step.field;
+  }
+  FinishAggregation(table, Method::Mean, {});
+  EXPECT_TRUE(table.cell(2, 2).exact());
+  EXPECT_EQ(FormatValueOf(table.cell(2, 2), 3), "0.100");
 }
 
 // --- Captions and grid times ---------------------------------------------------
@@ -928,6 +1031,19 @@ const MergeCase kMergeCases[] = {
      Method::Max,
      {{{2, "t;5;1"}}, {{2, "t;" + kLong + ";0"}}},
      false},
+    {"mean_of_sums_beyond_eighty_bits",
+     Method::Mean,
+     {{{2, "t;0,5;60000000000000000"}, {2, "t;60000000000000000;1"}},
+      {{2, "t;60000000000000000;-60000000000000000"}, {3, "t;1,25;999999999999999999"}}}},
+    {"running_sum_beyond_eighty_bits",
+     Method::Cumul,
+     {{{2, "t;99999999999999999;0,5"}}, {{3, "t;99999999999999999;1"}, {4, "t;-5;1"}}}},
+    {"maximum_beyond_eighty_bits",
+     Method::Max,
+     {{{2, "t;99999999999999999,5;1,5"}}, {{2, "t;99999999999999999,4;2"}, {2, "t;1;-3"}}}},
+    {"last_value_beyond_eighty_bits",
+     Method::Last,
+     {{{2, "t;99999999999999999,5;1"}}, {{2, "t;1;99999999999999999,5"}}}},
     {"a_maximum_compared_in_long_doubles_cannot_merge",
      Method::Max,
      {{{2, "t;5;1"}}, {{2, "t;1.2345678901234567890;0"}, {2, "t;3;0"}}},
@@ -1074,6 +1190,49 @@ TEST(PartialTables, AreFilledSideBySide) {
     MergePartialTable(merged, partial, Method::Mean);
   }
   expectSameTables(merged, serial);
+}
+
+// A partial table told the times of its file's first and last records
+// holds their lines at once: its cells stay where they are as the records
+// reach them, and no line counts as reached before a record does. A first
+// record outside them, or times outside the grid, hold none of them.
+TEST(PartialTables, HoldTheLinesOfTheirFilesTimesAtOnce) {
+  test::EngineWorld world;
+  const auto grid = stamps(at(2022, 1, 1), kMinute, 1000);
+  TResultTable& full = tableOf(world, grid, 2);
+  const ValueSettings settings = settingsFor(Method::Mean);
+  const double* const t = full.gridTimes.data();
+
+  TResultTable partial = MakePartialTable(full);
+  partial.expectRecordTimes(t[500], t[100]);
+  EXPECT_GT(partial.firstReachedLine(), partial.lastReachedLine());
+  const size_t held = partial.heldBytes();
+  EXPECT_GE(held, 401 * (2 * sizeof(TResultCell) + sizeof(double)));
+  addFile(partial, {{100, "t;1;2"}}, settings);
+  const TResultCell* const first = &partial.cell(100, 2);
+  addFile(partial, {{300, "t;1;2"}, {500, "t;3;4"}}, settings);
+  EXPECT_EQ(&partial.cell(100, 2), first);
+  EXPECT_EQ(partial.heldBytes(), held);
+  EXPECT_EQ(partial.firstReachedLine(), 100);
+  EXPECT_EQ(partial.lastReachedLine(), 500);
+
+  TResultTable elsewhere = MakePartialTable(full);
+  elsewhere.expectRecordTimes(t[100], t[500]);
+  addFile(elsewhere, {{900, "t;5;6"}}, settings);
+  EXPECT_LT(elsewhere.heldBytes(), held);
+  EXPECT_EQ(elsewhere.firstReachedLine(), 900);
+
+  TResultTable before = MakePartialTable(full);
+  before.expectRecordTimes(t[1] - 2 * kMinute, t[1] - kMinute);
+  EXPECT_EQ(before.heldBytes(), 0U);
+
+  for (const TResultTable* file : {&partial, &elsewhere}) {
+    ASSERT_TRUE(CanMergePartialTable(full, *file, Method::Mean));
+    MergePartialTable(full, *file, Method::Mean);
+  }
+  EXPECT_EQ(FormatValueOf(full.cell(500, 3), 1), "  4.0");
+  EXPECT_EQ(FormatValueOf(full.cell(900, 2), 1), "  5.0");
+  EXPECT_EQ(full.lineCount(300), 1.0);
 }
 
 // A file that gave no record leaves the run's table as it was.
