@@ -99,10 +99,15 @@ bool replaces(const TResultCell& cell, const ExactValue& candidate) {
 // The sum of a cell and a whole number of 10^-scale: exact while it fits,
 // else in long doubles from there on.
 void addToSum(TResultCell& cell, Int128 mantissa, int scale) {
-  // The usual sum, of one scale, in place.
+  // The usual sums in place: of one scale, or the first, from 0, which
+  // takes the value's scale.
   Int128 sum = 0;
   if (cell.exactInPlaceAt(scale) && !__builtin_add_overflow(cell.heldNumerator(), mantissa, &sum)) {
     cell.setExact(ExactValue{sum, 1, scale});
+    return;
+  }
+  if (cell.exactInPlaceAt(0) && cell.heldNumerator() == 0 && scale >= 0 && scale <= kMostScale) {
+    cell.setExact(ExactValue{mantissa, 1, scale});
     return;
   }
   if (cell.exact()) {
