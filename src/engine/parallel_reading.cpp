@@ -6,6 +6,9 @@
 #include <condition_variable>
 #include <exception>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -555,6 +558,17 @@ void SideBySideReading::stopWorkers() {
     if (thread.joinable()) thread.join();
 }
 
+// The memory the workers freed (their partial tables, their buffers) goes
+// back to the system when the run's table is large: the results to come
+// from it need as much again. A small run leaves it to the program's end.
+void releaseFreedMemory(const TResultTable& table) {
+#if defined(__GLIBC__)
+  if (table.heldBytes() >= kPartialBytesInFlight) malloc_trim(0);
+#else
+  static_cast<void>(table);
+#endif
+}
+
 }  // namespace
 
 int ReadingWorkerCount(int jobs) {
@@ -572,8 +586,13 @@ ReadOutcome ReadRowsSideBySide(EngineContext& context, const std::vector<int>& r
                                int workers) {
   if (rows.empty()) return ReadOutcome::GoOn;
   const int count = std::clamp(workers, 1, std::max(1, static_cast<int>(rows.size()) - 1));
-  SideBySideReading reading(context, rows, settings, count);
-  return reading.read(session);
+  ReadOutcome end = ReadOutcome::GoOn;
+  {
+    SideBySideReading reading(context, rows, settings, count);
+    end = reading.read(session);
+  }
+  releaseFreedMemory(context.results.table);
+  return end;
 }
 
 }  // namespace varek::engine
