@@ -148,6 +148,9 @@ class InputHooks {
   virtual void showDescriptionFields() {}
   // The source kind changed: apply its visibility rules.
   virtual void showSourceKind() {}
+  // Whether the pre-read's working copies are written for the user to open
+  // beside the program: a run without a window opens none of them.
+  virtual bool keepsWorkingCopies() const { return true; }
 };
 
 // The context a workflow of this layer runs in: the state it reads and
