@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -17,9 +18,12 @@
 #include "description/data_description.h"
 #include "engine/result_columns.h"
 #include "input/file_table.h"
+#include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
@@ -36,6 +40,11 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 // with the next ones; the buffers in flight stay two per worker at most.
 constexpr size_t kFilesAheadPerWorker = 2;
 constexpr int kNoDataLines = std::numeric_limits<int>::min();
+// The blocks and the head a worker reads a file in that the run would load
+// whole: from the kernel's copy to the record loop its bytes stay in the
+// core's first-level cache, and a file needs no fresh memory of its size.
+constexpr size_t kWorkerBlockBytes = 32 << 10;
+constexpr size_t kWorkerHeadBytes = 64 << 10;
 constexpr double kNoDate = std::numeric_limits<double>::infinity();
 
 // The time the run's thread read last: the workers never read the run's
@@ -92,6 +101,20 @@ input::InputState ReadingInput(const input::InputState& input) {
   return copy;
 }
 
+// The data file of a row of a directory source.
+std::string DataFilePath(const description::TDataDescription& description,
+                         const input::TFileTable& table, int row) {
+  return description.value(description::fields::dossier_choisi) +
+         toolkit::TrimSpaces(table.cell(row, input::kColSubDirectory)) +
+         table.cell(row, input::kColFile);
+}
+
+long long FileBytes(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);
+  return error ? 0 : static_cast<long long>(size);
+}
+
 // What reading one file apart left, for the run's thread to apply.
 struct FileOutcome {
   bool failed = false;  // an exception ended the reading
@@ -106,6 +129,9 @@ struct FileOutcome {
   toolkit::TextLines buffer;
   input::LargeFile largeFile;
   std::vector<std::string> previewLines;
+  // The file was read in blocks where the run would have loaded it whole:
+  // the buffer, the large file and the preview are not those it leaves.
+  bool loadedInBlocks = false;
   std::string station;
   long long sizeKB = 0;
   std::vector<input::SkippedFile> skippedFiles;
@@ -141,6 +167,7 @@ class Worker {
   Worker(const EngineContext& run, const platform::Clock& clock, const std::atomic<bool>& cancel)
       : description_(run.description),
         input_(ReadingInput(run.input)),
+        runLimits_(run.input.readingLimits),
         run_(run.run),
         dateParser_(run.dateParser, log_, clock),
         pump_(cancel, input_.stopRequested),
@@ -152,14 +179,19 @@ class Worker {
   }
 
   // Never throws: a failure is in the outcome. `storage`, a buffer the run
-  // is done with, holds the file's bytes and lines without new memory.
+  // is done with, holds the file's bytes and lines without new memory. The
+  // file is loaded as the run loads it when `asTheRun`, else perhaps read
+  // in blocks (see limitsFor).
   FileOutcome read(int row, TResultTable partial, toolkit::TextLines storage,
-                   const ValueSettings& settings) {
+                   const ValueSettings& settings, bool asTheRun) {
     try {
       input_.preReadBuffer = std::move(storage);
       begin(std::move(partial));
+      const bool inBlocks = setLimitsFor(row, asTheRun);
       const ReadOutcome end = ReadDataFile(context_, row, false, settings, session_);
-      return gather(row, end);
+      FileOutcome outcome = gather(row, end);
+      outcome.loadedInBlocks = inBlocks;
+      return outcome;
     } catch (...) {
       FileOutcome failed;
       failed.failed = true;
@@ -167,7 +199,42 @@ class Worker {
     }
   }
 
+  // The row's file pre-read as the run pre-reads it, its questions and log
+  // lines kept here: the buffer, the large file and the preview it leaves.
+  // Never throws: a failure leaves an empty buffer.
+  void preReadAsTheRun(int row, input::InputState& into) {
+    input_.readingLimits = runLimits_;
+    input_.preReadBuffer = std::move(into.preReadBuffer);
+    input_.largeFile = input::LargeFile();
+    input_.previewLines.clear();
+    try {
+      const std::string path = DataFilePath(description_, input_.fileTable, row);
+      input::InputContext inputContext = context_.inputContext();
+      input::PreReadFile(inputContext, path, FileBytes(path), input::WorkingCopies::InMemory);
+    } catch (...) {
+      input_.preReadBuffer = toolkit::TextLines();
+    }
+    into.preReadBuffer = std::move(input_.preReadBuffer);
+    into.largeFile = std::move(input_.largeFile);
+    into.previewLines = std::move(input_.previewLines);
+  }
+
  private:
+  // The reading limits of the row's file; true when it is read in blocks
+  // that the run would load whole. A larger file is read in the run's way
+  // with smaller blocks, which leave the same buffer.
+  bool setLimitsFor(int row, bool asTheRun) {
+    input::ReadingLimits& limits = input_.readingLimits;
+    limits = runLimits_;
+    limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
+    if (asTheRun) return false;
+    if (FileBytes(DataFilePath(description_, input_.fileTable, row)) > limits.wholeFileBytes)
+      return false;
+    limits.wholeFileBytes = 0;
+    limits.headBytes = std::min(limits.headBytes, kWorkerHeadBytes);
+    return true;
+  }
+
   // Everything the outcome takes from set to "nothing yet".
   void begin(TResultTable partial) {
     log_.ClearTrackingLog();
@@ -217,6 +284,7 @@ class Worker {
 
   description::TDataDescription description_;
   input::InputState input_;
+  const input::ReadingLimits runLimits_;
   grid::GridState grid_;
   TProcessingRun run_;
   ProcessingResults results_;
@@ -271,6 +339,7 @@ class SideBySideReading {
   std::optional<FileOutcome> waitFor(size_t index);
   bool mustReadAgain(const FileOutcome& outcome, const ReadingSession& session) const;
   void apply(int row, FileOutcome& outcome, ReadingSession& session);
+  ReadOutcome stopped();
   void logCounts(std::optional<Counts>& counts);
   void stopWorkers();
 
@@ -290,6 +359,9 @@ class SideBySideReading {
   // The buffers of files applied before the last, for the workers' next
   // files: under mutex_.
   std::vector<toolkit::TextLines> spareBuffers_;
+  // The row whose outcome, read in blocks, was applied last: the run's
+  // buffer is not yet the one reading it leaves; 0 when it is.
+  int rowLoadedInBlocks_ = 0;
 };
 
 void SideBySideReading::work(Worker& worker) {
@@ -311,8 +383,10 @@ void SideBySideReading::work(Worker& worker) {
         spareBuffers_.pop_back();
       }
     }
+    // The last row leaves the run's buffer: it is loaded as the run loads it.
+    const bool last = index + 1 == slots_.size();
     FileOutcome outcome =
-        worker.read(slots_[index].row, std::move(partial), std::move(storage), settings_);
+        worker.read(slots_[index].row, std::move(partial), std::move(storage), settings_, last);
     {
       std::lock_guard lock(mutex_);
       slots_[index].outcome = std::move(outcome);
@@ -414,6 +488,7 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
   }
   input.largeFile = std::move(outcome.largeFile);
   input.previewLines = std::move(outcome.previewLines);
+  rowLoadedInBlocks_ = outcome.loadedInBlocks ? row : 0;
   for (input::SkippedFile& skipped : outcome.skippedFiles)
     run.skippedFiles.push_back(std::move(skipped));
   run.earliestDate = std::min(run.earliestDate, outcome.earliestDate);
@@ -428,6 +503,17 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
   outcome.partial = TResultTable();
   session.lastFile = outcome.stats;
   ShowFileRead(c, row);
+}
+
+// A stop between files: the run's buffer becomes the one that reading the
+// last file applied leaves, pre-read again on the run's thread when it was
+// read in blocks (a worker, stopped, does it, so that nothing is asked).
+ReadOutcome SideBySideReading::stopped() {
+  stopWorkers();
+  if (rowLoadedInBlocks_ != 0)
+    workers_.front()->preReadAsTheRun(rowLoadedInBlocks_, context_.input);
+  rowLoadedInBlocks_ = 0;
+  return ReadOutcome::Stopped;
 }
 
 void SideBySideReading::logCounts(std::optional<Counts>& counts) {
@@ -459,6 +545,7 @@ ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool column
     if (columnsAhead && !session.resultColumnsSetUp) context_.results.table.setColumnCount(0);
   };
   ReadOutcome end = ReadOutcome::GoOn;
+  rowLoadedInBlocks_ = 0;
   try {
     end = ReadDataFile(context_, slots_[0].row, true, settings_, session);
   } catch (...) {
@@ -472,6 +559,7 @@ ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool column
 // Slots from `first` on read one after the other, without the workers.
 ReadOutcome SideBySideReading::readInOrderFrom(size_t first, ReadingSession& session) {
   stopWorkers();
+  rowLoadedInBlocks_ = 0;
   for (size_t i = first; i < slots_.size(); ++i) {
     const ReadOutcome end = ReadDataFile(context_, slots_[i].row, false, settings_, session);
     if (end != ReadOutcome::GoOn) return end;
@@ -506,18 +594,19 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     dispatchUpTo(i + 1);
     std::optional<FileOutcome> outcome = waitFor(i);
     // A stop seen while waiting is the stop the file before checked for.
-    if (!outcome) return ReadOutcome::Stopped;
+    if (!outcome) return stopped();
     logCounts(counts);
     const int row = slots_[i].row;
     if (mustReadAgain(*outcome, session)) {
       outcome.reset();
+      rowLoadedInBlocks_ = 0;
       const ReadOutcome end = ReadDataFile(context_, row, false, settings_, session);
       if (end != ReadOutcome::GoOn) return end;
       continue;
     }
     apply(row, *outcome, session);
     context_.ports.pump.pump();
-    if (context_.input.stopRequested) return ReadOutcome::Stopped;
+    if (context_.input.stopRequested) return stopped();
     counts = Counts{row, std::vector<std::string>(
                              outcome->logLines.begin() + static_cast<long>(outcome->countsFrom),
                              outcome->logLines.end())};
