@@ -332,7 +332,7 @@ class SideBySideReading {
   bool setUpColumnsAhead();
   ReadOutcome readFirstRow(ReadingSession& session, bool columnsAhead);
   ReadOutcome readInOrderFrom(size_t first, ReadingSession& session);
-  void startWorkers();
+  void startWorkers(size_t count);
   void work(Worker& worker);
   void releaseSpareBuffers(std::unique_lock<std::mutex>& lock);
   void dispatchUpTo(size_t next);
@@ -413,13 +413,22 @@ void SideBySideReading::releaseSpareBuffers(std::unique_lock<std::mutex>& lock) 
 // served meanwhile ("stop" is heard at the next file).
 void SideBySideReading::dispatchUpTo(size_t next) {
   const size_t limit = std::min(slots_.size(), next + kFilesAheadPerWorker * workers_.size());
-  while (dispatched_ < limit) {
+  // Only this thread changes dispatched_; the files are given out together,
+  // their partial tables made first, so that the workers woken do not wait
+  // for the run's thread to make the next ones.
+  const size_t first = dispatched_;
+  if (first >= limit) return;
+  for (size_t i = first; i < limit; ++i) {
     context_.ports.pump.pump();
-    slots_[dispatched_].partial = MakePartialTable(context_.results.table);
-    {
-      std::lock_guard lock(mutex_);
-      ++dispatched_;
-    }
+    slots_[i].partial = MakePartialTable(context_.results.table);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    dispatched_ = limit;
+  }
+  if (limit - first > 1) {
+    workToDo_.notify_all();
+  } else {
     workToDo_.notify_one();
   }
 }
@@ -567,9 +576,10 @@ ReadOutcome SideBySideReading::readInOrderFrom(size_t first, ReadingSession& ses
   return ReadOutcome::GoOn;
 }
 
-void SideBySideReading::startWorkers() {
-  for (std::unique_ptr<Worker>& worker : workers_)
-    threads_.emplace_back([this, &worker] { work(*worker); });
+// The workers up to `count` started, those before it already running.
+void SideBySideReading::startWorkers(size_t count) {
+  for (size_t i = threads_.size(); i < std::min(count, workers_.size()); ++i)
+    threads_.emplace_back([this, worker = workers_[i].get()] { work(*worker); });
 }
 
 ReadOutcome SideBySideReading::read(ReadingSession& session) {
@@ -578,7 +588,9 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     const ReadOutcome first = readFirstRow(session, false);
     if (first != ReadOutcome::GoOn) return first;
   }
-  startWorkers();
+  // While the run's thread reads the first row, one worker fewer: the
+  // threads of the run then fit the cores it was given.
+  startWorkers(columnsAhead ? std::max<size_t>(1, workers_.size() - 1) : workers_.size());
   clock_.update();
   dispatchUpTo(1);
   if (columnsAhead) {
@@ -586,6 +598,7 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     if (first != ReadOutcome::GoOn) return first;
     // Never seen: the first row set up other columns than the partial tables'.
     if (context_.results.table.sourceColumns != columnsAhead_) return readInOrderFrom(1, session);
+    startWorkers(workers_.size());
   }
 
   std::optional<Counts> counts;
