@@ -115,6 +115,17 @@ long long FileBytes(const std::string& path) {
   return error ? 0 : static_cast<long long>(size);
 }
 
+// The limits a file that the run would load whole is read apart with: in
+// blocks, the buffer then holding its first lines only; false, the limits
+// left alone, for a larger file, which the run reads in blocks anyway.
+bool SetLimitsApart(input::ReadingLimits& limits, const std::string& path) {
+  if (FileBytes(path) > limits.wholeFileBytes) return false;
+  limits.wholeFileBytes = 0;
+  limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
+  limits.headBytes = std::min(limits.headBytes, kWorkerHeadBytes);
+  return true;
+}
+
 // What reading one file apart left, for the run's thread to apply.
 struct FileOutcome {
   bool failed = false;  // an exception ended the reading
@@ -220,19 +231,16 @@ class Worker {
   }
 
  private:
-  // The reading limits of the row's file; true when it is read in blocks
-  // that the run would load whole. A larger file is read in the run's way
-  // with smaller blocks, which leave the same buffer.
+  // The reading limits of the row's file; true when it is read apart. A
+  // larger file is read in the run's way with smaller blocks, which leave
+  // the same buffer.
   bool setLimitsFor(int row, bool asTheRun) {
     input::ReadingLimits& limits = input_.readingLimits;
     limits = runLimits_;
+    if (!asTheRun && SetLimitsApart(limits, DataFilePath(description_, input_.fileTable, row)))
+      return true;
     limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
-    if (asTheRun) return false;
-    if (FileBytes(DataFilePath(description_, input_.fileTable, row)) > limits.wholeFileBytes)
-      return false;
-    limits.wholeFileBytes = 0;
-    limits.headBytes = std::min(limits.headBytes, kWorkerHeadBytes);
-    return true;
+    return false;
   }
 
   // Everything the outcome takes from set to "nothing yet".
@@ -339,7 +347,7 @@ class SideBySideReading {
   std::optional<FileOutcome> waitFor(size_t index);
   bool mustReadAgain(const FileOutcome& outcome, const ReadingSession& session) const;
   void apply(int row, FileOutcome& outcome, ReadingSession& session);
-  ReadOutcome stopped();
+  ReadOutcome ended(ReadOutcome end);
   void logCounts(std::optional<Counts>& counts);
   void stopWorkers();
 
@@ -514,15 +522,16 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
   ShowFileRead(c, row);
 }
 
-// A stop between files: the run's buffer becomes the one that reading the
-// last file applied leaves, pre-read again on the run's thread when it was
-// read in blocks (a worker, stopped, does it, so that nothing is asked).
-ReadOutcome SideBySideReading::stopped() {
+// The reading ends before its last row (a stop, an abandon): the run's
+// buffer becomes the one that reading the last file it applied leaves,
+// pre-read again on the run's thread when it was read apart (by a worker,
+// stopped, so that nothing is asked).
+ReadOutcome SideBySideReading::ended(ReadOutcome end) {
   stopWorkers();
   if (rowLoadedInBlocks_ != 0)
     workers_.front()->preReadAsTheRun(rowLoadedInBlocks_, context_.input);
   rowLoadedInBlocks_ = 0;
-  return ReadOutcome::Stopped;
+  return end;
 }
 
 void SideBySideReading::logCounts(std::optional<Counts>& counts) {
@@ -553,16 +562,25 @@ ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool column
   const auto undoColumns = [&] {
     if (columnsAhead && !session.resultColumnsSetUp) context_.results.table.setColumnCount(0);
   };
+  // Read apart too, unless it is the last row.
+  input::ReadingLimits& limits = context_.input.readingLimits;
+  const input::ReadingLimits runLimits = limits;
+  const int row = slots_[0].row;
+  const bool apart =
+      slots_.size() > 1 &&
+      SetLimitsApart(limits, DataFilePath(context_.description, context_.input.fileTable, row));
+  rowLoadedInBlocks_ = apart ? row : 0;
   ReadOutcome end = ReadOutcome::GoOn;
-  rowLoadedInBlocks_ = 0;
   try {
-    end = ReadDataFile(context_, slots_[0].row, true, settings_, session);
+    end = ReadDataFile(context_, row, true, settings_, session);
   } catch (...) {
+    limits = runLimits;
     undoColumns();
     throw;
   }
+  limits = runLimits;
   if (end == ReadOutcome::Abandon) undoColumns();
-  return end;
+  return end == ReadOutcome::GoOn ? end : ended(end);
 }
 
 // Slots from `first` on read one after the other, without the workers.
@@ -607,7 +625,7 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     dispatchUpTo(i + 1);
     std::optional<FileOutcome> outcome = waitFor(i);
     // A stop seen while waiting is the stop the file before checked for.
-    if (!outcome) return stopped();
+    if (!outcome) return ended(ReadOutcome::Stopped);
     logCounts(counts);
     const int row = slots_[i].row;
     if (mustReadAgain(*outcome, session)) {
@@ -619,7 +637,7 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     }
     apply(row, *outcome, session);
     context_.ports.pump.pump();
-    if (context_.input.stopRequested) return stopped();
+    if (context_.input.stopRequested) return ended(ReadOutcome::Stopped);
     counts = Counts{row, std::vector<std::string>(
                              outcome->logLines.begin() + static_cast<long>(outcome->countsFrom),
                              outcome->logLines.end())};

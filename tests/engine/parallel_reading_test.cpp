@@ -296,6 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "01/01/2022 10:30"}),
                 .settings = {{fields::Edit_format_datetime_mesure, "jj/mm/aaaa OU aaaa/mm/jj"}},
                 .answers = {Answer::Non}},
+        RunCase{.name = "stop_after_the_first_file", .files = FiveFiles(), .stopAfterRow = 1},
         RunCase{.name = "stop_after_the_second_file", .files = FiveFiles(), .stopAfterRow = 2},
         RunCase{.name = "stop_after_the_last_file", .files = FiveFiles(), .stopAfterRow = 5},
         RunCase{.name = "a_file_removed_after_the_listing",
