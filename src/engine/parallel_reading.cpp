@@ -115,11 +115,15 @@ long long FileBytes(const std::string& path) {
   return error ? 0 : static_cast<long long>(size);
 }
 
-// The limits a file that the run would load whole is read apart with: in
-// blocks, the buffer then holding its first lines only; false, the limits
-// left alone, for a larger file, which the run reads in blocks anyway.
-bool SetLimitsApart(input::ReadingLimits& limits, const std::string& path) {
-  if (FileBytes(path) > limits.wholeFileBytes) return false;
+// The limits a file that the run would load whole is read apart with, when
+// the files of `workers` such files in flight no longer fit the shared
+// cache: in blocks, the buffer then holding its first lines only. False,
+// the limits left alone, otherwise: a larger file the run reads in blocks
+// anyway.
+bool SetLimitsApart(input::ReadingLimits& limits, const std::string& path, size_t workers) {
+  const long long bytes = FileBytes(path);
+  if (bytes > limits.wholeFileBytes || bytes * static_cast<long long>(workers) <= limits.cacheBytes)
+    return false;
   limits.wholeFileBytes = 0;
   limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
   limits.headBytes = std::min(limits.headBytes, kWorkerHeadBytes);
@@ -175,8 +179,10 @@ platform::Ports WorkerPorts(const platform::Ports& ports, platform::QuestionBox&
 // partial tables, over the run's grid times).
 class Worker {
  public:
-  Worker(const EngineContext& run, const platform::Clock& clock, const std::atomic<bool>& cancel)
-      : description_(run.description),
+  Worker(const EngineContext& run, const platform::Clock& clock, const std::atomic<bool>& cancel,
+         size_t workers)
+      : workers_(workers),
+        description_(run.description),
         input_(ReadingInput(run.input)),
         runLimits_(run.input.readingLimits),
         run_(run.run),
@@ -237,7 +243,8 @@ class Worker {
   bool setLimitsFor(int row, bool asTheRun) {
     input::ReadingLimits& limits = input_.readingLimits;
     limits = runLimits_;
-    if (!asTheRun && SetLimitsApart(limits, DataFilePath(description_, input_.fileTable, row)))
+    if (!asTheRun &&
+        SetLimitsApart(limits, DataFilePath(description_, input_.fileTable, row), workers_))
       return true;
     limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
     return false;
@@ -290,6 +297,7 @@ class Worker {
     return outcome;
   }
 
+  const size_t workers_;  // of the reading
   description::TDataDescription description_;
   input::InputState input_;
   const input::ReadingLimits runLimits_;
@@ -317,7 +325,8 @@ class SideBySideReading {
     slots_.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) slots_[i].row = rows[i];
     for (int i = 0; i < workers; ++i)
-      workers_.push_back(std::make_unique<Worker>(context, clock_, cancel_));
+      workers_.push_back(
+          std::make_unique<Worker>(context, clock_, cancel_, static_cast<size_t>(workers)));
   }
   ~SideBySideReading() { stopWorkers(); }
   SideBySideReading(const SideBySideReading&) = delete;
@@ -568,7 +577,8 @@ ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool column
   const int row = slots_[0].row;
   const bool apart =
       slots_.size() > 1 &&
-      SetLimitsApart(limits, DataFilePath(context_.description, context_.input.fileTable, row));
+      SetLimitsApart(limits, DataFilePath(context_.description, context_.input.fileTable, row),
+                     workers_.size());
   rowLoadedInBlocks_ = apart ? row : 0;
   ReadOutcome end = ReadOutcome::GoOn;
   try {
@@ -606,9 +616,11 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     const ReadOutcome first = readFirstRow(session, false);
     if (first != ReadOutcome::GoOn) return first;
   }
-  // While the run's thread reads the first row, one worker fewer: the
-  // threads of the run then fit the cores it was given.
-  startWorkers(columnsAhead ? std::max<size_t>(1, workers_.size() - 1) : workers_.size());
+  // While the run's thread reads the first row, one worker fewer when there
+  // are as many as the cores: the threads of the run then fit them.
+  const bool allCores = workers_.size() >= std::thread::hardware_concurrency();
+  startWorkers(columnsAhead && allCores ? std::max<size_t>(1, workers_.size() - 1)
+                                        : workers_.size());
   clock_.update();
   dispatchUpTo(1);
   if (columnsAhead) {

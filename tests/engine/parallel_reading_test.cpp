@@ -59,7 +59,7 @@ struct RunCase {
   int stopAfterRow = 0;          // "stop" pressed once this row's cells are written
   std::string removedFile = {};  // deleted after the listing
   long long wholeFileBytes = 0;  // larger files read in blocks, when not 0
-  size_t blockBytes = 0;         // the blocks of a reading in blocks, when not 0
+  size_t blockBytes = 0;         // when not 0, the blocks of the files read apart
   std::vector<int> marked = {};  // the rows marked "x"
   std::vector<Answer> listingAnswers = {};
 };
@@ -96,9 +96,11 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
-RunPicture RunWith(const RunCase& c, int jobs) {
+// `apart`: the workers read the files in blocks however small they are.
+RunPicture RunWith(const RunCase& c, int jobs, bool apart = false) {
   EngineWorld world;
   world.run.readingJobs = jobs;
+  if (apart) world.input.readingLimits.cacheBytes = 0;
   world.useDataDirectory();
   world.useOutputDirectory();
   world.set(fields::Edit_masque, "csv");
@@ -115,6 +117,7 @@ RunPicture RunWith(const RunCase& c, int jobs) {
   if (c.blockBytes > 0) {
     world.input.readingLimits.blockBytes = c.blockBytes;
     world.input.readingLimits.headBytes = c.blockBytes;
+    world.input.readingLimits.cacheBytes = 0;
   }
   for (const auto& [name, bytes] : c.files) world.writeDataFile(name, bytes);
   for (const Answer answer : c.listingAnswers) world.fakes.questions.queue(answer);
@@ -185,9 +188,9 @@ TEST_P(ReadingSideBySide, LeavesWhatReadingOneFileAfterAnotherLeaves) {
   const RunCase& c = GetParam();
   const RunPicture serial = RunWith(c, 1);
   ASSERT_FALSE(serial.log.empty());
-  for (const int jobs : {2, 4}) {
-    SCOPED_TRACE("jobs " + std::to_string(jobs));
-    const RunPicture parallel = RunWith(c, jobs);
+  for (const auto& [jobs, apart] : {std::pair{2, false}, {4, false}, {4, true}}) {
+    SCOPED_TRACE("jobs " + std::to_string(jobs) + (apart ? ", read apart" : ""));
+    const RunPicture parallel = RunWith(c, jobs, apart);
     EXPECT_EQ(parallel.result, serial.result);
     EXPECT_EQ(parallel.tracking, serial.tracking);
     EXPECT_EQ(parallel.log, serial.log);
