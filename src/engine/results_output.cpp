@@ -123,7 +123,7 @@ void appendValue(std::string& out, long double value, int decimals, char decimal
 // that its padding goes before it without moving it.
 void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator,
                  std::string& scratch) {
-  if (!cell.exact) return appendValue(out, cell.value, decimals, decimalSeparator);
+  if (!cell.exact()) return appendValue(out, cell.number(), decimals, decimalSeparator);
   scratch.clear();
   AppendRounded(scratch, cell.exactValue(), decimals);
   if (scratch.size() < kMinimumFieldWidth) out.append(kMinimumFieldWidth - scratch.size(), ' ');
