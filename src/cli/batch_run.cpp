@@ -71,6 +71,9 @@ class BatchModel final : public app::MainWindowModel {
   // The results writer's save follows the same rule.
   void writeDescription() override { saveDescription(); }
   bool showsResults() const override { return false; }
+  // Nothing opens the listing's working copies: its private working folder
+  // goes when the program ends.
+  bool keepsWorkingCopies() const override { return false; }
 
   void openInTextEditor(const std::string& path) override {
     ports.launcher.start(toolkit::TrimSpaces(description.value(fields::Edit_name_prog_blocnote)),

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -20,9 +21,12 @@
 #include "description/data_description.h"
 #include "engine/result_columns.h"
 #include "input/file_table.h"
+#include "input/pre_read.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
+#include "toolkit/native_files.h"
+#include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
@@ -43,6 +47,11 @@ constexpr size_t kFilesAheadPerWorker = 2;
 // least.
 constexpr size_t kPartialBytesInFlight = size_t{256} << 20;
 constexpr int kNoDataLines = std::numeric_limits<int>::min();
+// The blocks and the head a worker reads a file in that the run would load
+// whole: from the kernel's copy to the record loop its bytes stay in the
+// core's first-level cache, and a file needs no fresh memory of its size.
+constexpr size_t kWorkerBlockBytes = 32 << 10;
+constexpr size_t kWorkerHeadBytes = 64 << 10;
 constexpr double kNoDate = std::numeric_limits<double>::infinity();
 
 // The time the run's thread read last: the workers never read the run's
@@ -99,6 +108,35 @@ input::InputState ReadingInput(const input::InputState& input) {
   return copy;
 }
 
+// The data file of a row of a directory source.
+std::string DataFilePath(const description::TDataDescription& description,
+                         const input::TFileTable& table, int row) {
+  return description.value(description::fields::dossier_choisi) +
+         toolkit::TrimSpaces(table.cell(row, input::kColSubDirectory)) +
+         table.cell(row, input::kColFile);
+}
+
+long long FileBytes(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);
+  return error ? 0 : static_cast<long long>(size);
+}
+
+// The limits a file that the run would load whole is read apart with, when
+// the files of `workers` such files in flight no longer fit the shared
+// cache: in blocks, the buffer then holding its first lines only. False,
+// the limits left alone, otherwise: a larger file the run reads in blocks
+// anyway.
+bool SetLimitsApart(input::ReadingLimits& limits, const std::string& path, size_t workers) {
+  const long long bytes = FileBytes(path);
+  if (bytes > limits.wholeFileBytes || bytes * static_cast<long long>(workers) <= limits.cacheBytes)
+    return false;
+  limits.wholeFileBytes = 0;
+  limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
+  limits.headBytes = std::min(limits.headBytes, kWorkerHeadBytes);
+  return true;
+}
+
 // What reading one file apart left, for the run's thread to apply.
 struct FileOutcome {
   bool failed = false;  // an exception ended the reading
@@ -113,6 +151,9 @@ struct FileOutcome {
   toolkit::TextLines buffer;
   input::LargeFile largeFile;
   std::vector<std::string> previewLines;
+  // The file was read in blocks where the run would have loaded it whole:
+  // the buffer, the large file and the preview are not those it leaves.
+  bool loadedInBlocks = false;
   std::string station;
   long long sizeKB = 0;
   std::vector<input::SkippedFile> skippedFiles;
@@ -145,9 +186,12 @@ platform::Ports WorkerPorts(const platform::Ports& ports, platform::QuestionBox&
 // partial tables, over the run's grid times).
 class Worker {
  public:
-  Worker(const EngineContext& run, const platform::Clock& clock, const std::atomic<bool>& cancel)
-      : description_(run.description),
+  Worker(const EngineContext& run, const platform::Clock& clock, const std::atomic<bool>& cancel,
+         size_t workers)
+      : workers_(workers),
+        description_(run.description),
         input_(ReadingInput(run.input)),
+        runLimits_(run.input.readingLimits),
         run_(run.run),
         dateParser_(run.dateParser, log_, clock),
         pump_(cancel, input_.stopRequested),
@@ -159,14 +203,19 @@ class Worker {
   }
 
   // Never throws: a failure is in the outcome. `storage`, a buffer the run
-  // is done with, holds the file's bytes and lines without new memory.
+  // is done with, holds the file's bytes and lines without new memory. The
+  // file is loaded as the run loads it when `asTheRun`, else perhaps read
+  // in blocks (see limitsFor).
   FileOutcome read(int row, TResultTable partial, toolkit::TextLines storage,
-                   const ValueSettings& settings) {
+                   const ValueSettings& settings, bool asTheRun) {
     try {
       input_.preReadBuffer = std::move(storage);
       begin(std::move(partial));
+      const bool inBlocks = setLimitsFor(row, asTheRun);
       const ReadOutcome end = ReadDataFile(context_, row, false, settings, session_);
-      return gather(row, end);
+      FileOutcome outcome = gather(row, end);
+      outcome.loadedInBlocks = inBlocks;
+      return outcome;
     } catch (...) {
       FileOutcome failed;
       failed.failed = true;
@@ -174,7 +223,40 @@ class Worker {
     }
   }
 
+  // The row's file pre-read as the run pre-reads it, its questions and log
+  // lines kept here: the buffer, the large file and the preview it leaves.
+  // Never throws: a failure leaves an empty buffer.
+  void preReadAsTheRun(int row, input::InputState& into) {
+    input_.readingLimits = runLimits_;
+    input_.preReadBuffer = std::move(into.preReadBuffer);
+    input_.largeFile = input::LargeFile();
+    input_.previewLines.clear();
+    try {
+      const std::string path = DataFilePath(description_, input_.fileTable, row);
+      input::InputContext inputContext = context_.inputContext();
+      input::PreReadFile(inputContext, path, FileBytes(path), input::WorkingCopies::InMemory);
+    } catch (...) {
+      input_.preReadBuffer = toolkit::TextLines();
+    }
+    into.preReadBuffer = std::move(input_.preReadBuffer);
+    into.largeFile = std::move(input_.largeFile);
+    into.previewLines = std::move(input_.previewLines);
+  }
+
  private:
+  // The reading limits of the row's file; true when it is read apart. A
+  // larger file is read in the run's way with smaller blocks, which leave
+  // the same buffer.
+  bool setLimitsFor(int row, bool asTheRun) {
+    input::ReadingLimits& limits = input_.readingLimits;
+    limits = runLimits_;
+    if (!asTheRun &&
+        SetLimitsApart(limits, DataFilePath(description_, input_.fileTable, row), workers_))
+      return true;
+    limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
+    return false;
+  }
+
   // Everything the outcome takes from set to "nothing yet".
   void begin(TResultTable partial) {
     log_.ClearTrackingLog();
@@ -222,8 +304,10 @@ class Worker {
     return outcome;
   }
 
+  const size_t workers_;  // of the reading
   description::TDataDescription description_;
   input::InputState input_;
+  const input::ReadingLimits runLimits_;
   grid::GridState grid_;
   TProcessingRun run_;
   ProcessingResults results_;
@@ -248,7 +332,8 @@ class SideBySideReading {
     slots_.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) slots_[i].row = rows[i];
     for (int i = 0; i < workers; ++i)
-      workers_.push_back(std::make_unique<Worker>(context, clock_, cancel_));
+      workers_.push_back(
+          std::make_unique<Worker>(context, clock_, cancel_, static_cast<size_t>(workers)));
   }
   ~SideBySideReading() { stopWorkers(); }
   SideBySideReading(const SideBySideReading&) = delete;
@@ -271,7 +356,7 @@ class SideBySideReading {
   bool setUpColumnsAhead();
   ReadOutcome readFirstRow(ReadingSession& session, bool columnsAhead);
   ReadOutcome readInOrderFrom(size_t first, ReadingSession& session);
-  void startWorkers();
+  void startWorkers(size_t count);
   void work(Worker& worker);
   void releaseSpareBuffers(std::unique_lock<std::mutex>& lock);
   size_t filesAhead() const;
@@ -279,6 +364,7 @@ class SideBySideReading {
   std::optional<FileOutcome> waitFor(size_t index);
   bool mustReadAgain(const FileOutcome& outcome, const ReadingSession& session) const;
   void apply(int row, FileOutcome& outcome, ReadingSession& session);
+  ReadOutcome ended(ReadOutcome end);
   void logCounts(std::optional<Counts>& counts);
   void stopWorkers();
 
@@ -299,6 +385,9 @@ class SideBySideReading {
   // files: under mutex_.
   std::vector<toolkit::TextLines> spareBuffers_;
   size_t largestPartial_ = 0;  // the bytes of the largest partial table applied
+  // The row whose outcome, read in blocks, was applied last: the run's
+  // buffer is not yet the one reading it leaves; 0 when it is.
+  int rowLoadedInBlocks_ = 0;
 };
 
 void SideBySideReading::work(Worker& worker) {
@@ -320,8 +409,10 @@ void SideBySideReading::work(Worker& worker) {
         spareBuffers_.pop_back();
       }
     }
+    // The last row leaves the run's buffer: it is loaded as the run loads it.
+    const bool last = index + 1 == slots_.size();
     FileOutcome outcome =
-        worker.read(slots_[index].row, std::move(partial), std::move(storage), settings_);
+        worker.read(slots_[index].row, std::move(partial), std::move(storage), settings_, last);
     {
       std::lock_guard lock(mutex_);
       slots_[index].outcome = std::move(outcome);
@@ -356,16 +447,24 @@ size_t SideBySideReading::filesAhead() const {
 // one the run waits for. The partial tables are made here, on the run's
 // thread, which alone touches the run's table; the window is served
 // meanwhile ("stop" is heard at the next file).
-
 void SideBySideReading::dispatchUpTo(size_t next) {
   const size_t limit = std::min(slots_.size(), next + filesAhead());
-  while (dispatched_ < limit) {
+  // Only this thread changes dispatched_; the files are given out together,
+  // their partial tables made first, so that the workers woken do not wait
+  // for the run's thread to make the next ones.
+  const size_t first = dispatched_;
+  if (first >= limit) return;
+  for (size_t i = first; i < limit; ++i) {
     context_.ports.pump.pump();
-    slots_[dispatched_].partial = MakePartialTable(context_.results.table);
-    {
-      std::lock_guard lock(mutex_);
-      ++dispatched_;
-    }
+    slots_[i].partial = MakePartialTable(context_.results.table);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    dispatched_ = limit;
+  }
+  if (limit - first > 1) {
+    workToDo_.notify_all();
+  } else {
     workToDo_.notify_one();
   }
 }
@@ -434,6 +533,7 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
   }
   input.largeFile = std::move(outcome.largeFile);
   input.previewLines = std::move(outcome.previewLines);
+  rowLoadedInBlocks_ = outcome.loadedInBlocks ? row : 0;
   for (input::SkippedFile& skipped : outcome.skippedFiles)
     run.skippedFiles.push_back(std::move(skipped));
   run.earliestDate = std::min(run.earliestDate, outcome.earliestDate);
@@ -449,6 +549,18 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
   outcome.partial = TResultTable();
   session.lastFile = outcome.stats;
   ShowFileRead(c, row);
+}
+
+// The reading ends before its last row (a stop, an abandon): the run's
+// buffer becomes the one that reading the last file it applied leaves,
+// pre-read again on the run's thread when it was read apart (by a worker,
+// stopped, so that nothing is asked).
+ReadOutcome SideBySideReading::ended(ReadOutcome end) {
+  stopWorkers();
+  if (rowLoadedInBlocks_ != 0)
+    workers_.front()->preReadAsTheRun(rowLoadedInBlocks_, context_.input);
+  rowLoadedInBlocks_ = 0;
+  return end;
 }
 
 void SideBySideReading::logCounts(std::optional<Counts>& counts) {
@@ -479,20 +591,32 @@ ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool column
   const auto undoColumns = [&] {
     if (columnsAhead && !session.resultColumnsSetUp) context_.results.table.setColumnCount(0);
   };
+  // Read apart too, unless it is the last row.
+  input::ReadingLimits& limits = context_.input.readingLimits;
+  const input::ReadingLimits runLimits = limits;
+  const int row = slots_[0].row;
+  const bool apart =
+      slots_.size() > 1 &&
+      SetLimitsApart(limits, DataFilePath(context_.description, context_.input.fileTable, row),
+                     workers_.size());
+  rowLoadedInBlocks_ = apart ? row : 0;
   ReadOutcome end = ReadOutcome::GoOn;
   try {
-    end = ReadDataFile(context_, slots_[0].row, true, settings_, session);
+    end = ReadDataFile(context_, row, true, settings_, session);
   } catch (...) {
+    limits = runLimits;
     undoColumns();
     throw;
   }
+  limits = runLimits;
   if (end == ReadOutcome::Abandon) undoColumns();
-  return end;
+  return end == ReadOutcome::GoOn ? end : ended(end);
 }
 
 // Slots from `first` on read one after the other, without the workers.
 ReadOutcome SideBySideReading::readInOrderFrom(size_t first, ReadingSession& session) {
   stopWorkers();
+  rowLoadedInBlocks_ = 0;
   for (size_t i = first; i < slots_.size(); ++i) {
     const ReadOutcome end = ReadDataFile(context_, slots_[i].row, false, settings_, session);
     if (end != ReadOutcome::GoOn) return end;
@@ -500,9 +624,10 @@ ReadOutcome SideBySideReading::readInOrderFrom(size_t first, ReadingSession& ses
   return ReadOutcome::GoOn;
 }
 
-void SideBySideReading::startWorkers() {
-  for (std::unique_ptr<Worker>& worker : workers_)
-    threads_.emplace_back([this, &worker] { work(*worker); });
+// The workers up to `count` started, those before it already running.
+void SideBySideReading::startWorkers(size_t count) {
+  for (size_t i = threads_.size(); i < std::min(count, workers_.size()); ++i)
+    threads_.emplace_back([this, worker = workers_[i].get()] { work(*worker); });
 }
 
 ReadOutcome SideBySideReading::read(ReadingSession& session) {
@@ -511,7 +636,11 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     const ReadOutcome first = readFirstRow(session, false);
     if (first != ReadOutcome::GoOn) return first;
   }
-  startWorkers();
+  // While the run's thread reads the first row, one worker fewer when there
+  // are as many as the cores: the threads of the run then fit them.
+  const bool allCores = workers_.size() >= std::thread::hardware_concurrency();
+  startWorkers(columnsAhead && allCores ? std::max<size_t>(1, workers_.size() - 1)
+                                        : workers_.size());
   clock_.update();
   dispatchUpTo(1);
   if (columnsAhead) {
@@ -519,6 +648,7 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     if (first != ReadOutcome::GoOn) return first;
     // Never seen: the first row set up other columns than the partial tables'.
     if (context_.results.table.sourceColumns != columnsAhead_) return readInOrderFrom(1, session);
+    startWorkers(workers_.size());
   }
 
   std::optional<Counts> counts;
@@ -527,18 +657,19 @@ ReadOutcome SideBySideReading::read(ReadingSession& session) {
     dispatchUpTo(i + 1);
     std::optional<FileOutcome> outcome = waitFor(i);
     // A stop seen while waiting is the stop the file before checked for.
-    if (!outcome) return ReadOutcome::Stopped;
+    if (!outcome) return ended(ReadOutcome::Stopped);
     logCounts(counts);
     const int row = slots_[i].row;
     if (mustReadAgain(*outcome, session)) {
       outcome.reset();
+      rowLoadedInBlocks_ = 0;
       const ReadOutcome end = ReadDataFile(context_, row, false, settings_, session);
       if (end != ReadOutcome::GoOn) return end;
       continue;
     }
     apply(row, *outcome, session);
     context_.ports.pump.pump();
-    if (context_.input.stopRequested) return ReadOutcome::Stopped;
+    if (context_.input.stopRequested) return ended(ReadOutcome::Stopped);
     counts = Counts{row, std::vector<std::string>(
                              outcome->logLines.begin() + static_cast<long>(outcome->countsFrom),
                              outcome->logLines.end())};

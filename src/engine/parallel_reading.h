@@ -15,6 +15,13 @@
 // shows the time the run's thread last read. The run's thread pumps the
 // window's events while it waits, at least every 50 ms, and hears "stop"
 // between files. At most two files per worker are in flight.
+//
+// When one file per worker no longer fits the cores' shared cache, a file
+// the run would load whole is read apart in small blocks, which stay in the
+// core's own cache, its pre-read buffer then holding its first lines
+// only; the last row is loaded as the run loads it, and a reading that ends
+// before it pre-reads again the last file applied, so that the run ends
+// with the buffer that reading one file after another leaves.
 
 #include <vector>
 

@@ -66,12 +66,16 @@ struct ListingTotals {
 // How data files are read. A file larger than wholeFileBytes is never
 // loaded whole nor copied: it is read in blocks of blockBytes, the pre-read
 // buffer holds its first lines (about headBytes), and one survey pass finds
-// what the listing and the run need from the whole file. Tests lower them.
+// what the listing and the run need from the whole file. Side by side, the
+// files in flight, one per worker, stay whole in the cores' shared cache up
+// to cacheBytes; beyond, the workers read those the run loads whole in
+// small blocks. Tests lower them.
 struct ReadingLimits {
   long long wholeFileBytes = 64LL << 20;
   size_t blockBytes = 4 << 20;
   size_t headBytes = 1 << 20;
   long long checkpointLines = 4096;
+  long long cacheBytes = 32LL << 20;
 };
 
 // A working copy not written yet: the file it is made from and the
@@ -148,6 +152,9 @@ class InputHooks {
   virtual void showDescriptionFields() {}
   // The source kind changed: apply its visibility rules.
   virtual void showSourceKind() {}
+  // Whether the pre-read's working copies are written for the user to open
+  // beside the program: a run without a window opens none of them.
+  virtual bool keepsWorkingCopies() const { return true; }
 };
 
 // The context a workflow of this layer runs in: the state it reads and

@@ -260,6 +260,7 @@ void CopyWithByteSubstitution(InputContext& context, std::string_view source, ch
 void WriteDeferredCopies(InputContext& context) {
   std::map<std::string, DeferredCopy> copies;
   copies.swap(context.input.deferredCopies);
+  if (!context.hooks.keepsWorkingCopies()) return;
   for (auto& [destination, copy] : copies) {
     std::string bytes;
     if (!toolkit::ReadWholeFile(copy.source, bytes)) bytes.clear();

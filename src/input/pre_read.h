@@ -40,9 +40,10 @@ bool PreReadFile(InputContext& context, std::string_view path, long long size,
 void CopyWithByteSubstitution(InputContext& context, std::string_view source, char a,
                               std::string_view destination, char b);
 // Writes the working copies noted by the Deferred loadings, each as its
-// last loading made it, and forgets them. The data files are read again;
-// one missing by now gives an empty copy. Throws toolkit::FileError when a
-// working file cannot be written.
+// last loading made it, and forgets them; only forgets them when the hooks
+// keep no working copies. The data files are read again; one missing by
+// now gives an empty copy. Throws toolkit::FileError when a working file
+// cannot be written.
 void WriteDeferredCopies(InputContext& context);
 // Fills the preview box from the pre-read buffer.
 void ShowFilePreview(InputContext& context);

@@ -59,6 +59,7 @@ struct RunCase {
   int stopAfterRow = 0;          // "stop" pressed once this row's cells are written
   std::string removedFile = {};  // deleted after the listing
   long long wholeFileBytes = 0;  // larger files read in blocks, when not 0
+  size_t blockBytes = 0;         // when not 0, the blocks of the files read apart
   std::vector<int> marked = {};  // the rows marked "x"
   std::vector<Answer> listingAnswers = {};
 };
@@ -84,6 +85,9 @@ struct RunPicture {
   bool active = false;
   int columns = 0;  // of the result table
   std::vector<int> sourceColumns;
+  // The pre-read the run ends with.
+  std::vector<std::string> buffer, preview;
+  bool largeFile = false;
 };
 
 std::string ReadBytes(const std::string& path) {
@@ -92,9 +96,11 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
-RunPicture RunWith(const RunCase& c, int jobs) {
+// `apart`: the workers read the files in blocks however small they are.
+RunPicture RunWith(const RunCase& c, int jobs, bool apart = false) {
   EngineWorld world;
   world.run.readingJobs = jobs;
+  if (apart) world.input.readingLimits.cacheBytes = 0;
   world.useDataDirectory();
   world.useOutputDirectory();
   world.set(fields::Edit_masque, "csv");
@@ -107,6 +113,11 @@ RunPicture RunWith(const RunCase& c, int jobs) {
     world.input.readingLimits.wholeFileBytes = c.wholeFileBytes;
     world.input.readingLimits.blockBytes = 64;
     world.input.readingLimits.checkpointLines = 3;
+  }
+  if (c.blockBytes > 0) {
+    world.input.readingLimits.blockBytes = c.blockBytes;
+    world.input.readingLimits.headBytes = c.blockBytes;
+    world.input.readingLimits.cacheBytes = 0;
   }
   for (const auto& [name, bytes] : c.files) world.writeDataFile(name, bytes);
   for (const Answer answer : c.listingAnswers) world.fakes.questions.queue(answer);
@@ -164,6 +175,10 @@ RunPicture RunWith(const RunCase& c, int jobs) {
   picture.active = world.run.processingActive;
   picture.columns = world.results.table.columnCount();
   picture.sourceColumns = world.results.table.sourceColumns;
+  for (const std::string_view line : world.input.preReadBuffer)
+    picture.buffer.push_back(plain(std::string(line)));
+  for (const std::string& line : world.input.previewLines) picture.preview.push_back(plain(line));
+  picture.largeFile = world.input.largeFile.active;
   return picture;
 }
 
@@ -173,9 +188,9 @@ TEST_P(ReadingSideBySide, LeavesWhatReadingOneFileAfterAnotherLeaves) {
   const RunCase& c = GetParam();
   const RunPicture serial = RunWith(c, 1);
   ASSERT_FALSE(serial.log.empty());
-  for (const int jobs : {2, 4}) {
-    SCOPED_TRACE("jobs " + std::to_string(jobs));
-    const RunPicture parallel = RunWith(c, jobs);
+  for (const auto& [jobs, apart] : {std::pair{2, false}, {4, false}, {4, true}}) {
+    SCOPED_TRACE("jobs " + std::to_string(jobs) + (apart ? ", read apart" : ""));
+    const RunPicture parallel = RunWith(c, jobs, apart);
     EXPECT_EQ(parallel.result, serial.result);
     EXPECT_EQ(parallel.tracking, serial.tracking);
     EXPECT_EQ(parallel.log, serial.log);
@@ -192,6 +207,9 @@ TEST_P(ReadingSideBySide, LeavesWhatReadingOneFileAfterAnotherLeaves) {
     EXPECT_EQ(parallel.active, serial.active);
     EXPECT_EQ(parallel.columns, serial.columns);
     EXPECT_EQ(parallel.sourceColumns, serial.sourceColumns);
+    EXPECT_EQ(parallel.buffer, serial.buffer);
+    EXPECT_EQ(parallel.preview, serial.preview);
+    EXPECT_EQ(parallel.largeFile, serial.largeFile);
   }
 }
 
@@ -281,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "01/01/2022 10:30"}),
                 .settings = {{fields::Edit_format_datetime_mesure, "jj/mm/aaaa OU aaaa/mm/jj"}},
                 .answers = {Answer::Non}},
+        RunCase{.name = "stop_after_the_first_file", .files = FiveFiles(), .stopAfterRow = 1},
         RunCase{.name = "stop_after_the_second_file", .files = FiveFiles(), .stopAfterRow = 2},
         RunCase{.name = "stop_after_the_last_file", .files = FiveFiles(), .stopAfterRow = 5},
         RunCase{.name = "a_file_removed_after_the_listing",
@@ -336,6 +355,17 @@ INSTANTIATE_TEST_SUITE_P(
                 .settings = {{fields::RadioGroup_methode, "3"},
                              {fields::CheckBox_post_traitement, "true"}}},
         RunCase{.name = "files_read_in_blocks", .files = FiveFiles(), .wholeFileBytes = 100},
+        RunCase{.name = "files_the_run_loads_whole_read_apart_in_blocks",
+                .files = FiveFiles(),
+                .blockBytes = 40},
+        RunCase{.name = "stop_after_the_third_file_read_apart_in_blocks",
+                .files = FiveFiles(),
+                .stopAfterRow = 3,
+                .blockBytes = 40},
+        RunCase{.name = "stop_after_the_third_file_read_in_blocks",
+                .files = FiveFiles(),
+                .stopAfterRow = 3,
+                .wholeFileBytes = 100},
         RunCase{.name = "marked_rows_only", .files = FiveFiles(), .marked = {2, 3, 5}}),
     test::RowName());
 

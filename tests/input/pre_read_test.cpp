@@ -265,6 +265,22 @@ TEST_P(PreReadDeferred, WritesAtTheEndWhatTheWrittenCopiesLeaveWithTheSameMessag
   EXPECT_EQ(deferred.buffer, written.buffer);
 }
 
+TEST_P(PreReadDeferred, WithoutKeptCopiesWritesNoneAndGivesTheSameMessagesAndLines) {
+  const DeferredRow& param = GetParam();
+  set(fields::RadioGroup_separateur_colonne, std::to_string(param.separator));
+  set(fields::CheckBox_car_null, param.unreadableCharacters ? "true" : "false");
+
+  Lines during;
+  const Outcome written = preReadAll(WorkingCopies::Write, during);
+  world.hooks.workingCopiesKept = false;
+  const Outcome unkept = preReadAll(WorkingCopies::Deferred, during);
+
+  EXPECT_EQ(unkept.copies, (Lines{"-", "-", "-"}));
+  EXPECT_EQ(unkept.log, written.log);
+  EXPECT_EQ(unkept.questions, written.questions);
+  EXPECT_EQ(unkept.buffer, written.buffer);
+}
+
 const std::string kSemicolonNul =
     "Date;V\r\n2021-03-01 10:00:00;1\0x\r\n2021-03-01 10:10:00;2\r\nfin\r\n"s;
 const std::string kSemicolonLast = "Date;W\r\n2021-03-02 10:00:00;3\r\n2021-03-02 10:10:00;4\r\n"s;

@@ -28,12 +28,14 @@ class RecordingInputHooks final : public input::InputHooks {
   int fieldsShown = 0;
   int sourceKindsShown = 0;
   std::vector<std::string> openedInEditor;
+  bool workingCopiesKept = true;
 
   void saveDescription() override { ++saves; }
   void saveDescriptionAs() override { ++savesAs; }
   void openInTextEditor(const std::string& path) override { openedInEditor.push_back(path); }
   void showDescriptionFields() override { ++fieldsShown; }
   void showSourceKind() override { ++sourceKindsShown; }
+  bool keepsWorkingCopies() const override { return workingCopiesKept; }
 };
 
 struct InputWorld {
