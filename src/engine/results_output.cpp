@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -119,36 +121,228 @@ void appendValue(std::string& out, long double value, int decimals, char decimal
   finishField(out, start, decimalSeparator);
 }
 
-// An exact cell is written from its exact value, first into `scratch`, so
-// that its padding goes before it without moving it.
-void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator,
-                 std::string& scratch) {
-  if (!cell.exact) return appendValue(out, cell.value, decimals, decimalSeparator);
-  scratch.clear();
-  AppendRounded(scratch, cell.exactValue(), decimals);
-  if (scratch.size() < kMinimumFieldWidth) out.append(kMinimumFieldWidth - scratch.size(), ' ');
-  const size_t start = out.size();
-  out += scratch;
-  if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
+// --- Result lines written in place ------------------------------------------
+
+// The line being formatted. Each writer makes room for what it writes at
+// most, then writes through a pointer: no append tests the capacity byte by
+// byte, and the buffer, kept from line to line, seldom grows.
+class LineText {
+ public:
+  void clear() { size_ = 0; }
+  char* room(size_t count) {
+    if (size_ + count > buffer_.size())
+      buffer_.resize(std::max(buffer_.size() * 2, size_ + count + 256));
+    return buffer_.data() + size_;
+  }
+  void grow(size_t count) { size_ += count; }
+  void append(std::string_view text) {
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    size_ += text.size();
+  }
+  char* data() { return buffer_.data(); }
+  size_t size() const { return size_; }
+  std::string_view view() const { return std::string_view(buffer_.data(), size_); }
+
+ private:
+  std::string buffer_;
+  size_t size_ = 0;
+};
+
+char* putTwoDigits(char* at, int value) {
+  at[0] = static_cast<char>('0' + value / 10);
+  at[1] = static_cast<char>('0' + value % 10);
+  return at + 2;
 }
 
-void appendWholeNumber(std::string& out, double value) {
+// The stamps' texts as toolkit::AppendDateTimeText writes them, the date
+// part made once per day: grid lines follow one another within a day.
+class StampTexts {
+ public:
+  void write(LineText& line, double value) {
+    double dayNumber = 0;
+    const long long millis = toolkit::MillisecondOfDay(value, dayNumber);
+    if (dayNumber != day_ || !known_) newDay(value, dayNumber);
+    if (!usual_) {  // a year beyond 4 digits: the toolkit's own text
+      scratch_.clear();
+      toolkit::AppendDateTimeText(scratch_, value);
+      line.append(scratch_);
+      return;
+    }
+    char* at = line.room(kStampSize);
+    std::memcpy(at, date_, kDateSize);
+    const auto seconds = static_cast<int>(millis / 1000);
+    at = putTwoDigits(at + kDateSize, seconds / 3600);
+    *at++ = ':';
+    at = putTwoDigits(at, seconds / 60 % 60);
+    *at++ = ':';
+    putTwoDigits(at, seconds % 60);
+    line.grow(kStampSize);
+  }
+
+ private:
+  static constexpr size_t kDateSize = 11;  // "dd/mm/yyyy "
+  static constexpr size_t kStampSize = 19;
+
+  void newDay(double value, double dayNumber) {
+    const toolkit::DateParts parts = toolkit::DecodeDateTime(value);
+    day_ = dayNumber;
+    known_ = true;
+    usual_ = parts.year >= 0 && parts.year <= 9999;
+    if (!usual_) return;
+    char* at = putTwoDigits(date_, parts.day);
+    *at++ = '/';
+    at = putTwoDigits(at, parts.month);
+    *at++ = '/';
+    at = putTwoDigits(at, parts.year / 100);
+    at = putTwoDigits(at, parts.year % 100);
+    *at = ' ';
+  }
+
+  double day_ = 0;
+  bool known_ = false, usual_ = false;
+  char date_[kDateSize] = {};
+  std::string scratch_;
+};
+
+struct FieldFormat {
+  int decimals = 0;
+  char decimalSeparator = '.';
+  std::string_view missing;
+};
+
+constexpr std::uint64_t kTenToThe[20] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+
+// The rounded value in whole units of 10^-decimals, when it and the
+// divisions that give it fit in 64 bits: AppendRounded's own short way, so
+// that both write the same digits.
+bool roundedUnits(const ExactValue& value, int decimals, std::uint64_t& units) {
+  const UInt128 wide = value.numerator < 0
+                           ? static_cast<UInt128>(0) - static_cast<UInt128>(value.numerator)
+                           : static_cast<UInt128>(value.numerator);
+  if (wide >> 64 != 0) return false;
+  std::uint64_t n = static_cast<std::uint64_t>(wide);
+  auto d = static_cast<std::uint64_t>(value.denominator);
+  const int up = decimals - value.scale;
+  if (up >= 0) {
+    if (up >= 20 || __builtin_mul_overflow(n, kTenToThe[up], &n)) return false;
+  } else if (__builtin_mul_overflow(d, kTenToThe[-up], &d)) {
+    return false;
+  }
+  units = n / d;
+  const std::uint64_t remainder = n % d;
+  if (remainder >= d - remainder) ++units;
+  return true;
+}
+
+// An exact value in at least 5 characters, "-" before one below zero
+// (rounded to zero too, as AppendRounded writes it), with the computer's
+// separator.
+void writeExact(LineText& line, const ExactValue& value, const FieldFormat& format,
+                std::string& scratch) {
+  std::uint64_t units = 0;
+  if (!roundedUnits(value, format.decimals, units)) {
+    scratch.clear();
+    AppendRounded(scratch, value, format.decimals);
+    if (scratch.size() < kMinimumFieldWidth)
+      line.append(std::string_view("     ", kMinimumFieldWidth - scratch.size()));
+    const size_t start = line.size();
+    line.append(scratch);
+    if (format.decimalSeparator != '.')
+      std::replace(line.data() + start, line.data() + line.size(), '.', format.decimalSeparator);
+    return;
+  }
+  char digits[20];
+  const auto [last, error] = std::to_chars(digits, digits + sizeof digits, units);
+  static_cast<void>(error);
+  const auto size = static_cast<size_t>(last - digits);
+  const auto d = static_cast<size_t>(format.decimals);
+  const size_t negative = value.numerator < 0 ? 1 : 0;
+  const size_t width = negative + (d == 0 ? size : std::max(size, d + 1) + 1);
+  const size_t padding = width < kMinimumFieldWidth ? kMinimumFieldWidth - width : 0;
+  char* at = line.room(padding + width);
+  line.grow(padding + width);
+  at = std::fill_n(at, padding, ' ');
+  if (negative) *at++ = '-';
+  if (d == 0) {
+    std::memcpy(at, digits, size);
+  } else if (size <= d) {
+    *at++ = '0';
+    *at++ = format.decimalSeparator;
+    at = std::fill_n(at, d - size, '0');
+    std::memcpy(at, digits, size);
+  } else {
+    std::memcpy(at, digits, size - d);
+    at += size - d;
+    *at++ = format.decimalSeparator;
+    std::memcpy(at, digits + (size - d), d);
+  }
+}
+
+// A cell's field: the missing-value text, or its value (an exact cell
+// rounded on its exact value). The one place the formatting reads a cell;
+// false for a missing one.
+bool writeCell(LineText& line, const TResultCell& cell, const FieldFormat& format,
+               std::string& scratch) {
+  if (cell.missing) {
+    line.append(format.missing);
+    return false;
+  }
+  if (cell.exact) {
+    writeExact(line, cell.exactValue(), format, scratch);
+  } else {
+    scratch.clear();
+    appendValue(scratch, cell.value, format.decimals, format.decimalSeparator);
+    line.append(scratch);
+  }
+  return true;
+}
+
+// A record count, as to_chars writes a double in fixed notation without
+// decimals: a whole number below 2^53 written as such.
+void writeCount(LineText& line, double value) {
+  if (!std::signbit(value) && value < 9007199254740992.0 && value == std::trunc(value)) {
+    char* at = line.room(20);
+    const auto [end, error] = std::to_chars(at, at + 20, static_cast<std::uint64_t>(value));
+    static_cast<void>(error);
+    line.grow(static_cast<size_t>(end - at));
+    return;
+  }
   char buffer[400];
   auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
-  if (error == std::errc()) out.append(buffer, end);
+  if (error == std::errc())
+    line.append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 // With "virgule", a line holding no "," gets "," for every "."; with "point",
 // a line holding no "." gets "." for every ",".
-void applyOutputDecimal(std::string& line, description::OutputDecimal choice) {
+void applyOutputDecimal(char* begin, char* end, description::OutputDecimal choice) {
   using description::OutputDecimal;
   if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return;
   const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
   const char other = choice == OutputDecimal::Comma ? '.' : ',';
-  if (line.find(wanted) != std::string::npos) return;
+  if (std::memchr(begin, wanted, static_cast<size_t>(end - begin))) return;
   // Every character written again, without a branch: the loop vectorises.
-  for (char& c : line) c = c == other ? wanted : c;
+  for (char* c = begin; c != end; ++c) *c = *c == other ? wanted : *c;
 }
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
@@ -501,10 +695,10 @@ std::string FormatValue(long double value, int decimals, char decimalSeparator) 
 }
 
 std::string FormatValue(const TResultCell& cell, int decimals, char decimalSeparator) {
-  std::string text;
+  LineText text;
   std::string scratch;
-  appendValue(text, cell, decimals, decimalSeparator, scratch);
-  return text;
+  writeCell(text, cell, FieldFormat{decimals, decimalSeparator, ""}, scratch);
+  return std::string(text.view());
 }
 
 int DecimalsSetting(const description::TDataDescription& description) {
@@ -538,12 +732,13 @@ void BuildResultLines(EngineContext& context) {
       description::outputSeparatorText(description::outputSeparator(description));
   const description::OutputDecimal decimalChoice = description::outputDecimal(description);
   const std::string missing = MissingValueText(description.value(fields::Edit_NA));
-  const char systemDecimal = context.ports.decimalSeparator;
+  const FieldFormat format{decimals, context.ports.decimalSeparator, missing};
 
   showProgress(context, "3- patienter ... transfert    ");
   context.controls.show(Controls::kResultListControl, false);
 
   TResultTable& table = context.results.table;
+  const TResultTable& cells = table;
   TResultLines& resultLines = context.results.lines;
   const int columns = table.columnCount();
   const grid::TTimeGrid& grid = context.grid.grid;
@@ -560,40 +755,35 @@ void BuildResultLines(EngineContext& context) {
     }
   }
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
+  int* const missingCounts = table.missingCounts.data();
 
-  std::string line, field, message;
-  long shownPercent = -1;
+  LineText line;
+  StampTexts stamps;
+  std::string scratch, message;
   input::LoopProgress progress(context.input.progress, context.controls);
   for (int k = 1; k <= n; ++k) {
     line.clear();
-    toolkit::AppendDateTimeText(line, gridTimes[static_cast<size_t>(k)]);
+    stamps.write(line, gridTimes[static_cast<size_t>(k)]);
     const size_t timeSize = line.size();
     for (int column = 2; column <= columns - 1; ++column) {
-      line += separator;
-      const TResultCell& cell = table.cell(k, column);
-      if (cell.missing) {
-        line += missing;
-        if (k >= 2) ++table.missingCounts[column];
-      } else {
-        appendValue(line, cell, decimals, systemDecimal, field);
-      }
+      line.append(separator);
+      if (!writeCell(line, cells.cell(k, column), format, scratch) && k >= 2)
+        ++missingCounts[column];
     }
-    line += separator;
-    appendWholeNumber(line, table.lineCount(k));
-    applyOutputDecimal(line, decimalChoice);
+    line.append(separator);
+    writeCount(line, cells.lineCount(k));
+    applyOutputDecimal(line.data(), line.data() + line.size(), decimalChoice);
     if (k == 1)  // room for lines of about the first's size
       resultLines.start(heading, std::move(valuesHeading), separator, columns, timeSize,
                         (line.size() + 2) * static_cast<size_t>(n));
     else
-      resultLines.add(line);
-    const long percent = std::lrint(k * 100.0 / n);
-    if (percent != shownPercent) {  // the message made again only when it changes
-      shownPercent = percent;
+      resultLines.add(line.view());
+    if (progress.due() || k == n) {
       message.assign("3- patienter ... formatage ");
-      message += std::to_string(percent);
+      message += std::to_string(std::lrint(k * 100.0 / n));
       message += "%   ";
+      progress.show(message, input::DurationKind::Processing, context.ports.clock.now());
     }
-    progress.show(message, input::DurationKind::Processing, context.ports.clock.now());
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -67,11 +68,16 @@ std::error_code lastError() {
   return std::error_code(errno, std::generic_category());
 }
 
+// At most this many bytes per write(): on this system one write() of
+// hundreds of megabytes (a fine grid's result) can take seconds where the
+// same bytes in blocks of a megabyte take a tenth of a second.
+constexpr size_t kWriteBlock = size_t{1} << 20;
+
 // Writes every byte to the open file; a signal or a short write (a size
 // limit reached) does not lose the rest silently.
 std::error_code writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kWriteBlock));
     if (written < 0) {
       if (errno == EINTR) continue;
       return lastError();

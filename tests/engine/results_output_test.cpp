@@ -266,14 +266,23 @@ TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine
   EXPECT_FALSE(world.controls.visible(Controls::kResultListControl));
 }
 
+// The progress is shown at the first line, then once every
+// LoopProgress::kStepsPerShow lines; the pump and the stop request are seen
+// at every line.
 TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
-  makeTable(4, {"T1"});
-  std::vector<std::string> shown;
+  constexpr int kEvery = input::LoopProgress::kStepsPerShow;
+  const int lines = 4 * kEvery;
+  const int stopLine = 2 * kEvery + 10;
+  world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
+  world.description.setValue(fields::Edit_NA, "");
+  makeTable(lines, {"T1"});
+  std::vector<std::string> shown;  // the progress line each time it changed
   int pumps = 0;
   CallbackPump pump([&] {
-    shown.push_back(world.controls.caption(Controls::kProgressLabel));
+    const std::string& caption = world.controls.caption(Controls::kProgressLabel);
+    if (shown.empty() || shown.back() != caption) shown.push_back(caption);
     world.fakes.clock.set(world.fakes.clock.now() + kSecond);  // the durations change
-    if (++pumps == 3) world.input.stopRequested = true;
+    if (++pumps == stopLine) world.input.stopRequested = true;
   });
   platform::Ports ports = world.fakes.ports();
   EngineContext withPump{world.description,    world.input, world.grid,       world.run,
@@ -282,12 +291,31 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
 
   BuildResultLines(withPump);
 
+  // Line 1 shows nothing new (the durations have not changed yet); lines
+  // kEvery + 1 and 2 kEvery + 1 show their share of the lines.
   EXPECT_EQ(shown, (std::vector<std::string>{"3- patienter ... transfert    ",
-                                             "3- patienter ... formatage 50%   ",
-                                             "3- patienter ... formatage 75%   "}));
-  // Stopped after grid line 3: the heading and lines 2 and 3.
-  EXPECT_EQ(world.results.lines.lines().size(), 3u);
-  EXPECT_EQ(world.results.lines.valueLines().size(), 3u);
+                                             "3- patienter ... formatage 25%   ",
+                                             "3- patienter ... formatage 50%   "}));
+  // Stopped after grid line stopLine: the heading and lines 2 to stopLine.
+  EXPECT_EQ(world.results.lines.count(), stopLine);
+  EXPECT_EQ(world.results.lines.line(stopLine - 1), stamp(stopLine) + ";;0");
+  EXPECT_EQ(world.results.lines.valueLines().size(), static_cast<size_t>(stopLine));
+}
+
+TEST_F(ResultsOutput, ShowsTheLastLinesProgressWithTheDurationsOfTheEnd) {
+  makeTable(10, {"T1"});
+  CallbackPump pump([&] { world.fakes.clock.set(world.fakes.clock.now() + kSecond); });
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPump{world.description,    world.input, world.grid,       world.run,
+                         world.results,        world.log,   world.dateParser, world.controls,
+                         ports.withPump(pump), world.hooks, world.engineHooks};
+  world.input.progress.start(input::DurationKind::Processing, world.fakes.clock.now());
+
+  BuildResultLines(withPump);
+
+  EXPECT_EQ(world.controls.caption(Controls::kProgressLabel), "3- patienter ... formatage 100%   ");
+  // The clock read at line 10, after the pumps of lines 1 to 9.
+  EXPECT_NEAR(world.input.progress.processingDuration, 9 * kSecond, 1e-9);
 }
 
 // --- Naming the result file -------------------------------------------------
