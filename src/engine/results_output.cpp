@@ -130,13 +130,20 @@ class LineText {
  public:
   void clear() { size_ = 0; }
   char* room(size_t count) {
-    if (size_ + count > buffer_.size())
-      buffer_.resize(std::max(buffer_.size() * 2, size_ + count + 256));
+    if (size_ + count > buffer_.size()) grow(count);
     return buffer_.data() + size_;
   }
-  void grow(size_t count) { size_ += count; }
+  void wrote(size_t count) { size_ += count; }
   void append(std::string_view text) {
     if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    size_ += text.size();
+  }
+  // One or two bytes (a separator, a line end) without a call.
+  void appendShort(std::string_view text) {
+    if (text.empty() || text.size() > 2) return append(text);
+    char* at = room(2);
+    at[0] = text[0];
+    if (text.size() == 2) at[1] = text[1];
     size_ += text.size();
   }
   char* data() { return buffer_.data(); }
@@ -144,6 +151,8 @@ class LineText {
   std::string_view view() const { return std::string_view(buffer_.data(), size_); }
 
  private:
+  void grow(size_t count) { buffer_.resize(std::max(buffer_.size() * 2, size_ + count + 256)); }
+
   std::string buffer_;
   size_t size_ = 0;
 };
@@ -176,7 +185,7 @@ class StampTexts {
     at = putTwoDigits(at, seconds / 60 % 60);
     *at++ = ':';
     putTwoDigits(at, seconds % 60);
-    line.grow(kStampSize);
+    line.wrote(kStampSize);
   }
 
  private:
@@ -204,9 +213,12 @@ class StampTexts {
   std::string scratch_;
 };
 
+// How the fields are written. `mark` is the decimal mark the values get:
+// the computer's, or the output decimal rule's when that rule needs only
+// the values' marks (see lineRule).
 struct FieldFormat {
   int decimals = 0;
-  char decimalSeparator = '.';
+  char mark = '.';
   std::string_view missing;
 };
 
@@ -231,6 +243,12 @@ constexpr std::uint64_t kTenToThe[20] = {1ULL,
                                          1000000000000000000ULL,
                                          10000000000000000000ULL};
 
+int digitCount(std::uint64_t n) {
+  int count = 1;
+  while (count < 20 && n >= kTenToThe[count]) ++count;
+  return count;
+}
+
 // The rounded value in whole units of 10^-decimals, when it and the
 // divisions that give it fit in 64 bits: AppendRounded's own short way, so
 // that both write the same digits.
@@ -239,7 +257,7 @@ bool roundedUnits(const ExactValue& value, int decimals, std::uint64_t& units) {
                            ? static_cast<UInt128>(0) - static_cast<UInt128>(value.numerator)
                            : static_cast<UInt128>(value.numerator);
   if (wide >> 64 != 0) return false;
-  std::uint64_t n = static_cast<std::uint64_t>(wide);
+  auto n = static_cast<std::uint64_t>(wide);
   auto d = static_cast<std::uint64_t>(value.denominator);
   const int up = decimals - value.scale;
   if (up >= 0) {
@@ -253,48 +271,44 @@ bool roundedUnits(const ExactValue& value, int decimals, std::uint64_t& units) {
   return true;
 }
 
-// An exact value in at least 5 characters, "-" before one below zero
-// (rounded to zero too, as AppendRounded writes it), with the computer's
-// separator.
-void writeExact(LineText& line, const ExactValue& value, const FieldFormat& format,
-                std::string& scratch) {
-  std::uint64_t units = 0;
-  if (!roundedUnits(value, format.decimals, units)) {
-    scratch.clear();
-    AppendRounded(scratch, value, format.decimals);
-    if (scratch.size() < kMinimumFieldWidth)
-      line.append(std::string_view("     ", kMinimumFieldWidth - scratch.size()));
-    const size_t start = line.size();
+// Whole units of 10^-decimals in at least 5 characters, "-" first for a
+// value below zero (one rounded to zero too, as AppendRounded writes it),
+// the digits written from the last.
+void writeUnits(LineText& line, std::uint64_t units, bool negative, const FieldFormat& format) {
+  const auto d = static_cast<size_t>(format.decimals);
+  const auto digits = static_cast<size_t>(digitCount(units));
+  const size_t size = (negative ? 1 : 0) + (d == 0 ? digits : std::max(digits, d + 1) + 1);
+  const size_t padding = size < kMinimumFieldWidth ? kMinimumFieldWidth - size : 0;
+  char* const start = line.room(padding + size);
+  line.wrote(padding + size);
+  char* at = start + padding + size;
+  for (size_t i = 0; i < d; ++i, units /= 10) *--at = static_cast<char>('0' + units % 10);
+  if (d > 0) *--at = format.mark;
+  do {
+    *--at = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (negative) *--at = '-';
+  std::fill(start, at, ' ');
+}
+
+// The other values: an exact value too wide for 64 bits, or a value held
+// only as a long double.
+[[gnu::noinline]] void writeWideValue(LineText& line, const TResultCell& cell,
+                                      const FieldFormat& format, std::string& scratch) {
+  scratch.clear();
+  if (!cell.exact) {
+    appendValue(scratch, cell.value, format.decimals, format.mark);
     line.append(scratch);
-    if (format.decimalSeparator != '.')
-      std::replace(line.data() + start, line.data() + line.size(), '.', format.decimalSeparator);
     return;
   }
-  char digits[20];
-  const auto [last, error] = std::to_chars(digits, digits + sizeof digits, units);
-  static_cast<void>(error);
-  const auto size = static_cast<size_t>(last - digits);
-  const auto d = static_cast<size_t>(format.decimals);
-  const size_t negative = value.numerator < 0 ? 1 : 0;
-  const size_t width = negative + (d == 0 ? size : std::max(size, d + 1) + 1);
-  const size_t padding = width < kMinimumFieldWidth ? kMinimumFieldWidth - width : 0;
-  char* at = line.room(padding + width);
-  line.grow(padding + width);
-  at = std::fill_n(at, padding, ' ');
-  if (negative) *at++ = '-';
-  if (d == 0) {
-    std::memcpy(at, digits, size);
-  } else if (size <= d) {
-    *at++ = '0';
-    *at++ = format.decimalSeparator;
-    at = std::fill_n(at, d - size, '0');
-    std::memcpy(at, digits, size);
-  } else {
-    std::memcpy(at, digits, size - d);
-    at += size - d;
-    *at++ = format.decimalSeparator;
-    std::memcpy(at, digits + (size - d), d);
-  }
+  AppendRounded(scratch, cell.exactValue(), format.decimals);
+  if (scratch.size() < kMinimumFieldWidth)
+    line.append(std::string_view("     ", kMinimumFieldWidth - scratch.size()));
+  const size_t start = line.size();
+  line.append(scratch);
+  if (format.mark != '.')
+    std::replace(line.data() + start, line.data() + line.size(), '.', format.mark);
 }
 
 // A cell's field: the missing-value text, or its value (an exact cell
@@ -306,13 +320,11 @@ bool writeCell(LineText& line, const TResultCell& cell, const FieldFormat& forma
     line.append(format.missing);
     return false;
   }
-  if (cell.exact) {
-    writeExact(line, cell.exactValue(), format, scratch);
-  } else {
-    scratch.clear();
-    appendValue(scratch, cell.value, format.decimals, format.decimalSeparator);
-    line.append(scratch);
-  }
+  std::uint64_t units = 0;
+  if (cell.exact && roundedUnits(cell.exactValue(), format.decimals, units))
+    writeUnits(line, units, cell.numerator < 0, format);
+  else
+    writeWideValue(line, cell, format, scratch);
   return true;
 }
 
@@ -320,10 +332,14 @@ bool writeCell(LineText& line, const TResultCell& cell, const FieldFormat& forma
 // decimals: a whole number below 2^53 written as such.
 void writeCount(LineText& line, double value) {
   if (!std::signbit(value) && value < 9007199254740992.0 && value == std::trunc(value)) {
-    char* at = line.room(20);
-    const auto [end, error] = std::to_chars(at, at + 20, static_cast<std::uint64_t>(value));
-    static_cast<void>(error);
-    line.grow(static_cast<size_t>(end - at));
+    auto units = static_cast<std::uint64_t>(value);
+    const auto digits = static_cast<size_t>(digitCount(units));
+    char* at = line.room(digits) + digits;
+    line.wrote(digits);
+    do {
+      *--at = static_cast<char>('0' + units % 10);
+      units /= 10;
+    } while (units != 0);
     return;
   }
   char buffer[400];
@@ -333,16 +349,30 @@ void writeCount(LineText& line, double value) {
     line.append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
-// With "virgule", a line holding no "," gets "," for every "."; with "point",
-// a line holding no "." gets "." for every ",".
+// The output decimal rule: with "virgule", a line holding no "," gets ","
+// for every "."; with "point", a line holding no "." gets "." for every
+// ",". Its stamp, separators and count hold neither, and its values only
+// their decimal mark: unless the missing-value text holds one, the rule
+// comes to writing the values with the rule's mark (a line whose values
+// hold the other one holds no wanted mark, one whose values hold the
+// wanted mark is left as it is). Gives the mark the values get, and
+// whether the rule must still read each line.
+char valuesMark(description::OutputDecimal choice, char computerMark, std::string_view missing,
+                bool& lineRule) {
+  using description::OutputDecimal;
+  lineRule = false;
+  if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return computerMark;
+  lineRule = missing.find_first_of(".,") != std::string_view::npos;
+  return lineRule ? computerMark : choice == OutputDecimal::Comma ? ',' : '.';
+}
+
 void applyOutputDecimal(char* begin, char* end, description::OutputDecimal choice) {
   using description::OutputDecimal;
   if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return;
   const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
   const char other = choice == OutputDecimal::Comma ? '.' : ',';
   if (std::memchr(begin, wanted, static_cast<size_t>(end - begin))) return;
-  // Every character written again, without a branch: the loop vectorises.
-  for (char* c = begin; c != end; ++c) *c = *c == other ? wanted : *c;
+  std::replace(begin, end, other, wanted);
 }
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
@@ -732,7 +762,9 @@ void BuildResultLines(EngineContext& context) {
       description::outputSeparatorText(description::outputSeparator(description));
   const description::OutputDecimal decimalChoice = description::outputDecimal(description);
   const std::string missing = MissingValueText(description.value(fields::Edit_NA));
-  const FieldFormat format{decimals, context.ports.decimalSeparator, missing};
+  bool lineRule = false;
+  const char mark = valuesMark(decimalChoice, context.ports.decimalSeparator, missing, lineRule);
+  const FieldFormat format{decimals, mark, missing};
 
   showProgress(context, "3- patienter ... transfert    ");
   context.controls.show(Controls::kResultListControl, false);
@@ -766,18 +798,19 @@ void BuildResultLines(EngineContext& context) {
     stamps.write(line, gridTimes[static_cast<size_t>(k)]);
     const size_t timeSize = line.size();
     for (int column = 2; column <= columns - 1; ++column) {
-      line.append(separator);
+      line.appendShort(separator);
       if (!writeCell(line, cells.cell(k, column), format, scratch) && k >= 2)
         ++missingCounts[column];
     }
-    line.append(separator);
+    line.appendShort(separator);
     writeCount(line, cells.lineCount(k));
-    applyOutputDecimal(line.data(), line.data() + line.size(), decimalChoice);
+    if (lineRule) applyOutputDecimal(line.data(), line.data() + line.size(), decimalChoice);
+    line.appendShort("\r\n");
     if (k == 1)  // room for lines of about the first's size
       resultLines.start(heading, std::move(valuesHeading), separator, columns, timeSize,
-                        (line.size() + 2) * static_cast<size_t>(n));
+                        line.size() * static_cast<size_t>(n));
     else
-      resultLines.add(line.view());
+      resultLines.addEnded(line.view());
     if (progress.due() || k == n) {
       message.assign("3- patienter ... formatage ");
       message += std::to_string(std::lrint(k * 100.0 / n));
@@ -815,6 +848,13 @@ void TResultLines::start(std::string_view heading, std::string valuesHeading,
 void TResultLines::add(std::string_view line) {
   text_ += line;
   text_ += "\r\n";
+  ++count_;
+  ++revision_;
+  starts_.clear();
+}
+
+void TResultLines::addEnded(std::string_view line) {
+  text_ += line;
   ++count_;
   ++revision_;
   starts_.clear();

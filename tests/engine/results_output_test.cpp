@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"space_tab", 2, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"computers_mark", 0, 2, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
                       FileCase{"na_e_with_the_space_separator", 1, 0, "e", " 3,14| |3", " | |0"},
                       FileCase{"na_v_with_the_space_tab_separator", 2, 0, "V", " 3,14||3", "||0"},
@@ -243,6 +245,101 @@ INSTANTIATE_TEST_SUITE_P(
                       // keeps the computer's ",".
                       FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
     test::RowName());
+
+// An exact cell is written as AppendRounded writes its exact value, padded
+// to 5 characters, with the computer's separator: the values that fit in
+// 64 bits and those that do not, means, ties, values rounded to zero.
+TEST(FormatValue, WritesAnExactCellAsAppendRoundedDoes) {
+  const auto expected = [](const ExactValue& value, int decimals) {
+    std::string text;
+    AppendRounded(text, value, decimals);
+    if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+  };
+  const auto check = [&](const ExactValue& value, int decimals) {
+    TResultCell cell;
+    cell.missing = false;
+    cell.setExact(value);
+    ASSERT_EQ(FormatValue(cell, decimals, ','), expected(value, decimals))
+        << static_cast<long long>(value.numerator) << " / " << value.denominator << " e-"
+        << value.scale << " to " << decimals;
+  };
+  const Int128 big = static_cast<Int128>(1) << 64;
+  struct Row {
+    const char* name;
+    ExactValue value;
+    int decimals;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"zero", {0, 1, 0}, 3, "0,000"},
+      {"zero_no_decimals", {0, 1, 0}, 0, "    0"},
+      {"mean_of_three", {1000, 3, 3}, 3, "0,333"},
+      {"tie_away_from_zero", {123475, 1, 4}, 3, "12,348"},
+      {"negative_tie", {-123475, 1, 4}, 3, "-12,348"},
+      {"negative_rounded_to_zero", {-4, 1, 4}, 3, "-0,000"},
+      {"more_decimals_than_the_scale", {-25, 1, 1}, 4, "-2,5000"},
+      {"no_decimals", {25, 10, 0}, 0, "    3"},
+      {"largest_in_64_bits", {static_cast<Int128>(~0ULL), 1, 0}, 0, "18446744073709551615"},
+      {"beyond_64_bits", {big, 1, 0}, 0, "18446744073709551616"},
+      {"beyond_64_bits_once_raised",
+       {static_cast<Int128>(~0ULL) / 5, 1, 0},
+       1,
+       "3689348814741910323,0"},
+      {"denominator_beyond_64_bits_once_raised", {7, (1LL << 62) + 1, 18}, 0, "    0"},
+      {"twenty_decimals", {1, 1, 0}, 20, "1,00000000000000000000"},
+      {"zero_to_twenty_five_decimals", {0, 1, 0}, 25, "0,0000000000000000000000000"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TResultCell cell;
+    cell.missing = false;
+    cell.setExact(row.value);
+    EXPECT_EQ(FormatValue(cell, row.decimals, ','), row.text);
+    check(row.value, row.decimals);
+  }
+  // Many values of every size, denominator and scale.
+  std::mt19937_64 random(12);
+  for (int i = 0; i < 200000; ++i) {
+    const int bits = static_cast<int>(random() % 70);
+    const Int128 magnitude =
+        bits == 0 ? 0 : static_cast<Int128>(random() >> (64 - std::min(bits, 63)));
+    const Int128 numerator = (random() & 1) ? -magnitude : magnitude;
+    const auto denominator =
+        static_cast<std::int64_t>(random() % 5 == 0 ? random() >> 1 : random() % 200 + 1);
+    check({numerator, std::max<std::int64_t>(denominator, 1), static_cast<int>(random() % 19)},
+          static_cast<int>(random() % 23));
+  }
+}
+
+// With the computer's ".", the rule "virgule" gives the numbers ",", a line
+// of missing values only stays as it is, and "point" leaves them alone.
+TEST_F(ResultsOutput, TheOutputDecimalRuleWithAComputersPoint) {
+  world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
+  world.description.setValue(fields::Edit_NA, "NA");
+  makeTable(3, {"T1", "T2"});
+  TResultCell& exact = table().cell(2, 2);
+  exact.missing = false;
+  exact.setExact({-31415, 1, 4});
+  setValue(2, 3, 2.5L);
+  table().lineCount(2) = 2;
+  world.fakes.decimalSeparator = '.';
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPoint{
+      world.description, world.input,    world.grid, world.run,   world.results,    world.log,
+      world.dateParser,  world.controls, ports,      world.hooks, world.engineHooks};
+  for (const auto& [choice, line2] : {std::pair{"0", "01/01/2022 00:10:00;-3,14; 2,50;2"},
+                                      std::pair{"1", "01/01/2022 00:10:00;-3.14; 2.50;2"},
+                                      std::pair{"2", "01/01/2022 00:10:00;-3.14; 2.50;2"}}) {
+    SCOPED_TRACE(choice);
+    world.description.setValue(fields::RadioGroup_DECIMAL_SEPARATOR_sortie, choice);
+    BuildResultLines(withPoint);
+    EXPECT_EQ(
+        world.results.lines.lines(),
+        (std::vector<std::string>{"temps(date);T1;T2;nb", line2, "01/01/2022 00:20:00;NA;NA;0"}));
+  }
+}
 
 TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
   world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
