@@ -1,15 +1,24 @@
 #include "engine/results_output.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "engine/parallel_reading.h"
 #include "engine/results_output_texts.h"
 #include "input/progress.h"
 #include "input/sources.h"
@@ -311,21 +320,22 @@ void writeUnits(LineText& line, std::uint64_t units, bool negative, const FieldF
     std::replace(line.data() + start, line.data() + line.size(), '.', format.mark);
 }
 
+// Whether a cell holds no value: with writeCell, the one place the
+// formatting reads a cell.
+bool cellMissing(const TResultCell& cell) {
+  return cell.missing;
+}
+
 // A cell's field: the missing-value text, or its value (an exact cell
-// rounded on its exact value). The one place the formatting reads a cell;
-// false for a missing one.
-bool writeCell(LineText& line, const TResultCell& cell, const FieldFormat& format,
+// rounded on its exact value).
+void writeCell(LineText& line, const TResultCell& cell, const FieldFormat& format,
                std::string& scratch) {
-  if (cell.missing) {
-    line.append(format.missing);
-    return false;
-  }
+  if (cellMissing(cell)) return line.append(format.missing);
   std::uint64_t units = 0;
   if (cell.exact && roundedUnits(cell.exactValue(), format.decimals, units))
     writeUnits(line, units, cell.numerator < 0, format);
   else
     writeWideValue(line, cell, format, scratch);
-  return true;
 }
 
 // A record count, as to_chars writes a double in fixed notation without
@@ -374,6 +384,215 @@ void applyOutputDecimal(char* begin, char* end, description::OutputDecimal choic
   if (std::memchr(begin, wanted, static_cast<size_t>(end - begin))) return;
   std::replace(begin, end, other, wanted);
 }
+
+// What every result line is written with, read once per formatting.
+struct LineFormat {
+  FieldFormat field;
+  std::string separator;
+  bool lineRule = false;  // the output decimal rule still reads each line
+  description::OutputDecimal decimalChoice = description::OutputDecimal::Comma;
+};
+
+// Writes result lines from the table; one per thread (its stamp texts and
+// scratch are its own), the table and the times only read.
+class LineFormatter {
+ public:
+  LineFormatter(const TResultTable& table, const double* times, const LineFormat& format)
+      : table_(table), times_(times), format_(format) {}
+
+  // Grid line k's result line, ended by CR LF, after what `text` holds.
+  void append(int k, LineText& text) {
+    const size_t start = text.size();
+    stamps_.write(text, times_[k]);
+    const int columns = table_.columnCount();
+    for (int column = 2; column <= columns - 1; ++column) {
+      text.appendShort(format_.separator);
+      writeCell(text, table_.cell(k, column), format_.field, scratch_);
+    }
+    text.appendShort(format_.separator);
+    writeCount(text, table_.lineCount(k));
+    if (format_.lineRule)
+      applyOutputDecimal(text.data() + start, text.data() + text.size(), format_.decimalChoice);
+    text.appendShort("\r\n");
+  }
+
+ private:
+  const TResultTable& table_;
+  const double* times_;
+  const LineFormat& format_;
+  StampTexts stamps_;
+  std::string scratch_;
+};
+
+// The result lines of grid lines 1 to n, handed out one by one in order.
+// They are formatted in chunks of lines: with workers, side by side, a few
+// chunks ahead of the line asked for (each worker formats a chunk into a
+// slot, which the lines asked for free again); alone, a chunk when its first
+// line is asked for. Below a few chunks the workers would cost more than
+// they save.
+class ChunkedLines {
+ public:
+  static constexpr int kLinesPerChunk = 4096;
+  static constexpr int kChunksForWorkers = 4;
+
+  ChunkedLines(const TResultTable& table, const double* times, const LineFormat& format, int n,
+               int workers)
+      : table_(table),
+        times_(times),
+        format_(format),
+        n_(n),
+        chunkCount_((n + kLinesPerChunk - 1) / kLinesPerChunk),
+        alone_(table, times, format) {
+    const int threads =
+        workers > 1 && chunkCount_ >= kChunksForWorkers ? std::min(workers, chunkCount_) : 0;
+    slots_.resize(threads > 0 ? 2 * static_cast<size_t>(threads) : 1);
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  }
+  ~ChunkedLines() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    workToDo_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  ChunkedLines(const ChunkedLines&) = delete;
+  ChunkedLines& operator=(const ChunkedLines&) = delete;
+
+  // Line k (1 to n, in order), ended by CR LF; valid until the next call.
+  std::string_view line(int k) {
+    const int chunk = (k - 1) / kLinesPerChunk;
+    if (chunk != current_) {
+      if (current_ >= 0) release(current_);
+      slot_ = &acquire(chunk);
+      current_ = chunk;
+    }
+    const auto i = static_cast<size_t>((k - 1) % kLinesPerChunk);
+    const size_t begin = i == 0 ? 0 : slot_->ends[i - 1];
+    return slot_->text.view().substr(begin, slot_->ends[i] - begin);
+  }
+
+ private:
+  // A cache line of its own: the workers write their slots line by line.
+  struct alignas(64) Slot {
+    LineText text;
+    std::vector<size_t> ends;  // each line's end in text, after its CR LF
+    int chunk = -1;
+    std::exception_ptr error;
+  };
+
+  void format(LineFormatter& formatter, int chunk, Slot& slot) const {
+    slot.text.clear();
+    slot.ends.clear();
+    const int first = chunk * kLinesPerChunk + 1;
+    const int last = std::min(n_, first + kLinesPerChunk - 1);
+    for (int k = first; k <= last; ++k) {
+      formatter.append(k, slot.text);
+      slot.ends.push_back(slot.text.size());
+    }
+  }
+
+  Slot& slotOf(int chunk) { return slots_[static_cast<size_t>(chunk) % slots_.size()]; }
+
+  // A worker: the next chunk whose slot is free, until the end or the stop.
+  void work() {
+    LineFormatter formatter(table_, times_, format_);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      workToDo_.wait(lock, [this] {
+        return stopping_ ||
+               (next_ < chunkCount_ && next_ < released_ + static_cast<int>(slots_.size()));
+      });
+      if (stopping_) return;
+      const int chunk = next_++;
+      Slot& slot = slotOf(chunk);
+      lock.unlock();
+      try {
+        format(formatter, chunk, slot);
+      } catch (...) {
+        slot.error = std::current_exception();
+      }
+      lock.lock();
+      slot.chunk = chunk;
+      chunkDone_.notify_all();
+    }
+  }
+
+  const Slot& acquire(int chunk) {
+    Slot& slot = slotOf(chunk);
+    if (threads_.empty()) {
+      format(alone_, chunk, slot);
+      return slot;
+    }
+    std::unique_lock lock(mutex_);
+    if (next_ == chunk) {  // no worker took it yet: formatted here rather than waited for
+      ++next_;
+      lock.unlock();
+      format(alone_, chunk, slot);
+      lock.lock();
+      slot.chunk = chunk;
+      return slot;
+    }
+    chunkDone_.wait(lock, [&] { return slot.chunk == chunk; });
+    if (slot.error) std::rethrow_exception(slot.error);
+    return slot;
+  }
+
+  void release(int chunk) {
+    if (threads_.empty()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      released_ = chunk + 1;
+    }
+    workToDo_.notify_one();  // one slot more for a worker
+  }
+
+  const TResultTable& table_;
+  const double* times_;
+  const LineFormat& format_;
+  const int n_, chunkCount_;
+  LineFormatter alone_;
+  std::vector<Slot> slots_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable workToDo_, chunkDone_;
+  int next_ = 0, released_ = 0;  // guarded by mutex_
+  bool stopping_ = false;
+  int current_ = -1;
+  const Slot* slot_ = nullptr;
+};
+
+// Fresh memory is slow to touch on some machines (its first write costs a
+// page fault, and clearing the page): the pages of a large result text are
+// made present by a thread of their own, ahead of the formatting that fills
+// them. The text's content is not touched.
+class PageToucher {
+ public:
+  static constexpr size_t kLarge = size_t{64} << 20;
+  static constexpr size_t kStep = size_t{8} << 20;
+
+  PageToucher(char* begin, size_t size) {
+    if (size < kLarge) return;
+    thread_ = std::thread([this, begin, size] {
+      const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
+      const auto end = reinterpret_cast<std::uintptr_t>(begin) + size;
+      for (std::uintptr_t at = first; at < end && !stop_; at += kStep)
+        if (::madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
+                      MADV_POPULATE_WRITE) != 0)
+          return;  // not known to this system: the formatting makes them present
+    });
+  }
+  ~PageToucher() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  PageToucher(const PageToucher&) = delete;
+  PageToucher& operator=(const PageToucher&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
 // the reading may overtake: read them without going past their end.
@@ -762,9 +981,12 @@ void BuildResultLines(EngineContext& context) {
       description::outputSeparatorText(description::outputSeparator(description));
   const description::OutputDecimal decimalChoice = description::outputDecimal(description);
   const std::string missing = MissingValueText(description.value(fields::Edit_NA));
-  bool lineRule = false;
-  const char mark = valuesMark(decimalChoice, context.ports.decimalSeparator, missing, lineRule);
-  const FieldFormat format{decimals, mark, missing};
+  LineFormat format;
+  format.separator = separator;
+  format.decimalChoice = decimalChoice;
+  format.field = FieldFormat{
+      decimals, valuesMark(decimalChoice, context.ports.decimalSeparator, missing, format.lineRule),
+      missing};
 
   showProgress(context, "3- patienter ... transfert    ");
   context.controls.show(Controls::kResultListControl, false);
@@ -789,28 +1011,24 @@ void BuildResultLines(EngineContext& context) {
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
   int* const missingCounts = table.missingCounts.data();
 
-  LineText line;
-  StampTexts stamps;
-  std::string scratch, message;
+  const int workers = ReadingWorkerCount(context.run.readingJobs);
+  ChunkedLines lines(cells, gridTimes.data(), format, n, workers);
+  std::optional<PageToucher> toucher;
+  std::string message;
   input::LoopProgress progress(context.input.progress, context.controls);
   for (int k = 1; k <= n; ++k) {
-    line.clear();
-    stamps.write(line, gridTimes[static_cast<size_t>(k)]);
-    const size_t timeSize = line.size();
-    for (int column = 2; column <= columns - 1; ++column) {
-      line.appendShort(separator);
-      if (!writeCell(line, cells.cell(k, column), format, scratch) && k >= 2)
-        ++missingCounts[column];
-    }
-    line.appendShort(separator);
-    writeCount(line, cells.lineCount(k));
-    if (lineRule) applyOutputDecimal(line.data(), line.data() + line.size(), decimalChoice);
-    line.appendShort("\r\n");
-    if (k == 1)  // room for lines of about the first's size
-      resultLines.start(heading, std::move(valuesHeading), separator, columns, timeSize,
+    const std::string_view line = lines.line(k);
+    if (k == 1) {  // room for lines of about the first's size
+      LineText stamp;
+      StampTexts().write(stamp, gridTimes[1]);
+      resultLines.start(heading, std::move(valuesHeading), separator, columns, stamp.size(),
                         line.size() * static_cast<size_t>(n));
-    else
-      resultLines.addEnded(line.view());
+      if (workers > 1) toucher.emplace(resultLines.spareRoom(), resultLines.spareRoomSize());
+    } else {
+      resultLines.addEnded(line);
+      for (int column = 2; column <= columns - 1; ++column)
+        if (cellMissing(cells.cell(k, column))) ++missingCounts[column];
+    }
     if (progress.due() || k == n) {
       message.assign("3- patienter ... formatage ");
       message += std::to_string(std::lrint(k * 100.0 / n));
@@ -822,6 +1040,22 @@ void BuildResultLines(EngineContext& context) {
   }
   if (n < 1) resultLines.start(heading, std::move(valuesHeading), separator, columns, 0, 0);
 }
+
+namespace {
+
+// A text of hundreds of megabytes (a fine grid's) is filled page after page
+// by the formatting: in pages of 2 MB, where the system allows them, it
+// takes a few hundred page faults instead of a hundred thousand.
+void askHugePages(std::string& text) {
+  constexpr size_t kLarge = size_t{64} << 20, kHugePage = size_t{2} << 20;
+  if (text.capacity() < kLarge) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 void TResultLines::clear() {
   text_.clear();
@@ -836,6 +1070,7 @@ void TResultLines::start(std::string_view heading, std::string valuesHeading,
                          size_t expectedSize) {
   clear();
   text_.reserve(heading.size() + 2 + expectedSize);
+  askHugePages(text_);
   text_ += heading;
   text_ += "\r\n";
   valuesHeading_ = std::move(valuesHeading);

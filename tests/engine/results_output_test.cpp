@@ -399,6 +399,55 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
   EXPECT_EQ(world.results.lines.valueLines().size(), static_cast<size_t>(stopLine));
 }
 
+// Lines formatted side by side are those formatted alone, their missing
+// counts too, whole or stopped in the middle of a chunk of lines.
+TEST_F(ResultsOutput, LinesFormattedSideBySideAreThoseFormattedAlone) {
+  const int lines = 5 * 4096 + 17;
+  makeTable(lines, {"T1", "T2", "T3"});
+  for (int k = 1; k <= lines; ++k) {
+    if (k % 7 != 0) {
+      TResultCell& exact = table().cell(k, 2);
+      exact.missing = false;
+      exact.setExact({static_cast<Int128>(k) * 13 - 50000, k % 5 + 1, 3});
+    }
+    if (k % 11 == 0) setValue(k, 3, k / 3.0L);
+    if (k % 3 != 0) {
+      TResultCell& wide = table().cell(k, 4);
+      wide.missing = false;
+      wide.setExact({static_cast<Int128>(k) << 70, 3, 2});
+    }
+    table().lineCount(k) = k % 61;
+  }
+  struct Run {
+    std::string text;
+    std::vector<int> missingCounts;
+  };
+  int pumps = 0, stopAt = 0;
+  CallbackPump pump([&] {
+    if (++pumps == stopAt) world.input.stopRequested = true;
+  });
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPump{world.description,    world.input, world.grid,       world.run,
+                         world.results,        world.log,   world.dateParser, world.controls,
+                         ports.withPump(pump), world.hooks, world.engineHooks};
+  const auto format = [&](int jobs, int stopLine) {
+    world.run.readingJobs = jobs;
+    world.input.stopRequested = false;
+    pumps = 0;
+    stopAt = stopLine;
+    BuildResultLines(withPump);
+    return Run{world.results.lines.text(), table().missingCounts};
+  };
+  for (const int stopLine : {0, 3 * 4096 + 100}) {
+    SCOPED_TRACE(stopLine);
+    const Run alone = format(1, stopLine);
+    const Run sideBySide = format(4, stopLine);
+    EXPECT_EQ(world.results.lines.count(), stopLine == 0 ? lines : stopLine);
+    EXPECT_TRUE(sideBySide.text == alone.text);
+    EXPECT_EQ(sideBySide.missingCounts, alone.missingCounts);
+  }
+}
+
 TEST_F(ResultsOutput, ShowsTheLastLinesProgressWithTheDurationsOfTheEnd) {
   makeTable(10, {"T1"});
   CallbackPump pump([&] { world.fakes.clock.set(world.fakes.clock.now() + kSecond); });
