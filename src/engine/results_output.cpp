@@ -401,19 +401,24 @@ class LineFormatter {
       : table_(table), times_(times), format_(format) {}
 
   // Grid line k's result line, ended by CR LF, after what `text` holds.
-  void append(int k, LineText& text) {
+  // Gives its missing cells of the first 64 data columns, column 2 as bit 0.
+  std::uint64_t append(int k, LineText& text) {
     const size_t start = text.size();
     stamps_.write(text, times_[k]);
     const int columns = table_.columnCount();
+    std::uint64_t missing = 0;
     for (int column = 2; column <= columns - 1; ++column) {
       text.appendShort(format_.separator);
-      writeCell(text, table_.cell(k, column), format_.field, scratch_);
+      const TResultCell& cell = table_.cell(k, column);
+      if (cellMissing(cell) && column < 66) missing |= std::uint64_t{1} << (column - 2);
+      writeCell(text, cell, format_.field, scratch_);
     }
     text.appendShort(format_.separator);
     writeCount(text, table_.lineCount(k));
     if (format_.lineRule)
       applyOutputDecimal(text.data() + start, text.data() + text.size(), format_.decimalChoice);
     text.appendShort("\r\n");
+    return missing;
   }
 
  private:
@@ -443,8 +448,10 @@ class ChunkedLines {
         n_(n),
         chunkCount_((n + kLinesPerChunk - 1) / kLinesPerChunk),
         alone_(table, times, format) {
-    const int threads =
-        workers > 1 && chunkCount_ >= kChunksForWorkers ? std::min(workers, chunkCount_) : 0;
+    // A worker for every few chunks at most: each costs its start.
+    const int threads = workers > 1 && chunkCount_ >= kChunksForWorkers
+                            ? std::min(workers, chunkCount_ / kChunksForWorkers)
+                            : 0;
     slots_.resize(threads > 0 ? 2 * static_cast<size_t>(threads) : 1);
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
   }
@@ -459,8 +466,12 @@ class ChunkedLines {
   ChunkedLines(const ChunkedLines&) = delete;
   ChunkedLines& operator=(const ChunkedLines&) = delete;
 
-  // Line k (1 to n, in order), ended by CR LF; valid until the next call.
-  std::string_view line(int k) {
+  struct Line {
+    std::string_view text;  // ended by CR LF; valid until the next line asked for
+    std::uint64_t missing;  // as LineFormatter::append gives it
+  };
+  // Line k (1 to n, in order).
+  Line line(int k) {
     const int chunk = (k - 1) / kLinesPerChunk;
     if (chunk != current_) {
       if (current_ >= 0) release(current_);
@@ -469,7 +480,7 @@ class ChunkedLines {
     }
     const auto i = static_cast<size_t>((k - 1) % kLinesPerChunk);
     const size_t begin = i == 0 ? 0 : slot_->ends[i - 1];
-    return slot_->text.view().substr(begin, slot_->ends[i] - begin);
+    return {slot_->text.view().substr(begin, slot_->ends[i] - begin), slot_->missing[i]};
   }
 
  private:
@@ -477,6 +488,7 @@ class ChunkedLines {
   struct alignas(64) Slot {
     LineText text;
     std::vector<size_t> ends;  // each line's end in text, after its CR LF
+    std::vector<std::uint64_t> missing;
     int chunk = -1;
     std::exception_ptr error;
   };
@@ -484,10 +496,11 @@ class ChunkedLines {
   void format(LineFormatter& formatter, int chunk, Slot& slot) const {
     slot.text.clear();
     slot.ends.clear();
+    slot.missing.clear();
     const int first = chunk * kLinesPerChunk + 1;
     const int last = std::min(n_, first + kLinesPerChunk - 1);
     for (int k = first; k <= last; ++k) {
-      formatter.append(k, slot.text);
+      slot.missing.push_back(formatter.append(k, slot.text));
       slot.ends.push_back(slot.text.size());
     }
   }
@@ -568,7 +581,7 @@ class ChunkedLines {
 // them. The text's content is not touched.
 class PageToucher {
  public:
-  static constexpr size_t kLarge = size_t{64} << 20;
+  static constexpr size_t kLarge = size_t{4} << 20;
   static constexpr size_t kStep = size_t{8} << 20;
 
   PageToucher(char* begin, size_t size) {
@@ -1016,8 +1029,9 @@ void BuildResultLines(EngineContext& context) {
   std::optional<PageToucher> toucher;
   std::string message;
   input::LoopProgress progress(context.input.progress, context.controls);
+  const bool wide = columns - 2 > 64;  // missing cells beyond the lines' bits
   for (int k = 1; k <= n; ++k) {
-    const std::string_view line = lines.line(k);
+    const auto [line, missing] = lines.line(k);
     if (k == 1) {  // room for lines of about the first's size
       LineText stamp;
       StampTexts().write(stamp, gridTimes[1]);
@@ -1026,8 +1040,11 @@ void BuildResultLines(EngineContext& context) {
       if (workers > 1) toucher.emplace(resultLines.spareRoom(), resultLines.spareRoomSize());
     } else {
       resultLines.addEnded(line);
-      for (int column = 2; column <= columns - 1; ++column)
-        if (cellMissing(cells.cell(k, column))) ++missingCounts[column];
+      for (std::uint64_t bits = missing; bits != 0; bits &= bits - 1)
+        ++missingCounts[2 + __builtin_ctzll(bits)];
+      if (wide)
+        for (int column = 66; column <= columns - 1; ++column)
+          if (cellMissing(cells.cell(k, column))) ++missingCounts[column];
     }
     if (progress.due() || k == n) {
       message.assign("3- patienter ... formatage ");
@@ -1047,7 +1064,7 @@ namespace {
 // by the formatting: in pages of 2 MB, where the system allows them, it
 // takes a few hundred page faults instead of a hundred thousand.
 void askHugePages(std::string& text) {
-  constexpr size_t kLarge = size_t{64} << 20, kHugePage = size_t{2} << 20;
+  constexpr size_t kLarge = size_t{4} << 20, kHugePage = size_t{2} << 20;
   if (text.capacity() < kLarge) return;
   const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
   const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);

@@ -448,6 +448,22 @@ TEST_F(ResultsOutput, LinesFormattedSideBySideAreThoseFormattedAlone) {
   }
 }
 
+// The missing cells are counted per data column, beyond the 64th too.
+TEST_F(ResultsOutput, CountsTheMissingCellsOfEveryDataColumn) {
+  std::vector<std::string> headings;
+  for (int column = 2; column <= 71; ++column) headings.push_back("V" + std::to_string(column));
+  makeTable(4, headings);
+  for (int k = 1; k <= 4; ++k)
+    for (int column = 2; column <= 71; ++column)
+      if ((k + column) % 3 != 0) setValue(k, column, k);
+  BuildResultLines(context());
+  std::vector<int> expected(73, 0);
+  for (int k = 2; k <= 4; ++k)  // line 1 is never written
+    for (int column = 2; column <= 71; ++column)
+      if ((k + column) % 3 == 0) ++expected[static_cast<size_t>(column)];
+  EXPECT_EQ(table().missingCounts, expected);
+}
+
 TEST_F(ResultsOutput, ShowsTheLastLinesProgressWithTheDurationsOfTheEnd) {
   makeTable(10, {"T1"});
   CallbackPump pump([&] { world.fakes.clock.set(world.fakes.clock.now() + kSecond); });
