@@ -581,7 +581,7 @@ class ChunkedLines {
 // them. The text's content is not touched.
 class PageToucher {
  public:
-  static constexpr size_t kLarge = size_t{4} << 20;
+  static constexpr size_t kLarge = size_t{64} << 20;
   static constexpr size_t kStep = size_t{8} << 20;
 
   PageToucher(char* begin, size_t size) {
@@ -1060,9 +1060,9 @@ void BuildResultLines(EngineContext& context) {
 
 namespace {
 
-// A text of hundreds of megabytes (a fine grid's) is filled page after page
-// by the formatting: in pages of 2 MB, where the system allows them, it
-// takes a few hundred page faults instead of a hundred thousand.
+// A large text (a fine grid's: hundreds of megabytes) is filled page after
+// page by the formatting: in pages of 2 MB, where the system allows them, it
+// takes 512 times fewer page faults.
 void askHugePages(std::string& text) {
   constexpr size_t kLarge = size_t{4} << 20, kHugePage = size_t{2} << 20;
   if (text.capacity() < kLarge) return;
