@@ -50,14 +50,14 @@ class ItemValues {
     }
     const engine::TResultCell& cell = table_.cell(line, column_);
     if (!drawn(cell)) return std::nullopt;
-    const double value = static_cast<double>(cell.value);
+    const double value = static_cast<double>(cell.value());
     if (!derivative_) return value;
     // No derivative at the first line drawn, beside a missing value, or
     // without a step to divide by.
     if (line <= kFirstDrawnLine || !(step_ > 0) || !std::isfinite(step_)) return std::nullopt;
     const engine::TResultCell& previous = table_.cell(line - 1, column_);
     if (!drawn(previous)) return std::nullopt;
-    return (value - static_cast<double>(previous.value)) / step_;
+    return (value - static_cast<double>(previous.value())) / step_;
   }
 
  private:

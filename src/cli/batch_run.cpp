@@ -307,10 +307,13 @@ std::string countText(long long count) {
 // result columns, per line: the result table's C + 1 cells, the line's time
 // and record count, and its four texts (the stamp, the line kept with its
 // values, the result line and the values line) at about 8 characters a
-// field. The engine's smaller buffers are left out.
+// field. The engine's smaller buffers are left out. The figure is the one
+// the message has always given: a cell counts 48 bytes, as it took before
+// its value was packed into 16.
 double gridMemoryBytes(long long lines, int columns) {
   constexpr double kTextBytes = sizeof(std::string) + 16;  // the string and its heap block
-  const double cells = static_cast<double>(columns + 1) * sizeof(engine::TResultCell);
+  constexpr double kCellBytes = 48;
+  const double cells = static_cast<double>(columns + 1) * kCellBytes;
   const double texts = 4 * kTextBytes + 19 + 3 * (20.0 + 8.0 * columns);
   return static_cast<double>(lines) * (cells + 2 * sizeof(double) + texts);
 }

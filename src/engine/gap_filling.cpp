@@ -30,12 +30,10 @@ int maximumGap(const description::TDataDescription& description) {
 // A filled cell takes the value of `source`, exact when that is.
 void fill(TResultTable& table, int line, int column, const TResultCell& source, double count) {
   TResultCell& cell = table.cell(line, column);
-  if (source.exact)
+  if (source.exact())
     cell.setExact(source.exactValue());
-  else {
-    cell.value = source.value;
-    cell.exact = false;
-  }
+  else
+    cell.setNumber(source.number());
   cell.missing = false;
   cell.validCount = 1;
   table.lineCount(line) = count;
@@ -46,13 +44,13 @@ void fill(TResultTable& table, int line, int column, const TResultCell& source, 
 TResultCell interpolated(const TResultCell& before, const TResultCell& after, int x, int w, int v) {
   TResultCell cell;
   ExactValue exact;
-  if (before.exact && after.exact &&
+  if (before.exact() && after.exact() &&
       Interpolate(before.exactValue(), after.exactValue(), x - w + 1, v - w + 1, exact)) {
     cell.setExact(exact);
   } else {
     const long double from = before.number();
     const long double slope = (after.number() - from) / (v - w + 1);
-    cell.value = from + (x - w + 1) * slope;
+    cell.setNumber(from + (x - w + 1) * slope);
   }
   return cell;
 }

@@ -6,6 +6,9 @@
 #include <condition_variable>
 #include <exception>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +38,10 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 // slow file holds back the run's thread alone, not the workers, which go on
 // with the next ones; the buffers in flight stay two per worker at most.
 constexpr size_t kFilesAheadPerWorker = 2;
+// The partial tables in flight, when a file's is large (a fine grid over
+// long files), are fewer: about this many bytes, one file per worker at
+// least.
+constexpr size_t kPartialBytesInFlight = size_t{256} << 20;
 constexpr int kNoDataLines = std::numeric_limits<int>::min();
 constexpr double kNoDate = std::numeric_limits<double>::infinity();
 
@@ -267,6 +274,7 @@ class SideBySideReading {
   void startWorkers();
   void work(Worker& worker);
   void releaseSpareBuffers(std::unique_lock<std::mutex>& lock);
+  size_t filesAhead() const;
   void dispatchUpTo(size_t next);
   std::optional<FileOutcome> waitFor(size_t index);
   bool mustReadAgain(const FileOutcome& outcome, const ReadingSession& session) const;
@@ -290,6 +298,7 @@ class SideBySideReading {
   // The buffers of files applied before the last, for the workers' next
   // files: under mutex_.
   std::vector<toolkit::TextLines> spareBuffers_;
+  size_t largestPartial_ = 0;  // the bytes of the largest partial table applied
 };
 
 void SideBySideReading::work(Worker& worker) {
@@ -333,12 +342,23 @@ void SideBySideReading::releaseSpareBuffers(std::unique_lock<std::mutex>& lock) 
   }
 }
 
-// The files before `next` given to the workers, kFilesAheadPerWorker per
-// worker ahead of the one the run waits for. The partial tables are made here, on
-// the run's thread, which alone touches the run's table; the window is
-// served meanwhile ("stop" is heard at the next file).
+// The files given out ahead of the one the run waits for: fewer when the
+// partial tables applied so far show that as many would hold more than
+// kPartialBytesInFlight.
+size_t SideBySideReading::filesAhead() const {
+  const size_t workers = workers_.size();
+  const size_t most = kFilesAheadPerWorker * workers;
+  if (largestPartial_ == 0) return most;
+  return std::clamp(kPartialBytesInFlight / largestPartial_, workers, most);
+}
+
+// The files before `next` given to the workers, filesAhead() ahead of the
+// one the run waits for. The partial tables are made here, on the run's
+// thread, which alone touches the run's table; the window is served
+// meanwhile ("stop" is heard at the next file).
+
 void SideBySideReading::dispatchUpTo(size_t next) {
-  const size_t limit = std::min(slots_.size(), next + kFilesAheadPerWorker * workers_.size());
+  const size_t limit = std::min(slots_.size(), next + filesAhead());
   while (dispatched_ < limit) {
     context_.ports.pump.pump();
     slots_[dispatched_].partial = MakePartialTable(context_.results.table);
@@ -425,6 +445,7 @@ void SideBySideReading::apply(int row, FileOutcome& outcome, ReadingSession& ses
     table.setCell(row, static_cast<int>(column), outcome.cells[column]);
 
   MergePartialTable(c.results.table, outcome.partial, settings_.method);
+  largestPartial_ = std::max(largestPartial_, outcome.partial.heldBytes());
   outcome.partial = TResultTable();
   session.lastFile = outcome.stats;
   ShowFileRead(c, row);
@@ -537,6 +558,17 @@ void SideBySideReading::stopWorkers() {
     if (thread.joinable()) thread.join();
 }
 
+// The memory the workers freed (their partial tables, their buffers) goes
+// back to the system when the run's table is large: the results to come
+// from it need as much again. A small run leaves it to the program's end.
+void releaseFreedMemory(const TResultTable& table) {
+#if defined(__GLIBC__)
+  if (table.heldBytes() >= kPartialBytesInFlight) malloc_trim(0);
+#else
+  static_cast<void>(table);
+#endif
+}
+
 }  // namespace
 
 int ReadingWorkerCount(int jobs) {
@@ -554,8 +586,13 @@ ReadOutcome ReadRowsSideBySide(EngineContext& context, const std::vector<int>& r
                                int workers) {
   if (rows.empty()) return ReadOutcome::GoOn;
   const int count = std::clamp(workers, 1, std::max(1, static_cast<int>(rows.size()) - 1));
-  SideBySideReading reading(context, rows, settings, count);
-  return reading.read(session);
+  ReadOutcome end = ReadOutcome::GoOn;
+  {
+    SideBySideReading reading(context, rows, settings, count);
+    end = reading.read(session);
+  }
+  releaseFreedMemory(context.results.table);
+  return end;
 }
 
 }  // namespace varek::engine

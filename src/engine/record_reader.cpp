@@ -411,6 +411,9 @@ ReadOutcome FileReader::readRecords() {
 
   const int firstLine = layout_.firstDataLine;
   const int lineCount = input::PreReadLineCount(c_.input);
+  if (firstTimeRead_ && lastTimeRead_)
+    results_.expectRecordTimes(stats_.firstTime + run_.measurementOffset,
+                               stats_.lastTime + run_.measurementOffset);
   MeasurementAdder adder(results_, settings_);  // the sums reach the table when it goes
   const input::LargeFile& large = c_.input.largeFile;
   if (!large.active) {

@@ -71,20 +71,14 @@ constexpr bool isSumming(Method method) {
 
 // A cell's first value: its sum starts exact, at 0.
 void startValue(TResultCell& cell) {
-  cell.numerator = 0;
-  cell.denominator = 1;
-  cell.scale = 0;
-  cell.exact = true;
+  cell.setExact(ExactValue{});
 }
 
 // A value as written becomes the cell's; one of a few decimals takes the
 // scale of the short values, which compare as whole numbers.
 void setWritten(TResultCell& cell, Int128 mantissa, int scale) {
   for (; scale < toolkit::kShortDecimalScale; ++scale) mantissa *= 10;
-  cell.numerator = mantissa;
-  cell.denominator = 1;
-  cell.scale = static_cast<std::int8_t>(scale);
-  cell.exact = true;
+  cell.setExact(ExactValue{mantissa, 1, scale});
 }
 
 // Whether a value takes the place of a cell's under the maximum (above it)
@@ -97,7 +91,7 @@ bool replaces(const TResultCell& cell, long double candidate) {
 template <Method method>
 bool replaces(const TResultCell& cell, const ExactValue& candidate) {
   if (cell.validCount == 0) return true;
-  if (!cell.exact) return replaces<method>(cell, ToLongDouble(candidate));
+  if (!cell.exact()) return replaces<method>(cell, ToLongDouble(candidate));
   const int order = CompareExact(candidate, cell.exactValue());
   return method == Method::Max ? order > 0 : order < 0;
 }
@@ -105,27 +99,35 @@ bool replaces(const TResultCell& cell, const ExactValue& candidate) {
 // The sum of a cell and a whole number of 10^-scale: exact while it fits,
 // else in long doubles from there on.
 void addToSum(TResultCell& cell, Int128 mantissa, int scale) {
-  if (cell.exact) {
-    ExactValue sum = cell.exactValue();
-    if (AddExact(sum, mantissa, scale)) {
-      cell.numerator = sum.numerator;
-      cell.scale = static_cast<std::int8_t>(sum.scale);
+  // The usual sums in place: of one scale, or the first, from 0, which
+  // takes the value's scale.
+  Int128 sum = 0;
+  if (cell.exactInPlaceAt(scale) && !__builtin_add_overflow(cell.heldNumerator(), mantissa, &sum)) {
+    cell.setExact(ExactValue{sum, 1, scale});
+    return;
+  }
+  if (cell.exactInPlaceAt(0) && cell.heldNumerator() == 0 && scale >= 0 && scale <= kMostScale) {
+    cell.setExact(ExactValue{mantissa, 1, scale});
+    return;
+  }
+  if (cell.exact()) {
+    ExactValue exact = cell.exactValue();
+    if (AddExact(exact, mantissa, scale)) {
+      cell.setExact(exact);
       return;
     }
     cell.leaveExact();
   }
-  cell.value += ToLongDouble({mantissa, 1, scale});
+  cell.setNumber(cell.number() + ToLongDouble({mantissa, 1, scale}));
 }
 
 // Method 5: a line's sum and the running total of the line before.
 void addRunningTotal(TResultCell& cell, const TResultCell& previous) {
-  if (previous.exact && previous.denominator == 1) {
-    addToSum(cell, previous.numerator, previous.scale);
-  } else {
-    cell.leaveExact();
-    cell.value += previous.number();
+  if (previous.exact()) {
+    const ExactValue total = previous.exactValue();
+    if (total.denominator == 1) return addToSum(cell, total.numerator, total.scale);
   }
-  if (cell.exact) cell.value = NearestDouble(cell.exactValue());
+  cell.setNumber(cell.number() + previous.number());
 }
 
 // Step 2 of the aggregation end: a line that received no record, between
@@ -143,12 +145,11 @@ void fillSingleGaps(TResultTable& table) {
       if (before.missing || after.missing) continue;
       TResultCell& cell = table.cell(k, column);
       ExactValue mean;
-      if (before.exact && after.exact &&
+      if (before.exact() && after.exact() &&
           Interpolate(before.exactValue(), after.exactValue(), 1, 2, mean)) {
         cell.setExact(mean);
       } else {
-        cell.value = (before.number() + after.number()) / 2;
-        cell.exact = false;
+        cell.setNumber((before.number() + after.number()) / 2);
       }
       cell.missing = false;
       filled = true;
@@ -235,16 +236,42 @@ void TResultTable::reach(int line) {
   const int first = none ? line : std::min(firstReached_, line);
   const int last = none ? line : std::max(lastReached_, line);
   const int heldEnd = firstHeld_ + static_cast<int>(lineCounts_.size());
-  if (lineCounts_.empty() || first < firstHeld_ || last >= heldEnd) holdLines(first, last);
+  const bool outside = first < firstHeld_ || last >= heldEnd;
+  // The lines expected held, none reached, and a first record outside them:
+  // they were not the file's.
+  if (none && outside) {
+    cells_.clear();
+    lineCounts_.clear();
+  }
+  if (lineCounts_.empty() || outside) holdLines(first, last);
   firstReached_ = first;
   lastReached_ = last;
 }
 
-void TResultTable::holdLines(int first, int last) {
+void TResultTable::expectRecordTimes(double first, double last) {
+  if (!isPartial() || gridLines_ < 1 || !lineCounts_.empty()) return;
+  if (!(first <= last)) std::swap(first, last);
+  const double* const t = gridTimes.data();
+  if (!(last >= t[1] && first <= t[gridLines_])) return;  // none in the grid (or NaN)
+  // A line on each side: under "(inf strict)" a record at a grid time goes
+  // to the line after it, and a step of days or more gathers its records
+  // one line earlier.
+  holdLines(std::max(lineAtOrAfter(first) - 1, 1), std::min(lineAtOrAfter(last) + 1, gridLines_),
+            true);
+}
+
+int TResultTable::lineAtOrAfter(double time) const {
+  const double* const begin = gridTimes.data() + 1;
+  const double* const end = begin + gridLines_;
+  const auto line = static_cast<int>(std::lower_bound(begin, end, time) - begin) + 1;
+  return std::min(line, gridLines_);
+}
+
+void TResultTable::holdLines(int first, int last, bool exactly) {
   // Room for as many lines again on the side that grows, so that a file's
   // records, in time order or not, move the cells a few times only.
   constexpr int kLeastRoom = 64;
-  const int room = std::max(last - first + 1, kLeastRoom);
+  const int room = exactly ? 0 : std::max(last - first + 1, kLeastRoom);
   const int held = static_cast<int>(lineCounts_.size());
   int newFirst = held == 0 ? first : std::min(firstHeld_, first);
   int newEnd = held == 0 ? last + 1 : std::max(firstHeld_ + held, last + 1);
@@ -254,8 +281,8 @@ void TResultTable::holdLines(int first, int last) {
   const auto lines = static_cast<size_t>(newEnd - newFirst);
   std::vector<TResultCell> cells(lines * width);
   std::vector<double> counts(lines, 0.0);
-  const auto shift = static_cast<size_t>(firstHeld_ - newFirst);
-  std::copy(cells_.begin(), cells_.end(),
+  const auto shift = held == 0 ? size_t{0} : static_cast<size_t>(firstHeld_ - newFirst);
+  std::move(cells_.begin(), cells_.end(),
             cells.begin() + static_cast<std::ptrdiff_t>(shift * width));
   std::copy(lineCounts_.begin(), lineCounts_.end(),
             counts.begin() + static_cast<std::ptrdiff_t>(shift));
@@ -312,10 +339,10 @@ void MeasurementAdder::addShort(TResultCell& cell, HeldColumn& held, std::int64_
     setWritten(cell, scaled, toolkit::kShortDecimalScale);
   } else if constexpr (method == Method::Max || method == Method::Min) {
     // The usual case, a cell of short values, compares whole numbers.
-    const bool usual =
-        cell.validCount != 0 && cell.exact && cell.scale == toolkit::kShortDecimalScale;
+    const bool usual = cell.validCount != 0 && cell.exactInPlaceAt(toolkit::kShortDecimalScale);
     const bool replace =
-        usual ? (method == Method::Max ? scaled > cell.numerator : scaled < cell.numerator)
+        usual ? (method == Method::Max ? scaled > cell.heldNumerator()
+                                       : scaled < cell.heldNumerator())
               : replaces<method>(cell, ExactValue{scaled, 1, toolkit::kShortDecimalScale});
     if (replace) setWritten(cell, scaled, toolkit::kShortDecimalScale);
   }
@@ -344,13 +371,10 @@ template <Method method>
 void MeasurementAdder::addInexact(TResultCell& cell, double v) {
   table_.inexactValues_ = true;
   if constexpr (isSumming(method)) {
-    cell.leaveExact();
-    cell.value += v;
+    cell.setNumber(cell.number() + v);
   } else if constexpr (method == Method::Last || method == Method::Max || method == Method::Min) {
-    if (method == Method::Last || replaces<method>(cell, static_cast<long double>(v))) {
-      cell.value = v;
-      cell.exact = false;
-    }
+    if (method == Method::Last || replaces<method>(cell, static_cast<long double>(v)))
+      cell.setNumber(v);
   }
   ++cell.validCount;
   cell.missing = false;
@@ -491,11 +515,7 @@ void MeasurementAdder::addHeld(TResultCell& cell, HeldColumn& held) {
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
   TResultCell* const cells = heldCells_;
-  for (size_t k = 0; k < columns_.size(); ++k) {
-    TResultCell& cell = cells[k];
-    addHeld(cell, columns_[k]);
-    if (cell.exact && cell.validCount > 0) cell.value = NearestDouble(cell.exactValue());
-  }
+  for (size_t k = 0; k < columns_.size(); ++k) addHeld(cells[k], columns_[k]);
   heldLine_ = 0;
 }
 
@@ -524,13 +544,14 @@ namespace {
 // most the partial's scale, so below 10^(18 + scale) in units of 10^-scale
 // at the larger of the two scales: the bound must fit, whatever the order.
 bool sumsStayExact(const TResultCell& into, const TResultCell& partial) {
-  const int scale = std::max<int>(into.scale, partial.scale);
+  const ExactValue from = into.exactValue();
+  const int scale = std::max(from.scale, partial.scale());
   UInt128 bound = 1;
   for (int i = 0; i < toolkit::kMostExactDigits + scale; ++i) bound *= 10;
   Int128 start = 0;
   const auto raised = [&] {
-    Int128 n = into.numerator;
-    for (int i = into.scale; i < scale; ++i)
+    Int128 n = from.numerator;
+    for (int i = from.scale; i < scale; ++i)
       if (__builtin_mul_overflow(n, 10, &n)) return false;
     start = n;
     return true;
@@ -548,7 +569,7 @@ bool sumsStayExact(const TResultCell& into, const TResultCell& partial) {
 bool cellsMerge(const TResultCell& into, const TResultCell& partial, Method method,
                 bool partialInexact) {
   if (method == Method::Last) return true;
-  if (!into.exact || !partial.exact) return false;
+  if (!into.exact() || !partial.exact()) return false;
   if (isSumming(method)) return sumsStayExact(into, partial);
   // A value the partial compared in long doubles may order otherwise here.
   return !partialInexact;
@@ -558,17 +579,11 @@ bool cellsMerge(const TResultCell& into, const TResultCell& partial, Method meth
 void mergeCell(TResultCell& into, const TResultCell& partial, Method method) {
   const int count = into.validCount + partial.validCount;
   if (method == Method::Last) {
-    // A value beyond the exact bounds leaves the exact parts as they were:
-    // the run's, when the partial received no exact value (its scale 0).
-    if (partial.scale == 0) {
-      into.value = partial.value;
-      into.exact = false;
-    } else {
-      into = partial;
-    }
+    into = partial;
   } else if (isSumming(method)) {
     ExactValue sum = into.exactValue();
-    AddExact(sum, partial.numerator, partial.scale);
+    const ExactValue added = partial.exactValue();
+    AddExact(sum, added.numerator, added.scale);
     into.setExact(sum);
   } else if (method == Method::Max || method == Method::Min) {
     // On a tie the earlier value stays, as written.
@@ -645,12 +660,10 @@ void FinishAggregation(TResultTable& table, Method method, const std::function<b
         TResultCell& cell = cells[column - 2];
         if (cell.missing) continue;
         if (method == Method::Mean || method == Method::MeanFillSingle) {
-          if (cell.exact) {
-            cell.denominator = cell.validCount;
-            cell.value = NearestDouble(cell.exactValue());
-          } else {
-            cell.value /= cell.validCount;
-          }
+          if (cell.exact())
+            cell.divideByCount();
+          else
+            cell.setNumber(cell.number() / cell.validCount);
         } else if (method == Method::Cumul && k > 1) {
           const TResultCell& previous = table.cell(k - 1, column);
           if (!previous.missing) addRunningTotal(cell, previous);

@@ -10,8 +10,11 @@
 // tables can be filled side by side.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,35 +37,211 @@ using description::MethodCaption;
 // A cell's value is exact while every value it received is a decimal of at
 // most 18 significant digits and the whole numbers it holds fit (ExactValue):
 // numerator / (denominator x 10^scale) is then its sum, last value, maximum
-// or minimum, after the aggregation its final value, and `value` the double
-// nearest to it. Otherwise `value` alone holds it, summed in long doubles,
+// or minimum, after the aggregation its final value, and value() the double
+// nearest to it. Otherwise number() alone holds it, summed in long doubles,
 // as a cell given a value by hand does.
-struct TResultCell {
-  long double value = 0;  // sum, last, max or min; the final value after the aggregation
-  int validCount = 0;
-  bool missing = true;
-  bool exact = false;
-  std::int8_t scale = 0;
-  std::int64_t denominator = 1;
-  Int128 numerator = 0;
+//
+// A fine grid holds millions of cells: a cell takes 16 bytes. Ten of them
+// hold either a numerator of 80 bits (of denominator 1, or of the valid
+// count once a mean is made) or the long double itself; a larger numerator
+// or another denominator, rare, goes to a block of its own that the cell
+// owns.
+class TResultCell {
+ public:
+  TResultCell() = default;
+  TResultCell(const TResultCell& other) { copyFrom(other); }
+  TResultCell(TResultCell&& other) noexcept { takeFrom(other); }
+  TResultCell& operator=(const TResultCell& other) {
+    if (this != &other) {
+      release();
+      copyFrom(other);
+    }
+    return *this;
+  }
+  TResultCell& operator=(TResultCell&& other) noexcept {
+    if (this != &other) {
+      release();
+      takeFrom(other);
+    }
+    return *this;
+  }
+  ~TResultCell() { release(); }
 
-  ExactValue exactValue() const { return {numerator, denominator, scale}; }
-  // The exact value, `value` its nearest double.
-  void setExact(const ExactValue& v) {
-    numerator = v.numerator;
-    denominator = v.denominator;
-    scale = static_cast<std::int8_t>(v.scale);
-    exact = true;
-    value = NearestDouble(v);
+  bool exact() const {
+    const Form f = form();
+    return f == Form::Exact || f == Form::Mean || (f == Form::Wide && wide()->exact);
   }
+  // The exact parts; those of 0 when the cell is not exact.
+  ExactValue exactValue() const {
+    switch (form()) {
+      case Form::Exact:
+        return {heldNumerator(), 1, heldScale()};
+      case Form::Mean:
+        return {heldNumerator(), validCount, heldScale()};
+      case Form::Wide:
+        if (wide()->exact) return wide()->value;
+        break;
+      case Form::Number:
+        break;
+    }
+    return {};
+  }
+  Int128 numerator() const { return exactValue().numerator; }
+  std::int64_t denominator() const { return exactValue().denominator; }
+  int scale() const { return exactValue().scale; }
+  // Whether the cell is exact, of denominator 1 and at `scale`, with its
+  // numerator in place: heldNumerator() then reads it.
+  bool exactInPlaceAt(int scale) const { return formAndScale_ == packed(Form::Exact, scale); }
+  Int128 heldNumerator() const {
+    const auto high = static_cast<UInt128>(static_cast<Int128>(static_cast<std::int16_t>(high_)));
+    return static_cast<Int128>(high << 64 | low_);
+  }
+
   // The value as a long double, to go on with.
-  long double number() const { return exact ? ToLongDouble(exactValue()) : value; }
-  // The value from now on in `value` alone.
-  void leaveExact() {
-    value = number();
-    exact = false;
+  long double number() const {
+    switch (form()) {
+      case Form::Number:
+        return heldNumber();
+      case Form::Wide:
+        if (!wide()->exact) return wide()->number;
+        break;
+      case Form::Exact:
+      case Form::Mean:
+        break;
+    }
+    return ToLongDouble(exactValue());
   }
+  // The value: the double nearest to the exact value, or number().
+  long double value() const { return exact() ? NearestDouble(exactValue()) : number(); }
+
+  void setExact(const ExactValue& v) {
+    if (v.denominator == 1 && fitsInPlace(v.numerator)) {
+      release();
+      low_ = static_cast<std::uint64_t>(v.numerator);
+      high_ = static_cast<std::uint16_t>(static_cast<std::uint64_t>(v.numerator >> 64));
+      formAndScale_ = packed(Form::Exact, v.scale);
+    } else {
+      WideValue& w = makeWide();
+      w.exact = true;
+      w.value = v;
+    }
+  }
+  // The value, in long doubles from now on.
+  void setNumber(long double v) {
+    if constexpr (kNumberInPlace) {
+      release();
+      unsigned char bytes[sizeof(long double)];
+      std::memcpy(bytes, &v, sizeof v);
+      std::memcpy(&low_, bytes, sizeof low_);
+      std::memcpy(&high_, bytes + sizeof low_, kHighBytes);
+    } else {
+      WideValue& w = makeWide();
+      w.exact = false;
+      w.number = v;
+    }
+  }
+  // The value from now on in long doubles alone.
+  void leaveExact() { setNumber(number()); }
+  // An exact sum becomes the mean of its validCount values: its denominator
+  // from now on, so that validCount must not change afterwards.
+  void divideByCount() {
+    if (form() == Form::Exact)
+      formAndScale_ = packed(Form::Mean, heldScale());
+    else if (form() == Form::Wide && wide()->exact)
+      wide()->value.denominator = validCount;
+  }
+
+ private:
+  // How the ten bytes read. Number: the long double (where it fits them;
+  // elsewhere in a block, 0 until set); Exact: the numerator, denominator
+  // 1; Mean: the numerator, denominator validCount; Wide: the block's.
+  enum class Form : std::uint8_t { Number, Exact, Mean, Wide };
+  struct WideValue {
+    bool exact = false;
+    ExactValue value;
+    long double number = 0;
+  };
+  // The x87 extended format: ten bytes, the last six of its storage unused.
+#if defined(__x86_64__) || defined(__i386__)
+  static constexpr bool kExtended = std::numeric_limits<long double>::digits == 64;
+#else
+  static constexpr bool kExtended = false;
+#endif
+  static constexpr bool kNumberInPlace = kExtended || sizeof(long double) == sizeof(std::uint64_t);
+  // The bytes of the long double beyond the first eight, in high_.
+  static constexpr size_t kHighBytes = kExtended ? 2 : 0;
+  static constexpr int kScaleShift = 2;
+
+  static constexpr std::uint8_t packed(Form f, int scale) {
+    return static_cast<std::uint8_t>(static_cast<int>(f) | scale << kScaleShift);
+  }
+  static bool fitsInPlace(Int128 n) {
+    const Int128 high = n >> 64;
+    return high == static_cast<std::int16_t>(high);
+  }
+  Form form() const {
+    return static_cast<Form>(formAndScale_ & ((1 << kScaleShift) - 1));
+  }
+  int heldScale() const {
+    return formAndScale_ >> kScaleShift;
+  }
+  long double heldNumber() const {
+    long double v = 0;
+    if constexpr (kNumberInPlace) {
+      unsigned char bytes[sizeof(long double)] = {};
+      std::memcpy(bytes, &low_, sizeof low_);
+      std::memcpy(bytes + sizeof low_, &high_, kHighBytes);
+      std::memcpy(&v, bytes, sizeof v);
+    }
+    return v;
+  }
+  WideValue* wide() const {
+    return reinterpret_cast<WideValue*>(static_cast<std::uintptr_t>(low_));
+  }
+  WideValue& makeWide() {
+    if (form() != Form::Wide) {
+      release();
+      low_ = reinterpret_cast<std::uintptr_t>(new WideValue);
+      formAndScale_ = packed(Form::Wide, 0);
+    }
+    return *wide();
+  }
+  // The payload back to the number 0, the block freed.
+  void release() {
+    if (form() == Form::Wide) delete wide();
+    low_ = 0;
+    high_ = 0;
+    formAndScale_ = 0;
+  }
+  void copyFrom(const TResultCell& other) {
+    low_ = other.low_;
+    high_ = other.high_;
+    formAndScale_ = other.formAndScale_;
+    missing = other.missing;
+    validCount = other.validCount;
+    if (form() == Form::Wide) low_ = reinterpret_cast<std::uintptr_t>(new WideValue(*other.wide()));
+  }
+  void takeFrom(TResultCell& other) noexcept {
+    low_ = other.low_;
+    high_ = other.high_;
+    formAndScale_ = other.formAndScale_;
+    missing = other.missing;
+    validCount = other.validCount;
+    other.low_ = 0;
+    other.high_ = 0;
+    other.formAndScale_ = 0;
+  }
+
+  std::uint64_t low_ =
+      0;  // the numerator's low 64 bits, the long double's first 8 bytes, the block
+  std::uint16_t high_ = 0;         // the numerator's high 16 bits, the long double's last 2 bytes
+  std::uint8_t formAndScale_ = 0;  // the form, and above it the scale of a numerator in place
+
+ public:
+  bool missing = true;
+  int validCount = 0;
 };
+static_assert(sizeof(TResultCell) == 16);
 
 // The value settings read when the run starts.
 struct ValueSettings {
@@ -188,10 +367,19 @@ class TResultTable {
 
   // Whether the table holds cells only for some grid lines (MakePartialTable).
   bool isPartial() const { return partial_; }
+  // The times a file's records are expected to span, its first and last
+  // record's (in either order): a partial table holds their grid lines at
+  // once, so that its window is neither moved nor oversized as the records
+  // reach it one line after another. No line counts as reached by it.
+  void expectRecordTimes(double first, double last);
   // The grid lines from the first to the last a record reached (a full
   // table: 0 to n); first > last when none did.
   int firstReachedLine() const { return firstReached_; }
   int lastReachedLine() const { return lastReached_; }
+  // The bytes of the cells and line counts the table holds.
+  size_t heldBytes() const {
+    return cells_.capacity() * sizeof(TResultCell) + lineCounts_.capacity() * sizeof(double);
+  }
 
   GridTimes gridTimes;                      // a partial table's: a view of the full table's
   std::vector<std::string> resultHeadings;  // 1 to C (index 0 unused)
@@ -219,8 +407,11 @@ class TResultTable {
   }
   // Every line 0 to n held, and reached.
   void holdEveryLine();
-  // The window of a partial table grown to hold lines first to last.
-  void holdLines(int first, int last);
+  // The window of a partial table grown to hold lines first to last, with
+  // room to spare on the side that grows unless `exactly`.
+  void holdLines(int first, int last, bool exactly = false);
+  // The first grid line whose time is at or above `time`, within 1 to n.
+  int lineAtOrAfter(double time) const;
 
   // A new grid of n lines, its times all 0 until the caller fills them.
   void startGrid(int n);
@@ -328,9 +519,9 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 // values of a line are held back as whole numbers and added to its cells in
 // one go, so the cells hold exactly the sums AddMeasurement would give:
 // when the records move to another line, when a column's held values fill
-// up (every column's then), and at flush, which the destructor calls; the
-// cells' `value` follows then, under every method. Nothing else may read
-// the table's cells meanwhile. Allocates only when made.
+// up (every column's then), and at flush, which the destructor calls.
+// Nothing else may read the table's cells meanwhile. Allocates only when
+// made (and for a cell whose exact value outgrows its place).
 class MeasurementAdder {
  public:
   MeasurementAdder(TResultTable& table, const ValueSettings& settings);

@@ -306,8 +306,8 @@ void writeUnits(LineText& line, std::uint64_t units, bool negative, const FieldF
 [[gnu::noinline]] void writeWideValue(LineText& line, const TResultCell& cell,
                                       const FieldFormat& format, std::string& scratch) {
   scratch.clear();
-  if (!cell.exact) {
-    appendValue(scratch, cell.value, format.decimals, format.mark);
+  if (!cell.exact()) {
+    appendValue(scratch, cell.number(), format.decimals, format.mark);
     line.append(scratch);
     return;
   }
@@ -331,11 +331,13 @@ bool cellMissing(const TResultCell& cell) {
 void writeCell(LineText& line, const TResultCell& cell, const FieldFormat& format,
                std::string& scratch) {
   if (cellMissing(cell)) return line.append(format.missing);
-  std::uint64_t units = 0;
-  if (cell.exact && roundedUnits(cell.exactValue(), format.decimals, units))
-    writeUnits(line, units, cell.numerator < 0, format);
-  else
-    writeWideValue(line, cell, format, scratch);
+  if (cell.exact()) {
+    const ExactValue value = cell.exactValue();
+    std::uint64_t units = 0;
+    if (roundedUnits(value, format.decimals, units))
+      return writeUnits(line, units, value.numerator < 0, format);
+  }
+  writeWideValue(line, cell, format, scratch);
 }
 
 // A record count, as to_chars writes a double in fixed notation without

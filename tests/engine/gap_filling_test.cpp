@@ -38,7 +38,7 @@ void loadTable(test::EngineWorld& world, const std::vector<Column>& columns) {
       const std::optional<double>& value = values[static_cast<size_t>(line) - 1];
       if (!value) continue;
       TResultCell& cell = table.cell(line, k);
-      cell.value = *value;
+      cell.setNumber(*value);
       cell.validCount = 1;
       cell.missing = false;
       table.lineCount(line) = 1;
@@ -53,7 +53,7 @@ Column values(std::initializer_list<std::optional<double>> items) {
 std::optional<double> cellValue(const TResultTable& table, int line, int column = 2) {
   const TResultCell& cell = table.cell(line, column);
   if (cell.missing) return std::nullopt;
-  return static_cast<double>(cell.value);
+  return static_cast<double>(cell.value());
 }
 
 Lines header(int n, int limit) {
@@ -205,7 +205,10 @@ TEST(FillGaps, CellsWithoutValidValuesAreGapsAndTheirLineCountBecomes2) {
   // filled its c2 cell from lines 3 and 5 (4 + 1 records).
   table.lineCount(3) = 4;
   table.lineCount(4) = 5;
-  table.cell(4, 2) = TResultCell{3.0L, 0, false};
+  TResultCell& filled = table.cell(4, 2);
+  filled.setNumber(3.0L);
+  filled.validCount = 0;
+  filled.missing = false;
   FillGaps(world.engine);
   EXPECT_EQ(cellValue(table, 3), 4.0);
   EXPECT_EQ(cellValue(table, 4), 6.0);
@@ -237,7 +240,7 @@ TEST(FillGaps, FillsBetweenExactValuesWithTheExactLine) {
   setExact(9, {13, 1, 2});  // 0.13
   FillGaps(world.engine);
   const auto written = [&](int line, int decimals) {
-    EXPECT_TRUE(table.cell(line, 2).exact) << line;
+    EXPECT_TRUE(table.cell(line, 2).exact()) << line;
     return FormatValue(table.cell(line, 2), decimals, ',');
   };
   EXPECT_EQ(written(3, 1), "  1,3");  // 1.25

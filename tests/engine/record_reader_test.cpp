@@ -84,7 +84,7 @@ class RecordReaderTest : public test::EngineWorldTest {
   // leaves it (a sum for the mean), "-" when missing.
   std::string value(int line, int column) const {
     const TResultCell& c = world.results.table.cell(line, column);
-    return c.missing ? "-" : std::to_string(static_cast<double>(c.value));
+    return c.missing ? "-" : std::to_string(static_cast<double>(c.value()));
   }
   double lineCount(int line) const { return world.results.table.lineCount(line); }
 };
@@ -811,7 +811,7 @@ ReadingTrace ReadWithLimits(const BlockCase& c, const input::ReadingLimits& limi
     std::string text = std::to_string(results.lineCount(line));
     for (int column = 1; column <= results.columnCount(); ++column) {
       const TResultCell& cell = results.cell(line, column);
-      text += cell.missing ? " -" : " " + std::to_string(static_cast<double>(cell.value));
+      text += cell.missing ? " -" : " " + std::to_string(static_cast<double>(cell.value()));
     }
     trace.results.push_back(text);
   }

@@ -230,7 +230,7 @@ TEST(ReadValueSettings, AnEighthEquivalenceIsAValue) {
     AddMeasurement(table, 2, record, settings);
   }
   EXPECT_EQ(table.cell(2, 2).validCount, 1);
-  EXPECT_EQ(table.cell(2, 2).value, 8);
+  EXPECT_EQ(table.cell(2, 2).value(), 8);
 }
 
 TEST(ReadValueSettings, ReadsTheLimitsAndTheMethod) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -73,6 +74,108 @@ ValueSettings settingsFor(Method method) {
   settings.method = method;
   settings.naEquivalences = {"NA", "-1", "-99999", "1E5"};
   return settings;
+}
+
+// --- Cells ---------------------------------------------------------------------
+
+constexpr Int128 kMostInPlace = (static_cast<Int128>(1) << 79) - 1;  // the ten bytes' numerator
+
+struct ExactCellCase {
+  const char* name;
+  ExactValue value;
+};
+
+void PrintTo(const ExactCellCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ExactCellCase kExactCellCases[] = {
+    {"zero", {0, 1, 0}},
+    {"a_short_value", {-1234567, 1, 7}},
+    {"the_largest_numerator_in_place", {kMostInPlace, 1, 7}},
+    {"the_smallest_numerator_in_place", {-kMostInPlace - 1, 1, 18}},
+    {"one_above_the_numerators_in_place", {kMostInPlace + 1, 1, 7}},
+    {"one_below_the_numerators_in_place", {-kMostInPlace - 2, 1, 0}},
+    {"a_numerator_of_127_bits", {-(static_cast<Int128>(1) << 126) - 12345, 1, 18}},
+    {"a_denominator_of_its_own", {5, 3, 2}},
+};
+
+class ExactCells : public ::testing::TestWithParam<ExactCellCase> {};
+
+// A cell holds an exact value as given, in its ten bytes or in a block of
+// its own, and so do its copies and the cell it moves to, each apart.
+TEST_P(ExactCells, KeepTheirPartsThroughCopiesAndMoves) {
+  const ExactValue& v = GetParam().value;
+  const auto expectHolds = [&](const TResultCell& cell, const char* which) {
+    SCOPED_TRACE(which);
+    EXPECT_TRUE(cell.exact());
+    EXPECT_TRUE(cell.numerator() == v.numerator);
+    EXPECT_EQ(cell.denominator(), v.denominator);
+    EXPECT_EQ(cell.scale(), v.scale);
+    EXPECT_EQ(cell.value(), NearestDouble(v));
+    const long double number = cell.number(), expected = ToLongDouble(v);
+    EXPECT_EQ(std::memcmp(&number, &expected, 10), 0);
+  };
+  TResultCell cell;
+  cell.setExact(v);
+  expectHolds(cell, "set");
+  TResultCell copy(cell);
+  TResultCell assigned;
+  assigned.setExact({kMostInPlace + 9, 1, 3});  // a block that the copy replaces
+  assigned = cell;
+  const TResultCell moved(std::move(copy));
+  cell.setNumber(2.5L);  // its block, if any, freed: the others keep theirs
+  EXPECT_FALSE(cell.exact());
+  EXPECT_EQ(cell.number(), 2.5L);
+  expectHolds(assigned, "assigned");
+  expectHolds(moved, "moved");
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultCell, ExactCells, ::testing::ValuesIn(kExactCellCases),
+                         test::RowName());
+
+// A value in long doubles comes back bit for bit, whatever its range.
+TEST(ResultCell, KeepsALongDoubleBitForBit) {
+  using Limits = std::numeric_limits<long double>;
+  for (const long double v : {0.1L + 0.2L, -1e-300L, Limits::max(), -Limits::denorm_min(), -0.0L,
+                              Limits::infinity(), 1.0L / 3}) {
+    SCOPED_TRACE(static_cast<double>(v));
+    TResultCell cell;
+    cell.setExact({kMostInPlace * 4, 7, 2});  // a block the number replaces
+    cell.setNumber(v);
+    EXPECT_FALSE(cell.exact());
+    const long double number = cell.number(), value = cell.value();
+    EXPECT_EQ(std::memcmp(&number, &v, 10), 0);
+    EXPECT_EQ(std::memcmp(&value, &v, 10), 0);
+    const TResultCell copy(cell);
+    const long double copied = copy.number();
+    EXPECT_EQ(std::memcmp(&copied, &v, 10), 0);
+  }
+}
+
+// A sum that outgrows the ten bytes goes on exactly in a block, and back
+// in them once it fits again; its mean is exact.
+TEST(ResultCell, ASumOutgrowingItsPlaceStaysExact) {
+  test::EngineWorld world;
+  TResultTable& table = tableOf(world, stamps(at(2022, 3, 1, 10), 10 * kMinute, 2));
+  const ValueSettings settings = settingsFor(Method::Mean);
+  const struct {
+    const char* field;
+    const char* sum;
+  } steps[] = {
+      {"0,5", "  0.5"},  // a short value: the sum counts tenths of a millionth from here
+      {"60000000000000000", "60000000000000000.5"},
+      {"60000000000000000", "120000000000000000.5"},
+      {"-60000000000000000", "60000000000000000.5"},
+      {"-60000000000000000,0", "  0.5"},
+  };
+  for (const auto& step : steps) {
+    add(table, 2, std::string("t;") + step.field, settings);
+    EXPECT_EQ(FormatValueOf(table.cell(2, 2), 1), step.sum) << step.field;
+  }
+  FinishAggregation(table, Method::Mean, {});
+  EXPECT_TRUE(table.cell(2, 2).exact());
+  EXPECT_EQ(FormatValueOf(table.cell(2, 2), 3), "0.100");
 }
 
 // --- Captions and grid times ---------------------------------------------------
@@ -243,7 +346,7 @@ TEST_P(FieldRules, GiveTheValueOrMissing) {
     const TResultCell& cell = table.cell(2, 2);
     EXPECT_EQ(cell.missing, !c.value.has_value());
     if (c.value) {
-      EXPECT_EQ(static_cast<double>(cell.value), *c.value);
+      EXPECT_EQ(static_cast<double>(cell.value()), *c.value);
       EXPECT_EQ(cell.validCount, 1);
     }
     EXPECT_EQ(table.lineCount(2), 1.0);
@@ -305,7 +408,7 @@ TEST(AddMeasurement, AcceptsWhatIsNumberAccepts) {
     if (!table.cell(2, 2).missing) {
       std::string plain(field);
       if (plain.front() == '<') plain.erase(0, 1);
-      EXPECT_EQ(static_cast<double>(table.cell(2, 2).value), toolkit::TextToFloat(plain));
+      EXPECT_EQ(static_cast<double>(table.cell(2, 2).value()), toolkit::TextToFloat(plain));
     }
   }
 }
@@ -348,7 +451,7 @@ TEST(AddMeasurement, AMaximumAloneLetsLowValuesThrough) {
   add(table, 2, "t;-1000", settings);
   add(table, 2, "t;0.41", settings);
   EXPECT_EQ(table.cell(2, 2).validCount, 2);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), -999.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value()), -999.5);
 }
 
 TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
@@ -358,8 +461,8 @@ TEST(AddMeasurement, ReadsEachColumnFromItsSourceColumn) {
   table.sourceColumns[3] = 2;
   table.sourceColumns[4] = 9;  // beyond the record: missing
   add(table, 2, "t;20;x;4,5", settingsFor(Method::Mean));
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 4.5);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 3).value), 20);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value()), 4.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 3).value()), 20);
   EXPECT_TRUE(table.cell(2, 4).missing);
   EXPECT_TRUE(table.cell(1, 2).missing);
   EXPECT_EQ(table.lineCount(2), 1.0);
@@ -417,9 +520,9 @@ TEST(MeasurementAdder, HeldSumsAreTheExactSums) {
       EXPECT_EQ(cell.validCount, counts[static_cast<size_t>(line)][static_cast<size_t>(column)]);
       EXPECT_EQ(cell.missing, cell.validCount == 0);
       if (cell.validCount == 0) continue;
-      ASSERT_TRUE(cell.exact);
+      ASSERT_TRUE(cell.exact());
       EXPECT_EQ(CompareExact(cell.exactValue(), sum), 0);
-      EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(sum));
+      EXPECT_EQ(static_cast<double>(cell.value()), NearestDouble(sum));
     }
 }
 
@@ -458,7 +561,7 @@ TEST(MeasurementAdder, ASumDoesNotDependOnTheOrderOfItsRecords) {
       }
       FinishAggregation(table, method, {});
       const TResultCell& cell = table.cell(2, 2);
-      ASSERT_TRUE(cell.exact);
+      ASSERT_TRUE(cell.exact());
       const std::string text = FormatValueOf(cell, 12);
       if (order == 0) first = text;
       EXPECT_EQ(text, first);
@@ -538,12 +641,13 @@ TEST_P(MeasurementAdderEqualsOneByOne, EveryCellAsOneRecordAtATime) {
       const TResultCell& y = b.cell(line, column);
       EXPECT_EQ(x.validCount, y.validCount);
       EXPECT_EQ(x.missing, y.missing);
-      EXPECT_EQ(x.exact, y.exact);
-      EXPECT_EQ(x.scale, y.scale);
-      EXPECT_EQ(x.denominator, y.denominator);
-      EXPECT_TRUE(x.numerator == y.numerator);
-      EXPECT_EQ(std::memcmp(&x.value, &y.value, 10), 0)
-          << static_cast<double>(x.value) << " " << static_cast<double>(y.value);
+      EXPECT_EQ(x.exact(), y.exact());
+      EXPECT_EQ(x.scale(), y.scale());
+      EXPECT_EQ(x.denominator(), y.denominator());
+      EXPECT_TRUE(x.numerator() == y.numerator());
+      const long double xValue = x.value(), yValue = y.value();
+      EXPECT_EQ(std::memcmp(&xValue, &yValue, 10), 0)
+          << static_cast<double>(xValue) << " " << static_cast<double>(yValue);
     }
   }
 }
@@ -640,9 +744,9 @@ TEST_P(Ties, AreRoundedHalfAwayFromZeroOnTheExactResult) {
   FinishAggregation(table, c.method, {});
   const TResultCell& cell = table.cell(c.line, 2);
   ASSERT_FALSE(cell.missing);
-  EXPECT_TRUE(cell.exact);
+  EXPECT_TRUE(cell.exact());
   EXPECT_EQ(FormatValue(cell, c.decimals, ','), c.expected);
-  EXPECT_EQ(static_cast<double>(cell.value), NearestDouble(cell.exactValue()));
+  EXPECT_EQ(static_cast<double>(cell.value()), NearestDouble(cell.exactValue()));
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAggregation, Ties, ::testing::ValuesIn(kTieCases), test::RowName());
@@ -682,9 +786,9 @@ TEST(MeasurementAdder, LongAndHugeValuesFallBackToLongDoubles) {
     for (const std::string& field : c.fields) add(table, 2, "t;" + field, settings);
     FinishAggregation(table, c.method, {});
     const TResultCell& cell = table.cell(2, 2);
-    EXPECT_FALSE(cell.exact);
+    EXPECT_FALSE(cell.exact());
     EXPECT_EQ(cell.validCount, static_cast<int>(c.fields.size()));
-    EXPECT_NEAR(static_cast<double>(cell.value / c.expected), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(cell.value() / c.expected), 1.0, 1e-15);
   }
 }
 
@@ -761,7 +865,7 @@ TEST_P(Methods, GiveTheFinalValues) {
     const TResultCell& cell = table.cell(line, 2);
     EXPECT_EQ(cell.missing, !c.expected[i].has_value());
     if (c.expected[i]) {
-      EXPECT_DOUBLE_EQ(static_cast<double>(cell.value), *c.expected[i]);
+      EXPECT_DOUBLE_EQ(static_cast<double>(cell.value()), *c.expected[i]);
     }
     EXPECT_EQ(table.lineCount(line), c.lineCounts[i]);
   }
@@ -780,11 +884,11 @@ TEST(FinishAggregation, FillsPerColumnAndLeavesTheFilledCellWithoutValidValues) 
   FinishAggregation(table, Method::MeanFillSingle, {});
   // Column 2: (1 + 4) / 2; column 3 has no valid value on line 2.
   EXPECT_FALSE(table.cell(3, 2).missing);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(3, 2).value), 2.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(3, 2).value()), 2.5);
   EXPECT_EQ(table.cell(3, 2).validCount, 0);  // the gap filling fills it again
   EXPECT_TRUE(table.cell(3, 3).missing);
   EXPECT_EQ(table.lineCount(3), 3.0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 3).value), 6);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 3).value()), 6);
 }
 
 TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
@@ -797,9 +901,9 @@ TEST(FinishAggregation, AStopEndsItAtTheLineReached) {
   }
   int lines = 0;
   FinishAggregation(table, Method::MeanFillSingle, [&] { return ++lines < 2; });
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value), 3);
-  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 2).value), 6);  // still the sum
-  EXPECT_TRUE(table.cell(3, 2).missing);                             // no filling
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(2, 2).value()), 3);
+  EXPECT_DOUBLE_EQ(static_cast<double>(table.cell(4, 2).value()), 6);  // still the sum
+  EXPECT_TRUE(table.cell(3, 2).missing);                               // no filling
 }
 
 // --- Partial tables and their merging ------------------------------------------------
@@ -842,13 +946,13 @@ void expectSameTables(const TResultTable& actual, const TResultTable& expected) 
       SCOPED_TRACE(::testing::Message() << "line " << line << " column " << column);
       const TResultCell& a = actual.cell(line, column);
       const TResultCell& e = expected.cell(line, column);
-      EXPECT_EQ(a.value, e.value);
+      EXPECT_EQ(a.value(), e.value());
       EXPECT_EQ(a.validCount, e.validCount);
       EXPECT_EQ(a.missing, e.missing);
-      EXPECT_EQ(a.exact, e.exact);
-      EXPECT_EQ(a.scale, e.scale);
-      EXPECT_EQ(a.denominator, e.denominator);
-      EXPECT_TRUE(a.numerator == e.numerator);
+      EXPECT_EQ(a.exact(), e.exact());
+      EXPECT_EQ(a.scale(), e.scale());
+      EXPECT_EQ(a.denominator(), e.denominator());
+      EXPECT_TRUE(a.numerator() == e.numerator());
     }
   }
 }
@@ -927,6 +1031,19 @@ const MergeCase kMergeCases[] = {
      Method::Max,
      {{{2, "t;5;1"}}, {{2, "t;" + kLong + ";0"}}},
      false},
+    {"mean_of_sums_beyond_eighty_bits",
+     Method::Mean,
+     {{{2, "t;0,5;60000000000000000"}, {2, "t;60000000000000000;1"}},
+      {{2, "t;60000000000000000;-60000000000000000"}, {3, "t;1,25;999999999999999999"}}}},
+    {"running_sum_beyond_eighty_bits",
+     Method::Cumul,
+     {{{2, "t;99999999999999999;0,5"}}, {{3, "t;99999999999999999;1"}, {4, "t;-5;1"}}}},
+    {"maximum_beyond_eighty_bits",
+     Method::Max,
+     {{{2, "t;99999999999999999,5;1,5"}}, {{2, "t;99999999999999999,4;2"}, {2, "t;1;-3"}}}},
+    {"last_value_beyond_eighty_bits",
+     Method::Last,
+     {{{2, "t;99999999999999999,5;1"}}, {{2, "t;1;99999999999999999,5"}}}},
     {"a_maximum_compared_in_long_doubles_cannot_merge",
      Method::Max,
      {{{2, "t;5;1"}}, {{2, "t;1.2345678901234567890;0"}, {2, "t;3;0"}}},
@@ -1075,6 +1192,49 @@ TEST(PartialTables, AreFilledSideBySide) {
   expectSameTables(merged, serial);
 }
 
+// A partial table told the times of its file's first and last records
+// holds their lines at once: its cells stay where they are as the records
+// reach them, and no line counts as reached before a record does. A first
+// record outside them, or times outside the grid, hold none of them.
+TEST(PartialTables, HoldTheLinesOfTheirFilesTimesAtOnce) {
+  test::EngineWorld world;
+  const auto grid = stamps(at(2022, 1, 1), kMinute, 1000);
+  TResultTable& full = tableOf(world, grid, 2);
+  const ValueSettings settings = settingsFor(Method::Mean);
+  const double* const t = full.gridTimes.data();
+
+  TResultTable partial = MakePartialTable(full);
+  partial.expectRecordTimes(t[500], t[100]);
+  EXPECT_GT(partial.firstReachedLine(), partial.lastReachedLine());
+  const size_t held = partial.heldBytes();
+  EXPECT_GE(held, 401 * (2 * sizeof(TResultCell) + sizeof(double)));
+  addFile(partial, {{100, "t;1;2"}}, settings);
+  const TResultCell* const first = &partial.cell(100, 2);
+  addFile(partial, {{300, "t;1;2"}, {500, "t;3;4"}}, settings);
+  EXPECT_EQ(&partial.cell(100, 2), first);
+  EXPECT_EQ(partial.heldBytes(), held);
+  EXPECT_EQ(partial.firstReachedLine(), 100);
+  EXPECT_EQ(partial.lastReachedLine(), 500);
+
+  TResultTable elsewhere = MakePartialTable(full);
+  elsewhere.expectRecordTimes(t[100], t[500]);
+  addFile(elsewhere, {{900, "t;5;6"}}, settings);
+  EXPECT_LT(elsewhere.heldBytes(), held);
+  EXPECT_EQ(elsewhere.firstReachedLine(), 900);
+
+  TResultTable before = MakePartialTable(full);
+  before.expectRecordTimes(t[1] - 2 * kMinute, t[1] - kMinute);
+  EXPECT_EQ(before.heldBytes(), 0U);
+
+  for (const TResultTable* file : {&partial, &elsewhere}) {
+    ASSERT_TRUE(CanMergePartialTable(full, *file, Method::Mean));
+    MergePartialTable(full, *file, Method::Mean);
+  }
+  EXPECT_EQ(FormatValueOf(full.cell(500, 3), 1), "  4.0");
+  EXPECT_EQ(FormatValueOf(full.cell(900, 2), 1), "  5.0");
+  EXPECT_EQ(full.lineCount(300), 1.0);
+}
+
 // A file that gave no record leaves the run's table as it was.
 TEST(PartialTables, APartialWithoutRecordsChangesNothing) {
   test::EngineWorld world;
@@ -1103,7 +1263,7 @@ TEST(PartialTables, KeepSharingTheGridTimesWhenTheirColumnsAreSetUp) {
   addFile(partial, {{3, "t;1;2"}, {4, "t;5;6"}}, settingsFor(Method::Mean));
   EXPECT_TRUE(partial.isPartial());
   EXPECT_EQ(partial.gridTimes.data(), full.gridTimes.data());
-  EXPECT_EQ(partial.cell(3, 3).value, 2);
+  EXPECT_EQ(partial.cell(3, 3).value(), 2);
   EXPECT_EQ(partial.lineCount(4), 1.0);
   EXPECT_EQ(partial.firstReachedLine(), 3);
   EXPECT_EQ(partial.lastReachedLine(), 4);

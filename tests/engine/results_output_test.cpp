@@ -78,7 +78,7 @@ class ResultsOutput : public ::testing::Test {
   }
   void setValue(int line, int column, long double value) {
     TResultCell& cell = table().cell(line, column);
-    cell.value = value;
+    cell.setNumber(value);
     cell.validCount = 1;
     cell.missing = false;
   }

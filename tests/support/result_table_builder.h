@@ -44,7 +44,7 @@ inline void FillResultTable(engine::TResultTable& table, double first, double st
       engine::TResultCell& cell = table.cell(line, k + 2);
       cell.missing = !value.has_value();
       cell.validCount = value ? 1 : 0;
-      cell.value = value.value_or(0);
+      cell.setNumber(value.value_or(0));
     }
   }
   for (int line = 1; line <= n; ++line)
