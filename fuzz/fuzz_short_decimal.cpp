@@ -1,7 +1,8 @@
 // The record loop's short-decimal reading agrees with std::from_chars:
 // wherever it reads a text of four to eight bytes, from_chars reads the whole
 // text (the mark as ".") to the same double, ReadDecimal reads it too, and the
-// scaled reading is the exact value in ten-millionths.
+// scaled reading is the exact value in ten-millionths, as are the summing
+// methods' digits at every place that takes them.
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(bytes.get(), size);
 
   double fast = 0;
-  if (!varek::toolkit::ReadShortDecimal(text, fast)) return 0;
+  if (!varek::toolkit::ReadShortDecimal(text, fast)) {
+    // The digits take no text the short reading leaves.
+    for (unsigned place = 0; place <= 8; ++place) {
+      std::uint64_t lanes = 0;
+      bool negative = false;
+      if (varek::toolkit::ShortDecimalLanes(varek::toolkit::ShortFieldWord(text), size, place,
+                                            lanes, negative))
+        std::abort();
+    }
+    return 0;
+  }
 
   std::string dotted(text);
   for (char& c : dotted)
@@ -38,5 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (!varek::toolkit::ReadShortDecimalScaled(varek::toolkit::ShortFieldWord(text), size, scaled) ||
       static_cast<double>(scaled) / 1e7 != fast)
     std::abort();
+  for (unsigned place = 0; place <= 8; ++place) {
+    std::uint64_t lanes = 0;
+    bool negative = false;
+    if (varek::toolkit::ShortDecimalLanes(varek::toolkit::ShortFieldWord(text), size, place, lanes,
+                                          negative) &&
+        varek::toolkit::ShortDecimalLaneSum(lanes, place) * (negative ? -1 : 1) != scaled)
+      std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,10 @@
-// The splitter gives exactly the items ListItem numbers, for any line and separator.
+// The splitter gives exactly the items ListItem numbers, for any line and
+// separator; the record loop's cut of the usual line gives the splitter's
+// items wherever it takes the line.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   varek::toolkit::SplitItems(line, sep, items);
   for (size_t i = 0; i < items.size() && i < 300; ++i)
     if (varek::toolkit::ListItem(line, static_cast<int>(i + 1), sep) != items[i]) std::abort();
-  if (items.size() < 256 && !varek::toolkit::ListItem(line, static_cast<int>(items.size()) + 1, sep).empty())
+  if (items.size() < 256 &&
+      !varek::toolkit::ListItem(line, static_cast<int>(items.size()) + 1, sep).empty())
     std::abort();
+  // In storage of exactly its size: the cut's loads stay inside the line.
+  const auto bytes = std::make_unique<char[]>(line.size() + 1);
+  std::memcpy(bytes.get(), line.data(), line.size());
+  std::string_view cut[varek::toolkit::kShortLineItems];
+  const size_t count =
+      varek::toolkit::CutShortLine(std::string_view(bytes.get(), line.size()), sep, cut);
+  if (count != 0) {
+    if (count != items.size()) std::abort();
+    for (size_t i = 0; i < count; ++i)
+      if (cut[i] != items[i]) std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/record_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -44,7 +45,7 @@ constexpr int kUnreadablePrefix = 30;
 constexpr size_t kLongestPlainNumber = 64;
 
 // Item n (from 1) of a split line, "" beyond its last item.
-std::string_view item(const std::vector<std::string_view>& fields, int n) {
+std::string_view item(std::span<const std::string_view> fields, int n) {
   return n >= 1 && n <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(n) - 1]
                                                         : std::string_view();
 }
@@ -144,13 +145,14 @@ class FileReader {
                      RecordLoop& loop, MeasurementAdder& adder);
   void countUnreadable(int lineNumber, std::string_view line);
   std::string_view timeText(std::string_view line);
-  std::string_view parseStamp();
+  std::string_view parseStamp(std::span<const std::string_view> fields);
   double recordTime(std::string_view text);
-  bool readStampFast(double& time);
+  bool readStampFast(std::span<const std::string_view> fields, double& time);
   template <typename StampText>
   void correctTime(double& time, int lineNumber, const StampText& text);
-  bool checkValues(int lineNumber);
-  bool reportProblems(int lineNumber, const MeasurementProblems& problems);
+  bool checkValues(int lineNumber, std::span<const std::string_view> fields);
+  bool reportProblems(int lineNumber, const MeasurementProblems& problems,
+                      std::span<const std::string_view> fields);
   bool reportProblem(int lineNumber, std::string_view field);
   ReadOutcome summarise(bool dataFound);
   std::string meanStepText() const;
@@ -349,12 +351,11 @@ void FileReader::setUpResultColumns(bool dataFound) {
 std::string_view FileReader::timeText(std::string_view line) {
   std::vector<std::string_view>& fields = session_.fields;
   toolkit::SplitItems(line, layout_.effectiveSeparator, fields);
-  return parseStamp();
+  return parseStamp(fields);
 }
 
-// The time text of the line split last, read by the parser.
-std::string_view FileReader::parseStamp() {
-  const std::vector<std::string_view>& fields = session_.fields;
+// The time text of a split line, read by the parser.
+std::string_view FileReader::parseStamp(std::span<const std::string_view> fields) {
   std::string_view stamp;
   if (twoDateColumns_) {
     session_.stamp.assign(item(fields, dateColumn_));
@@ -368,16 +369,15 @@ std::string_view FileReader::parseStamp() {
   return session_.timeText.view();
 }
 
-// The time of the line split last read at the fixed places of its fields,
-// when the pattern and the stamp allow it.
-bool FileReader::readStampFast(double& time) {
+// The time of a split line read at the fixed places of its fields, when
+// the pattern and the stamp allow it.
+bool FileReader::readStampFast(std::span<const std::string_view> fields, double& time) {
   if (!stampReaderReady_) {
     if (c_.dateParser.normalisedFormat().empty()) return false;
     stampReader_.prepare(c_.dateParser, pattern_, twoDateColumns_);
     stampReaderReady_ = true;
   }
   if (!stampReader_.usable()) return false;
-  const std::vector<std::string_view>& fields = session_.fields;
   return twoDateColumns_
              ? stampReader_.read(c_.dateParser, item(fields, dateColumn_),
                                  item(fields, timeColumn_), time)
@@ -469,6 +469,8 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   const bool& stopRequested = c_.input.stopRequested;
 
   MeasurementProblems problems;  // the adder clears it for each record
+  // The usual line cut in place, any other split into the session's fields.
+  std::array<std::string_view, toolkit::kShortLineItems> cut;
   LinesEnd end = LinesEnd::Read;
   for (size_t i = from; i < to; ++i) {
     const std::string_view line = lines[i];
@@ -479,12 +481,17 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
     }
     if (isBlank(line)) continue;
 
-    toolkit::SplitItems(line, separator, fields);
+    std::span<const std::string_view> items(cut.data(),
+                                            toolkit::CutShortLine(line, separator, cut.data()));
+    if (items.empty()) {
+      toolkit::SplitItems(line, separator, fields);
+      items = fields;
+    }
     double time = 0;
-    const bool fast = readStampFast(time);
+    const bool fast = readStampFast(items, time);
     std::string_view text;
     if (!fast) {
-      text = parseStamp();
+      text = parseStamp(items);
       time = recordTime(text);
     }
     const auto stampText = [&] {
@@ -514,8 +521,8 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
     const int gridLine =
         RecordLine(results_, time + run_.measurementOffset + d, strictTest, stepUnit);
     if (gridLine != 0) {
-      adder.add(gridLine, fields, problems);
-      if (problems.count > 0 && !reportProblems(lineNumber, problems)) {
+      adder.add(gridLine, items, problems);
+      if (problems.count > 0 && !reportProblems(lineNumber, problems, items)) {
         end = LinesEnd::Abandoned;
         break;
       }
@@ -563,11 +570,11 @@ void FileReader::correctTime(double& time, int lineNumber, const StampText& text
 // them: counted, the first two of the file logged, and a date or time in a
 // value column asks once per run whether the columns are wrong. False on
 // Oui to that question.
-bool FileReader::checkValues(int lineNumber) {
+bool FileReader::checkValues(int lineNumber, std::span<const std::string_view> fields) {
   const int lastData = results_.columnCount() - 1;
   for (int column = 2; column <= lastData; ++column) {
-    const std::string_view field = toolkit::TrimSpacesView(
-        item(session_.fields, results_.sourceColumns[static_cast<size_t>(column)]));
+    const std::string_view field =
+        toolkit::TrimSpacesView(item(fields, results_.sourceColumns[static_cast<size_t>(column)]));
     if (field.empty() || isPlainDecimal(field) || toolkit::IsNumber(field)) continue;
     // The limits read a text that is not a number as 0.
     if ((settings_.minimumTest && 0.0 < settings_.minimum) ||
@@ -584,8 +591,9 @@ bool FileReader::checkValues(int lineNumber) {
 
 // The fields AddMeasurement found not to be numbers, as checkValues reports
 // them; a record with more than the problems kept is checked again in full.
-bool FileReader::reportProblems(int lineNumber, const MeasurementProblems& problems) {
-  if (problems.count > MeasurementProblems::kKept) return checkValues(lineNumber);
+bool FileReader::reportProblems(int lineNumber, const MeasurementProblems& problems,
+                                std::span<const std::string_view> fields) {
+  if (problems.count > MeasurementProblems::kKept) return checkValues(lineNumber, fields);
   for (int i = 0; i < problems.count; ++i)
     if (!reportProblem(lineNumber, problems.fields[static_cast<size_t>(i)])) return false;
   return true;

@@ -413,11 +413,25 @@ inline void MeasurementAdder::addField(TResultCell& cell, HeldColumn& held,
   // A short plain number, the usual field, needs neither trimming nor the
   // "<" test; the limits and the missing-value texts still apply.
   if constexpr (shortReading) {
-    std::int64_t scaled = 0;
     const size_t size = field.size();
     const std::uint64_t word = toolkit::ShortFieldWord(field);
+    if constexpr (isSumming(method)) {
+      std::uint64_t lanes = 0;
+      bool negative = false;
+      if (toolkit::ShortDecimalLanes(word, size, held.place, lanes, negative)) {
+        if (!isShortMissingText(word, size)) {
+          held.lanes[negative] += lanes;
+          ++held.count;
+        }
+        return;
+      }
+    }
+    std::int64_t scaled = 0;
     if (toolkit::ReadShortDecimalScaled(word, size, scaled)) {
-      if (!isShortMissingText(word, size)) addShort<method>(cell, held, scaled);
+      if (isShortMissingText(word, size)) return;
+      if constexpr (isSumming(method))
+        if (held.place == kNoPlace) choosePlace(held, word, size);
+      addShort<method>(cell, held, scaled);
       return;
     }
   }
@@ -445,6 +459,7 @@ void MeasurementAdder::addRecord(MeasurementAdder& adder, int line,
     }
   }
   *adder.heldLineCount_ += 1;
+  if constexpr (isSumming(method)) adder.heldRecord();
 }
 
 MeasurementAdder::MeasurementAdder(TResultTable& table, const ValueSettings& settings)
@@ -512,11 +527,41 @@ void MeasurementAdder::addHeld(TResultCell& cell, HeldColumn& held) {
   held.count = 0;
 }
 
+// The place of a column's digits, chosen by a value: its mark's, so that
+// values of as many decimals fit with up to 7 - decimals bytes before it.
+void MeasurementAdder::choosePlace(HeldColumn& held, std::uint64_t word, size_t size) {
+  std::uint32_t digits = 0;
+  size_t decimals = 0;
+  bool negative = false;
+  if (toolkit::ReadShortDecimalDigits(word, size, digits, decimals, negative))
+    held.place = static_cast<unsigned>(7 - decimals);
+}
+
+// The digits held join the column's sum.
+void MeasurementAdder::addLanes(HeldColumn& held) {
+  if ((held.lanes[0] | held.lanes[1]) == 0) return;
+  held.sum += toolkit::ShortDecimalLaneSum(held.lanes[0], held.place) -
+              toolkit::ShortDecimalLaneSum(held.lanes[1], held.place);
+  held.lanes[0] = held.lanes[1] = 0;
+}
+
+void MeasurementAdder::addLanes() {
+  for (HeldColumn& held : columns_) addLanes(held);
+  laneRecords_ = 0;
+  heldRecords_ += toolkit::kLaneValues;
+  if (heldRecords_ >= kHeldRecords) flushAndKeepLine();
+}
+
 void MeasurementAdder::flush() {
   if (heldLine_ == 0) return;
   TResultCell* const cells = heldCells_;
-  for (size_t k = 0; k < columns_.size(); ++k) addHeld(cells[k], columns_[k]);
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    addLanes(columns_[k]);
+    addHeld(cells[k], columns_[k]);
+  }
   heldLine_ = 0;
+  heldRecords_ = 0;
+  laneRecords_ = 0;
 }
 
 void AddMeasurement(TResultTable& table, int line, std::span<const std::string_view> fields,

@@ -26,6 +26,7 @@
 #include "description/options.h"
 #include "engine/exact_value.h"
 #include "grid/time_grid.h"
+#include "toolkit/short_decimal.h"
 #include "toolkit/text.h"
 
 namespace varek::engine {
@@ -518,10 +519,10 @@ void AddMeasurement(TResultTable& table, int line, std::span<const std::string_v
 // Under the summing methods (mean, filled mean, running total) the short
 // values of a line are held back as whole numbers and added to its cells in
 // one go, so the cells hold exactly the sums AddMeasurement would give:
-// when the records move to another line, when a column's held values fill
-// up (every column's then), and at flush, which the destructor calls.
-// Nothing else may read the table's cells meanwhile. Allocates only when
-// made (and for a cell whose exact value outgrows its place).
+// when the records move to another line, when kHeldRecords records of the
+// line are held, and at flush, which the destructor calls. Nothing else may
+// read the table's cells meanwhile. Allocates only when made (and for a
+// cell whose exact value outgrows its place).
 class MeasurementAdder {
  public:
   MeasurementAdder(TResultTable& table, const ValueSettings& settings);
@@ -535,14 +536,28 @@ class MeasurementAdder {
   // The values held back reach the table's cells.
   void flush();
 
+  // The records of one line whose short values are held back at most: a
+  // short value is below 10^15 in units of 10^-toolkit::kShortDecimalScale,
+  // so that 4096 of them add up in 64 bits.
+  static constexpr size_t kHeldRecords = 4096;
+
  private:
   // A data column as the record loop sees it: the index of its field and
   // the short values held back for its cell, their sum and their number
   // (the cell's validCount and missing follow when they reach it).
+  //
+  // Under the summing methods a short value whose digits fit around the
+  // column's place (toolkit::ShortDecimalLanes) is held as its digits in
+  // `lanes`, those of the values below zero apart, added into `sum` every
+  // toolkit::kLaneValues records; the place is chosen by the first value
+  // that does not fit (kNoPlace until then).
+  static constexpr unsigned kNoPlace = 255;
   struct HeldColumn {
     size_t field = 0;
     std::int64_t sum = 0;
     size_t count = 0;
+    std::uint64_t lanes[2] = {0, 0};  // values at or above zero, values below
+    unsigned place = kNoPlace;
   };
 
   template <Method method, bool shortReading>
@@ -566,8 +581,6 @@ class MeasurementAdder {
     return shortReading ? addRecord<method, true> : addRecord<method, false>;
   }
 
-  static constexpr size_t kHeldPerColumn = 128;
-
   // A number of one to eight bytes that is one of the missing-value texts,
   // its bytes given as toolkit::ShortFieldWord reads them.
   bool isShortMissingText(std::uint64_t word, size_t size) const {
@@ -578,13 +591,19 @@ class MeasurementAdder {
     if (line != heldLine_) moveTo(line);
   }
   void moveTo(int line);
-  // A short value, in units of 10^-toolkit::kShortDecimalScale: 128 of them
-  // add up in 64 bits.
-  void hold(HeldColumn& held, std::int64_t scaled) {
+  // A short value, in units of 10^-toolkit::kShortDecimalScale.
+  static void hold(HeldColumn& held, std::int64_t scaled) {
     held.sum += scaled;
-    // A full column sends every column's held values.
-    if (++held.count == kHeldPerColumn) flushAndKeepLine();
+    ++held.count;
   }
+  // One record more on the held line: every kLaneValues the digits held
+  // join the sums, every kHeldRecords the sums join the cells.
+  void heldRecord() {
+    if (++laneRecords_ == toolkit::kLaneValues) addLanes();
+  }
+  void addLanes();
+  static void addLanes(HeldColumn& held);
+  static void choosePlace(HeldColumn& held, std::uint64_t word, size_t size);
   void flushAndKeepLine() {
     const int line = heldLine_;
     flush();
@@ -602,6 +621,8 @@ class MeasurementAdder {
   // number's word is, for none.
   std::array<std::uint64_t, 9> shortMissingWords_{};
   int heldLine_ = 0;                  // 0: none
+  size_t heldRecords_ = 0;            // the held line's records since its last flush
+  int laneRecords_ = 0;               // and since the digits held last joined the sums
   TResultCell* heldCells_ = nullptr;  // the held line's data cells
   double* heldLineCount_ = nullptr;   // and its record count
   std::vector<HeldColumn> columns_;   // the data columns, column 2 first

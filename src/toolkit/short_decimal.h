@@ -128,6 +128,72 @@ inline bool ReadShortDecimalScaled(std::uint64_t word, size_t size, std::int64_t
   return true;
 }
 
+// The summing methods' reading of short decimals: a column's values held
+// as their digits, one byte each, the mark of every value at one place of
+// the word (byte `place`, 0 to 7, the mark itself read as 0), so that the
+// words of up to kLaneValues values add up byte by byte without a carry
+// and without reading any value as a number. ShortDecimalLanes gives the
+// word of a text ReadShortDecimalDigits reads, with its sign apart, when
+// its digits fit around that place (at most `place` bytes before the mark,
+// sign included, at most 7 - place after it); false for any other text.
+// A text without a mark has it just after its last digit.
+inline constexpr int kLaneValues = 28;  // 28 x 9 fits a byte
+
+inline bool ShortDecimalLanes(std::uint64_t word, size_t size, unsigned place, std::uint64_t& lanes,
+                              bool& negative) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  static constexpr std::uint64_t kInText[] = {0,
+                                              0xFFULL,
+                                              0xFFFFULL,
+                                              0xFFFFFFULL,
+                                              0xFFFFFFFFULL,
+                                              0xFFFFFFFFFFULL,
+                                              0xFFFFFFFFFFFFULL,
+                                              0xFFFFFFFFFFFFFFULL,
+                                              ~0ULL};
+  if constexpr (std::endian::native != std::endian::little) return false;
+  if (size - 1 > 7) return false;  // 1 to 8 bytes
+  negative = (word & 0xFF) == '-';
+  std::uint64_t x = word ^ (kZeros & kInText[size]);
+  if (negative) x &= ~0xFFULL;
+  // Bytes of 10 or more: at most one, the mark "." or "," (one bit apart).
+  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh;
+  if ((others & (others - 1)) != 0) return false;
+  size_t mark = size;
+  if (others != 0) {
+    const auto bit = static_cast<unsigned>(std::countr_zero(others)) - 7;
+    if (((word >> bit) & 0xFD) != ',') return false;
+    mark = bit / 8;
+    x &= ~((others >> 7) * 0xFF);
+  }
+  // A sign or a mark alone, or both, hold no digit.
+  if (size <= static_cast<size_t>(others != 0) + static_cast<size_t>(negative)) return false;
+  if (mark > place || size + (place - mark) > 8) return false;
+  lanes = x << (8 * (place - mark));
+  return true;
+}
+
+// The value of lanes added up (each byte at most 255) with the mark at
+// byte `place`, in units of 10^-kShortDecimalScale.
+inline std::int64_t ShortDecimalLaneSum(std::uint64_t lanes, unsigned place) {
+  static constexpr std::int64_t kPowers[] = {
+      1,           10,           100,           1000,           10000,
+      100000,      1000000,      10000000,      100000000,      1000000000,
+      10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
+  std::int64_t sum = 0;
+  for (unsigned k = 0; k < 8 && lanes != 0; ++k, lanes >>= 8) {
+    const auto digit = static_cast<std::int64_t>(lanes & 0xFF);
+    if (k < place)
+      sum += digit * kPowers[kShortDecimalScale + place - 1 - k];
+    else if (k > place)
+      sum += digit * kPowers[kShortDecimalScale - (k - place)];
+  }
+  return sum;
+}
+
 inline bool ReadShortDecimal(std::string_view text, double& value) {
   return ReadShortDecimalWord(ShortFieldWord(text), text.size(), value);
 }

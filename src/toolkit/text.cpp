@@ -316,6 +316,56 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
     for (std::string_view& item : items) item = TrimSpacesView(item);
 }
 
+size_t CutShortLine(std::string_view line, char sep, std::string_view* items) {
+#if defined(__SSE2__)
+  constexpr size_t kBlock = 16;
+  const size_t size = line.size();
+  if (size < kBlock || size > 4 * kBlock || sep == ' ') return 0;
+  const char* const data = line.data();
+  const __m128i separators = _mm_set1_epi8(sep);
+  const __m128i blanks = _mm_set1_epi8(' ');
+  std::uint64_t separatorBits = 0;
+  __m128i spaces = _mm_setzero_si128();
+  // The separators of the 16 bytes at `offset` as the bits of the mask from
+  // bit `offset` on; the last block ends the line, its bytes already seen
+  // falling on themselves.
+  const auto place = [&](size_t offset) VAREK_ALWAYS_INLINE {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + offset));
+    separatorBits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+                         _mm_movemask_epi8(_mm_cmpeq_epi8(block, separators))))
+                     << offset;
+    spaces = _mm_or_si128(spaces, _mm_cmpeq_epi8(block, blanks));
+  };
+  place(0);
+  if (size > 2 * kBlock) place(kBlock);
+  if (size > 3 * kBlock) place(2 * kBlock);
+  place(size - kBlock);
+  if (_mm_movemask_epi8(spaces) != 0) return 0;
+  // One separator at each end makes no empty item.
+  size_t end = size;
+  if (data[size - 1] == sep) {
+    --end;
+    separatorBits &= ~(1ULL << end);
+  }
+  size_t start = data[0] == sep ? 1 : 0;
+  separatorBits &= ~static_cast<std::uint64_t>(start);
+  size_t count = 0;
+  for (; separatorBits != 0; separatorBits &= separatorBits - 1) {
+    if (count == kShortLineItems - 1) return 0;
+    const auto stop = static_cast<size_t>(__builtin_ctzll(separatorBits));
+    items[count++] = std::string_view(data + start, stop - start);
+    start = stop + 1;
+  }
+  items[count++] = std::string_view(data + start, end - start);
+  return count;
+#else
+  (void)line;
+  (void)sep;
+  (void)items;
+  return 0;
+#endif
+}
+
 int CountChar(char c, std::string_view text) {
   int count = 0;
   for (char x : text) count += x == c;

@@ -39,6 +39,14 @@ std::string ListItem(std::string_view list, int n, char sep);
 // Reuses the vector's storage, so splitting line after line allocates nothing.
 void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& items);
 
+// SplitItems' usual case, for the record loop: a line of 16 to 64 bytes
+// without a space, separated by anything but a space, into at most
+// kShortLineItems items. The items as SplitItems gives them, their number
+// returned; 0, with `items` undefined, for any other line (SplitItems
+// then reads it).
+inline constexpr size_t kShortLineItems = 16;
+size_t CutShortLine(std::string_view line, char sep, std::string_view* items);
+
 int CountChar(char c, std::string_view text);
 // Digits, "+", "," and ".".
 int CountDigitLike(std::string_view text);

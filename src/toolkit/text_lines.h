@@ -83,6 +83,10 @@ class TextLines {
 
  private:
   struct Span {
+    // Left unset: the cut grows its room without writing it, then writes
+    // every span it keeps.
+    Span() {}  // NOLINT(modernize-use-equals-default)
+    Span(size_t start, size_t length) : start(start), length(length) {}
     size_t start, length;
   };
   std::string bytes_;

@@ -596,10 +596,14 @@ TEST_P(MeasurementAdderEqualsOneByOne, EveryCellAsOneRecordAtATime) {
     return std::uniform_int_distribution<unsigned>(0, range - 1)(generator);
   };
   const char* const others[] = {
-      "NA", "-99999", "", " 12,5 ", "<3", "x1", "1234567890,12345", "-0,000000001"};
+      "NA",           "-99999", "",  " 12,5 ",   "<3", "x1",  "1234567890,12345",
+      "-0,000000001", "-",      "7", "-1234567", ".5", "1,5", "12345,678"};
   std::vector<std::pair<int, std::vector<std::string>>> records;
-  for (const int line : {1, 1, 2, 1, 3}) {
-    for (int record = 0; record < 140 + line * 30; ++record) {
+  // Line 4 holds more records than the adder holds back at once.
+  for (const int line : {1, 1, 2, 1, 3, 4}) {
+    const int count =
+        line == 4 ? static_cast<int>(MeasurementAdder::kHeldRecords) + 100 : 140 + line * 30;
+    for (int record = 0; record < count; ++record) {
       std::vector<std::string> texts = {"t"};
       // Now and then a record without its last fields.
       const int last = random(15) == 0 ? 1 + static_cast<int>(random(kData)) : kData + 1;

@@ -55,7 +55,7 @@ Lines referenceLines(const std::string& bytes) {
 TEST(TextLines, LongTextsGiveTheLinesOfTheRule) {
   const std::string pieces[] = {"01/01/2024;00:00:01;12,5", "\r\n",   "x",   "\n", "\r", "",
                                 "abcdefghijklmno",          "\r\r\n", "\n\n"};
-  for (int length = 1; length <= 80; ++length) {
+  for (int length = 1; length <= 200; ++length) {
     for (int shift = 0; shift < 9; ++shift) {
       std::string bytes;
       for (int i = 0; bytes.size() < static_cast<size_t>(length); ++i)
@@ -68,6 +68,28 @@ TEST(TextLines, LongTextsGiveTheLinesOfTheRule) {
       EXPECT_EQ(TextLines(withNul).toVector(), referenceLines(withNul));
     }
   }
+}
+
+// Lines of every length around the widths the cut reads at once, ended by
+// CR LF, LF or CR: a line end on the last byte of a block, a CR LF across
+// two blocks, a text cut short of the LF of its last CR LF (a block of a
+// file read in blocks: the LF beyond is left to the next block).
+TEST(TextLines, LinesOfEveryLengthGiveTheLinesOfTheRule) {
+  for (const std::string end : {"\r\n", "\n", "\r"})
+    for (size_t length = 0; length <= 140; ++length) {
+      std::string line;
+      for (size_t k = 0; k < length; ++k) line += static_cast<char>('0' + k % 10);
+      std::string bytes;
+      while (bytes.size() < 300) bytes += line + end;
+      SCOPED_TRACE(::testing::Message() << "length " << length << " end " << end.size());
+      EXPECT_EQ(TextLines(bytes).toVector(), referenceLines(bytes));
+      // Cut after a CR whose LF follows beyond the bytes given.
+      const size_t cut = bytes.rfind('\r', 200);
+      if (cut == std::string::npos) continue;
+      TextLines partial;
+      partial.assign(bytes, cut + 1);
+      EXPECT_EQ(partial.toVector(), referenceLines(bytes.substr(0, cut + 1)));
+    }
 }
 
 // File after file in one object: the next text is cut in the storage the
@@ -125,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"empty", "", false}),
     test::RowName());
 
-// A control byte at every place of texts of every length up to four blocks
-// of the pass, before or after a NUL, next to line ends.
+// A control byte at every place of texts of every length up to two blocks
+// of the pass and more, before or after a NUL, next to line ends.
 TEST(TextLines, NoteEveryControlByteBeforeTheTextEnds) {
-  for (size_t length = 1; length <= 64; ++length)
+  for (size_t length = 1; length <= 140; ++length)
     for (size_t place = 0; place < length; ++place)
       for (const char control : {'\x01', '\x1B', '\0'}) {
         std::string bytes;

@@ -140,6 +140,51 @@ TEST(SplitItems, LongLinesGiveListItemsItems) {
   }
 }
 
+// The record loop's cut of the usual line: on lines of every length around
+// the lengths it takes (16 to 64 bytes), with separators at either end,
+// empty items, spaces, high and control bytes, up to and past its item
+// count, it gives SplitItems' items or leaves the line to SplitItems; it
+// takes every line without a space of 16 to 64 bytes and 16 items at most.
+TEST(CutShortLine, GivesSplitItemsItemsOrLeavesTheLine) {
+  const std::string pieces[] = {"12,5",
+                                "",
+                                "-99999",
+                                "NA",
+                                "01/01/2024",
+                                "x",
+                                "\xB0"
+                                "C",
+                                "\x01",
+                                "1234567",
+                                " a "};
+  std::vector<std::string_view> expected;
+  std::string_view cut[kShortLineItems];
+  for (int length = 1; length <= 80; ++length)
+    for (int shift = 0; shift < static_cast<int>(std::size(pieces)); ++shift) {
+      std::string line;
+      for (int i = 0; line.size() < static_cast<size_t>(length); ++i)
+        line += pieces[static_cast<size_t>(i * 3 + shift) % std::size(pieces)] + ";";
+      line.resize(static_cast<size_t>(length));
+      std::string spaceless = line;
+      for (char& c : spaceless)
+        if (c == ' ') c = 'b';
+      for (const std::string& text :
+           {line, spaceless, ";" + spaceless, spaceless + ";", ";" + spaceless + ";",
+            std::string(static_cast<size_t>(length), ';')}) {
+        SCOPED_TRACE("<" + text + ">");
+        SplitItems(text, ';', expected);
+        const size_t count = CutShortLine(text, ';', cut);
+        const bool taken = text.size() >= 16 && text.size() <= 64 &&
+                           text.find(' ') == std::string::npos &&
+                           expected.size() <= kShortLineItems && !expected.empty();
+        EXPECT_EQ(count != 0, taken);
+        if (count == 0) continue;
+        EXPECT_EQ(std::vector<std::string_view>(cut, cut + count), expected);
+      }
+    }
+  EXPECT_EQ(CutShortLine("1 2 3 4 5 6 7 8 9 10", ' ', cut), 0u);
+}
+
 TEST(ListItem, AManyItemLineReadsItsLastItem) {
   std::string line;
   for (int i = 1; i <= 300; ++i) line += std::to_string(i) + ";";
@@ -340,6 +385,24 @@ TEST_P(ShortFields, ReadAsTheGeneralReadingOrAreLeftToIt) {
   double value = 0;
   EXPECT_EQ(ReadShortDecimalScaled(ShortFieldWord(field), field.size(), scaled), row.shortRead);
   EXPECT_EQ(ReadShortDecimal(field, value), row.shortRead);
+  // The summing methods' digits: taken at every place where they fit, and
+  // worth the value read.
+  for (unsigned place = 0; place <= 8; ++place) {
+    SCOPED_TRACE(::testing::Message() << "place " << place);
+    std::uint64_t lanes = 0;
+    bool negative = false;
+    const bool taken =
+        ShortDecimalLanes(ShortFieldWord(field), field.size(), place, lanes, negative);
+    if (!row.shortRead) {
+      EXPECT_FALSE(taken);
+      continue;
+    }
+    const size_t mark = std::min(row.text.find_first_of(".,"), row.text.size());
+    EXPECT_EQ(taken, mark <= place && row.text.size() + place - mark <= 8);
+    if (!taken) continue;
+    EXPECT_EQ(negative, row.text.front() == '-');
+    EXPECT_EQ(ShortDecimalLaneSum(lanes, place) * (negative ? -1 : 1), scaled);
+  }
   if (!row.shortRead) return;
   expectReadsAsFromChars(row.text);
   DecimalParts parts;
@@ -376,6 +439,41 @@ INSTANTIATE_TEST_SUITE_P(
         ShortFieldRow{"nine_digits", "123456789", false},
         ShortFieldRow{"nine_bytes_with_mark", "1234567,8", false}),
     test::RowName());
+
+// The digits of kLaneValues values of one place, added byte by byte, are
+// worth the sum of the values, whatever their digits.
+TEST(ShortDecimalLanes, AddUpToTheSumOfTheValues) {
+  std::uint64_t seed = 99;
+  const auto random = [&seed](unsigned range) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<unsigned>(seed >> 33) % range;
+  };
+  for (unsigned place = 1; place <= 7; ++place) {
+    std::uint64_t lanes[2] = {0, 0};
+    std::int64_t expected = 0;
+    for (int value = 0; value < kLaneValues; ++value) {
+      // Nines where the digits are, the largest bytes the lanes take.
+      std::string text = random(3) == 0 ? "-" : "";
+      while (text.size() < place)
+        text += random(2) == 0 ? '9' : static_cast<char>('0' + random(10));
+      // Place 7 leaves no byte after the mark: a whole number.
+      if (place < 7) {
+        text += ',';
+        while (text.size() < 8) text += '9';
+      }
+      std::int64_t scaled = 0;
+      ASSERT_TRUE(ReadShortDecimalScaled(ShortFieldWord(text), text.size(), scaled)) << text;
+      std::uint64_t word = 0;
+      bool negative = false;
+      ASSERT_TRUE(ShortDecimalLanes(ShortFieldWord(text), text.size(), place, word, negative))
+          << text;
+      lanes[negative] += word;
+      expected += scaled;
+    }
+    EXPECT_EQ(ShortDecimalLaneSum(lanes[0], place) - ShortDecimalLaneSum(lanes[1], place), expected)
+        << "place " << place;
+  }
+}
 
 TEST(TextToFloat, ReadsANumberLongerThanAnyUsualField) {
   const std::string tiny = "0," + std::string(150, '0') + "1E160";  // 1E-151 times 1E160
