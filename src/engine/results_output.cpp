@@ -1,13 +1,24 @@
 #include "engine/results_output.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <exception>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "engine/parallel_reading.h"
 #include "engine/results_output_texts.h"
 #include "input/progress.h"
 #include "input/sources.h"
@@ -119,37 +130,484 @@ void appendValue(std::string& out, long double value, int decimals, char decimal
   finishField(out, start, decimalSeparator);
 }
 
-// An exact cell is written from its exact value, first into `scratch`, so
-// that its padding goes before it without moving it.
-void appendValue(std::string& out, const TResultCell& cell, int decimals, char decimalSeparator,
-                 std::string& scratch) {
-  if (!cell.exact()) return appendValue(out, cell.number(), decimals, decimalSeparator);
-  scratch.clear();
-  AppendRounded(scratch, cell.exactValue(), decimals);
-  if (scratch.size() < kMinimumFieldWidth) out.append(kMinimumFieldWidth - scratch.size(), ' ');
-  const size_t start = out.size();
-  out += scratch;
-  if (decimalSeparator != '.') std::replace(out.begin() + start, out.end(), '.', decimalSeparator);
+// --- Result lines written in place ------------------------------------------
+
+// The line being formatted. Each writer makes room for what it writes at
+// most, then writes through a pointer: no append tests the capacity byte by
+// byte, and the buffer, kept from line to line, seldom grows.
+class LineText {
+ public:
+  void clear() { size_ = 0; }
+  char* room(size_t count) {
+    if (size_ + count > buffer_.size()) grow(count);
+    return buffer_.data() + size_;
+  }
+  void wrote(size_t count) { size_ += count; }
+  void append(std::string_view text) {
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+    size_ += text.size();
+  }
+  // One or two bytes (a separator, a line end) without a call.
+  void appendShort(std::string_view text) {
+    if (text.empty() || text.size() > 2) return append(text);
+    char* at = room(2);
+    at[0] = text[0];
+    if (text.size() == 2) at[1] = text[1];
+    size_ += text.size();
+  }
+  char* data() { return buffer_.data(); }
+  size_t size() const { return size_; }
+  std::string_view view() const { return std::string_view(buffer_.data(), size_); }
+
+ private:
+  void grow(size_t count) { buffer_.resize(std::max(buffer_.size() * 2, size_ + count + 256)); }
+
+  std::string buffer_;
+  size_t size_ = 0;
+};
+
+char* putTwoDigits(char* at, int value) {
+  at[0] = static_cast<char>('0' + value / 10);
+  at[1] = static_cast<char>('0' + value % 10);
+  return at + 2;
 }
 
-void appendWholeNumber(std::string& out, double value) {
+// The stamps' texts as toolkit::AppendDateTimeText writes them, the date
+// part made once per day: grid lines follow one another within a day.
+class StampTexts {
+ public:
+  void write(LineText& line, double value) {
+    double dayNumber = 0;
+    const long long millis = toolkit::MillisecondOfDay(value, dayNumber);
+    if (dayNumber != day_ || !known_) newDay(value, dayNumber);
+    if (!usual_) {  // a year beyond 4 digits: the toolkit's own text
+      scratch_.clear();
+      toolkit::AppendDateTimeText(scratch_, value);
+      line.append(scratch_);
+      return;
+    }
+    char* at = line.room(kStampSize);
+    std::memcpy(at, date_, kDateSize);
+    const auto seconds = static_cast<int>(millis / 1000);
+    at = putTwoDigits(at + kDateSize, seconds / 3600);
+    *at++ = ':';
+    at = putTwoDigits(at, seconds / 60 % 60);
+    *at++ = ':';
+    putTwoDigits(at, seconds % 60);
+    line.wrote(kStampSize);
+  }
+
+ private:
+  static constexpr size_t kDateSize = 11;  // "dd/mm/yyyy "
+  static constexpr size_t kStampSize = 19;
+
+  void newDay(double value, double dayNumber) {
+    const toolkit::DateParts parts = toolkit::DecodeDateTime(value);
+    day_ = dayNumber;
+    known_ = true;
+    usual_ = parts.year >= 0 && parts.year <= 9999;
+    if (!usual_) return;
+    char* at = putTwoDigits(date_, parts.day);
+    *at++ = '/';
+    at = putTwoDigits(at, parts.month);
+    *at++ = '/';
+    at = putTwoDigits(at, parts.year / 100);
+    at = putTwoDigits(at, parts.year % 100);
+    *at = ' ';
+  }
+
+  double day_ = 0;
+  bool known_ = false, usual_ = false;
+  char date_[kDateSize] = {};
+  std::string scratch_;
+};
+
+// How the fields are written. `mark` is the decimal mark the values get:
+// the computer's, or the output decimal rule's when that rule needs only
+// the values' marks (see lineRule).
+struct FieldFormat {
+  int decimals = 0;
+  char mark = '.';
+  std::string_view missing;
+};
+
+constexpr std::uint64_t kTenToThe[20] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL,
+                                         10000000000000000000ULL};
+
+int digitCount(std::uint64_t n) {
+  int count = 1;
+  while (count < 20 && n >= kTenToThe[count]) ++count;
+  return count;
+}
+
+// The rounded value in whole units of 10^-decimals, when it and the
+// divisions that give it fit in 64 bits: AppendRounded's own short way, so
+// that both write the same digits.
+bool roundedUnits(const ExactValue& value, int decimals, std::uint64_t& units) {
+  const UInt128 wide = value.numerator < 0
+                           ? static_cast<UInt128>(0) - static_cast<UInt128>(value.numerator)
+                           : static_cast<UInt128>(value.numerator);
+  if (wide >> 64 != 0) return false;
+  auto n = static_cast<std::uint64_t>(wide);
+  auto d = static_cast<std::uint64_t>(value.denominator);
+  const int up = decimals - value.scale;
+  if (up >= 0) {
+    if (up >= 20 || __builtin_mul_overflow(n, kTenToThe[up], &n)) return false;
+  } else if (__builtin_mul_overflow(d, kTenToThe[-up], &d)) {
+    return false;
+  }
+  units = n / d;
+  const std::uint64_t remainder = n % d;
+  if (remainder >= d - remainder) ++units;
+  return true;
+}
+
+// Whole units of 10^-decimals in at least 5 characters, "-" first for a
+// value below zero (one rounded to zero too, as AppendRounded writes it),
+// the digits written from the last.
+void writeUnits(LineText& line, std::uint64_t units, bool negative, const FieldFormat& format) {
+  const auto d = static_cast<size_t>(format.decimals);
+  const auto digits = static_cast<size_t>(digitCount(units));
+  const size_t size = (negative ? 1 : 0) + (d == 0 ? digits : std::max(digits, d + 1) + 1);
+  const size_t padding = size < kMinimumFieldWidth ? kMinimumFieldWidth - size : 0;
+  char* const start = line.room(padding + size);
+  line.wrote(padding + size);
+  char* at = start + padding + size;
+  for (size_t i = 0; i < d; ++i, units /= 10) *--at = static_cast<char>('0' + units % 10);
+  if (d > 0) *--at = format.mark;
+  do {
+    *--at = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (negative) *--at = '-';
+  std::fill(start, at, ' ');
+}
+
+// The other values: an exact value too wide for 64 bits, or a value held
+// only as a long double.
+[[gnu::noinline]] void writeWideValue(LineText& line, const TResultCell& cell,
+                                      const FieldFormat& format, std::string& scratch) {
+  scratch.clear();
+  if (!cell.exact()) {
+    appendValue(scratch, cell.number(), format.decimals, format.mark);
+    line.append(scratch);
+    return;
+  }
+  AppendRounded(scratch, cell.exactValue(), format.decimals);
+  if (scratch.size() < kMinimumFieldWidth)
+    line.append(std::string_view("     ", kMinimumFieldWidth - scratch.size()));
+  const size_t start = line.size();
+  line.append(scratch);
+  if (format.mark != '.')
+    std::replace(line.data() + start, line.data() + line.size(), '.', format.mark);
+}
+
+// Whether a cell holds no value: with writeCell, the one place the
+// formatting reads a cell.
+bool cellMissing(const TResultCell& cell) {
+  return cell.missing;
+}
+
+// A cell's field: the missing-value text, or its value (an exact cell
+// rounded on its exact value).
+void writeCell(LineText& line, const TResultCell& cell, const FieldFormat& format,
+               std::string& scratch) {
+  if (cellMissing(cell)) return line.append(format.missing);
+  if (cell.exact()) {
+    const ExactValue value = cell.exactValue();
+    std::uint64_t units = 0;
+    if (roundedUnits(value, format.decimals, units))
+      return writeUnits(line, units, value.numerator < 0, format);
+  }
+  writeWideValue(line, cell, format, scratch);
+}
+
+// A record count, as to_chars writes a double in fixed notation without
+// decimals: a whole number below 2^53 written as such.
+void writeCount(LineText& line, double value) {
+  if (!std::signbit(value) && value < 9007199254740992.0 && value == std::trunc(value)) {
+    auto units = static_cast<std::uint64_t>(value);
+    const auto digits = static_cast<size_t>(digitCount(units));
+    char* at = line.room(digits) + digits;
+    line.wrote(digits);
+    do {
+      *--at = static_cast<char>('0' + units % 10);
+      units /= 10;
+    } while (units != 0);
+    return;
+  }
   char buffer[400];
   auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
-  if (error == std::errc()) out.append(buffer, end);
+  if (error == std::errc())
+    line.append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
-// With "virgule", a line holding no "," gets "," for every "."; with "point",
-// a line holding no "." gets "." for every ",".
-void applyOutputDecimal(std::string& line, description::OutputDecimal choice) {
+// The output decimal rule: with "virgule", a line holding no "," gets ","
+// for every "."; with "point", a line holding no "." gets "." for every
+// ",". Its stamp, separators and count hold neither, and its values only
+// their decimal mark: unless the missing-value text holds one, the rule
+// comes to writing the values with the rule's mark (a line whose values
+// hold the other one holds no wanted mark, one whose values hold the
+// wanted mark is left as it is). Gives the mark the values get, and
+// whether the rule must still read each line.
+char valuesMark(description::OutputDecimal choice, char computerMark, std::string_view missing,
+                bool& lineRule) {
+  using description::OutputDecimal;
+  lineRule = false;
+  if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return computerMark;
+  lineRule = missing.find_first_of(".,") != std::string_view::npos;
+  return lineRule ? computerMark : choice == OutputDecimal::Comma ? ',' : '.';
+}
+
+void applyOutputDecimal(char* begin, char* end, description::OutputDecimal choice) {
   using description::OutputDecimal;
   if (choice != OutputDecimal::Comma && choice != OutputDecimal::Point) return;
   const char wanted = choice == OutputDecimal::Comma ? ',' : '.';
   const char other = choice == OutputDecimal::Comma ? '.' : ',';
-  if (line.find(wanted) != std::string::npos) return;
-  // Every character written again, without a branch: the loop vectorises.
-  for (char& c : line) c = c == other ? wanted : c;
+  if (std::memchr(begin, wanted, static_cast<size_t>(end - begin))) return;
+  std::replace(begin, end, other, wanted);
 }
+
+// What every result line is written with, read once per formatting.
+struct LineFormat {
+  FieldFormat field;
+  std::string separator;
+  bool lineRule = false;  // the output decimal rule still reads each line
+  description::OutputDecimal decimalChoice = description::OutputDecimal::Comma;
+};
+
+// Writes result lines from the table; one per thread (its stamp texts and
+// scratch are its own), the table and the times only read.
+class LineFormatter {
+ public:
+  LineFormatter(const TResultTable& table, const double* times, const LineFormat& format)
+      : table_(table), times_(times), format_(format) {}
+
+  // Grid line k's result line, ended by CR LF, after what `text` holds.
+  // Gives its missing cells of the first 64 data columns, column 2 as bit 0.
+  std::uint64_t append(int k, LineText& text) {
+    const size_t start = text.size();
+    stamps_.write(text, times_[k]);
+    const int columns = table_.columnCount();
+    std::uint64_t missing = 0;
+    for (int column = 2; column <= columns - 1; ++column) {
+      text.appendShort(format_.separator);
+      const TResultCell& cell = table_.cell(k, column);
+      if (cellMissing(cell) && column < 66) missing |= std::uint64_t{1} << (column - 2);
+      writeCell(text, cell, format_.field, scratch_);
+    }
+    text.appendShort(format_.separator);
+    writeCount(text, table_.lineCount(k));
+    if (format_.lineRule)
+      applyOutputDecimal(text.data() + start, text.data() + text.size(), format_.decimalChoice);
+    text.appendShort("\r\n");
+    return missing;
+  }
+
+ private:
+  const TResultTable& table_;
+  const double* times_;
+  const LineFormat& format_;
+  StampTexts stamps_;
+  std::string scratch_;
+};
+
+// The result lines of grid lines 1 to n, handed out one by one in order.
+// They are formatted in chunks of lines: with workers, side by side, a few
+// chunks ahead of the line asked for (each worker formats a chunk into a
+// slot, which the lines asked for free again); alone, a chunk when its first
+// line is asked for. Below a few chunks the workers would cost more than
+// they save.
+class ChunkedLines {
+ public:
+  static constexpr int kLinesPerChunk = 4096;
+  static constexpr int kChunksForWorkers = 4;
+
+  ChunkedLines(const TResultTable& table, const double* times, const LineFormat& format, int n,
+               int workers)
+      : table_(table),
+        times_(times),
+        format_(format),
+        n_(n),
+        chunkCount_((n + kLinesPerChunk - 1) / kLinesPerChunk),
+        alone_(table, times, format) {
+    // A worker for every few chunks at most: each costs its start.
+    const int threads = workers > 1 && chunkCount_ >= kChunksForWorkers
+                            ? std::min(workers, chunkCount_ / kChunksForWorkers)
+                            : 0;
+    slots_.resize(threads > 0 ? 2 * static_cast<size_t>(threads) : 1);
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  }
+  ~ChunkedLines() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    workToDo_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  ChunkedLines(const ChunkedLines&) = delete;
+  ChunkedLines& operator=(const ChunkedLines&) = delete;
+
+  struct Line {
+    std::string_view text;  // ended by CR LF; valid until the next line asked for
+    std::uint64_t missing;  // as LineFormatter::append gives it
+  };
+  // Line k (1 to n, in order).
+  Line line(int k) {
+    const int chunk = (k - 1) / kLinesPerChunk;
+    if (chunk != current_) {
+      if (current_ >= 0) release(current_);
+      slot_ = &acquire(chunk);
+      current_ = chunk;
+    }
+    const auto i = static_cast<size_t>((k - 1) % kLinesPerChunk);
+    const size_t begin = i == 0 ? 0 : slot_->ends[i - 1];
+    return {slot_->text.view().substr(begin, slot_->ends[i] - begin), slot_->missing[i]};
+  }
+
+ private:
+  // A cache line of its own: the workers write their slots line by line.
+  struct alignas(64) Slot {
+    LineText text;
+    std::vector<size_t> ends;  // each line's end in text, after its CR LF
+    std::vector<std::uint64_t> missing;
+    int chunk = -1;
+    std::exception_ptr error;
+  };
+
+  void format(LineFormatter& formatter, int chunk, Slot& slot) const {
+    slot.text.clear();
+    slot.ends.clear();
+    slot.missing.clear();
+    const int first = chunk * kLinesPerChunk + 1;
+    const int last = std::min(n_, first + kLinesPerChunk - 1);
+    for (int k = first; k <= last; ++k) {
+      slot.missing.push_back(formatter.append(k, slot.text));
+      slot.ends.push_back(slot.text.size());
+    }
+  }
+
+  Slot& slotOf(int chunk) { return slots_[static_cast<size_t>(chunk) % slots_.size()]; }
+
+  // A worker: the next chunk whose slot is free, until the end or the stop.
+  void work() {
+    LineFormatter formatter(table_, times_, format_);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      workToDo_.wait(lock, [this] {
+        return stopping_ ||
+               (next_ < chunkCount_ && next_ < released_ + static_cast<int>(slots_.size()));
+      });
+      if (stopping_) return;
+      const int chunk = next_++;
+      Slot& slot = slotOf(chunk);
+      lock.unlock();
+      try {
+        format(formatter, chunk, slot);
+      } catch (...) {
+        slot.error = std::current_exception();
+      }
+      lock.lock();
+      slot.chunk = chunk;
+      chunkDone_.notify_all();
+    }
+  }
+
+  const Slot& acquire(int chunk) {
+    Slot& slot = slotOf(chunk);
+    if (threads_.empty()) {
+      format(alone_, chunk, slot);
+      return slot;
+    }
+    std::unique_lock lock(mutex_);
+    if (next_ == chunk) {  // no worker took it yet: formatted here rather than waited for
+      ++next_;
+      lock.unlock();
+      format(alone_, chunk, slot);
+      lock.lock();
+      slot.chunk = chunk;
+      return slot;
+    }
+    chunkDone_.wait(lock, [&] { return slot.chunk == chunk; });
+    if (slot.error) std::rethrow_exception(slot.error);
+    return slot;
+  }
+
+  void release(int chunk) {
+    if (threads_.empty()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      released_ = chunk + 1;
+    }
+    workToDo_.notify_one();  // one slot more for a worker
+  }
+
+  const TResultTable& table_;
+  const double* times_;
+  const LineFormat& format_;
+  const int n_, chunkCount_;
+  LineFormatter alone_;
+  std::vector<Slot> slots_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable workToDo_, chunkDone_;
+  int next_ = 0, released_ = 0;  // guarded by mutex_
+  bool stopping_ = false;
+  int current_ = -1;
+  const Slot* slot_ = nullptr;
+};
+
+// Fresh memory is slow to touch on some machines (its first write costs a
+// page fault, and clearing the page): the pages of a large result text are
+// made present by a thread of their own, ahead of the formatting that fills
+// them. The text's content is not touched.
+class PageToucher {
+ public:
+  static constexpr size_t kLarge = size_t{64} << 20;
+  static constexpr size_t kStep = size_t{8} << 20;
+
+  PageToucher(char* begin, size_t size) {
+    if (size < kLarge) return;
+    thread_ = std::thread([this, begin, size] {
+      const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
+      const auto end = reinterpret_cast<std::uintptr_t>(begin) + size;
+      for (std::uintptr_t at = first; at < end && !stop_; at += kStep)
+        if (::madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
+                      MADV_POPULATE_WRITE) != 0)
+          return;  // not known to this system: the formatting makes them present
+    });
+  }
+  ~PageToucher() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  PageToucher(const PageToucher&) = delete;
+  PageToucher& operator=(const PageToucher&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
 // the reading may overtake: read them without going past their end.
@@ -501,10 +959,10 @@ std::string FormatValue(long double value, int decimals, char decimalSeparator) 
 }
 
 std::string FormatValue(const TResultCell& cell, int decimals, char decimalSeparator) {
-  std::string text;
+  LineText text;
   std::string scratch;
-  appendValue(text, cell, decimals, decimalSeparator, scratch);
-  return text;
+  writeCell(text, cell, FieldFormat{decimals, decimalSeparator, ""}, scratch);
+  return std::string(text.view());
 }
 
 int DecimalsSetting(const description::TDataDescription& description) {
@@ -538,12 +996,18 @@ void BuildResultLines(EngineContext& context) {
       description::outputSeparatorText(description::outputSeparator(description));
   const description::OutputDecimal decimalChoice = description::outputDecimal(description);
   const std::string missing = MissingValueText(description.value(fields::Edit_NA));
-  const char systemDecimal = context.ports.decimalSeparator;
+  LineFormat format;
+  format.separator = separator;
+  format.decimalChoice = decimalChoice;
+  format.field = FieldFormat{
+      decimals, valuesMark(decimalChoice, context.ports.decimalSeparator, missing, format.lineRule),
+      missing};
 
   showProgress(context, "3- patienter ... transfert    ");
   context.controls.show(Controls::kResultListControl, false);
 
   TResultTable& table = context.results.table;
+  const TResultTable& cells = table;
   TResultLines& resultLines = context.results.lines;
   const int columns = table.columnCount();
   const grid::TTimeGrid& grid = context.grid.grid;
@@ -560,45 +1024,57 @@ void BuildResultLines(EngineContext& context) {
     }
   }
   table.missingCounts.assign(static_cast<size_t>(columns + 1), 0);
+  int* const missingCounts = table.missingCounts.data();
 
-  std::string line, field, message;
-  long shownPercent = -1;
+  const int workers = ReadingWorkerCount(context.run.readingJobs);
+  ChunkedLines lines(cells, gridTimes.data(), format, n, workers);
+  std::optional<PageToucher> toucher;
+  std::string message;
   input::LoopProgress progress(context.input.progress, context.controls);
+  const bool wide = columns - 2 > 64;  // missing cells beyond the lines' bits
   for (int k = 1; k <= n; ++k) {
-    line.clear();
-    toolkit::AppendDateTimeText(line, gridTimes[static_cast<size_t>(k)]);
-    const size_t timeSize = line.size();
-    for (int column = 2; column <= columns - 1; ++column) {
-      line += separator;
-      const TResultCell& cell = table.cell(k, column);
-      if (cell.missing) {
-        line += missing;
-        if (k >= 2) ++table.missingCounts[column];
-      } else {
-        appendValue(line, cell, decimals, systemDecimal, field);
-      }
+    const auto [line, missing] = lines.line(k);
+    if (k == 1) {  // room for lines of about the first's size
+      LineText stamp;
+      StampTexts().write(stamp, gridTimes[1]);
+      resultLines.start(heading, std::move(valuesHeading), separator, columns, stamp.size(),
+                        line.size() * static_cast<size_t>(n));
+      if (workers > 1) toucher.emplace(resultLines.spareRoom(), resultLines.spareRoomSize());
+    } else {
+      resultLines.addEnded(line);
+      for (std::uint64_t bits = missing; bits != 0; bits &= bits - 1)
+        ++missingCounts[2 + __builtin_ctzll(bits)];
+      if (wide)
+        for (int column = 66; column <= columns - 1; ++column)
+          if (cellMissing(cells.cell(k, column))) ++missingCounts[column];
     }
-    line += separator;
-    appendWholeNumber(line, table.lineCount(k));
-    applyOutputDecimal(line, decimalChoice);
-    if (k == 1)  // room for lines of about the first's size
-      resultLines.start(heading, std::move(valuesHeading), separator, columns, timeSize,
-                        (line.size() + 2) * static_cast<size_t>(n));
-    else
-      resultLines.add(line);
-    const long percent = std::lrint(k * 100.0 / n);
-    if (percent != shownPercent) {  // the message made again only when it changes
-      shownPercent = percent;
+    if (progress.due() || k == n) {
       message.assign("3- patienter ... formatage ");
-      message += std::to_string(percent);
+      message += std::to_string(std::lrint(k * 100.0 / n));
       message += "%   ";
+      progress.show(message, input::DurationKind::Processing, context.ports.clock.now());
     }
-    progress.show(message, input::DurationKind::Processing, context.ports.clock.now());
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }
   if (n < 1) resultLines.start(heading, std::move(valuesHeading), separator, columns, 0, 0);
 }
+
+namespace {
+
+// A large text (a fine grid's: hundreds of megabytes) is filled page after
+// page by the formatting: in pages of 2 MB, where the system allows them, it
+// takes 512 times fewer page faults.
+void askHugePages(std::string& text) {
+  constexpr size_t kLarge = size_t{4} << 20, kHugePage = size_t{2} << 20;
+  if (text.capacity() < kLarge) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 void TResultLines::clear() {
   text_.clear();
@@ -613,6 +1089,7 @@ void TResultLines::start(std::string_view heading, std::string valuesHeading,
                          size_t expectedSize) {
   clear();
   text_.reserve(heading.size() + 2 + expectedSize);
+  askHugePages(text_);
   text_ += heading;
   text_ += "\r\n";
   valuesHeading_ = std::move(valuesHeading);
@@ -625,6 +1102,13 @@ void TResultLines::start(std::string_view heading, std::string valuesHeading,
 void TResultLines::add(std::string_view line) {
   text_ += line;
   text_ += "\r\n";
+  ++count_;
+  ++revision_;
+  starts_.clear();
+}
+
+void TResultLines::addEnded(std::string_view line) {
+  text_ += line;
   ++count_;
   ++revision_;
   starts_.clear();

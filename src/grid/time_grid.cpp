@@ -364,35 +364,41 @@ class StampWriter {
       : context_(context), expected_(expected), progress_(context.progress, context.controls) {}
 
   void run(const StampSequence& stamps) {
-    double stamp = 0;
-    for (long long k = 0; stamps.at(k, stamp); ++k)
-      if (!add(stamp)) return;
+    double stamp = 0, next = 0;
+    if (!stamps.at(0, stamp)) return;
+    for (long long k = 1;; ++k, stamp = next) {
+      const bool last = !stamps.at(k, next);
+      if (!add(stamp, last) || last) return;
+    }
   }
 
  private:
   // False when the loop was stopped.
-  bool add(double stamp) {
+  bool add(double stamp, bool last) {
     context_.state.grid.addStamp(wholeSecondStamp(stamp));
     ++added_;
-    showProgress();
+    showProgress(last);
     context_.ports.pump.pump();
     if (!context_.stopRequested) return true;
     context_.stopRequested = false;
     return false;
   }
 
-  // The message is made again only when its percentage changes.
-  void showProgress() {
+  // The progress line at the steps it is due and at the last; the message
+  // is made again only when its percentage changes.
+  void showProgress(bool last) {
     if (expected_ <= 0) return;
+    const bool due = progress_.due() || last;
+    const bool waitLabel = context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0;
+    if (!due && !waitLabel) return;
     const long long shown = added_ * 100 / expected_;
     if (shown != shownPercent_) {
       shownPercent_ = shown;
       percent_ = std::to_string(shown) + "%   ";
       message_ = Text(texts::kProgress, percent_);
     }
-    progress_.show(message_, input::DurationKind::Grid, context_.ports.clock.now());
-    if (context_.state.period.stepUnit == kUnitDay && added_ % 100 == 0)
-      context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent_);
+    if (due) progress_.show(message_, input::DurationKind::Grid, context_.ports.clock.now());
+    if (waitLabel) context_.controls.setCaption(Controls::kWaitLabel, "2- liste ... " + percent_);
   }
 
   GridContext& context_;

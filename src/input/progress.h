@@ -54,18 +54,31 @@ struct TProgressDisplay {
 void ShowProgress(TProgressDisplay& progress, toolkit::ControlStates& controls,
                   std::string_view message, DurationKind kind, double now);
 
-// ShowProgress for every step of a long loop (a grid line, a stamp): the
-// same, the durations label looked up once it exists.
+// ShowProgress in a long loop (grid lines, stamps), the durations label
+// looked up once it exists. The loop shows its progress only at the steps
+// due(): the first and then one in kStepsPerShow, a fraction of a
+// millisecond apart, so that neither the clock nor the message is read or
+// made for every step. The loop shows its last step too, so that the
+// durations are those of its end.
 class LoopProgress {
  public:
+  static constexpr int kStepsPerShow = 256;
+
   LoopProgress(TProgressDisplay& progress, toolkit::ControlStates& controls)
       : progress_(progress), controls_(controls) {}
+  // Called once per step: whether this one shows the progress.
+  bool due() {
+    if (stepsToShow_-- > 0) return false;
+    stepsToShow_ = kStepsPerShow - 1;
+    return true;
+  }
   void show(std::string_view message, DurationKind kind, double now);
 
  private:
   TProgressDisplay& progress_;
   toolkit::ControlStates& controls_;
   const std::string* durationsCaption_ = nullptr;
+  int stepsToShow_ = 0;
 };
 
 }  // namespace varek::input

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -67,11 +70,16 @@ std::error_code lastError() {
   return std::error_code(errno, std::generic_category());
 }
 
+// At most this many bytes per write(): on this system a write() of several
+// megabytes at once was measured many times slower than the same bytes in
+// blocks of a megabyte.
+constexpr size_t kWriteBlock = size_t{1} << 20;
+
 // Writes every byte to the open file; a signal or a short write (a size
 // limit reached) does not lose the rest silently.
 std::error_code writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kWriteBlock));
     if (written < 0) {
       if (errno == EINTR) continue;
       return lastError();
@@ -79,6 +87,45 @@ std::error_code writeAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return {};
+}
+
+// A large file (a fine grid's result, hundreds of megabytes) goes past the
+// page cache: copied into new cache pages, its bytes were measured at up to
+// ten times the time of the same bytes sent straight to the disk, on a
+// machine whose free memory is slow to touch. Its blocks of whole pages go
+// through a buffer of their own, aligned as direct writes need.
+constexpr size_t kDirectFrom = size_t{8} << 20;
+constexpr size_t kDirectAlignment = 4096;
+constexpr size_t kDirectBlock = size_t{4} << 20;
+
+// Writes the whole pages at the front of `bytes` straight to the disk and
+// takes them off; what is left (the last part page, or everything where the
+// file system refuses direct writes) is for writeAll. The file is left as
+// it was opened.
+std::error_code writeDirectly(int fd, std::string_view& bytes) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_DIRECT) != 0) return {};
+  std::error_code error;
+  if (void* buffer = std::aligned_alloc(kDirectAlignment, kDirectBlock)) {
+    while (bytes.size() >= kDirectAlignment) {
+      const size_t size =
+          std::min(kDirectBlock, bytes.size() / kDirectAlignment * kDirectAlignment);
+      std::memcpy(buffer, bytes.data(), size);
+      const ssize_t written = ::write(fd, buffer, size);
+      if (written < 0 && errno == EINTR) continue;
+      // Refused (EINVAL: not for this file) or a size limit reached: the
+      // plain writes go on from here and meet the same limit.
+      if (written < 0) {
+        if (errno != EINVAL) error = lastError();
+        break;
+      }
+      bytes.remove_prefix(static_cast<size_t>(written));
+      if (static_cast<size_t>(written) != size) break;
+    }
+    std::free(buffer);
+  }
+  if (::fcntl(fd, F_SETFL, flags) != 0 && !error) error = lastError();
+  return error;
 }
 
 // Closes the file; the error of an earlier step wins over that of the close.
@@ -163,7 +210,8 @@ std::error_code WriteWholeFileAtomically(std::string_view internalPath, std::str
   std::error_code error;
   const int fd = createTemporary(folder, temporary, error);
   if (fd < 0) return error;
-  error = writeAll(fd, bytes);
+  if (bytes.size() >= kDirectFrom) error = writeDirectly(fd, bytes);
+  if (!error) error = writeAll(fd, bytes);
   if (!error && ::fsync(fd) != 0) error = lastError();
   error = closeFile(fd, error);
   if (!error) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"space_tab", 2, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"semicolon", 3, 0, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"point", 0, 1, "#N/A", " 3.14|#N/A|3", "#N/A|#N/A|0"},
+                      FileCase{"computers_mark", 0, 2, "#N/A", " 3,14|#N/A|3", "#N/A|#N/A|0"},
                       FileCase{"na_e_is_a_space", 0, 0, "e", " 3,14| |3", " | |0"},
                       FileCase{"na_e_with_the_space_separator", 1, 0, "e", " 3,14| |3", " | |0"},
                       FileCase{"na_v_with_the_space_tab_separator", 2, 0, "V", " 3,14||3", "||0"},
@@ -243,6 +245,101 @@ INSTANTIATE_TEST_SUITE_P(
                       // keeps the computer's ",".
                       FileCase{"na_dots_point", 0, 1, "N.A.", " 3,14|N.A.|3", "N.A.|N.A.|0"}),
     test::RowName());
+
+// An exact cell is written as AppendRounded writes its exact value, padded
+// to 5 characters, with the computer's separator: the values that fit in
+// 64 bits and those that do not, means, ties, values rounded to zero.
+TEST(FormatValue, WritesAnExactCellAsAppendRoundedDoes) {
+  const auto expected = [](const ExactValue& value, int decimals) {
+    std::string text;
+    AppendRounded(text, value, decimals);
+    if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+  };
+  const auto check = [&](const ExactValue& value, int decimals) {
+    TResultCell cell;
+    cell.missing = false;
+    cell.setExact(value);
+    ASSERT_EQ(FormatValue(cell, decimals, ','), expected(value, decimals))
+        << static_cast<long long>(value.numerator) << " / " << value.denominator << " e-"
+        << value.scale << " to " << decimals;
+  };
+  const Int128 big = static_cast<Int128>(1) << 64;
+  struct Row {
+    const char* name;
+    ExactValue value;
+    int decimals;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"zero", {0, 1, 0}, 3, "0,000"},
+      {"zero_no_decimals", {0, 1, 0}, 0, "    0"},
+      {"mean_of_three", {1000, 3, 3}, 3, "0,333"},
+      {"tie_away_from_zero", {123475, 1, 4}, 3, "12,348"},
+      {"negative_tie", {-123475, 1, 4}, 3, "-12,348"},
+      {"negative_rounded_to_zero", {-4, 1, 4}, 3, "-0,000"},
+      {"more_decimals_than_the_scale", {-25, 1, 1}, 4, "-2,5000"},
+      {"no_decimals", {25, 10, 0}, 0, "    3"},
+      {"largest_in_64_bits", {static_cast<Int128>(~0ULL), 1, 0}, 0, "18446744073709551615"},
+      {"beyond_64_bits", {big, 1, 0}, 0, "18446744073709551616"},
+      {"beyond_64_bits_once_raised",
+       {static_cast<Int128>(~0ULL) / 5, 1, 0},
+       1,
+       "3689348814741910323,0"},
+      {"denominator_beyond_64_bits_once_raised", {7, (1LL << 62) + 1, 18}, 0, "    0"},
+      {"twenty_decimals", {1, 1, 0}, 20, "1,00000000000000000000"},
+      {"zero_to_twenty_five_decimals", {0, 1, 0}, 25, "0,0000000000000000000000000"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TResultCell cell;
+    cell.missing = false;
+    cell.setExact(row.value);
+    EXPECT_EQ(FormatValue(cell, row.decimals, ','), row.text);
+    check(row.value, row.decimals);
+  }
+  // Many values of every size, denominator and scale.
+  std::mt19937_64 random(12);
+  for (int i = 0; i < 200000; ++i) {
+    const int bits = static_cast<int>(random() % 70);
+    const Int128 magnitude =
+        bits == 0 ? 0 : static_cast<Int128>(random() >> (64 - std::min(bits, 63)));
+    const Int128 numerator = (random() & 1) ? -magnitude : magnitude;
+    const auto denominator =
+        static_cast<std::int64_t>(random() % 5 == 0 ? random() >> 1 : random() % 200 + 1);
+    check({numerator, std::max<std::int64_t>(denominator, 1), static_cast<int>(random() % 19)},
+          static_cast<int>(random() % 23));
+  }
+}
+
+// With the computer's ".", the rule "virgule" gives the numbers ",", a line
+// of missing values only stays as it is, and "point" leaves them alone.
+TEST_F(ResultsOutput, TheOutputDecimalRuleWithAComputersPoint) {
+  world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
+  world.description.setValue(fields::Edit_NA, "NA");
+  makeTable(3, {"T1", "T2"});
+  TResultCell& exact = table().cell(2, 2);
+  exact.missing = false;
+  exact.setExact({-31415, 1, 4});
+  setValue(2, 3, 2.5L);
+  table().lineCount(2) = 2;
+  world.fakes.decimalSeparator = '.';
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPoint{
+      world.description, world.input,    world.grid, world.run,   world.results,    world.log,
+      world.dateParser,  world.controls, ports,      world.hooks, world.engineHooks};
+  for (const auto& [choice, line2] : {std::pair{"0", "01/01/2022 00:10:00;-3,14; 2,50;2"},
+                                      std::pair{"1", "01/01/2022 00:10:00;-3.14; 2.50;2"},
+                                      std::pair{"2", "01/01/2022 00:10:00;-3.14; 2.50;2"}}) {
+    SCOPED_TRACE(choice);
+    world.description.setValue(fields::RadioGroup_DECIMAL_SEPARATOR_sortie, choice);
+    BuildResultLines(withPoint);
+    EXPECT_EQ(
+        world.results.lines.lines(),
+        (std::vector<std::string>{"temps(date);T1;T2;nb", line2, "01/01/2022 00:20:00;NA;NA;0"}));
+  }
+}
 
 TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine) {
   world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
@@ -266,14 +363,23 @@ TEST_F(ResultsOutput, BuildsTheValuesLinesAndCountsMissingCellsFromTheSecondLine
   EXPECT_FALSE(world.controls.visible(Controls::kResultListControl));
 }
 
+// The progress is shown at the first line, then once every
+// LoopProgress::kStepsPerShow lines; the pump and the stop request are seen
+// at every line.
 TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
-  makeTable(4, {"T1"});
-  std::vector<std::string> shown;
+  constexpr int kEvery = input::LoopProgress::kStepsPerShow;
+  const int lines = 4 * kEvery;
+  const int stopLine = 2 * kEvery + 10;
+  world.description.setValue(fields::RadioGroup_separateur_sortie, "3");
+  world.description.setValue(fields::Edit_NA, "");
+  makeTable(lines, {"T1"});
+  std::vector<std::string> shown;  // the progress line each time it changed
   int pumps = 0;
   CallbackPump pump([&] {
-    shown.push_back(world.controls.caption(Controls::kProgressLabel));
+    const std::string& caption = world.controls.caption(Controls::kProgressLabel);
+    if (shown.empty() || shown.back() != caption) shown.push_back(caption);
     world.fakes.clock.set(world.fakes.clock.now() + kSecond);  // the durations change
-    if (++pumps == 3) world.input.stopRequested = true;
+    if (++pumps == stopLine) world.input.stopRequested = true;
   });
   platform::Ports ports = world.fakes.ports();
   EngineContext withPump{world.description,    world.input, world.grid,       world.run,
@@ -282,12 +388,96 @@ TEST_F(ResultsOutput, ShowsTheFormattingProgressAndEndsAtAStop) {
 
   BuildResultLines(withPump);
 
+  // Line 1 shows nothing new (the durations have not changed yet); lines
+  // kEvery + 1 and 2 kEvery + 1 show their share of the lines.
   EXPECT_EQ(shown, (std::vector<std::string>{"3- patienter ... transfert    ",
-                                             "3- patienter ... formatage 50%   ",
-                                             "3- patienter ... formatage 75%   "}));
-  // Stopped after grid line 3: the heading and lines 2 and 3.
-  EXPECT_EQ(world.results.lines.lines().size(), 3u);
-  EXPECT_EQ(world.results.lines.valueLines().size(), 3u);
+                                             "3- patienter ... formatage 25%   ",
+                                             "3- patienter ... formatage 50%   "}));
+  // Stopped after grid line stopLine: the heading and lines 2 to stopLine.
+  EXPECT_EQ(world.results.lines.count(), stopLine);
+  EXPECT_EQ(world.results.lines.line(stopLine - 1), stamp(stopLine) + ";;0");
+  EXPECT_EQ(world.results.lines.valueLines().size(), static_cast<size_t>(stopLine));
+}
+
+// Lines formatted side by side are those formatted alone, their missing
+// counts too, whole or stopped in the middle of a chunk of lines.
+TEST_F(ResultsOutput, LinesFormattedSideBySideAreThoseFormattedAlone) {
+  const int lines = 5 * 4096 + 17;
+  makeTable(lines, {"T1", "T2", "T3"});
+  for (int k = 1; k <= lines; ++k) {
+    if (k % 7 != 0) {
+      TResultCell& exact = table().cell(k, 2);
+      exact.missing = false;
+      exact.setExact({static_cast<Int128>(k) * 13 - 50000, k % 5 + 1, 3});
+    }
+    if (k % 11 == 0) setValue(k, 3, k / 3.0L);
+    if (k % 3 != 0) {
+      TResultCell& wide = table().cell(k, 4);
+      wide.missing = false;
+      wide.setExact({static_cast<Int128>(k) << 70, 3, 2});
+    }
+    table().lineCount(k) = k % 61;
+  }
+  struct Run {
+    std::string text;
+    std::vector<int> missingCounts;
+  };
+  int pumps = 0, stopAt = 0;
+  CallbackPump pump([&] {
+    if (++pumps == stopAt) world.input.stopRequested = true;
+  });
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPump{world.description,    world.input, world.grid,       world.run,
+                         world.results,        world.log,   world.dateParser, world.controls,
+                         ports.withPump(pump), world.hooks, world.engineHooks};
+  const auto format = [&](int jobs, int stopLine) {
+    world.run.readingJobs = jobs;
+    world.input.stopRequested = false;
+    pumps = 0;
+    stopAt = stopLine;
+    BuildResultLines(withPump);
+    return Run{world.results.lines.text(), table().missingCounts};
+  };
+  for (const int stopLine : {0, 3 * 4096 + 100}) {
+    SCOPED_TRACE(stopLine);
+    const Run alone = format(1, stopLine);
+    const Run sideBySide = format(4, stopLine);
+    EXPECT_EQ(world.results.lines.count(), stopLine == 0 ? lines : stopLine);
+    EXPECT_TRUE(sideBySide.text == alone.text);
+    EXPECT_EQ(sideBySide.missingCounts, alone.missingCounts);
+  }
+}
+
+// The missing cells are counted per data column, beyond the 64th too.
+TEST_F(ResultsOutput, CountsTheMissingCellsOfEveryDataColumn) {
+  std::vector<std::string> headings;
+  for (int column = 2; column <= 71; ++column) headings.push_back("V" + std::to_string(column));
+  makeTable(4, headings);
+  for (int k = 1; k <= 4; ++k)
+    for (int column = 2; column <= 71; ++column)
+      if ((k + column) % 3 != 0) setValue(k, column, k);
+  BuildResultLines(context());
+  std::vector<int> expected(73, 0);
+  for (int k = 2; k <= 4; ++k)  // line 1 is never written
+    for (int column = 2; column <= 71; ++column)
+      if ((k + column) % 3 == 0) ++expected[static_cast<size_t>(column)];
+  EXPECT_EQ(table().missingCounts, expected);
+}
+
+TEST_F(ResultsOutput, ShowsTheLastLinesProgressWithTheDurationsOfTheEnd) {
+  makeTable(10, {"T1"});
+  CallbackPump pump([&] { world.fakes.clock.set(world.fakes.clock.now() + kSecond); });
+  platform::Ports ports = world.fakes.ports();
+  EngineContext withPump{world.description,    world.input, world.grid,       world.run,
+                         world.results,        world.log,   world.dateParser, world.controls,
+                         ports.withPump(pump), world.hooks, world.engineHooks};
+  world.input.progress.start(input::DurationKind::Processing, world.fakes.clock.now());
+
+  BuildResultLines(withPump);
+
+  EXPECT_EQ(world.controls.caption(Controls::kProgressLabel), "3- patienter ... formatage 100%   ");
+  // The clock read at line 10, after the pumps of lines 1 to 9.
+  EXPECT_NEAR(world.input.progress.processingDuration, 9 * kSecond, 1e-9);
 }
 
 // --- Naming the result file -------------------------------------------------

@@ -457,25 +457,38 @@ TEST_F(GridTest, TheTrackingLogCountsWholeDaysAndWritesTheStepTime) {
   }
 }
 
+// The progress is shown at the first stamp, then once every
+// LoopProgress::kStepsPerShow stamps, and at the last.
 TEST_F(GridTest, TheProgressLineFollowsTheStampsAndMeasuresTheGridDuration) {
-  setPeriod("07/11/2021 00:00:00", "07/11/2021 03:00:00", kUnitTime, kHour);
+  constexpr int kEvery = input::LoopProgress::kStepsPerShow;
+  // One minute before the start to 2 kEvery + 1 minutes after it: 2 kEvery
+  // + 3 stamps, N = ExpectedLineCount = 2 kEvery + 2 (an exact half to the
+  // even neighbour).
+  const double start = test::DateAt(7, 11, 2021, 0);
+  setPeriod(toolkit::DateTimeText(start), toolkit::DateTimeText(start + (2 * kEvery + 1) * kMinute),
+            kUnitTime, kMinute);
   const double begin = fakes.clock.now();
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  // the progress line each time it changed
   pump.action = [&] {
-    messages.push_back(caption(Controls::kProgressLabel));
+    const std::string shown = caption(Controls::kProgressLabel);
+    if (messages.empty() || messages.back() != shown) messages.push_back(shown);
     fakes.clock.set(fakes.clock.now() + toolkit::kSecondInDays);
   };
   ASSERT_TRUE(build());
-  // The line changes only when a shown duration does, so the first stamp
-  // leaves " 0%" in place. N = ExpectedLineCount = 4 (3.5 to the even
-  // neighbour) for 5 stamps, hence the last 125%.
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "2- liste horodatée ...  0%  ", "2- liste horodatée ... 50%   ",
-                          "2- liste horodatée ... 75%   ", "2- liste horodatée ... 100%   ",
-                          "2- liste horodatée ... 125%   "}));
+  ASSERT_EQ(state.grid.gridLineCount(), 2 * kEvery + 3);
+  const auto percent = [&](long long stamps) {
+    return "2- liste horodatée ... " + std::to_string(stamps * 100 / (2 * kEvery + 2)) + "%   ";
+  };
+  // The first stamp leaves " 0%" in place: no shown duration changed yet.
+  EXPECT_EQ(messages, (std::vector<std::string>{"2- liste horodatée ...  0%  ", percent(kEvery + 1),
+                                                percent(2 * kEvery + 1), percent(2 * kEvery + 3)}));
   EXPECT_DOUBLE_EQ(progress.gridStart, begin);
-  EXPECT_NEAR(progress.gridDuration, 4 * toolkit::kSecondInDays, 1e-9);
-  EXPECT_EQ(caption(Controls::kDurationsLabel), "durées  00:00   00:04   00:00   totale 00:04");
+  // The clock read at the last stamp, after the pumps of all the others.
+  const int seconds = 2 * kEvery + 2;
+  EXPECT_NEAR(progress.gridDuration, seconds * toolkit::kSecondInDays, 1e-8);
+  const std::string duration = toolkit::TimeOfDayText(seconds * toolkit::kSecondInDays).substr(3);
+  EXPECT_EQ(caption(Controls::kDurationsLabel),
+            "durées  00:00   " + duration + "   00:00   totale " + duration);
 }
 
 TEST_F(GridTest, TheDailyGridShowsItsPercentageInTheWaitLabelEvery100Stamps) {

@@ -202,6 +202,38 @@ TEST(AtomicWriteFailures, AFullDiskKeepsTheFileThatWasThere) {
   EXPECT_EQ(SystemReason(error), fromUtf8(error.message()));
 }
 
+// A large file is written past the page cache in whole pages, its last
+// part page as usual: every size reads back byte for byte.
+TEST(AtomicWrite, ALargeFileReadsBackWhole) {
+  test::TempHome home;
+  const std::string target = home.text() + "res.txt";
+  for (const size_t size : {size_t{8} << 20, (size_t{8} << 20) + 1, (size_t{13} << 20) + 4095}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i * 7 % 23);
+    ASSERT_FALSE(WriteWholeFileAtomically(target, bytes, ExistingFile::Replace));
+    std::string read;
+    ASSERT_TRUE(ReadWholeFile(target, read));
+    EXPECT_TRUE(read == bytes);
+    EXPECT_EQ(test::NamesIn(home.path()), std::vector<std::string>{"res.txt"});
+  }
+}
+
+TEST(AtomicWriteFailures, ALargeFileBeyondTheSizeLimitLeavesTheFileThatWasThere) {
+  test::TempHome home;
+  const std::string target = home.writeFile("res.txt", "ancien");
+  const std::string big((size_t{9} << 20) + 5, 'x');
+  std::error_code error;
+  {
+    test::FileSizeLimit limit((size_t{5} << 20) + 100);
+    if (!limit.active()) GTEST_SKIP() << "the file-size limit cannot be set here";
+    error = WriteWholeFileAtomically(target, big, ExistingFile::Replace);
+  }
+  EXPECT_EQ(error, std::make_error_code(std::errc::file_too_large)) << error.message();
+  EXPECT_EQ(bytesOf(home.path() / "res.txt"), "ancien");
+  EXPECT_EQ(test::NamesIn(home.path()), std::vector<std::string>{"res.txt"});
+}
+
 // Opening a FIFO for reading would wait for a writer: it is refused first,
 // as is a link to it; a link to a regular file reads like the file.
 TEST(WholeFiles, OnlyRegularFilesAreRead) {
