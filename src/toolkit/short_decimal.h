@@ -42,6 +42,24 @@ inline std::uint64_t ShortFieldWord(std::string_view text) {
   return byte(0) | byte(size / 2) | byte(size - 1);
 }
 
+// The byte masks of the short readings, eight bytes at a time.
+namespace short_words {
+inline constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+inline constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+inline constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
+inline constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+// The bytes of a text of i bytes.
+inline constexpr std::uint64_t kInText[] = {0,
+                                            0xFFULL,
+                                            0xFFFFULL,
+                                            0xFFFFFFULL,
+                                            0xFFFFFFFFULL,
+                                            0xFFFFFFFFFFULL,
+                                            0xFFFFFFFFFFFFULL,
+                                            0xFFFFFFFFFFFFFFULL,
+                                            ~0ULL};
+}  // namespace short_words
+
 // ReadDecimal's common case, inline in the record loop: one to eight
 // bytes, an optional "-" then digits with at most one "." or ",", read
 // eight bytes at a time without a branch per character. The text's digits
@@ -50,20 +68,7 @@ inline std::uint64_t ShortFieldWord(std::string_view text) {
 // the text's ShortFieldWord, `size` its size.
 inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_t& digitsValue,
                                    size_t& decimals, bool& negative) {
-  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  // The bytes of a text of i bytes, 256^(8-i).
-  static constexpr std::uint64_t kInText[] = {0,
-                                              0xFFULL,
-                                              0xFFFFULL,
-                                              0xFFFFFFULL,
-                                              0xFFFFFFFFULL,
-                                              0xFFFFFFFFFFULL,
-                                              0xFFFFFFFFFFFFULL,
-                                              0xFFFFFFFFFFFFFFULL,
-                                              ~0ULL};
+  using namespace short_words;
   static constexpr std::uint64_t kRaise[] = {
       0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
   if constexpr (std::endian::native != std::endian::little) return false;
@@ -141,19 +146,7 @@ inline constexpr int kLaneValues = 28;  // 28 x 9 fits a byte
 
 inline bool ShortDecimalLanes(std::uint64_t word, size_t size, unsigned place, std::uint64_t& lanes,
                               bool& negative) {
-  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  constexpr std::uint64_t kTen = 0x7676767676767676ULL;  // 0x80 - 10 in each byte
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  static constexpr std::uint64_t kInText[] = {0,
-                                              0xFFULL,
-                                              0xFFFFULL,
-                                              0xFFFFFFULL,
-                                              0xFFFFFFFFULL,
-                                              0xFFFFFFFFFFULL,
-                                              0xFFFFFFFFFFFFULL,
-                                              0xFFFFFFFFFFFFFFULL,
-                                              ~0ULL};
+  using namespace short_words;
   if constexpr (std::endian::native != std::endian::little) return false;
   if (size - 1 > 7) return false;  // 1 to 8 bytes
   negative = (word & 0xFF) == '-';
