@@ -5,7 +5,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -25,7 +24,6 @@
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
-#include "toolkit/native_files.h"
 #include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
@@ -116,19 +114,13 @@ std::string DataFilePath(const description::TDataDescription& description,
          table.cell(row, input::kColFile);
 }
 
-long long FileBytes(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);
-  return error ? 0 : static_cast<long long>(size);
-}
-
 // The limits a file that the run would load whole is read apart with, when
 // the files of `workers` such files in flight no longer fit the shared
 // cache: in blocks, the buffer then holding its first lines only. False,
 // the limits left alone, otherwise: a larger file the run reads in blocks
 // anyway.
 bool SetLimitsApart(input::ReadingLimits& limits, const std::string& path, size_t workers) {
-  const long long bytes = FileBytes(path);
+  const long long bytes = input::FileBytes(path);
   if (bytes > limits.wholeFileBytes || bytes * static_cast<long long>(workers) <= limits.cacheBytes)
     return false;
   limits.wholeFileBytes = 0;
@@ -234,7 +226,8 @@ class Worker {
     try {
       const std::string path = DataFilePath(description_, input_.fileTable, row);
       input::InputContext inputContext = context_.inputContext();
-      input::PreReadFile(inputContext, path, FileBytes(path), input::WorkingCopies::InMemory);
+      input::PreReadFile(inputContext, path, input::FileBytes(path),
+                         input::WorkingCopies::InMemory);
     } catch (...) {
       input_.preReadBuffer = toolkit::TextLines();
     }

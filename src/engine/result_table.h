@@ -233,8 +233,8 @@ class TResultCell {
     other.formAndScale_ = 0;
   }
 
-  std::uint64_t low_ =
-      0;  // the numerator's low 64 bits, the long double's first 8 bytes, the block
+  // The numerator's low 64 bits, the long double's first 8 bytes, or the block.
+  std::uint64_t low_ = 0;
   std::uint16_t high_ = 0;         // the numerator's high 16 bits, the long double's last 2 bytes
   std::uint8_t formAndScale_ = 0;  // the form, and above it the scale of a numerator in place
 

@@ -118,12 +118,6 @@ void FirstLoading(InputContext& context, std::string_view path, bool tabSeparato
   ShowFilePreview(context);
 }
 
-long long FileBytes(std::string_view path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);
-  return error ? 0 : static_cast<long long>(size);
-}
-
 // The substitutions of a loading, without its working copies.
 std::vector<toolkit::ByteSubstitution> ByteSubstitutions(bool tabSeparator, char nulTo) {
   if (!tabSeparator) return {{'\0', nulTo}};
@@ -194,6 +188,12 @@ void WarnShortClipboard(InputContext& context) {
 }
 
 }  // namespace
+
+long long FileBytes(std::string_view path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);
+  return error ? 0 : static_cast<long long>(size);
+}
 
 bool PreReadFile(InputContext& context, std::string_view path, long long /*size*/,
                  WorkingCopies copies) {

@@ -26,6 +26,9 @@ inline constexpr char kNulStandIn = '\x01';
 // when the listing ends. The buffer holds the same lines in every case.
 enum class WorkingCopies { Write, InMemory, Deferred };
 
+// The size of a file in bytes, 0 when it cannot be known.
+long long FileBytes(std::string_view path);
+
 // True when the file's lines are in input.preReadBuffer; false when the
 // listing must stop. A data file larger than the reading limit is neither
 // copied nor loaded whole: the buffer gets its first lines and
