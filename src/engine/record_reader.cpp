@@ -16,6 +16,7 @@
 #include "input/data_lines.h"
 #include "input/pre_read.h"
 #include "input/progress.h"
+#include "platform/event_pump.h"
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/date_value.h"
@@ -466,6 +467,8 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   const char separator = layout_.effectiveSeparator;
   std::vector<std::string_view>& fields = session_.fields;
   platform::EventPump& pump = c_.ports.pump;
+  // The command-line run's pump does nothing: not called record by record.
+  const bool pumps = dynamic_cast<const platform::NullEventPump*>(&pump) == nullptr;
   const bool& stopRequested = c_.input.stopRequested;
 
   MeasurementProblems problems;  // the adder clears it for each record
@@ -530,7 +533,7 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
       ++run_.extractedLineCount;
     }
 
-    pump.pump();
+    if (pumps) pump.pump();
     if (stopRequested) {
       end = LinesEnd::Stopped;
       break;

@@ -81,10 +81,17 @@ void LoadSubstituted(InputContext& context, std::string_view path,
   } else if (bytes.empty()) {
     context.log.AddTrackingLine("fichier VIDE => " + std::string(path));
   }
+  // The NUL's replacement, when it comes first and no later step reads
+  // what it writes, is left to the cut into lines: it ends the same.
+  const bool nulFirst =
+      !substitutions.empty() && substitutions[0].from == '\0' && substitutions[0].to != '\0' &&
+      std::none_of(substitutions.begin() + 1, substitutions.end(), [&](const Substitution& step) {
+        return step.from == substitutions[0].to || step.from == '\0' || step.to == '\0';
+      });
   DeferredCopy made{std::string(path), {}};
   for (size_t k = 0; k < substitutions.size(); ++k) {
     const Substitution& step = substitutions[k];
-    ReplaceByte(bytes, step.from, step.to);
+    if (k > 0 || !nulFirst) ReplaceByte(bytes, step.from, step.to);
     if (copies != WorkingCopies::Deferred) continue;
     made.substitutions.push_back({step.from, step.to});
     context.input.deferredCopies[step.copy] = made;
@@ -92,7 +99,10 @@ void LoadSubstituted(InputContext& context, std::string_view path,
     if (k + 1 < substitutions.size() && bytes.empty())
       context.log.AddTrackingLine("fichier VIDE => " + step.copy);
   }
-  context.input.preReadBuffer.assign(std::move(bytes));
+  if (nulFirst)
+    context.input.preReadBuffer.assignReplacingNul(std::move(bytes), substitutions[0].to);
+  else
+    context.input.preReadBuffer.assign(std::move(bytes));
 }
 
 // The substitutions of a loading: NUL to `nulTo`, then for the tab setting

@@ -42,9 +42,21 @@ void TextLines::assign(std::string bytes) {
 // by one.
 void TextLines::assign(std::string bytes, size_t length) {
   bytes_ = std::move(bytes);
+  cut(length, '\0');
+}
+
+void TextLines::assignReplacingNul(std::string bytes, char standIn) {
+  bytes_ = std::move(bytes);
+  cut(bytes_.size(), standIn);
+}
+
+// The NULs are rare: the replacement runs only in the slow steps of the
+// pass, which a NUL always leads to, and the bytes replaced are read again.
+void TextLines::cut(size_t length, char standIn) {
   spans_.clear();
   controlBytes_ = false;
-  const char* const data = bytes_.data();
+  const bool replacing = standIn != '\0';
+  char* const data = bytes_.data();
   size_t count = 0;  // the spans kept; spans_ holds room beyond them
   size_t start = 0;  // of the line under way
   size_t size = length;
@@ -69,7 +81,15 @@ void TextLines::assign(std::string bytes, size_t length) {
   const __m128i tab = _mm_set1_epi8('\t'), nul = _mm_setzero_si128();
   // Sixteen bytes at `at`, those below 32 found at once.
   const auto cutBlock = [&](size_t at) VAREK_LINES_INLINE {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    if (replacing) {
+      auto nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, nul)));
+      if (nuls != 0) {
+        for (; nuls != 0; nuls &= nuls - 1)
+          data[at + static_cast<size_t>(__builtin_ctz(nuls))] = standIn;
+        block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+      }
+    }
     auto low = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, below32), block)));
     if (low == 0) return;
@@ -147,11 +167,14 @@ void TextLines::assign(std::string bytes, size_t length) {
   if (size < length) i = size;
 #endif
   for (; i < size; ++i) {
-    const char c = data[i];
-    if (c == '\0') {
-      size = i;
-      break;
+    if (data[i] == '\0') {
+      if (!replacing) {
+        size = i;
+        break;
+      }
+      data[i] = standIn;
     }
+    const char c = data[i];
     if (c == '\n' || c == '\r') {
       if (i >= start) endLine(i);
     } else if (IsControlByte(c)) {

@@ -51,6 +51,9 @@ class TextLines {
   // The lines of the first `length` bytes only; the bytes after them stay in
   // the storage (the partial last line of a block read from a file).
   void assign(std::string bytes, size_t length);
+  // The lines of `bytes` once every NUL of them is `standIn` (not a NUL):
+  // the bytes kept are those replaced, in the cut's own pass.
+  void assignReplacingNul(std::string bytes, char standIn);
   // Where line i starts in the bytes.
   size_t offsetOf(size_t i) const { return spans_[i].start; }
   // Whether a line holds a control character other than tab, line feed and
@@ -89,6 +92,10 @@ class TextLines {
     Span(size_t start, size_t length) : start(start), length(length) {}
     size_t start, length;
   };
+  // The cut of the first `length` bytes; a NUL ends the text, or becomes
+  // `standIn` when that is not a NUL.
+  void cut(size_t length, char standIn);
+
   std::string bytes_;
   std::vector<Span> spans_;
   bool controlBytes_ = false;

@@ -165,6 +165,67 @@ TEST(TextLines, NoteEveryControlByteBeforeTheTextEnds) {
       }
 }
 
+// The text with every NUL made `standIn`, then cut: what the cut that
+// replaces the NULs itself must keep, bytes and lines.
+TextLines replacedThenCut(std::string bytes, char standIn) {
+  std::replace(bytes.begin(), bytes.end(), '\0', standIn);
+  return TextLines(std::move(bytes));
+}
+
+void expectSameCut(const TextLines& lines, const TextLines& reference) {
+  EXPECT_EQ(lines.toVector(), reference.toVector());
+  EXPECT_EQ(lines.holdsControlBytes(), reference.holdsControlBytes());
+  std::string bytes = TextLines(lines).takeBytes();
+  EXPECT_EQ(bytes, TextLines(reference).takeBytes());
+}
+
+struct StandInRow {
+  const char* name;
+  std::string bytes;
+  char standIn;
+};
+
+class TextLinesStandIn : public ::testing::TestWithParam<StandInRow> {};
+
+TEST_P(TextLinesStandIn, ReplaceEveryNulAsBeforeTheCut) {
+  const StandInRow& row = GetParam();
+  TextLines lines;
+  lines.assignReplacingNul(row.bytes, row.standIn);
+  expectSameCut(lines, replacedThenCut(row.bytes, row.standIn));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TextLinesStandIn,
+    ::testing::Values(
+        StandInRow{"no_nul", kRecord + kRecord, '\x01'},
+        StandInRow{"nul_in_a_record", kRecord + std::string("01/01/2024;\0;1\r\n", 16) + kRecord,
+                   '\x01'},
+        StandInRow{"nuls_in_the_first_block", std::string("\0\0a\0\n", 5) + kRecord, '\x01'},
+        StandInRow{"nul_last", kRecord + kRecord + std::string("\0", 1), '\x01'},
+        StandInRow{"nul_among_tabs", kRecord + std::string("a\tb\0\tc\r\n", 8) + kRecord, '\x01'},
+        StandInRow{"plain_stand_in", kRecord + std::string("x\0y\n", 4) + kRecord, '#'},
+        StandInRow{"line_end_stand_in", kRecord + std::string("x\0y\0\n", 5) + kRecord, '\n'},
+        StandInRow{"empty", "", '\x01'}),
+    test::RowName());
+
+// A NUL at every place of texts of every length up to two blocks of the
+// pass and more, alone or with a second one and a control byte.
+TEST(TextLines, NulsAtEveryPlaceAreReplacedAsBeforeTheCut) {
+  for (size_t length = 1; length <= 140; ++length)
+    for (size_t place = 0; place < length; ++place) {
+      std::string bytes;
+      while (bytes.size() < length) bytes += "12;3,5\r\n";
+      bytes.resize(length);
+      bytes[place] = '\0';
+      if (place + 67 < length) bytes[place + 67] = '\0';
+      if (place % 3 == 0 && place + 5 < length) bytes[place + 5] = '\x1B';
+      SCOPED_TRACE(::testing::Message() << "length " << length << " place " << place);
+      TextLines lines;
+      lines.assignReplacingNul(bytes, '\x01');
+      expectSameCut(lines, replacedThenCut(bytes, '\x01'));
+    }
+}
+
 TEST(TextLines, ManyCrOnlyLinesAreSplitInOnePass) {
   std::string bytes;
   for (int i = 0; i < 50000; ++i) bytes += "12;3\r";
