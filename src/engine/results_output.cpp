@@ -594,7 +594,7 @@ class ChunkedLines {
 // them. The text's content is not touched.
 class PageToucher {
  public:
-  static constexpr size_t kLarge = size_t{64} << 20;
+  static constexpr size_t kLarge = size_t{4} << 20;
   static constexpr size_t kStep = size_t{8} << 20;
 
   PageToucher(char* begin, size_t size) {
