@@ -1,7 +1,5 @@
 #include "engine/result_table.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -171,31 +169,10 @@ void TResultTable::prepare(int gridLines, int columns) {
   searchCursor = 1;
 }
 
-namespace {
-
-// The cells of a whole grid, all empty. A fine grid's are megabytes of
-// fresh memory, which its first touch makes present page by page: asked in
-// pages of 2 MB where the system allows them, it takes 512 times fewer page
-// faults. Cells already there are reused.
-void assignEmptyCells(std::vector<TResultCell>& cells, size_t count) {
-  constexpr size_t kLarge = size_t{4} << 20, kHugePage = size_t{2} << 20;
-  if (cells.capacity() < count && count * sizeof(TResultCell) >= kLarge) {
-    std::vector<TResultCell>().swap(cells);
-    cells.reserve(count);
-    const auto begin = reinterpret_cast<std::uintptr_t>(cells.data());
-    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = (begin + count * sizeof(TResultCell)) & ~(kHugePage - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  }
-  cells.assign(count, TResultCell{});
-}
-
-}  // namespace
-
 void TResultTable::setColumnCount(int columns) {
   columns_ = std::max(columns, 0);
   const size_t width = static_cast<size_t>(columns_) + 1;
-  assignEmptyCells(cells_, lineCounts_.size() * dataWidth());
+  cells_.assign(lineCounts_.size() * dataWidth(), TResultCell{});
   inexactValues_ = false;
   resultHeadings.assign(width, std::string());
   sourceColumns.assign(width, 0);
@@ -210,7 +187,7 @@ void TResultTable::startGrid(int n) {
 
 void TResultTable::clearEveryLine() {
   holdEveryLine();
-  assignEmptyCells(cells_, (static_cast<size_t>(gridLines_) + 1) * dataWidth());
+  cells_.assign((static_cast<size_t>(gridLines_) + 1) * dataWidth(), TResultCell{});
   inexactValues_ = false;
   searchCursor = 1;
 }
