@@ -209,10 +209,15 @@ int ResetRowsAndFindFirstMarked(EngineContext& context) {
   return firstMarked;
 }
 
+// The percentage is shown when it changes: a fine grid has many hundreds
+// of lines per percent.
 void LoadGridTimes(EngineContext& context) {
   const int n = context.grid.grid.gridLineCount();
+  long long shown = -1;
   context.results.table.loadGridTimes(context.grid.grid, [&](int line) {
     const long long p = static_cast<long long>(line) * 40 / n + 10;
+    if (p == shown) return;
+    shown = p;
     showProgress(context, Text(texts::kProgress, std::to_string(p) + "%     "));
   });
 }

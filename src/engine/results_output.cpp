@@ -484,6 +484,17 @@ class ChunkedLines {
     const size_t begin = i == 0 ? 0 : slot_->ends[i - 1];
     return {slot_->text.view().substr(begin, slot_->ends[i] - begin), slot_->missing[i]};
   }
+  // The longest line and the mean line size of the chunk of the line last
+  // asked for.
+  size_t longestLineOfChunk() const {
+    size_t longest = 0, begin = 0;
+    for (const size_t end : slot_->ends) {
+      longest = std::max(longest, end - begin);
+      begin = end;
+    }
+    return longest;
+  }
+  size_t meanLineOfChunk() const { return slot_->text.size() / slot_->ends.size(); }
 
  private:
   // A cache line of its own: the workers write their slots line by line.
@@ -583,7 +594,7 @@ class ChunkedLines {
 // them. The text's content is not touched.
 class PageToucher {
  public:
-  static constexpr size_t kLarge = size_t{64} << 20;
+  static constexpr size_t kLarge = size_t{4} << 20;
   static constexpr size_t kStep = size_t{8} << 20;
 
   PageToucher(char* begin, size_t size) {
@@ -1034,12 +1045,19 @@ void BuildResultLines(EngineContext& context) {
   const bool wide = columns - 2 > 64;  // missing cells beyond the lines' bits
   for (int k = 1; k <= n; ++k) {
     const auto [line, missing] = lines.line(k);
-    if (k == 1) {  // room for lines of about the first's size
+    if (k == 1) {
+      // Room for lines as long as the first chunk's longest: the first line,
+      // often without values, can be much shorter than the others, and a
+      // text that outgrows its room is copied whole into fresh memory.
+      // Room reserved but never written costs no memory.
       LineText stamp;
       StampTexts().write(stamp, gridTimes[1]);
       resultLines.start(heading, std::move(valuesHeading), separator, columns, stamp.size(),
-                        line.size() * static_cast<size_t>(n));
-      if (workers > 1) toucher.emplace(resultLines.spareRoom(), resultLines.spareRoomSize());
+                        lines.longestLineOfChunk() * static_cast<size_t>(n));
+      if (workers > 1)
+        toucher.emplace(resultLines.spareRoom(),
+                        std::min(resultLines.spareRoomSize(),
+                                 lines.meanLineOfChunk() * static_cast<size_t>(n)));
     } else {
       resultLines.addEnded(line);
       for (std::uint64_t bits = missing; bits != 0; bits &= bits - 1)

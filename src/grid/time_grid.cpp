@@ -95,7 +95,7 @@ long long monthIndexOf(const DateParts& parts) {
 }
 
 double roundToMillisecond(double value) {
-  return std::round(value / kMillisecondInDays) * kMillisecondInDays;
+  return toolkit::RoundHalfAway(value / kMillisecondInDays) * kMillisecondInDays;
 }
 
 // The first stamp lies one step before the start: it must still be a date

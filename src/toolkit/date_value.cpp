@@ -51,7 +51,9 @@ bool EncodeDateTime(const DateParts& parts, double& value) {
 
 long long MillisecondOfDay(double value, double& dayNumber) {
   dayNumber = std::floor(value);
-  long long millis = std::llround((value - dayNumber) * kMillisecondsPerDay);
+  const double scaled = (value - dayNumber) * kMillisecondsPerDay;
+  long long millis = std::fabs(scaled) < 0x1p52 ? static_cast<long long>(RoundHalfAway(scaled))
+                                                : std::llround(scaled);
   if (millis >= kMillisecondsPerDay) {  // 23:59:59.9996 rounds to the next midnight
     millis -= kMillisecondsPerDay;
     dayNumber += 1;

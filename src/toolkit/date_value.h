@@ -4,6 +4,7 @@
 // it (no time zone, no daylight-saving shift). Shown and handed between
 // layers as the 19-character text dd/mm/yyyy hh:mm:ss.
 
+#include <cmath>
 #include <string>
 
 namespace varek::toolkit {
@@ -29,6 +30,18 @@ DateParts DecodeDateTime(double value);
 // `dayNumber`: the one whose midnight lies at or before the value, also
 // before day 0 (-0.75 is 29/12/1899 06:00), as DecodeDateTime counts them.
 long long MillisecondOfDay(double value, double& dayNumber);
+
+// std::round's result (halves away from zero, the sign of a zero kept)
+// without its library call: the grid and the result lines round every
+// stamp. The rest after truncation is exact, so no half is misjudged.
+inline double RoundHalfAway(double value) {
+  if (!(std::fabs(value) < 0x1p52)) return std::round(value);  // whole already, or NaN
+  const double whole = std::trunc(value);
+  const double rest = value - whole;
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
 
 // dd/mm/yyyy hh:mm:ss, milliseconds dropped; midnight is written " 00:00:00".
 std::string DateTimeText(double value);

@@ -202,6 +202,34 @@ TEST(LoadGridTimes, ReadsTheStampsAndClearsTheCells) {
   EXPECT_EQ(progress, (std::vector<int>{100, 200}));
 }
 
+// Megabytes of cells come from fresh memory, fewer reuse what is there:
+// either way every cell starts empty.
+TEST(PrepareResultTable, EveryCellStartsEmptyWhateverTheTableHeldBefore) {
+  struct Case {
+    const char* name;
+    int linesBefore, lines;
+  };
+  const Case cases[] = {
+      {"small, then large", 10, 300000},
+      {"large, then as large", 300000, 300000},
+      {"large, then larger", 300000, 400000},
+      {"large, then small", 300000, 10},
+  };
+  for (const Case& c : cases) {
+    TResultTable table;
+    table.prepare(c.linesBefore, 6);
+    for (const int line : {1, c.linesBefore / 2, c.linesBefore})
+      for (int column = 2; column <= 5; ++column) table.cell(line, column).missing = false;
+    table.prepare(c.lines, 6);
+    ASSERT_EQ(table.gridLineCount(), c.lines) << c.name;
+    for (const int line : {1, c.linesBefore / 2, c.lines / 2, c.lines}) {
+      if (line > c.lines) continue;
+      for (int column = 2; column <= 5; ++column)
+        EXPECT_TRUE(table.cell(line, column).missing) << c.name << " " << line;
+    }
+  }
+}
+
 TEST(LoadGridTimes, ThrowsOnAStampThatIsNoDateTime) {
   test::EngineWorld world;
   for (const char* bad :

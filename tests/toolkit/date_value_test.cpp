@@ -201,5 +201,65 @@ TEST(DateValue, WallClockTimesIgnoreDaylightSavingShifts) {
   EXPECT_NEAR(encode(parts(2022, 3, 27, 3, 30)) - value, 1.0 / 24, 1e-9);
 }
 
+TEST(DateValue, RoundHalfAwayGivesWhatStdRoundGives) {
+  struct Case {
+    const char* name;
+    double value;
+  };
+  const Case cases[] = {
+      {"half up", 2.5},
+      {"half down, negative", -2.5},
+      {"just below a half", 0.49999999999999994},
+      {"just below a half, negative", -0.49999999999999994},
+      {"just above a half", 0.5000000000000001},
+      {"a half above a large odd number", 4503599627370495.5},
+      {"zero", 0.0},
+      {"negative zero", -0.0},
+      {"small negative", -0.3},
+      {"a stamp in milliseconds", 45292.000011574 / (1.0 / 86400000.0)},
+      {"whole beyond 2^52", 9007199254740993.0},
+      {"infinite", INFINITY},
+  };
+  for (const Case& c : cases) {
+    const double expected = std::round(c.value);
+    const double actual = RoundHalfAway(c.value);
+    EXPECT_EQ(actual, expected) << c.name;
+    EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << c.name;
+  }
+  EXPECT_TRUE(std::isnan(RoundHalfAway(NAN)));
+}
+
+TEST(DateValue, MillisecondOfDayRoundsAsLlroundAroundHalfMilliseconds) {
+  // The values on both sides of the half milliseconds, as close as doubles go.
+  const auto reference = [](double value, double& dayNumber) {
+    dayNumber = std::floor(value);
+    long long millis = std::llround((value - dayNumber) * 86400000.0);
+    if (millis >= 86400000) {
+      millis -= 86400000;
+      dayNumber += 1;
+    }
+    return millis;
+  };
+  struct Case {
+    const char* name;
+    double value;
+  };
+  const Case cases[] = {
+      {"a second and a half millisecond", 44000 + 1000.5 / 86400000.0},
+      {"noon and a half millisecond", 44000.5 + 0.5 / 86400000.0},
+      {"the day's last half millisecond", 44000 + 86399999.5 / 86400000.0},
+      {"before day 0", -2.25 + 0.5 / 86400000.0},
+  };
+  for (const Case& c : cases) {
+    double value = c.value;
+    for (int i = 0; i < 8; ++i) value = std::nextafter(value, -INFINITY);
+    for (int i = 0; i < 16; ++i, value = std::nextafter(value, INFINITY)) {
+      double day = 0, expectedDay = 0;
+      EXPECT_EQ(MillisecondOfDay(value, day), reference(value, expectedDay)) << c.name << " " << i;
+      EXPECT_EQ(day, expectedDay) << c.name << " " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varek::toolkit
