@@ -468,7 +468,7 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   std::vector<std::string_view>& fields = session_.fields;
   platform::EventPump& pump = c_.ports.pump;
   // The command-line run's pump does nothing: not called record by record.
-  const bool pumps = dynamic_cast<const platform::NullEventPump*>(&pump) == nullptr;
+  const bool pumps = pump.servesEvents();
   const bool& stopRequested = c_.input.stopRequested;
 
   MeasurementProblems problems;  // the adder clears it for each record

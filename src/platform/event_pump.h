@@ -13,12 +13,16 @@ class EventPump {
  public:
   virtual ~EventPump() = default;
   virtual void pump() = 0;
+  // False for a pump whose pump() does nothing: a loop may then leave out
+  // its calls.
+  virtual bool servesEvents() const { return true; }
 };
 
 // Does nothing: the command-line run has no window.
 class NullEventPump final : public EventPump {
  public:
   void pump() override {}
+  bool servesEvents() const override { return false; }
 };
 
 // Calls `processEvents` at most once per `interval`.
