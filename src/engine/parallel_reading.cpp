@@ -24,7 +24,6 @@
 #include "platform/question_box.h"
 #include "toolkit/control_states.h"
 #include "toolkit/date_parser.h"
-#include "toolkit/text.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
@@ -104,14 +103,6 @@ input::InputState ReadingInput(const input::InputState& input) {
   copy.clipboardSize = input.clipboardSize;
   copy.progress = input.progress;
   return copy;
-}
-
-// The data file of a row of a directory source.
-std::string DataFilePath(const description::TDataDescription& description,
-                         const input::TFileTable& table, int row) {
-  return description.value(description::fields::dossier_choisi) +
-         toolkit::TrimSpaces(table.cell(row, input::kColSubDirectory)) +
-         table.cell(row, input::kColFile);
 }
 
 // The limits a file that the run would load whole is read apart with, when
@@ -224,7 +215,7 @@ class Worker {
     input_.largeFile = input::LargeFile();
     input_.previewLines.clear();
     try {
-      const std::string path = DataFilePath(description_, input_.fileTable, row);
+      const std::string path = input::DataFilePath(description_, input_.fileTable, row);
       input::InputContext inputContext = context_.inputContext();
       input::PreReadFile(inputContext, path, input::FileBytes(path),
                          input::WorkingCopies::InMemory);
@@ -244,7 +235,7 @@ class Worker {
     input::ReadingLimits& limits = input_.readingLimits;
     limits = runLimits_;
     if (!asTheRun &&
-        SetLimitsApart(limits, DataFilePath(description_, input_.fileTable, row), workers_))
+        SetLimitsApart(limits, input::DataFilePath(description_, input_.fileTable, row), workers_))
       return true;
     limits.blockBytes = std::min(limits.blockBytes, kWorkerBlockBytes);
     return false;
@@ -590,7 +581,8 @@ ReadOutcome SideBySideReading::readFirstRow(ReadingSession& session, bool column
   const int row = slots_[0].row;
   const bool apart =
       slots_.size() > 1 &&
-      SetLimitsApart(limits, DataFilePath(context_.description, context_.input.fileTable, row),
+      SetLimitsApart(limits,
+                     input::DataFilePath(context_.description, context_.input.fileTable, row),
                      workers_.size());
   rowLoadedInBlocks_ = apart ? row : 0;
   ReadOutcome end = ReadOutcome::GoOn;

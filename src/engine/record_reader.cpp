@@ -250,9 +250,7 @@ std::string FileReader::filePath() const {
     case input::TSourceKind::DirectoryFiles:
       break;
   }
-  return desc_.value(fields::dossier_choisi) +
-         toolkit::TrimSpaces(table_.cell(row_, input::kColSubDirectory)) +
-         table_.cell(row_, input::kColFile);
+  return input::DataFilePath(desc_, table_, row_);
 }
 
 void FileReader::readDateSettings() {

@@ -199,6 +199,12 @@ void WarnShortClipboard(InputContext& context) {
 
 }  // namespace
 
+std::string DataFilePath(const description::TDataDescription& description, const TFileTable& table,
+                         int row) {
+  return description.value(fields::dossier_choisi) +
+         toolkit::TrimSpaces(table.cell(row, kColSubDirectory)) + table.cell(row, kColFile);
+}
+
 long long FileBytes(std::string_view path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(toolkit::NativePath(path), error);

@@ -26,6 +26,9 @@ inline constexpr char kNulStandIn = '\x01';
 // when the listing ends. The buffer holds the same lines in every case.
 enum class WorkingCopies { Write, InMemory, Deferred };
 
+// The data file of a row of a directory source.
+std::string DataFilePath(const description::TDataDescription& description, const TFileTable& table,
+                         int row);
 // The size of a file in bytes, 0 when it cannot be known.
 long long FileBytes(std::string_view path);
 
