@@ -42,7 +42,8 @@ inline std::uint64_t ShortFieldWord(std::string_view text) {
   return byte(0) | byte(size / 2) | byte(size - 1);
 }
 
-// The byte masks of the short readings, eight bytes at a time.
+// The byte masks of the short readings, eight bytes at a time, and the
+// bytes of a text as both readings take them.
 namespace short_words {
 inline constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
 inline constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -58,6 +59,25 @@ inline constexpr std::uint64_t kInText[] = {0,
                                             0xFFFFFFFFFFFFULL,
                                             0xFFFFFFFFFFFFFFULL,
                                             ~0ULL};
+
+// The bytes of a text of one to eight bytes as the short readings take
+// them: digits become 0 to 9 and the bytes above the text stay 0; a leading
+// "-" becomes a leading 0 (the sign given apart); `mark` holds the high bit
+// of the one byte of 10 or more (its high bit set after adding 0x76, or
+// already), which must be the mark "." or "," (0x2E, 0x2C: one bit apart),
+// or 0 for none. False for any other text.
+inline bool ShortWordBytes(std::uint64_t word, size_t size, std::uint64_t& x, std::uint64_t& mark,
+                           bool& negative) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  if (size - 1 > 7) return false;  // 1 to 8 bytes
+  negative = (word & 0xFF) == '-';
+  x = word ^ (kZeros & kInText[size]);
+  if (negative) x &= ~0xFFULL;
+  mark = (((x & kLow7) + kTen) | x) & kHigh;
+  if (mark == 0) return true;
+  const auto place = static_cast<unsigned>(std::countr_zero(mark)) - 7;
+  return (mark & (mark - 1)) == 0 && ((word >> place) & 0xFD) == ',';
+}
 }  // namespace short_words
 
 // ReadDecimal's common case, inline in the record loop: one to eight
@@ -68,26 +88,16 @@ inline constexpr std::uint64_t kInText[] = {0,
 // the text's ShortFieldWord, `size` its size.
 inline bool ReadShortDecimalDigits(std::uint64_t word, size_t size, std::uint32_t& digitsValue,
                                    size_t& decimals, bool& negative) {
-  using namespace short_words;
   static constexpr std::uint64_t kRaise[] = {
       0, 1ULL << 56, 1ULL << 48, 1ULL << 40, 1ULL << 32, 1ULL << 24, 1ULL << 16, 1ULL << 8, 1ULL};
-  if constexpr (std::endian::native != std::endian::little) return false;
-  if (size - 1 > 7) return false;  // 1 to 8 bytes
-  // Digits become 0 to 9 and the bytes above the text stay 0; a leading
-  // "-" becomes a leading 0 (the sign is given apart); a byte of 10 or more
-  // (its high bit set after adding 0x76, or already) is not a digit.
-  negative = (word & 0xFF) == '-';
-  std::uint64_t x = word ^ (kZeros & kInText[size]);
-  if (negative) x &= ~0xFFULL;
-  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh;
+  std::uint64_t x = 0, mark = 0;
+  if (!short_words::ShortWordBytes(word, size, x, mark, negative)) return false;
   std::uint64_t digits = x;
   size_t count = size;
   decimals = 0;
-  if (others != 0) {
-    // One mark, "." or "," (0x2E, 0x2C: one bit apart), at bit `place`.
-    const auto place = static_cast<unsigned>(std::countr_zero(others)) - 7;
-    if ((others & (others - 1)) != 0 || ((word >> place) & 0xFD) != ',') return false;
-    const std::uint64_t before = (others >> 7) - 1;
+  if (mark != 0) {
+    const auto place = static_cast<unsigned>(std::countr_zero(mark)) - 7;
+    const std::uint64_t before = (mark >> 7) - 1;
     digits = (x & before) | ((x >> 8) & ~before);
     count = size - 1;
     decimals = size - 1 - place / 8;
@@ -146,26 +156,17 @@ inline constexpr int kLaneValues = 28;  // 28 x 9 fits a byte
 
 inline bool ShortDecimalLanes(std::uint64_t word, size_t size, unsigned place, std::uint64_t& lanes,
                               bool& negative) {
-  using namespace short_words;
-  if constexpr (std::endian::native != std::endian::little) return false;
-  if (size - 1 > 7) return false;  // 1 to 8 bytes
-  negative = (word & 0xFF) == '-';
-  std::uint64_t x = word ^ (kZeros & kInText[size]);
-  if (negative) x &= ~0xFFULL;
-  // Bytes of 10 or more: at most one, the mark "." or "," (one bit apart).
-  const std::uint64_t others = (((x & kLow7) + kTen) | x) & kHigh;
-  if ((others & (others - 1)) != 0) return false;
-  size_t mark = size;
-  if (others != 0) {
-    const auto bit = static_cast<unsigned>(std::countr_zero(others)) - 7;
-    if (((word >> bit) & 0xFD) != ',') return false;
-    mark = bit / 8;
-    x &= ~((others >> 7) * 0xFF);
+  std::uint64_t x = 0, mark = 0;
+  if (!short_words::ShortWordBytes(word, size, x, mark, negative)) return false;
+  size_t markAt = size;
+  if (mark != 0) {
+    markAt = (static_cast<unsigned>(std::countr_zero(mark)) - 7) / 8;
+    x &= ~((mark >> 7) * 0xFF);
   }
   // A sign or a mark alone, or both, hold no digit.
-  if (size <= static_cast<size_t>(others != 0) + static_cast<size_t>(negative)) return false;
-  if (mark > place || size + (place - mark) > 8) return false;
-  lanes = x << (8 * (place - mark));
+  if (size <= static_cast<size_t>(mark != 0) + static_cast<size_t>(negative)) return false;
+  if (markAt > place || size + (place - markAt) > 8) return false;
+  lanes = x << (8 * (place - markAt));
   return true;
 }
 
