@@ -104,6 +104,10 @@ constexpr std::array<FieldSpec, kFieldCount> kFields = {{
     quiet(fields::Label_min_dsc, K::LabelText, DefaultSource::CurrentDateTime),
     quiet(fields::Label_max_dsc, K::LabelText, DefaultSource::CurrentDateTime),
     quiet(fields::Label_pas_dsc, K::LabelText, DefaultSource::Text, "00:15:00"),
+    field(fields::CheckBox_lecture_souple, K::Flag, "false"),
+    field(fields::CheckBox_guillemets, K::Flag, "false"),
+    field(fields::Edit_fuseau_mesures, K::Text, ""),
+    field(fields::Edit_fuseau_sortie, K::Text, ""),
 }};
 
 // Row n holds field n: each constant of fields.h names one row, and no two
@@ -130,7 +134,8 @@ bool equalsCaseBlind(std::string_view a, std::string_view b) {
 bool refreshesHeadingsPreview(int number) {
   return (number >= 2 && number <= 12) || number == 16 || number == 17 || number == 20 ||
          (number >= 22 && number <= 25) || (number >= 29 && number <= 39) || number == 58 ||
-         number == 59;
+         number == 59 || number == fields::CheckBox_lecture_souple.number ||
+         number == fields::CheckBox_guillemets.number;
 }
 
 }  // namespace

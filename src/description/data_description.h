@@ -24,7 +24,13 @@ class QuestionBox;
 
 namespace varek::description {
 
-inline constexpr int kFieldCount = 62;
+// The 62 fields every description file holds, then the optional ones, whose
+// lines are written only when they differ from their defaults.
+inline constexpr int kAlwaysWrittenFieldCount = 62;
+inline constexpr int kFieldCount = 66;
+inline constexpr bool alwaysWritten(Field field) {
+  return field.number <= kAlwaysWrittenFieldCount;
+}
 
 // How a field's text is written and read.
 enum class FieldKind {
@@ -51,7 +57,7 @@ struct FieldSpec {
   bool userChangeMarksModified;  // a change through the window sets descriptionModified
 };
 
-// The 62 fields in file order (fieldTable()[n - 1] is field n).
+// The fields in file order (fieldTable()[n - 1] is field n).
 std::span<const FieldSpec, kFieldCount> fieldTable();
 // The largest magnitude of a choice or number-text field: a line or column
 // number plus a line index (a start tag's), or minus 1, stays an int.

@@ -104,6 +104,10 @@ void readFields(FieldReader& reader, toolkit::TTrackingLog& log) {
   for (int n = 55; n <= 57; ++n) reader.set(n, timeText(reader.stored(n), log));
   for (int n : {58, 59}) reader.set(n, dateTimeText(reader.stored(n), log));
   for (int n = 60; n <= 62; ++n) reader.readText(n);
+  for (Field flag : {fields::CheckBox_lecture_souple, fields::CheckBox_guillemets})
+    reader.readFlag(flag.number);
+  for (Field text : {fields::Edit_fuseau_mesures, fields::Edit_fuseau_sortie})
+    reader.readText(text.number);
 }
 
 // The reader takes the lines before the first NUL byte, as the line
@@ -155,8 +159,11 @@ std::string DescriptionValue(const std::vector<std::string>& lines, std::string_
 std::vector<std::string> DescriptionFileLines(const TDataDescription& description) {
   std::vector<std::string> lines;
   lines.reserve(kFieldCount);
-  for (const FieldSpec& entry : fieldTable())
-    lines.push_back(std::string(entry.field.key) + "= " + description.value(entry.field));
+  for (const FieldSpec& entry : fieldTable()) {
+    const std::string& value = description.value(entry.field);
+    if (alwaysWritten(entry.field) || value != entry.defaultText)
+      lines.push_back(std::string(entry.field.key) + "= " + value);
+  }
   return lines;
 }
 
@@ -173,7 +180,7 @@ std::string DescriptionFilePath(const TDataDescription& description) {
 DescriptionFileOutcome WriteDescriptionFile(TDataDescription& description,
                                             DescriptionFileHooks& hooks) {
   if (!description.descriptionChosen()) return DescriptionFileOutcome::NotChosen;
-  // 1-2. The 62 lines, the whole file at once.
+  // 1-2. The lines, the whole file at once.
   const std::string path = DescriptionFilePath(description);
   if (!toolkit::WriteWholeFileThroughLinks(
           path, toolkit::JoinLinesCrLf(DescriptionFileLines(description))))

@@ -66,7 +66,8 @@ enum class DescriptionFileOutcome {
 std::string DescriptionValue(const std::vector<std::string>& lines, std::string_view key,
                              std::string_view fallback);
 
-// The 62 lines the writer puts in the file, without line ends.
+// The lines the writer puts in the file, without line ends: the 62 fields,
+// then each optional field that differs from its default.
 std::vector<std::string> DescriptionFileLines(const TDataDescription& description);
 
 // The file's name as the messages show it: the description name with its
@@ -79,7 +80,7 @@ std::string DescriptionFileName(std::string_view descriptionName);
 // exactly), else the name with ".DSC".
 std::string DescriptionFilePath(const TDataDescription& description);
 
-// Writes the 62 lines (CR LF) to the description's file, then the period
+// Writes the lines (CR LF) to the description's file, then the period
 // file when it changed and the program-settings file when the description
 // is modified; clears descriptionModified. Throws toolkit::FileError naming
 // the file when it cannot be written (nothing after that is done).

@@ -14,8 +14,8 @@
 
 namespace varek::description {
 
-// A field of the description: its line in the description file (1 to 62)
-// and its key.
+// A field of the description: its line in the description file (1 to 62,
+// then the optional fields from 63) and its key.
 struct Field {
   int number;
   std::string_view key;
@@ -91,6 +91,14 @@ inline constexpr Field DateTimePicker_debut_derive{59, "DateTimePicker_debut_der
 inline constexpr Field Label_min_dsc{60, "Label_min_dsc.caption"};
 inline constexpr Field Label_max_dsc{61, "Label_max_dsc.caption"};
 inline constexpr Field Label_pas_dsc{62, "Label_pas_dsc.caption"};
+
+// The reading options added after the 62 fields of the original layout: a
+// description file holds their lines only when they differ from their
+// defaults, so that a description that uses none of them is written as before.
+inline constexpr Field CheckBox_lecture_souple{63, "CheckBox_lecture_souple.Checked"};
+inline constexpr Field CheckBox_guillemets{64, "CheckBox_guillemets.Checked"};
+inline constexpr Field Edit_fuseau_mesures{65, "Edit_fuseau_mesures.text"};
+inline constexpr Field Edit_fuseau_sortie{66, "Edit_fuseau_sortie.text"};
 
 }  // namespace fields
 

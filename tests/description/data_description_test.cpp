@@ -121,7 +121,8 @@ TEST(DataDescription, KeysMatchWithoutRegardToCase) {
 TEST(DataDescription, FieldsOutsideTheTableAreProgrammingErrors) {
   TDataDescription description(testContext());
   EXPECT_THROW(description.setValue(Field{0, "Edit_inconnu.text"}, "x"), std::invalid_argument);
-  EXPECT_THROW(description.value(Field{63, "Edit_inconnu.text"}), std::invalid_argument);
+  EXPECT_THROW(description.value(Field{kFieldCount + 1, "Edit_inconnu.text"}),
+               std::invalid_argument);
 }
 
 TEST(DataDescription, OnlyTrueIsTrue) {

@@ -199,6 +199,24 @@ TEST_F(DescriptionFile, ResetDescriptionWritesTheDefaultLines) {
   EXPECT_EQ(DescriptionFileLines(description_), readLines);
 }
 
+TEST_F(DescriptionFile, OptionalFieldsAreWrittenAfterLine62OnlyWhenSet) {
+  choose("sonde.dsc", "");
+  ASSERT_EQ(read(), DescriptionFileOutcome::Done);
+  const std::vector<std::string> plain = DescriptionFileLines(description_);
+  ASSERT_EQ(plain.back(), "Label_pas_dsc.caption= 00:15:00");
+
+  description_.setValue(fields::Edit_fuseau_mesures, "Europe/Paris");
+  description_.setValue(fields::CheckBox_guillemets, "true");
+  std::vector<std::string> expected = plain;
+  expected.push_back("CheckBox_guillemets.Checked= true");
+  expected.push_back("Edit_fuseau_mesures.text= Europe/Paris");
+  EXPECT_EQ(DescriptionFileLines(description_), expected);
+
+  description_.setValue(fields::CheckBox_guillemets, "false");
+  description_.setValue(fields::Edit_fuseau_mesures, "");
+  EXPECT_EQ(DescriptionFileLines(description_), plain) << "back at their defaults";
+}
+
 TEST_F(DescriptionFile, EveryFieldComesBackFromItsFile) {
   for (const FieldSpec& entry : fieldTable()) {
     std::string value;
