@@ -12,6 +12,9 @@ constexpr Utf8Text kNearestDayFirst = u8"multiformat_dt_mini_1èreUE";
 constexpr Utf8Text kNearestMonthFirst = u8"multiformat_dt_mini_1èreUS";
 // The stamp's text.
 constexpr Utf8Text kInvertedDate = u8"{} date inversée mais corrigée";
+// A UTC offset ending the stamp beyond 14 hours, or with 60 minutes or more.
+constexpr Utf8Text kStampOffsetOutOfRange =
+    u8" + erreur date : décalage UTC hors limites  corriger <{}>";
 constexpr Utf8Text kFourM =
     u8" il y a 4 \"m\", vérifier que les minutes soient \"mn\" et non \"mm\" comme les mois !";
 
