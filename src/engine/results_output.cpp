@@ -791,6 +791,24 @@ int firstProcessedRow(const input::TFileTable& table) {
   return 1;
 }
 
+// The reading options in force, one line each; none for a description that
+// uses none of them, whose header stays as it always was.
+void addReadingOptions(const description::TDataDescription& description,
+                       std::vector<std::string>& lines) {
+  if (description.flag(fields::CheckBox_lecture_souple))
+    lines.push_back(Text(texts::kHeaderFlexibleReading));
+  if (description.flag(fields::CheckBox_guillemets))
+    lines.push_back(Text(texts::kHeaderQuotedFields));
+  const std::string& columns = description.value(fields::Edit_num_col_datetime);
+  if (description::dateColumns(description) == description::DateColumns::One &&
+      columns.find(',') != std::string::npos)
+    lines.push_back(Text(texts::kHeaderStampColumns, columns));
+  if (const std::string& zone = description.value(fields::Edit_fuseau_mesures); !zone.empty())
+    lines.push_back(Text(texts::kHeaderMeasureZone, zone));
+  if (const std::string& zone = description.value(fields::Edit_fuseau_sortie); !zone.empty())
+    lines.push_back(Text(texts::kHeaderOutputZone, zone));
+}
+
 std::vector<std::string> trackingHeader(const EngineContext& context) {
   const description::TDataDescription& description = context.description;
   const grid::TPeriodSettings& period = context.grid.period;
@@ -804,8 +822,9 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       Text(texts::kHeaderMethod, MethodCaption(description::method(description))),
       std::string(" test des dates = (") + grid::DateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
-      "",
   };
+  addReadingOptions(description, lines);
+  lines.push_back("");
   const input::TFileTable& table = context.input.fileTable;
   for (int row = 0; row < table.rowCount(); ++row) {
     std::string line;
