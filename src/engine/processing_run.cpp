@@ -342,6 +342,7 @@ namespace {
 void StartRunClock(EngineContext& context) {
   context.input.progress.start(input::DurationKind::Processing, now(context));
   context.dateParser.BeginDateProcessing();
+  context.dateParser.setFlexibleReading(context.description.flag(fields::CheckBox_lecture_souple));
 }
 
 // Step 2: without grid lines the run ends here.

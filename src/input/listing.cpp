@@ -157,6 +157,7 @@ ListingEnd ListingRun::run() {
   in_.skippedFiles.clear();
   in_.skipNotes.clear();
   c_.dateParser.BeginDateListing();
+  c_.dateParser.setFlexibleReading(desc_.flag(fields::CheckBox_lecture_souple));
   FindFirstMarkedRow(c_);
   noRowMarked_ = true;
   previousMarks_.assign(1, std::string());
