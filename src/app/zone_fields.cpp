@@ -1,9 +1,18 @@
 #include "app/zone_fields.h"
 
+#include <string>
+
+#include "description/time_zone_settings.h"
+#include "platform/question_box.h"
+
 namespace varek::app {
 
-bool ZoneFieldLeft(MainWindowModel& /*model*/, description::Field /*field*/) {
-  return true;
+bool ZoneFieldLeft(MainWindowModel& model, description::Field field) {
+  const std::string fault = description::ZoneFieldFault(field, model.description.value(field));
+  if (fault.empty()) return true;
+  platform::showMessage(model.ports.questions, platform::QuestionId::ZoneFieldUnreadable, fault,
+                        platform::QuestionKind::Warning);
+  return false;
 }
 
 }  // namespace varek::app

@@ -18,6 +18,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "description/time_zone_settings.h"
 #include "engine/parallel_reading.h"
 #include "engine/results_output_texts.h"
 #include "input/progress.h"
@@ -31,6 +32,7 @@
 #include "toolkit/native_files.h"
 #include "toolkit/number_picture.h"
 #include "toolkit/text.h"
+#include "toolkit/time_zones.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
@@ -803,10 +805,12 @@ void addReadingOptions(const description::TDataDescription& description,
   if (description::dateColumns(description) == description::DateColumns::One &&
       columns.find(',') != std::string::npos)
     lines.push_back(Text(texts::kHeaderStampColumns, columns));
-  if (const std::string& zone = description.value(fields::Edit_fuseau_mesures); !zone.empty())
-    lines.push_back(Text(texts::kHeaderMeasureZone, zone));
-  if (const std::string& zone = description.value(fields::Edit_fuseau_sortie); !zone.empty())
-    lines.push_back(Text(texts::kHeaderOutputZone, zone));
+  const description::ZoneSettings zones = description::ReadZoneSettings(description);
+  if (!zones.active) return;
+  if (zones.stamps) lines.push_back(Text(texts::kHeaderMeasureZone, zones.stamps->text()));
+  // The output offset in force, the default one included.
+  lines.push_back(
+      Text(texts::kHeaderOutputZone, toolkit::OffsetZoneText(zones.outputOffsetMinutes)));
 }
 
 std::vector<std::string> trackingHeader(const EngineContext& context) {

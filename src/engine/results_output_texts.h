@@ -37,7 +37,7 @@ constexpr Utf8Text kHeaderMethod = u8" méthode de calcul = ({})";
 // The reading options a description turns on, each named when it is on.
 constexpr Utf8Text kHeaderFlexibleReading = u8" lecture souple des dates";
 constexpr Utf8Text kHeaderQuotedFields = u8" champs entre guillemets";
-// The list of columns, the zones as the description gives them.
+// The list of columns; the stamps' zone, the output offset in force.
 constexpr Utf8Text kHeaderStampColumns = u8" date/heure des colonnes = ({})";
 constexpr Utf8Text kHeaderMeasureZone = u8" fuseau des mesures = ({})";
 constexpr Utf8Text kHeaderOutputZone = u8" fuseau de sortie = ({})";

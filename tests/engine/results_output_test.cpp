@@ -992,6 +992,13 @@ TEST_F(CompletedRun, TrackingFileNamesTheReadingOptionsInForce) {
       {"zones",
        {{fields::Edit_fuseau_mesures, "Europe/Paris"}, {fields::Edit_fuseau_sortie, "UTC"}},
        {" fuseau des mesures = (Europe/Paris)", " fuseau de sortie = (UTC)"}},
+      // The output offset in force: a named zone's winter offset by default.
+      {"named_zone_alone",
+       {{fields::Edit_fuseau_mesures, "Europe/Paris"}},
+       {" fuseau des mesures = (Europe/Paris)", " fuseau de sortie = (UTC+01:00)"}},
+      {"offsets_as_read",
+       {{fields::Edit_fuseau_mesures, " utc-3:30 "}},
+       {" fuseau des mesures = (UTC-03:30)", " fuseau de sortie = (UTC-03:30)"}},
       {"all",
        {{fields::Edit_fuseau_sortie, "UTC+01:00"},
         {fields::CheckBox_guillemets, "true"},

@@ -214,6 +214,26 @@ TEST_F(DescriptionZoneTest, EnterInTheMaskListsTheFilesOnceTheDescriptionChanged
   EXPECT_EQ(control<QLabel>("Label54")->text(), QStringLiteral("0"));
 }
 
+TEST_F(DescriptionZoneTest, TheStampsZoneIsCheckedWhenLeftAndListsOnEnterOnceItReads) {
+  model.description.setValue(fields::Edit_masque, "dat");  // no such file: its listing says so
+  binder.render();
+  auto* zone = control<QLineEdit>("Edit_fuseau_mesures");
+  zone->setText(QStringLiteral("Europe/Pari"));
+  emit zone->editingFinished();
+  const std::vector<std::string> unknown = {
+      "fuseau des mesures (Edit_fuseau_mesures.text) : « Europe/Pari » n'est ni UTC, ni un "
+      "décalage comme UTC+01:00 ou UTC-03:30, ni un fuseau connu comme Europe/Paris"};
+  EXPECT_EQ(fakes.questions.askedTexts(), unknown);
+  EXPECT_EQ(model.description.value(fields::Edit_fuseau_mesures), "Europe/Pari");  // to mend
+
+  QTest::keyClick(zone, Qt::Key_Return);  // still unreadable: said again, no listing
+  EXPECT_EQ(fakes.questions.askedTexts().size(), 2u);
+  EXPECT_EQ(fakes.questions.askedTexts().back(), unknown[0]);
+
+  type("Edit_fuseau_mesures", "Europe/Paris");
+  EXPECT_EQ(fakes.questions.askedTexts().back(), " Aucun fichier ayant l'extension dat        \n");
+}
+
 TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {
   model.controls.show(Controls::kDateColumnLabel, false);
   model.controls.show(Controls::kDateColumnField, false);
