@@ -8,8 +8,13 @@
 namespace varek::app {
 
 bool ZoneFieldLeft(MainWindowModel& model, description::Field field) {
-  const std::string fault = description::ZoneFieldFault(field, model.description.value(field));
-  if (fault.empty()) return true;
+  std::string fault = description::ZoneFieldFault(field, model.description.value(field));
+  if (fault.empty()) {
+    model.zoneFaultShown.clear();
+    return true;
+  }
+  if (fault == model.zoneFaultShown) return false;
+  model.zoneFaultShown = fault;
   platform::showMessage(model.ports.questions, platform::QuestionId::ZoneFieldUnreadable, fault,
                         platform::QuestionKind::Warning);
   return false;

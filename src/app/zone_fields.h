@@ -10,7 +10,9 @@ namespace varek::app {
 
 // `field` (Edit_fuseau_mesures or Edit_fuseau_sortie) was left: a text that
 // is not a zone of its kind is shown in a warning that names the field, and
-// false returned. The text is kept, for the user to mend.
+// false returned. The text is kept, for the user to mend; leaving it again
+// unmended says nothing more (the field is left twice when Enter is pressed
+// in it: the warning takes the focus), the run's checks say it again.
 bool ZoneFieldLeft(MainWindowModel& model, description::Field field);
 
 }  // namespace varek::app

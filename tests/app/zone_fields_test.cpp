@@ -55,5 +55,29 @@ TEST(ZoneFields, LeavingAFieldSaysAZoneItCannotRead) {
   }
 }
 
+// Enter in a field leaves it twice (the warning takes the focus): one text
+// is said once, until the field reads or holds another fault.
+TEST(ZoneFields, AFaultIsSaidOnceUntilTheTextChanges) {
+  test::FakePorts fakes;
+  MainWindowModel model{fakes.ports(), "/opt/varek/varek"};
+  const auto leave = [&](description::Field field, const char* text) {
+    model.description.setValue(field, text);
+    return ZoneFieldLeft(model, field);
+  };
+  EXPECT_FALSE(leave(fields::Edit_fuseau_mesures, "Mars"));
+  EXPECT_FALSE(leave(fields::Edit_fuseau_mesures, "Mars"));
+  EXPECT_FALSE(leave(fields::Edit_fuseau_sortie, "UTC+20"));
+  EXPECT_FALSE(leave(fields::Edit_fuseau_mesures, "Mars"));  // after another fault
+  EXPECT_TRUE(leave(fields::Edit_fuseau_mesures, "UTC"));
+  EXPECT_FALSE(leave(fields::Edit_fuseau_mesures, "Mars"));  // after a zone that reads
+  const std::string mars =
+      "fuseau des mesures (Edit_fuseau_mesures.text) : « Mars » n'est ni UTC, ni un décalage "
+      "comme UTC+01:00 ou UTC-03:30, ni un fuseau connu comme Europe/Paris";
+  const std::string beyond =
+      "fuseau de sortie (Edit_fuseau_sortie.text) : le décalage de « UTC+20 » sort de UTC-14:00 "
+      "à UTC+14:00 (minutes de 00 à 59)";
+  EXPECT_EQ(fakes.questions.askedTexts(), (std::vector<std::string>{mars, beyond, mars, mars}));
+}
+
 }  // namespace
 }  // namespace varek::app

@@ -226,9 +226,8 @@ TEST_F(DescriptionZoneTest, TheStampsZoneIsCheckedWhenLeftAndListsOnEnterOnceItR
   EXPECT_EQ(fakes.questions.askedTexts(), unknown);
   EXPECT_EQ(model.description.value(fields::Edit_fuseau_mesures), "Europe/Pari");  // to mend
 
-  QTest::keyClick(zone, Qt::Key_Return);  // still unreadable: said again, no listing
-  EXPECT_EQ(fakes.questions.askedTexts().size(), 2u);
-  EXPECT_EQ(fakes.questions.askedTexts().back(), unknown[0]);
+  QTest::keyClick(zone, Qt::Key_Return);  // unmended: said once already, and no listing
+  EXPECT_EQ(fakes.questions.askedTexts(), unknown);
 
   type("Edit_fuseau_mesures", "Europe/Paris");
   EXPECT_EQ(fakes.questions.askedTexts().back(), " Aucun fichier ayant l'extension dat        \n");
