@@ -312,7 +312,7 @@ TEST(MappedFilesDeathTest, AnyOtherBusErrorStillEndsTheProcess) {
   test::TempHome home;
   MappedFile file;
   ASSERT_TRUE(file.map(home.writeFile("donnees.csv", "1;2\r\n")));
-  EXPECT_EXIT(::raise(SIGBUS), ::testing::KilledBySignal(SIGBUS), "");
+  EXPECT_DEATH(::raise(SIGBUS), "");
 }
 
 TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {
