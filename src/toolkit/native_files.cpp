@@ -389,8 +389,9 @@ bool MappedFile::map(std::string_view internalPath) {
 
 void MappedFile::reset() {
   if (data_ == nullptr) return;
-  ::munmap(data_, size_);
+  // The slot first: once the pages go, a new mapping may take their place.
   freeMappingSlot(slot_);
+  ::munmap(data_, size_);
   data_ = nullptr;
   size_ = 0;
   slot_ = -1;
