@@ -119,6 +119,8 @@ std::string_view questionName(QuestionId id) {
       return "RunOffsetNotZero";
     case QuestionId::RunDriftNotZero:
       return "RunDriftNotZero";
+    case QuestionId::RunZoneUnreadable:
+      return "RunZoneUnreadable";
     case QuestionId::RunListingNotCurrent:
       return "RunListingNotCurrent";
     case QuestionId::RunStop:

@@ -89,6 +89,7 @@ enum class QuestionId {
   RunAbove32000Lines,    // the run's grid has more than 32000 lines: continue?
   RunOffsetNotZero,      // the measurement offset is not zero: continue?
   RunDriftNotZero,       // the clock drift is not zero: continue?
+  RunZoneUnreadable,     // a time-zone field of the description cannot be read
   RunListingNotCurrent,  // no file laid out, or a partial listing older than the description
   RunStop,               // stop the run?
   PartialNothingToSave,  // saving a run's results with no file listed
