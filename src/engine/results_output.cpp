@@ -455,10 +455,7 @@ class ChunkedLines {
                             ? std::min(workers, chunkCount_ / kChunksForWorkers)
                             : 0;
     slots_.resize(threads > 0 ? 2 * static_cast<size_t>(threads) : 1);
-    // The first worker starts the others: a thread takes a fraction of a
-    // millisecond to start, which the run's thread, the one that gathers
-    // the lines, would otherwise spend before its first line.
-    if (threads > 0) threads_.emplace_back([this, threads] { startOthersAndWork(threads - 1); });
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
   }
   ~ChunkedLines() {
     {
@@ -522,18 +519,6 @@ class ChunkedLines {
   }
 
   Slot& slotOf(int chunk) { return slots_[static_cast<size_t>(chunk) % slots_.size()]; }
-
-  // The first worker: `others` more started, then its own work; they end
-  // with it. One that cannot start leaves the work to those that did.
-  void startOthersAndWork(int others) {
-    std::vector<std::thread> started;
-    try {
-      for (int i = 0; i < others; ++i) started.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-    }
-    work();
-    for (std::thread& thread : started) thread.join();
-  }
 
   // A worker: the next chunk whose slot is free, until the end or the stop.
   void work() {
