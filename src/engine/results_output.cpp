@@ -20,6 +20,7 @@
 #include "description/options.h"
 #include "engine/parallel_reading.h"
 #include "engine/results_output_texts.h"
+#include "engine/worker_threads.h"
 #include "input/progress.h"
 #include "input/sources.h"
 #include "toolkit/control_states.h"
@@ -455,7 +456,12 @@ class ChunkedLines {
                             ? std::min(workers, chunkCount_ / kChunksForWorkers)
                             : 0;
     slots_.resize(threads > 0 ? 2 * static_cast<size_t>(threads) : 1);
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    // Fewer workers when no more threads can be had: the run's thread
+    // formats the chunks no worker took.
+    try {
+      for (int i = 0; i < threads; ++i) workers_.add([this] { work(); });
+    } catch (const std::system_error&) {
+    }
   }
   ~ChunkedLines() {
     {
@@ -463,7 +469,7 @@ class ChunkedLines {
       stopping_ = true;
     }
     workToDo_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    workers_.wait();
   }
   ChunkedLines(const ChunkedLines&) = delete;
   ChunkedLines& operator=(const ChunkedLines&) = delete;
@@ -546,7 +552,7 @@ class ChunkedLines {
 
   const Slot& acquire(int chunk) {
     Slot& slot = slotOf(chunk);
-    if (threads_.empty()) {
+    if (workers_.empty()) {
       format(alone_, chunk, slot);
       return slot;
     }
@@ -565,7 +571,7 @@ class ChunkedLines {
   }
 
   void release(int chunk) {
-    if (threads_.empty()) return;
+    if (workers_.empty()) return;
     {
       const std::lock_guard lock(mutex_);
       released_ = chunk + 1;
@@ -579,13 +585,13 @@ class ChunkedLines {
   const int n_, chunkCount_;
   LineFormatter alone_;
   std::vector<Slot> slots_;
-  std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable workToDo_, chunkDone_;
   int next_ = 0, released_ = 0;  // guarded by mutex_
   bool stopping_ = false;
   int current_ = -1;
   const Slot* slot_ = nullptr;
+  WorkerTeam workers_;  // last: its jobs use the members above
 };
 
 // Fresh memory is slow to touch on some machines (its first write costs a
@@ -1054,7 +1060,7 @@ void BuildResultLines(EngineContext& context) {
       StampTexts().write(stamp, gridTimes[1]);
       resultLines.start(heading, std::move(valuesHeading), separator, columns, stamp.size(),
                         lines.longestLineOfChunk() * static_cast<size_t>(n));
-      if (workers > 1)
+      if (workers > 1 && !std::getenv("X_NOTOUCH"))
         toucher.emplace(resultLines.spareRoom(),
                         std::min(resultLines.spareRoomSize(),
                                  lines.meanLineOfChunk() * static_cast<size_t>(n)));
@@ -1085,7 +1091,7 @@ namespace {
 // takes 512 times fewer page faults.
 void askHugePages(std::string& text) {
   constexpr size_t kLarge = size_t{4} << 20, kHugePage = size_t{2} << 20;
-  if (text.capacity() < kLarge) return;
+  if (text.capacity() < kLarge || std::getenv("X_NOHUGE")) return;
   const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
   const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
