@@ -1049,7 +1049,19 @@ void BuildResultLines(EngineContext& context) {
   std::string message;
   input::LoopProgress progress(context.input.progress, context.controls);
   const bool wide = columns - 2 > 64;  // missing cells beyond the lines' bits
+  // The lines of a chunk follow one another in its text: they are added
+  // together, in one copy, before the next chunk is asked for (which frees
+  // them) and when the loop ends.
+  const char* pending = nullptr;
+  size_t pendingSize = 0;
+  int pendingLines = 0;
+  const auto addPending = [&] {
+    if (pendingLines > 0) resultLines.addEnded({pending, pendingSize}, pendingLines);
+    pendingSize = 0;
+    pendingLines = 0;
+  };
   for (int k = 1; k <= n; ++k) {
+    if ((k - 1) % ChunkedLines::kLinesPerChunk == 0) addPending();
     const auto [line, missing] = lines.line(k);
     if (k == 1) {
       // Room for lines as long as the first chunk's longest: the first line,
@@ -1065,7 +1077,8 @@ void BuildResultLines(EngineContext& context) {
                         std::min(resultLines.spareRoomSize(),
                                  lines.meanLineOfChunk() * static_cast<size_t>(n)));
     } else {
-      resultLines.addEnded(line);
+      if (pendingLines++ == 0) pending = line.data();
+      pendingSize += line.size();
       for (std::uint64_t bits = missing; bits != 0; bits &= bits - 1)
         ++missingCounts[2 + __builtin_ctzll(bits)];
       if (wide)
@@ -1081,6 +1094,7 @@ void BuildResultLines(EngineContext& context) {
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }
+  addPending();
   if (n < 1) resultLines.start(heading, std::move(valuesHeading), separator, columns, 0, 0);
 }
 
@@ -1131,9 +1145,9 @@ void TResultLines::add(std::string_view line) {
   starts_.clear();
 }
 
-void TResultLines::addEnded(std::string_view line) {
-  text_ += line;
-  ++count_;
+void TResultLines::addEnded(std::string_view lines, int count) {
+  text_ += lines;
+  count_ += count;
   ++revision_;
   starts_.clear();
 }
