@@ -14,7 +14,6 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include "description/data_description.h"
 #include "description/options.h"
@@ -605,25 +604,29 @@ class PageToucher {
 
   PageToucher(char* begin, size_t size) {
     if (size < kLarge) return;
-    thread_ = std::thread([this, begin, size] {
-      const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
-      const auto end = reinterpret_cast<std::uintptr_t>(begin) + size;
-      for (std::uintptr_t at = first; at < end && !stop_; at += kStep)
-        if (::madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
-                      MADV_POPULATE_WRITE) != 0)
-          return;  // not known to this system: the formatting makes them present
-    });
+    try {
+      toucher_.add([this, begin, size] {
+        const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
+        const auto end = reinterpret_cast<std::uintptr_t>(begin) + size;
+        for (std::uintptr_t at = first; at < end && !stop_; at += kStep)
+          if (::madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
+                        MADV_POPULATE_WRITE) != 0)
+            return;  // not known to this system: the formatting makes them present
+      });
+    } catch (const std::system_error&) {
+      // No thread free: the formatting makes them present.
+    }
   }
   ~PageToucher() {
     stop_ = true;
-    if (thread_.joinable()) thread_.join();
+    toucher_.wait();
   }
   PageToucher(const PageToucher&) = delete;
   PageToucher& operator=(const PageToucher&) = delete;
 
  private:
   std::atomic<bool> stop_{false};
-  std::thread thread_;
+  WorkerTeam toucher_;  // last: its job uses stop_
 };
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
