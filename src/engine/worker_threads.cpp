@@ -8,19 +8,13 @@
 namespace varek::engine {
 
 // The program's threads: each waits for a job, runs it, and waits again.
+// The pool is never destroyed: its idle threads end with the program, which
+// need not wake and join them one by one once its work is done.
 class WorkerThreadPool {
  public:
   static WorkerThreadPool& instance() {
-    static WorkerThreadPool pool;
-    return pool;
-  }
-  ~WorkerThreadPool() {
-    {
-      const std::lock_guard lock(mutex_);
-      closing_ = true;
-    }
-    for (const std::unique_ptr<Thread>& thread : threads_) thread->wake.notify_one();
-    for (const std::unique_ptr<Thread>& thread : threads_) thread->thread.join();
+    static WorkerThreadPool* const pool = new WorkerThreadPool;
+    return *pool;
   }
 
   void run(WorkerTeam& team, std::function<void()> job) {
@@ -54,8 +48,7 @@ class WorkerThreadPool {
   void serve(Thread& self) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      self.wake.wait(lock, [&] { return closing_ || self.team != nullptr; });
-      if (self.team == nullptr) return;  // closing, nothing to run
+      self.wake.wait(lock, [&] { return self.team != nullptr; });
       std::function<void()> job = std::move(self.job);
       WorkerTeam* const team = std::exchange(self.team, nullptr);
       lock.unlock();
@@ -74,7 +67,6 @@ class WorkerThreadPool {
   std::mutex mutex_;
   std::vector<std::unique_ptr<Thread>> threads_;  // under mutex_
   std::vector<Thread*> idle_;                     // under mutex_
-  bool closing_ = false;                          // under mutex_
 };
 
 void WorkerTeam::add(std::function<void()> job) {
