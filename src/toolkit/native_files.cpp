@@ -1,6 +1,8 @@
 #include "toolkit/native_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
@@ -66,6 +69,70 @@ bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
 
 namespace {
 
+// The live mappings, for the bus-error handler: a slot holds a mapping's
+// first and end address while it is mapped (0 when free). Fixed and
+// lock-free, since a handler may read it while another thread changes it.
+constexpr int kMappingSlots = 256;
+struct MappingSlot {
+  std::atomic<std::uintptr_t> begin{0}, end{0};
+};
+MappingSlot mappingSlots[kMappingSlots];
+struct sigaction previousBusAction;
+
+// A bus error inside a live mapping is a mapped file cut short: the pages
+// from the one touched to the mapping's end become zeros (anonymous pages
+// at the same place) and the access is made again. Any other bus error goes
+// to the handler there was before, or ends the process as it would have.
+void onBusError(int signal, siginfo_t* info, void* context) {
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  for (MappingSlot& slot : mappingSlots) {
+    const std::uintptr_t begin = slot.begin.load(std::memory_order_acquire);
+    const std::uintptr_t end = slot.end.load(std::memory_order_acquire);
+    if (begin == 0 || address < begin || address >= end) continue;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = address & ~(page - 1);
+    if (::mmap(reinterpret_cast<void*>(from), end - from, PROT_READ | PROT_WRITE,
+               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+      return;
+    break;
+  }
+  if (previousBusAction.sa_flags & SA_SIGINFO) {
+    if (previousBusAction.sa_sigaction != nullptr)
+      return previousBusAction.sa_sigaction(signal, info, context);
+  } else if (previousBusAction.sa_handler != SIG_DFL && previousBusAction.sa_handler != SIG_IGN) {
+    return previousBusAction.sa_handler(signal);
+  }
+  // Sent again with the default action: delivered once the handler returns.
+  ::signal(SIGBUS, SIG_DFL);
+  ::raise(SIGBUS);
+}
+
+bool installBusErrorHandler() {
+  struct sigaction action {};
+  action.sa_sigaction = onBusError;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  return ::sigaction(SIGBUS, &action, &previousBusAction) == 0;
+}
+
+// A free slot taken for the mapping, -1 when all are in use.
+int takeMappingSlot(const char* data, size_t size) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  for (int i = 0; i < kMappingSlots; ++i) {
+    std::uintptr_t expected = 0;
+    if (mappingSlots[i].begin.compare_exchange_strong(expected, begin, std::memory_order_acq_rel)) {
+      mappingSlots[i].end.store(begin + size, std::memory_order_release);
+      return i;
+    }
+  }
+  return -1;
+}
+
+void freeMappingSlot(int i) {
+  mappingSlots[i].end.store(0, std::memory_order_release);
+  mappingSlots[i].begin.store(0, std::memory_order_release);
+}
+
 std::error_code lastError() {
   return std::error_code(errno, std::generic_category());
 }
@@ -75,9 +142,20 @@ std::error_code lastError() {
 // blocks of a megabyte.
 constexpr size_t kWriteBlock = size_t{1} << 20;
 
+// The disk starts on the blocks written so far while the next ones are
+// copied: a file flushed at the end then waits only for its last blocks.
+void startWriteBack(int fd) {
+#if defined(SYNC_FILE_RANGE_WRITE)
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  static_cast<void>(fd);
+#endif
+}
+
 // Writes every byte to the open file; a signal or a short write (a size
-// limit reached) does not lose the rest silently.
-std::error_code writeAll(int fd, std::string_view bytes) {
+// limit reached) does not lose the rest silently. `toBeFlushed`: the file
+// is flushed to the disk afterwards.
+std::error_code writeAll(int fd, std::string_view bytes, bool toBeFlushed = false) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kWriteBlock));
     if (written < 0) {
@@ -85,6 +163,7 @@ std::error_code writeAll(int fd, std::string_view bytes) {
       return lastError();
     }
     bytes.remove_prefix(static_cast<size_t>(written));
+    if (toBeFlushed && !bytes.empty()) startWriteBack(fd);
   }
   return {};
 }
@@ -211,7 +290,7 @@ std::error_code WriteWholeFileAtomically(std::string_view internalPath, std::str
   const int fd = createTemporary(folder, temporary, error);
   if (fd < 0) return error;
   if (bytes.size() >= kDirectFrom) error = writeDirectly(fd, bytes);
-  if (!error) error = writeAll(fd, bytes);
+  if (!error) error = writeAll(fd, bytes, true);
   if (!error && ::fsync(fd) != 0) error = lastError();
   error = closeFile(fd, error);
   if (!error) {
@@ -273,6 +352,61 @@ std::string FindCaseBlind(std::string_view directory, std::string_view name) {
     if (UpperCase(candidate) == wanted) return candidate;
   }
   return std::string(name);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      slot_(std::exchange(other.slot_, -1)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    reset();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    slot_ = std::exchange(other.slot_, -1);
+  }
+  return *this;
+}
+
+bool MappedFile::map(std::string_view internalPath) {
+  reset();
+  static const bool handled = installBusErrorHandler();
+  if (!handled) return false;
+  // O_NONBLOCK: a FIFO opens without waiting for a writer, then is refused.
+  const int fd = ::open(NativePath(internalPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat status {};
+  void* data = MAP_FAILED;
+  // A file ending on a page's end is read instead: the mapping of any other
+  // holds a zero just past the file's last byte, as a text's storage does.
+  const auto page = static_cast<off_t>(::sysconf(_SC_PAGESIZE));
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+      status.st_size % page != 0)
+    data = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE,
+                  fd, 0);
+  ::close(fd);  // the mapping keeps the file
+  if (data == MAP_FAILED) return false;
+  const auto size = static_cast<size_t>(status.st_size);
+  const int slot = takeMappingSlot(static_cast<const char*>(data), size);
+  if (slot < 0) {
+    ::munmap(data, size);
+    return false;
+  }
+  data_ = static_cast<char*>(data);
+  size_ = size;
+  slot_ = slot;
+  return true;
+}
+
+void MappedFile::reset() {
+  if (data_ == nullptr) return;
+  // The slot first: once the pages go, a new mapping may take their place.
+  freeMappingSlot(slot_);
+  ::munmap(data_, size_);
+  data_ = nullptr;
+  size_ = 0;
+  slot_ = -1;
 }
 
 }  // namespace varek::toolkit
