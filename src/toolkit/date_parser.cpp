@@ -905,6 +905,9 @@ void TDateParser::ParseBiformatDateTo(std::string_view timeStamp, std::string_vi
     }
   }
 
+  DateParts midnight;
+  if ((time == "24:00" || time == "24:00:00") && nextDay(day, month, year, midnight))
+    return appendDateParts(out, midnight);
   out.append(day);
   out.append('/');
   out.append(month);

@@ -575,6 +575,13 @@ const ExtendedRow kExtendedRows[] = {
      "29/02/2024 00:00:00",
      {},
      {}},
+    {"hour_24_of_a_two_reading_option",
+     "03/04/2022 24:00",
+     "mm/dd/yyyy OU yyyy/dd/mm",
+     false,
+     "05/03/2022 00:00:00",
+     {},
+     {}},
     // Past midnight it stays what the places give, which the value check rejects.
     {"hour_24_with_minutes_as_read",
      "2022/03/12 24:30:00",
