@@ -742,7 +742,8 @@ TEST_F(ProcessingRunTest, AStampInTheSkippedSpringHourIsReadInWinterTimeAndLogge
                                                      "29/03/2026 01:15:00;  3,0;1"}));
   EXPECT_TRUE(
       logHas("3 : heure inexistante (passage à l'heure d'été), lue à l'heure d'hiver : 29/03/2026 "
-             "02:00:00"));
+             "02:00:00"))
+      << ::testing::PrintToString(world.logLines());
   EXPECT_TRUE(logHas("nb heure inexistante = 2"));
 }
 
