@@ -481,8 +481,10 @@ void TDateParser::normaliseFormat(std::string_view pattern) {
 
 // The fixed places of the working pattern, when a stamp read with it has
 // each field at one place whatever the stamp holds: no completion, no fixed
-// date, a four-digit year, fields apart from one another and, but the year,
-// off the 11th character (which the parser reads as a space).
+// date, no "AM/PM" or "zz" mark (the hour and the offset are more than
+// places), a four-digit year, fields apart from one another and, but the
+// year, off the 11th character (which the parser reads as a space). The
+// flexible reading keeps what the places read, so it leaves them usable.
 TDateParser::FixedPlaces TDateParser::fixedPlaces(std::string_view pattern) const {
   FixedPlaces places;
   if (normalisedFormat_.empty() || isTwoReadingOption(pattern) || dateOnly_ || timeOnly_ ||
