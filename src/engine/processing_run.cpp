@@ -262,10 +262,14 @@ bool LayoutFound(EngineContext& context) {
 // running stage at the grid line reached and each later one after its first.
 void RunResultStages(EngineContext& context, Method method) {
   context.input.stopRequested = false;
-  const std::function<bool()> keepGoing = [&context] {
-    context.ports.pump.pump();
-    return !context.input.stopRequested;
-  };
+  // Only the events a pump serves can ask for the stop: with a pump that
+  // serves none the stages run without asking.
+  std::function<bool()> keepGoing;
+  if (context.ports.pump.servesEvents())
+    keepGoing = [&context] {
+      context.ports.pump.pump();
+      return !context.input.stopRequested;
+    };
   FinishAggregation(context.results.table, method, keepGoing);
   if (context.description.flag(fields::CheckBox_post_traitement)) FillGaps(context);
   BuildResultLines(context);

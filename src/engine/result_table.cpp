@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -723,18 +724,18 @@ void MergePartialTable(TResultTable& into, const TResultTable& partial, Method m
 void FinishAggregation(TResultTable& table, Method method, const std::function<bool()>& keepGoing) {
   const int n = table.gridLineCount();
   const int lastData = table.columnCount() - 1;
+  const auto dataColumns = static_cast<size_t>(std::max(lastData - 1, 0));
+  const bool mean = method == Method::Mean || method == Method::MeanFillSingle;
   for (int k = 1; k <= n; ++k) {
     if (table.lineCount(k) != 0) {
       TResultCell* const cells = table.dataCells(k);
-      for (int column = 2; column <= lastData; ++column) {
-        TResultCell& cell = cells[column - 2];
-        if (cell.missing) continue;
-        if (method == Method::Mean || method == Method::MeanFillSingle) {
-          if (cell.exact())
-            cell.divideByCount();
-          else
-            cell.setNumber(cell.number() / cell.validCount);
-        } else if (method == Method::Cumul && k > 1) {
+      if (mean) {
+        for (TResultCell& cell : std::span(cells, dataColumns))
+          if (!cell.missing) cell.divideByCount();
+      } else if (method == Method::Cumul && k > 1) {
+        for (int column = 2; column <= lastData; ++column) {
+          TResultCell& cell = cells[column - 2];
+          if (cell.missing) continue;
           const TResultCell& previous = table.cell(k - 1, column);
           if (!previous.missing) addRunningTotal(cell, previous);
         }

@@ -143,13 +143,16 @@ class TResultCell {
   }
   // The value from now on in long doubles alone.
   void leaveExact() { setNumber(number()); }
-  // An exact sum becomes the mean of its validCount values: its denominator
-  // from now on, so that validCount must not change afterwards.
+  // A sum becomes the mean of its validCount values: an exact one keeps
+  // validCount as its denominator from now on, so that validCount must not
+  // change afterwards; another is divided in long doubles.
   void divideByCount() {
     if (form() == Form::Exact)
       formAndScale_ = packed(Form::Mean, heldScale());
     else if (form() == Form::Wide && wide()->exact)
       wide()->value.denominator = validCount;
+    else if (!exact())
+      setNumber(number() / validCount);
   }
 
  private:

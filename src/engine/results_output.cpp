@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -168,10 +169,34 @@ class LineText {
   size_t size_ = 0;
 };
 
+// "00" to "99": the digits of a line are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// `value` from 0 to 99 in two digits.
 char* putTwoDigits(char* at, int value) {
-  at[0] = static_cast<char>('0' + value / 10);
-  at[1] = static_cast<char>('0' + value % 10);
+  std::memcpy(at, &kDigitPairs[static_cast<size_t>(value) * 2], 2);
   return at + 2;
+}
+
+// The two digits of `value` (below 100) before `end`.
+char* putTwoDigitsBefore(char* end, std::uint64_t value) {
+  std::memcpy(end - 2, &kDigitPairs[value * 2], 2);
+  return end - 2;
+}
+
+// The digits of `value` (one at least) before `end`, from the last.
+char* putDigitsBefore(char* end, std::uint64_t value) {
+  for (; value >= 100; value /= 100) end = putTwoDigitsBefore(end, value % 100);
+  if (value >= 10) return putTwoDigitsBefore(end, value);
+  *--end = static_cast<char>('0' + value);
+  return end;
 }
 
 // The stamps' texts as toolkit::AppendDateTimeText writes them, the date
@@ -254,10 +279,12 @@ constexpr std::uint64_t kTenToThe[20] = {1ULL,
                                          1000000000000000000ULL,
                                          10000000000000000000ULL};
 
+// From the bit width: log10(2) is about 1233 / 4096, which gives the count
+// or one more than it. 0 has one digit, as 1 has.
 int digitCount(std::uint64_t n) {
-  int count = 1;
-  while (count < 20 && n >= kTenToThe[count]) ++count;
-  return count;
+  n |= 1;
+  const int guess = (64 - __builtin_clzll(n)) * 1233 >> 12;
+  return guess + 1 - (n < kTenToThe[guess] ? 1 : 0);
 }
 
 // The rounded value in whole units of 10^-decimals, when it and the
@@ -293,12 +320,14 @@ void writeUnits(LineText& line, std::uint64_t units, bool negative, const FieldF
   char* const start = line.room(padding + size);
   line.wrote(padding + size);
   char* at = start + padding + size;
-  for (size_t i = 0; i < d; ++i, units /= 10) *--at = static_cast<char>('0' + units % 10);
-  if (d > 0) *--at = format.mark;
-  do {
+  size_t written = 0;
+  for (; written + 2 <= d; written += 2, units /= 100) at = putTwoDigitsBefore(at, units % 100);
+  if (written < d) {
     *--at = static_cast<char>('0' + units % 10);
     units /= 10;
-  } while (units != 0);
+  }
+  if (d > 0) *--at = format.mark;
+  at = putDigitsBefore(at, units);
   if (negative) *--at = '-';
   std::fill(start, at, ' ');
 }
@@ -346,14 +375,10 @@ void writeCell(LineText& line, const TResultCell& cell, const FieldFormat& forma
 // decimals: a whole number below 2^53 written as such.
 void writeCount(LineText& line, double value) {
   if (!std::signbit(value) && value < 9007199254740992.0 && value == std::trunc(value)) {
-    auto units = static_cast<std::uint64_t>(value);
+    const auto units = static_cast<std::uint64_t>(value);
     const auto digits = static_cast<size_t>(digitCount(units));
-    char* at = line.room(digits) + digits;
+    putDigitsBefore(line.room(digits) + digits, units);
     line.wrote(digits);
-    do {
-      *--at = static_cast<char>('0' + units % 10);
-      units /= 10;
-    } while (units != 0);
     return;
   }
   char buffer[400];
