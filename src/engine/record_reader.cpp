@@ -97,13 +97,6 @@ int ColumnCount(std::string_view line, char separator) {
   return count;
 }
 
-// A line as its columns are counted: with fields in double quotes, a
-// separator inside them is not counted.
-std::string countedLine(std::string_view line, char separator, bool quoted) {
-  if (!quoted) return std::string(line);
-  return toolkit::QuotedFieldsJoined(line, separator, separator, separator == ' ' ? '_' : ' ');
-}
-
 // The settings of the record loop, read once per file, and its progress
 // count, carried from block to block.
 struct RecordLoop {
@@ -227,8 +220,10 @@ ReadOutcome FileReader::read() {
                            count(lineCount - layout_.firstDataLine - layout_.startTagLine));
     const char separator = layout_.effectiveSeparator;
     table_.setCell(row_, input::kColColumnCount,
-                   " " + std::to_string(ColumnCount(countedLine(firstDataLine_, separator, quoted_),
-                                                    separator)));
+                   " " + std::to_string(ColumnCount(
+                             quoted_ ? toolkit::QuotedSeparatorsHidden(firstDataLine_, separator)
+                                     : firstDataLine_,
+                             separator)));
   }
   if (first_) setUpResultColumns(dataFound);
   if (dataFound && readRecords() == ReadOutcome::Abandon) return ReadOutcome::Abandon;

@@ -103,14 +103,21 @@ bool quotedFields(const InputContext& context) {
   return context.description.flag(fields::CheckBox_guillemets);
 }
 
-// A line as the column counts read it: with fields in double quotes, the
-// quotes gone and a separator inside them a space ("_" for the space
-// separator, which SpacedToList would join so), so that only the
-// separators between fields are left.
+// A line as the column counts read it (toolkit::QuotedSeparatorsHidden with
+// fields in double quotes).
 std::string countedLine(const InputContext& context, std::string line) {
   if (!quotedFields(context)) return line;
-  const char separator = context.input.layout.effectiveSeparator;
-  return toolkit::QuotedFieldsJoined(line, separator, separator, separator == ' ' ? '_' : ' ');
+  return toolkit::QuotedSeparatorsHidden(line, context.input.layout.effectiveSeparator);
+}
+
+// The headings field's names with fields in double quotes: separated by
+// tabs, unquoted; with the space separator a quoted heading's words joined
+// by "_" and the headings separated by spaces, as SpacedToList reads them.
+std::string quotedHeadingNames(const InputContext& context, std::string_view caption) {
+  const char separator =
+      description::separatorByte(description::columnSeparator(context.description));
+  return separator == ' ' ? toolkit::QuotedSeparatorsHidden(caption, ' ')
+                          : toolkit::QuotedFieldsJoined(caption, separator, '\t', ' ');
 }
 
 int wholeNumberOr(std::string_view text, int fallback) {
@@ -320,7 +327,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
   auto& description = context.description;
   const int dateColumns = layout.dateColumnCount;
   const std::string spaced = toolkit::SpacedToList(headingLine, ' ');
-  const std::string dataLine = countedLine(context, bufferLine(context.input, layout.firstDataLine));
+  const std::string dataLine =
+      countedLine(context, bufferLine(context.input, layout.firstDataLine));
   const auto [headingCount, dataCount] = toolkit::CountSpacedColumns(spaced, dataLine, context.log);
   const std::string tabbed = toolkit::ReplaceChar(spaced, ' ', '\t');
   if (headingCount == dataCount) {
@@ -535,20 +543,28 @@ void ShowSelectedColumnNames(InputContext& context) {
   list = toolkit::ReplaceChar(list, ';', ',');
 
   std::string names;
-  if (description.flag(fields::CheckBox_int_col_alternatif))
+  const bool alternativeOn = description.flag(fields::CheckBox_int_col_alternatif);
+  const bool spaced =
+      description::columnSeparator(description) == description::ColumnSeparator::Space;
+  // A quoted heading may hold "," or ";": its names are told apart by tabs.
+  const bool quotedNames = !alternativeOn && !spaced && quotedFields(context);
+  std::string headings(context.controls.caption(Controls::kHeadingsField));
+  if (!alternativeOn && quotedFields(context)) headings = quotedHeadingNames(context, headings);
+  if (alternativeOn)
     names = description.value(fields::Edit_new_desc_colonne);
-  else if (description::columnSeparator(description) == description::ColumnSeparator::Space)
-    names = toolkit::SpacedToList(context.controls.caption(Controls::kHeadingsField), ',');
+  else if (spaced)
+    names = toolkit::SpacedToList(headings, ',');
   else
-    names = context.controls.caption(Controls::kHeadingsField);
+    names = headings;
   if (names.empty()) {
     context.controls.setCaption(Controls::kSelectedNamesLabel, "");
     return;
   }
-  for (char& c : names)
-    if (c == '\t' || c == ',') c = ';';
+  if (!quotedNames)
+    for (char& c : names)
+      if (c == '\t' || c == ',') c = ';';
 
-  const std::vector<std::string_view> nameItems = itemsOf(names, ';');
+  const std::vector<std::string_view> nameItems = itemsOf(names, quotedNames ? '\t' : ';');
   std::string caption;
   for (const std::string& item : splitAll(list, ',')) {
     const int column = wholeNumberOr(item, 0);
@@ -571,10 +587,20 @@ void ListColumnsToLog(InputContext& context) {
                       std::to_string(layout.measureColumnCount));
   log.AddTrackingLine(" nb de colonnes pour les dates/heures = " + std::to_string(dateColumns));
 
-  const std::string names = toolkit::SpacedToList(
-      asTabbedNames(alternativeOn ? description.value(fields::Edit_new_desc_colonne)
-                                  : context.controls.caption(Controls::kHeadingsField)),
-      '\t');
+  std::string names;
+  if (!alternativeOn && quotedFields(context)) {
+    // A quoted heading may hold "," or ";": its names are told apart by tabs.
+    const std::string caption =
+        quotedHeadingNames(context, context.controls.caption(Controls::kHeadingsField));
+    names = description::columnSeparator(description) == description::ColumnSeparator::Space
+                ? toolkit::SpacedToList(caption, '\t')
+                : caption;
+  } else {
+    names = toolkit::SpacedToList(
+        asTabbedNames(alternativeOn ? description.value(fields::Edit_new_desc_colonne)
+                                    : context.controls.caption(Controls::kHeadingsField)),
+        '\t');
+  }
   if (names.find('\t') == std::string::npos) {
     platform::showMessage(context.ports.questions, QuestionId::NoColumnDetected,
                           Text(texts::kNoColumnDetected, names));
@@ -585,9 +611,10 @@ void ListColumnsToLog(InputContext& context) {
   const bool twoColumns = dateColumns == 2 && !description::spreadStamp(description);
   // The date column, or every column of a stamp spread over several.
   std::vector<int> stampColumns;
-  for (const std::string& item : splitAll(
-           description.value(twoColumns ? fields::Edit_num_col_date : fields::Edit_num_col_datetime),
-           ','))
+  for (const std::string& item :
+       splitAll(description.value(twoColumns ? fields::Edit_num_col_date
+                                             : fields::Edit_num_col_datetime),
+                ','))
     stampColumns.push_back(wholeNumberOr(item, 0));
   const int timeColumn = wholeNumberOr(description.value(fields::Edit_num_col_time), 0);
   const std::vector<std::string_view> nameItems = itemsOf(names, '\t');

@@ -462,7 +462,8 @@ bool SplitQuotedItems(std::string_view list, char sep, std::vector<std::string_v
 
 int CountSeparatorsOutsideQuotes(char sep, std::string_view line) {
   int count = 0;
-  walkQuoted(line, sep, [&] { ++count; }, [](char, bool) {});
+  walkQuoted(
+      line, sep, [&] { ++count; }, [](char, bool) {});
   return count;
 }
 
@@ -475,8 +476,13 @@ std::string QuotedFieldsJoined(std::string_view line, char sep, char to, char in
   return joined;
 }
 
+std::string QuotedSeparatorsHidden(std::string_view line, char sep) {
+  return QuotedFieldsJoined(line, sep, sep, sep == ' ' ? '_' : ' ');
+}
+
 bool QuotesClosed(std::string_view line, char sep) {
-  return walkQuoted(line, sep, [] {}, [](char, bool) {});
+  return walkQuoted(
+      line, sep, [] {}, [](char, bool) {});
 }
 
 int CountChar(char c, std::string_view text) {

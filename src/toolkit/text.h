@@ -70,6 +70,11 @@ int CountSeparatorsOutsideQuotes(char sep, std::string_view line);
 // QuotedFieldsJoined(line, ' ', ' ', '_') keeps a quoted heading "Temp air"
 // one word: Temp_air.
 std::string QuotedFieldsJoined(std::string_view line, char sep, char to, char inside);
+// The line as its columns are counted: the quotes gone and every separator
+// inside them a space ("_" with the space separator, as SpacedToList joins
+// the words of a heading), so that only the separators between fields are
+// left.
+std::string QuotedSeparatorsHidden(std::string_view line, char sep);
 // False when a quote of the line is never closed.
 bool QuotesClosed(std::string_view line, char sep);
 
