@@ -156,7 +156,7 @@ class ListingRun {
   bool noRowMarked_ = true;
   std::vector<std::string> previousMarks_;  // the mark cells before the listing
   DateColumns dates_;
-  std::string skipReason_;  // why preRead left its file out
+  std::string skipReason_;   // why preRead left its file out
   bool quoteShown_ = false;  // the unclosed-quote message of this listing
 };
 

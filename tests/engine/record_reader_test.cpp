@@ -899,7 +899,6 @@ TEST(RecordTime, TheNormalisedTextReadsAsDateTextToValueReadsIt) {
   }
 }
 
-
 // --- Fields in double quotes, a stamp over several columns, empty records --------
 
 // A comma file with quoted stamps and values, a decimal comma in quotes, and

@@ -1074,7 +1074,6 @@ TEST(ResetFileTable, KeepsOnlyTheHeadingsRow) {
   EXPECT_FALSE(world.input.fileTable.headingRowFixed);
 }
 
-
 // --- Fields in double quotes and a stamp spread over several columns ---------------
 
 // A logger's comma file with its title line, quoted headings holding commas,
@@ -1127,9 +1126,11 @@ TEST_F(QuotedListingTest, AlternativeHeadingsAreCountedAgainstTheFieldsOutsideQu
 
 TEST_F(QuotedListingTest, AQuoteNeverClosedIsNamedWithItsFileAndLineOnceAndTheFileListed) {
   const std::string a = world.writeDataFile(
-      "a.csv", "\"TOA5\"\n\"TIMESTAMP\",\"T\n\"2023-01-08 00:00:00\",1\n\"2023-01-08 01:00:00\",2\n");
+      "a.csv",
+      "\"TOA5\"\n\"TIMESTAMP\",\"T\n\"2023-01-08 00:00:00\",1\n\"2023-01-08 01:00:00\",2\n");
   const std::string b = world.writeDataFile(
-      "b.csv", "\"TOA5\"\n\"TIMESTAMP\",\"T\"\n\"2023-01-08 00:00:00\",1\n\"2023-01-08 01:00:00,2\n");
+      "b.csv",
+      "\"TOA5\"\n\"TIMESTAMP\",\"T\"\n\"2023-01-08 00:00:00\",1\n\"2023-01-08 01:00:00,2\n");
 
   RunListing(context);
 
