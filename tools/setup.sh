@@ -8,7 +8,7 @@
 #                              clang with libFuzzer and the sanitizer runtimes
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libgtest-dev)
+packages=(cmake ninja-build g++ googletest libgtest-dev libcctz-dev tzdata)
 if [ "${1:-}" = ci ]; then
   packages+=(clang-format clang libclang-rt-dev python3)
 fi

@@ -132,6 +132,8 @@ void ApplyColours(MainWindowModel& model) {
                  Controls::kDateTimePatternField,
                  Controls::kDatePatternField,
                  Controls::kTimePatternField,
+                 Controls::kMeasureZoneField,
+                 Controls::kOutputZoneField,
                  Controls::kEditorNameField,
                  Controls::kStartTagField,
                  Controls::kEndTagField,

@@ -134,6 +134,9 @@ class MainWindowModel : public description::DescriptionFileHooks,
   TrackingWindowSize trackingWindowSize = TrackingWindowSize::Small;
   // The web page "mise à jour" opens.
   std::string updatePageAddress = kUpdatePageAddress;
+  // The last fault of a time-zone field shown as the field was left, so that
+  // one text is said once (zone_fields.h).
+  std::string zoneFaultShown;
 };
 
 }  // namespace varek::app

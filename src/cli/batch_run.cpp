@@ -16,6 +16,7 @@
 #include "cli/batch_ports.h"
 #include "cli/batch_run_texts.h"
 #include "description/description_file.h"
+#include "description/time_zone_settings.h"
 #include "engine/result_columns.h"
 #include "engine/result_table.h"
 #include "grid/time_grid.h"
@@ -155,6 +156,13 @@ Outcome readDescription(BatchModel& model, const fs::path& given) {
   model.storedDataDirectory = model.description.value(fields::dossier_choisi);
   model.storedOutputDirectory = model.description.value(fields::dossier_choisi_sortie);
   return std::nullopt;
+}
+
+// The zone fields, read before anything is listed: a fault names its field.
+Outcome checkZones(const BatchModel& model) {
+  const std::string fault = description::ReadZoneSettings(model.description).fault;
+  if (fault.empty()) return std::nullopt;
+  return usageStop(utf8(fault));
 }
 
 Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
@@ -432,6 +440,7 @@ int RunBatch(const BatchOptions& options, const std::string& programPath, std::o
   BatchModel model(ports, programPath);
   model.StartTrackingLog();
   Outcome stop = readDescription(model, options.descriptionPath);
+  if (!stop) stop = checkZones(model);
   if (!stop) stop = applyDirectories(model, options);
   if (!stop) stop = applyPeriod(model, options);
   if (stop) {

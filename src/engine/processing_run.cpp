@@ -11,6 +11,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "description/time_zone_settings.h"
 #include "engine/end_tone.h"
 #include "engine/gap_filling.h"
 #include "engine/parallel_reading.h"
@@ -111,6 +112,16 @@ Drift ReadDrift(const EngineContext& context) {
       Text(texts::kDriftNotZero, toolkit::TimeOfDayText(wrong), toolkit::TimeOfDayText(real),
            drift.value >= 0 ? "+" : "-", toolkit::TimeOfDayText(std::fabs(drift.value)));
   return drift;
+}
+
+// The zone fields are read before the run asks or reads anything: a fault
+// is said, naming its field, and the run does not start.
+bool ZonesReadable(EngineContext& context) {
+  const std::string fault = description::ReadZoneSettings(context.description).fault;
+  if (fault.empty()) return true;
+  platform::showMessage(context.ports.questions, QuestionId::RunZoneUnreadable,
+                        Text(texts::kAbandoned, fault), QuestionKind::Warning);
+  return false;
 }
 
 bool Confirmed(EngineContext& context, QuestionId id, const std::string& question) {
@@ -300,6 +311,7 @@ void StartProcessing(EngineContext& context) {
     return;
   }
   if (!CheckDecimalsSetting(context)) return;
+  if (!ZonesReadable(context)) return;
   if (context.grid.grid.gridLineCount() > kLargeGrid &&
       !Confirmed(context, QuestionId::RunAbove32000Lines, Text(texts::kLargeGrid)))
     return;
@@ -342,6 +354,7 @@ namespace {
 void StartRunClock(EngineContext& context) {
   context.input.progress.start(input::DurationKind::Processing, now(context));
   context.dateParser.BeginDateProcessing();
+  context.dateParser.setFlexibleReading(context.description.flag(fields::CheckBox_lecture_souple));
 }
 
 // Step 2: without grid lines the run ends here.

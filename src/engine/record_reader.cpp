@@ -10,6 +10,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "description/time_zone_settings.h"
 #include "engine/processing_run.h"
 #include "engine/record_reader_texts.h"
 #include "engine/result_columns.h"
@@ -25,6 +26,7 @@
 #include "toolkit/line_blocks.h"
 #include "toolkit/number_picture.h"
 #include "toolkit/text.h"
+#include "toolkit/time_zones.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
@@ -150,6 +152,10 @@ class FileReader {
   std::string_view parseStamp(std::span<const std::string_view> fields);
   double recordTime(std::string_view text);
   bool readStampFast(std::span<const std::string_view> fields, double& time);
+  void fileTimeInOutputZone(double& time, std::string& text, bool read,
+                            std::optional<int> stampOffset) const;
+  template <typename StampText>
+  double recordTimeInOutputZone(double time, bool fast, int lineNumber, const StampText& text);
   template <typename StampText>
   void correctTime(double& time, int lineNumber, const StampText& text);
   bool checkValues(int lineNumber, std::span<const std::string_view> fields);
@@ -193,6 +199,7 @@ class FileReader {
   bool quoted_ = false;            // fields in double quotes
   std::string pattern_;
   bool correctBackward_ = false, correctStill_ = false;
+  toolkit::StampZoneConversion zones_;  // inactive without a zone
   toolkit::DayCache dayCache_;
   toolkit::FixedStampReader stampReader_;
   bool stampReaderReady_ = false;
@@ -275,6 +282,7 @@ void FileReader::readDateSettings() {
   }
   quoted_ = desc_.flag(fields::CheckBox_guillemets);
   pattern_ = MeasurementPattern(desc_);
+  zones_ = description::ReadZoneSettings(desc_).conversion();
 }
 
 // Step 6, by the rule the listing lays files out with. False, with the
@@ -315,18 +323,22 @@ ReadOutcome FileReader::askHeadingQuestion() {
 // Steps 8 to 11.
 ReadOutcome FileReader::readFirstAndLastTimes() {
   stats_.firstTimeText = timeText(firstDataLine_);
+  const std::optional<int> firstOffset = session_.timeText.offsetMinutes();
   const toolkit::DateReading first = toolkit::DateTextToValue(stats_.firstTimeText, c_.log);
   stats_.firstTime = first.value;
   firstTimeRead_ = !first.checkedText.empty();
+  fileTimeInOutputZone(stats_.firstTime, stats_.firstTimeText, firstTimeRead_, firstOffset);
   if (stats_.firstTimeText.find("//") != std::string::npos &&
       platform::askOuiNon(c_.ports.questions, QuestionId::DateColumnWrong,
                           Text(texts::kDateColumnWrong),
                           platform::QuestionKind::Warning) == Answer::Oui)
     return ReadOutcome::Abandon;
   stats_.lastTimeText = timeText(input::PreReadLine(c_.input, layout_.lastDataLine));
+  const std::optional<int> lastOffset = session_.timeText.offsetMinutes();
   const toolkit::DateReading last = toolkit::DateTextToValue(stats_.lastTimeText, c_.log);
   stats_.lastTime = last.value;
   lastTimeRead_ = !last.checkedText.empty();
+  fileTimeInOutputZone(stats_.lastTime, stats_.lastTimeText, lastTimeRead_, lastOffset);
 
   if (stats_.lastTime <= stats_.firstTime)
     table_.setCell(row_, input::kColCorrection, Text(texts::kCorrectionToDo));
@@ -343,6 +355,17 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
     if (time > run_.latestDate) run_.latestDate = time;
   }
   return ReadOutcome::GoOn;
+}
+
+// A first or last record time, and its text, in the output offset: each
+// read as the first stamp of a file would be.
+void FileReader::fileTimeInOutputZone(double& time, std::string& text, bool read,
+                                      std::optional<int> stampOffset) const {
+  if (!zones_.active() || !read) return;
+  toolkit::StampZoneConversion conversion = zones_;
+  conversion.beginFile();
+  time = conversion.convert(time, stampOffset);
+  text = toolkit::DateTimeText(time);
 }
 
 // Step 14, for the first processed row.
@@ -476,6 +499,7 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   const double step = loop.step;
   const int strictTest = loop.strictTest;
   const int stepUnit = loop.stepUnit;
+  const bool zoned = zones_.active();
   const bool drift = loop.drift;
   const double driftRate = loop.driftRate;
   const double dataCount = loop.dataCount;
@@ -530,6 +554,8 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
       stampReader_.writeText(session_.timeText);
       return session_.timeText.view();
     };
+    // A stamp that could not be read (0) stays out of the grid.
+    if (zoned && time != 0) time = recordTimeInOutputZone(time, fast, lineNumber, stampText);
     const double s = time - stats_.previousTime;
     if (s > 0 && s < 6 * step) {
       stats_.stepSum += s;
@@ -590,6 +616,19 @@ bool FileReader::splitQuoted(std::string_view line, int lineNumber) {
   if (++stats_.unclosedQuotes <= kLoggedProblems)
     log(Text(texts::kUnclosedQuoteRejected, path_, lineNumber));
   return false;
+}
+
+// A record's time in the output offset, before the step statistics and the
+// corrections see it; the first two stamps of a file in a skipped hour are
+// logged. A stamp read at fixed places carries no offset of its own.
+template <typename StampText>
+double FileReader::recordTimeInOutputZone(double time, bool fast, int lineNumber,
+                                          const StampText& text) {
+  const double converted =
+      zones_.convert(time, fast ? std::nullopt : session_.timeText.offsetMinutes());
+  if (zones_.lastSkipped() && ++stats_.skippedHourStamps <= kLoggedProblems)
+    log(Text(texts::kSkippedHour, lineNumber, text()));
+  return converted;
 }
 
 // A clock that went back is moved one day on, one that stood still one
@@ -683,6 +722,7 @@ ReadOutcome FileReader::summarise(bool dataFound) {
   logCount("nb_pb conversion = ", stats_.conversionProblems);
   logCount("nb (+ 1j) = ", stats_.dayCorrections);
   logCount("nb (+ 1s) = ", stats_.secondCorrections);
+  if (stats_.skippedHourStamps != 0) log(Text(texts::kSkippedHourCount, stats_.skippedHourStamps));
   return ReadOutcome::GoOn;
 }
 

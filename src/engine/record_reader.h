@@ -30,6 +30,7 @@ struct TFileReadStats {
   int conversionProblems = 0;
   int dayCorrections = 0;
   int secondCorrections = 0;
+  int skippedHourStamps = 0;  // stamps in the hour their zone skips in spring
   long long linesRead = 0;
   long long extractedRecords = 0;
   double stepSum = 0;

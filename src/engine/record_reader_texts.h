@@ -28,6 +28,12 @@ constexpr Utf8Text kColumnsToExtract = u8" colonnes à extraire :";
 // The line's number and its stamp.
 constexpr Utf8Text kDayAdded = u8"{} : + 1j à {}";
 constexpr Utf8Text kSecondAdded = u8"{} : + 1s à {}";
+// A stamp in the hour that the stamps' zone skips when summer time starts.
+constexpr Utf8Text kSkippedHour =
+    u8"{} : heure inexistante (passage à l'heure d'été), lue à "
+    u8"l'heure d'hiver : {}";
+// The file's count of such stamps.
+constexpr Utf8Text kSkippedHourCount = u8"nb heure inexistante = {}";
 constexpr Utf8Text kCorrectionToDo = u8"à faire";
 // The path and the line's number of a record with a quote never closed.
 constexpr Utf8Text kUnclosedQuoteRejected =

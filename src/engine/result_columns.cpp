@@ -7,6 +7,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "description/time_zone_settings.h"
 #include "engine/result_table_texts.h"
 #include "toolkit/control_states.h"
 #include "toolkit/errors.h"
@@ -114,12 +115,13 @@ void BuildResultHeadings(EngineContext& context, const std::string& firstStation
   std::vector<std::string_view> headings;
   toolkit::SplitItems(context.input.layout.columnHeadings, '\t', headings);
   const std::string dateHeading = headingItem(headings, table.sourceColumns[1]);
+  const std::string zoneNote = description::ReadZoneSettings(context.description).headingNote();
   if (twoDateColumns(context.description)) {
-    table.resultHeadings[1] = dateHeading;
+    table.resultHeadings[1] = dateHeading + zoneNote;
   } else {
     const char* test =
         context.grid.period.strictDateTest == grid::kDateTestStrict ? " inf srict" : " inf ou =";
-    table.resultHeadings[1] = "temps(" + dateHeading + offsetText(context) + test + ")";
+    table.resultHeadings[1] = "temps(" + dateHeading + offsetText(context) + zoneNote + test + ")";
   }
   for (int k = 2; k <= columns - 1; ++k)
     table.resultHeadings[static_cast<size_t>(k)] =

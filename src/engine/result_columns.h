@@ -27,8 +27,9 @@ void SetUpTableColumns(TResultTable& table, const description::TDataDescription&
 // known before any file is read; throws as it does.
 int ResultColumnCount(const description::TDataDescription& description,
                       const input::TFileLayout& layout);
-// resultHeadings 1 to C from the files' column headings, the offset and
-// date test (column 1), the method and the first file's station (column C).
+// resultHeadings 1 to C from the files' column headings, the offset, the
+// output zone (" fuseau=UTC+01:00", when a zone is set) and date test (column 1), the method and
+// the first file's station (column C).
 void BuildResultHeadings(EngineContext& context, const std::string& firstStation);
 
 // The run's value settings from the description: NA equivalences, limits,

@@ -18,6 +18,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "description/time_zone_settings.h"
 #include "engine/parallel_reading.h"
 #include "engine/results_output_texts.h"
 #include "input/progress.h"
@@ -31,6 +32,7 @@
 #include "toolkit/native_files.h"
 #include "toolkit/number_picture.h"
 #include "toolkit/text.h"
+#include "toolkit/time_zones.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::engine {
@@ -791,6 +793,26 @@ int firstProcessedRow(const input::TFileTable& table) {
   return 1;
 }
 
+// The reading options in force, one line each; none for a description that
+// uses none of them, whose header stays as it always was.
+void addReadingOptions(const description::TDataDescription& description,
+                       std::vector<std::string>& lines) {
+  if (description.flag(fields::CheckBox_lecture_souple))
+    lines.push_back(Text(texts::kHeaderFlexibleReading));
+  if (description.flag(fields::CheckBox_guillemets))
+    lines.push_back(Text(texts::kHeaderQuotedFields));
+  const std::string& columns = description.value(fields::Edit_num_col_datetime);
+  if (description::dateColumns(description) == description::DateColumns::One &&
+      columns.find(',') != std::string::npos)
+    lines.push_back(Text(texts::kHeaderStampColumns, columns));
+  const description::ZoneSettings zones = description::ReadZoneSettings(description);
+  if (!zones.active) return;
+  if (zones.stamps) lines.push_back(Text(texts::kHeaderMeasureZone, zones.stamps->text()));
+  // The output offset in force, the default one included.
+  lines.push_back(
+      Text(texts::kHeaderOutputZone, toolkit::OffsetZoneText(zones.outputOffsetMinutes)));
+}
+
 std::vector<std::string> trackingHeader(const EngineContext& context) {
   const description::TDataDescription& description = context.description;
   const grid::TPeriodSettings& period = context.grid.period;
@@ -804,8 +826,9 @@ std::vector<std::string> trackingHeader(const EngineContext& context) {
       Text(texts::kHeaderMethod, MethodCaption(description::method(description))),
       std::string(" test des dates = (") + grid::DateTestCaption(period.strictDateTest) + ")",
       " pas = (" + stepUnitCaption(period.stepUnit) + ")",
-      "",
   };
+  addReadingOptions(description, lines);
+  lines.push_back("");
   const input::TFileTable& table = context.input.fileTable;
   for (int row = 0; row < table.rowCount(); ++row) {
     std::string line;

@@ -34,6 +34,13 @@ constexpr Utf8Text kSaving = u8"3- patienter ...enregistrement   ";
 constexpr Utf8Text kHeaderDescription = u8"  Description de données : {}";
 constexpr Utf8Text kHeaderSeparator = u8" séparateur IN = ({})";
 constexpr Utf8Text kHeaderMethod = u8" méthode de calcul = ({})";
+// The reading options a description turns on, each named when it is on.
+constexpr Utf8Text kHeaderFlexibleReading = u8" lecture souple des dates";
+constexpr Utf8Text kHeaderQuotedFields = u8" champs entre guillemets";
+// The list of columns; the stamps' zone, the output offset in force.
+constexpr Utf8Text kHeaderStampColumns = u8" date/heure des colonnes = ({})";
+constexpr Utf8Text kHeaderMeasureZone = u8" fuseau des mesures = ({})";
+constexpr Utf8Text kHeaderOutputZone = u8" fuseau de sortie = ({})";
 
 // --- The run's summary --------------------------------------------------------------------
 // The method's caption.

@@ -10,6 +10,7 @@
 
 #include "description/data_description.h"
 #include "description/options.h"
+#include "description/time_zone_settings.h"
 #include "input/columns.h"
 #include "input/data_lines.h"
 #include "input/layout_checks.h"
@@ -27,6 +28,7 @@
 #include "toolkit/native_files.h"
 #include "toolkit/number_picture.h"
 #include "toolkit/text.h"
+#include "toolkit/time_zones.h"
 #include "toolkit/tracking_log.h"
 
 namespace varek::input {
@@ -90,9 +92,10 @@ std::string lineItem(std::string_view line, int n, char separator, bool quoted) 
 // What one data line gives for its time stamp.
 struct LineDate {
   std::string line;
-  std::string stamp;  // the item(s) read, as given to the parser
-  std::string date;   // the normalised text, possibly bad
-  std::string where;  // the stamp and its column(s), for the warnings
+  std::string stamp;                 // the item(s) read, as given to the parser
+  std::string date;                  // the normalised text, possibly bad
+  std::string where;                 // the stamp and its column(s), for the warnings
+  std::optional<int> offsetMinutes;  // the UTC offset the stamp carries
 };
 
 struct ListedFile {
@@ -132,6 +135,7 @@ class ListingRun {
   ListingVerdict checkFirstDate(const ListedFile& file, const LineDate& first);
   LineDate readDate(int lineIndex);
   void checkQuotes(const ListedFile& file);
+  void toOutputZone(LineDate& reading) const;
   void finish();
   void stopByCheck();
 
@@ -156,8 +160,9 @@ class ListingRun {
   bool noRowMarked_ = true;
   std::vector<std::string> previousMarks_;  // the mark cells before the listing
   DateColumns dates_;
-  std::string skipReason_;   // why preRead left its file out
-  bool quoteShown_ = false;  // the unclosed-quote message of this listing
+  toolkit::StampZoneConversion zones_;  // inactive without a zone
+  std::string skipReason_;              // why preRead left its file out
+  bool quoteShown_ = false;             // the unclosed-quote message of this listing
 };
 
 ListingEnd ListingRun::run() {
@@ -171,6 +176,7 @@ ListingEnd ListingRun::run() {
   in_.skippedFiles.clear();
   in_.skipNotes.clear();
   c_.dateParser.BeginDateListing();
+  c_.dateParser.setFlexibleReading(desc_.flag(fields::CheckBox_lecture_souple));
   FindFirstMarkedRow(c_);
   noRowMarked_ = true;
   previousMarks_.assign(1, std::string());
@@ -282,6 +288,7 @@ void ListingRun::prepare(int count) {
     dates_.dateTime = dates_.stamp.front();
     dates_.pattern = dates_.dateTimeFormat;
   }
+  zones_ = description::ReadZoneSettings(desc_).conversion();
 
   const double t = now();
   in_.totals = ListingTotals{0, t, kFirstJanuary1900, t, kFirstJanuary1900};
@@ -468,11 +475,13 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   setCell(n, kColHeadingLine,
           layout.headingLine < 1 ? " -" : " " + std::to_string(layout.headingLine + 1));
 
-  const LineDate first = readDate(layout.firstDataLine);
+  LineDate first = readDate(layout.firstDataLine);
   verdict = checkFirstDate(file, first);
   if (verdict != ListingVerdict::GoOn) return verdict;
-  const LineDate last = readDate(layout.lastDataLine);
+  LineDate last = readDate(layout.lastDataLine);
   if (dates_.quoted) checkQuotes(file);
+  toOutputZone(first);
+  toOutputZone(last);
 
   setCell(n, kColFirstDate, first.date.empty() ? kUnreadDate : first.date);
   setCell(n, kColLastDate, last.date.empty() ? kUnreadDate : last.date);
@@ -576,8 +585,20 @@ LineDate ListingRun::readDate(int lineIndex) {
     reading.stamp = item(dates_.dateTime);
     reading.where = reading.stamp + " en colonne " + std::to_string(dates_.dateTime);
   }
-  reading.date = c_.dateParser.ParseMeasurementDate(reading.stamp, dates_.pattern);
+  toolkit::DateTextBuffer date;
+  c_.dateParser.ParseMeasurementDateTo(reading.stamp, dates_.pattern, date);
+  reading.date = date.view();
+  reading.offsetMinutes = date.offsetMinutes();
   return reading;
+}
+
+// A first or last date in the output offset, as the run reads it: each
+// read as the first stamp of its file.
+void ListingRun::toOutputZone(LineDate& reading) const {
+  double value = 0;
+  if (!zones_.active() || !toolkit::NormalisedDateToValue(reading.date, value)) return;
+  toolkit::StampZoneConversion conversion = zones_;
+  reading.date = toolkit::DateTimeText(conversion.convert(value, reading.offsetMinutes));
 }
 
 // Step 9 of the pre-read: the two warnings of a bad first date.

@@ -72,6 +72,23 @@ void LoadSubstituted(InputContext& context, std::string_view path,
     LoadBuffer(context, source);
     return;
   }
+  // The NUL's replacement, when it comes first and no later step reads
+  // what it writes, is left to the cut into lines: it ends the same.
+  const bool nulFirst =
+      !substitutions.empty() && substitutions[0].from == '\0' && substitutions[0].to != '\0' &&
+      std::none_of(substitutions.begin() + 1, substitutions.end(), [&](const Substitution& step) {
+        return step.from == substitutions[0].to || step.from == '\0' || step.to == '\0';
+      });
+  // With nothing else to replace the bytes are only read: the file is
+  // mapped, not copied (the copy was a sixth of a one-core run).
+  toolkit::MappedFile mapped;
+  if (nulFirst && substitutions.size() == 1 && mapped.map(path)) {
+    if (copies == WorkingCopies::Deferred)
+      context.input.deferredCopies[substitutions[0].copy] =
+          DeferredCopy{std::string(path), {{substitutions[0].from, substitutions[0].to}}};
+    context.input.preReadBuffer.assignMapped(std::move(mapped), substitutions[0].to);
+    return;
+  }
   // The file's bytes go where the last file's were.
   std::string bytes = context.input.preReadBuffer.takeBytes();
   if (!toolkit::ReadWholeFile(path, bytes)) {
@@ -81,13 +98,6 @@ void LoadSubstituted(InputContext& context, std::string_view path,
   } else if (bytes.empty()) {
     context.log.AddTrackingLine("fichier VIDE => " + std::string(path));
   }
-  // The NUL's replacement, when it comes first and no later step reads
-  // what it writes, is left to the cut into lines: it ends the same.
-  const bool nulFirst =
-      !substitutions.empty() && substitutions[0].from == '\0' && substitutions[0].to != '\0' &&
-      std::none_of(substitutions.begin() + 1, substitutions.end(), [&](const Substitution& step) {
-        return step.from == substitutions[0].to || step.from == '\0' || step.to == '\0';
-      });
   DeferredCopy made{std::string(path), {}};
   for (size_t k = 0; k < substitutions.size(); ++k) {
     const Substitution& step = substitutions[k];

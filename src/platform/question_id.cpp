@@ -23,6 +23,8 @@ std::string_view questionName(QuestionId id) {
       return "SaveDescription";
     case QuestionId::ClearTrackingLog:
       return "ClearTrackingLog";
+    case QuestionId::ZoneFieldUnreadable:
+      return "ZoneFieldUnreadable";
     case QuestionId::EditorNotStarted:
       return "EditorNotStarted";
     case QuestionId::ManualMissing:
@@ -121,6 +123,8 @@ std::string_view questionName(QuestionId id) {
       return "RunOffsetNotZero";
     case QuestionId::RunDriftNotZero:
       return "RunDriftNotZero";
+    case QuestionId::RunZoneUnreadable:
+      return "RunZoneUnreadable";
     case QuestionId::RunListingNotCurrent:
       return "RunListingNotCurrent";
     case QuestionId::RunStop:

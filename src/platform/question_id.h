@@ -22,9 +22,10 @@ enum class QuestionId {
   TooManyNaEquivalences,    // more than 7 missing-value equivalences typed
 
   // --- Main window
-  HandlerFailed,     // the standard error report of a handler ended by an unexpected error
-  SaveDescription,   // save the description in its folder? (Oui / Non / Annuler)
-  ClearTrackingLog,  // empty the tracking window's text?
+  HandlerFailed,        // the standard error report of a handler ended by an unexpected error
+  SaveDescription,      // save the description in its folder? (Oui / Non / Annuler)
+  ClearTrackingLog,     // empty the tracking window's text?
+  ZoneFieldUnreadable,  // a time-zone field left with a text that is not a zone of its kind
 
   // --- Outside programs and the result viewers
   EditorNotStarted,     // the text editor could not be started: take the default editor?
@@ -90,6 +91,7 @@ enum class QuestionId {
   RunAbove32000Lines,    // the run's grid has more than 32000 lines: continue?
   RunOffsetNotZero,      // the measurement offset is not zero: continue?
   RunDriftNotZero,       // the clock drift is not zero: continue?
+  RunZoneUnreadable,     // a time-zone field of the description cannot be read
   RunListingNotCurrent,  // no file laid out, or a partial listing older than the description
   RunStop,               // stop the run?
   PartialNothingToSave,  // saving a run's results with no file listed

@@ -146,7 +146,9 @@ struct Controls {
   static constexpr ControlName kTimePatternLabel{"Label_format_time_mesure_seul"};
   static constexpr ControlName kTimePatternField{"Edit_format_time_mesure_seul"};
   static constexpr ControlName kTimePatternButton{"SpeedButton_format_time_mesure_seul"};
-  static constexpr ControlName kDatePickList{"ListBox_date"};  // the date-only patterns
+  static constexpr ControlName kMeasureZoneField{"Edit_fuseau_mesures"};  // the stamps' zone
+  static constexpr ControlName kOutputZoneField{"Edit_fuseau_sortie"};    // the results' zone
+  static constexpr ControlName kDatePickList{"ListBox_date"};             // the date-only patterns
   static constexpr ControlName kDateTimePickList{"ListBox_date_heure"};
   static constexpr ControlName kTimePickList{"ListBox_heure"};
   static constexpr ControlName kFileDatePickList{"ListBox_date_fic"};
@@ -363,6 +365,8 @@ struct Controls {
                                    kTimePatternLabel,
                                    kTimePatternField,
                                    kTimePatternButton,
+                                   kMeasureZoneField,
+                                   kOutputZoneField,
                                    kDatePickList,
                                    kDateTimePickList,
                                    kTimePickList,

@@ -236,6 +236,7 @@ TDateParser::TDateParser(const TDateParser& other, TTrackingLog& log, const plat
       fixedDatePrefix_(other.fixedDatePrefix_),
       referenceDate_(other.referenceDate_),
       firstDatePending_(other.firstDatePending_),
+      flexibleReading_(other.flexibleReading_),
       dateOnly_(other.dateOnly_),
       timeOnly_(other.timeOnly_),
       working_(other.working_),

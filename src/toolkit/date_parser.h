@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,15 @@ class DateTextBuffer {
  public:
   static constexpr size_t kCapacity = 24;
   std::string_view view() const { return {text_, length_}; }
-  void clear() { length_ = 0; }
+  // The UTC offset the stamp itself carried ("Z", "+01:00", "+0100" ...),
+  // in minutes east of UTC; none when the pattern reads no offset or the
+  // stamp writes none, and the stamp is then in the measurements' zone.
+  std::optional<int> offsetMinutes() const { return offsetMinutes_; }
+  void setOffsetMinutes(std::optional<int> minutes) { offsetMinutes_ = minutes; }
+  void clear() {
+    length_ = 0;
+    offsetMinutes_.reset();
+  }
   void append(std::string_view part) {
     const size_t n = std::min(part.size(), kCapacity - length_);
     if (n > 0) std::memcpy(text_ + length_, part.data(), n);
@@ -55,6 +64,7 @@ class DateTextBuffer {
  private:
   char text_[kCapacity] = {};
   size_t length_ = 0;
+  std::optional<int> offsetMinutes_;
 };
 
 // The one parser state of the program: the pattern normalised by the last
@@ -76,6 +86,11 @@ class TDateParser {
   // counters and measures the first date from referenceDate; the run keeps
   // the pattern normalised by the last listing.
   void BeginDateProcessing();
+  // The flexible reading: a stamp the pattern's places cannot read is read
+  // by the order of its runs of digits. Set from the description by the
+  // listing and the processing run; off by default.
+  void setFlexibleReading(bool on) { flexibleReading_ = on; }
+  bool flexibleReading() const { return flexibleReading_; }
 
   // The normalised date text dd/mm/yyyy hh:mm:ss, fields copied as text from
   // the time stamp; "??" for an empty time stamp; "01/01/1900 00:00:00" for a
@@ -163,6 +178,7 @@ class TDateParser {
   std::string fixedDatePrefix_;
   double referenceDate_ = 0;
   bool firstDatePending_ = false;
+  bool flexibleReading_ = false;
   int invertedDateCount_ = 0;
   int invertedRun_ = 0;  // -1 in a file read apart before its first four-digit year
   bool firstYearInverted_ = false;

@@ -1,6 +1,8 @@
 #include "toolkit/native_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "toolkit/cp1252.h"
 #include "toolkit/text.h"
@@ -65,6 +68,70 @@ bool ReadWholeFile(std::string_view internalPath, std::string& bytes) {
 }
 
 namespace {
+
+// The live mappings, for the bus-error handler: a slot holds a mapping's
+// first and end address while it is mapped (0 when free). Fixed and
+// lock-free, since a handler may read it while another thread changes it.
+constexpr int kMappingSlots = 256;
+struct MappingSlot {
+  std::atomic<std::uintptr_t> begin{0}, end{0};
+};
+MappingSlot mappingSlots[kMappingSlots];
+struct sigaction previousBusAction;
+
+// A bus error inside a live mapping is a mapped file cut short: the pages
+// from the one touched to the mapping's end become zeros (anonymous pages
+// at the same place) and the access is made again. Any other bus error goes
+// to the handler there was before, or ends the process as it would have.
+void onBusError(int signal, siginfo_t* info, void* context) {
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  for (MappingSlot& slot : mappingSlots) {
+    const std::uintptr_t begin = slot.begin.load(std::memory_order_acquire);
+    const std::uintptr_t end = slot.end.load(std::memory_order_acquire);
+    if (begin == 0 || address < begin || address >= end) continue;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = address & ~(page - 1);
+    if (::mmap(reinterpret_cast<void*>(from), end - from, PROT_READ | PROT_WRITE,
+               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+      return;
+    break;
+  }
+  if (previousBusAction.sa_flags & SA_SIGINFO) {
+    if (previousBusAction.sa_sigaction != nullptr)
+      return previousBusAction.sa_sigaction(signal, info, context);
+  } else if (previousBusAction.sa_handler != SIG_DFL && previousBusAction.sa_handler != SIG_IGN) {
+    return previousBusAction.sa_handler(signal);
+  }
+  // Sent again with the default action: delivered once the handler returns.
+  ::signal(SIGBUS, SIG_DFL);
+  ::raise(SIGBUS);
+}
+
+bool installBusErrorHandler() {
+  struct sigaction action {};
+  action.sa_sigaction = onBusError;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  return ::sigaction(SIGBUS, &action, &previousBusAction) == 0;
+}
+
+// A free slot taken for the mapping, -1 when all are in use.
+int takeMappingSlot(const char* data, size_t size) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  for (int i = 0; i < kMappingSlots; ++i) {
+    std::uintptr_t expected = 0;
+    if (mappingSlots[i].begin.compare_exchange_strong(expected, begin, std::memory_order_acq_rel)) {
+      mappingSlots[i].end.store(begin + size, std::memory_order_release);
+      return i;
+    }
+  }
+  return -1;
+}
+
+void freeMappingSlot(int i) {
+  mappingSlots[i].end.store(0, std::memory_order_release);
+  mappingSlots[i].begin.store(0, std::memory_order_release);
+}
 
 std::error_code lastError() {
   return std::error_code(errno, std::generic_category());
@@ -273,6 +340,61 @@ std::string FindCaseBlind(std::string_view directory, std::string_view name) {
     if (UpperCase(candidate) == wanted) return candidate;
   }
   return std::string(name);
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      slot_(std::exchange(other.slot_, -1)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    reset();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    slot_ = std::exchange(other.slot_, -1);
+  }
+  return *this;
+}
+
+bool MappedFile::map(std::string_view internalPath) {
+  reset();
+  static const bool handled = installBusErrorHandler();
+  if (!handled) return false;
+  // O_NONBLOCK: a FIFO opens without waiting for a writer, then is refused.
+  const int fd = ::open(NativePath(internalPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat status {};
+  void* data = MAP_FAILED;
+  // A file ending on a page's end is read instead: the mapping of any other
+  // holds a zero just past the file's last byte, as a text's storage does.
+  const auto page = static_cast<off_t>(::sysconf(_SC_PAGESIZE));
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+      status.st_size % page != 0)
+    data = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE,
+                  fd, 0);
+  ::close(fd);  // the mapping keeps the file
+  if (data == MAP_FAILED) return false;
+  const auto size = static_cast<size_t>(status.st_size);
+  const int slot = takeMappingSlot(static_cast<const char*>(data), size);
+  if (slot < 0) {
+    ::munmap(data, size);
+    return false;
+  }
+  data_ = static_cast<char*>(data);
+  size_ = size;
+  slot_ = slot;
+  return true;
+}
+
+void MappedFile::reset() {
+  if (data_ == nullptr) return;
+  // The slot first: once the pages go, a new mapping may take their place.
+  freeMappingSlot(slot_);
+  ::munmap(data_, size_);
+  data_ = nullptr;
+  size_ = 0;
+  slot_ = -1;
 }
 
 }  // namespace varek::toolkit

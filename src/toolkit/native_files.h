@@ -12,6 +12,7 @@
 //   target, flushed to the disk, then renamed, so that the target's name
 //   only ever holds a whole file.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,38 @@ std::string InternalPath(const std::filesystem::path& nativePath);
 // `bytes` empty, when it cannot be read or is not a regular file (a
 // folder, a FIFO, a device).
 bool ReadWholeFile(std::string_view internalPath, std::string& bytes);
+// A data file's bytes seen through a private mapping instead of copied into
+// memory: the bytes are the file's as long as nothing writes them, a page
+// written (a NUL replaced) becomes the process's own. A file cut short by
+// another program while it is mapped would end the process at the first
+// byte past its new end (SIGBUS); a handler installed with the first
+// mapping puts zeros in place of those bytes instead, so such a file reads
+// as NULs past its new end, as the cut of its lines then takes them.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  ~MappedFile() { reset(); }
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  // Maps the whole file in place of what was mapped; false, with nothing
+  // mapped, when it cannot be opened, is not a regular file (a folder, a
+  // FIFO, a device), is empty, ends on a page's end or cannot be mapped:
+  // ReadWholeFile then reads it. The byte past the last is a zero.
+  bool map(std::string_view internalPath);
+  void reset();
+  char* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool mapped() const { return data_ != nullptr; }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  int slot_ = -1;  // in the handler's table of live mappings
+};
+
 // Creates or overwrites the file; false when it cannot be written or when its
 // name is a symbolic link (the link and what it points to are left alone).
 bool WriteWholeFile(std::string_view internalPath, std::string_view bytes);

@@ -22,6 +22,7 @@ TextLines::TextLines(std::string bytes) {
 }
 
 std::string TextLines::takeBytes() {
+  mapped_.reset();
   spans_.clear();
   controlBytes_ = false;
   std::string bytes = std::move(bytes_);
@@ -41,13 +42,21 @@ void TextLines::assign(std::string bytes) {
 // tab, a control byte or a NUL sixteen bytes at a time; the last bytes one
 // by one.
 void TextLines::assign(std::string bytes, size_t length) {
+  mapped_.reset();
   bytes_ = std::move(bytes);
   cut(length, '\0');
 }
 
 void TextLines::assignReplacingNul(std::string bytes, char standIn) {
+  mapped_.reset();
   bytes_ = std::move(bytes);
   cut(bytes_.size(), standIn);
+}
+
+void TextLines::assignMapped(MappedFile file, char standIn) {
+  mapped_ = std::move(file);
+  bytes_.clear();
+  cut(mapped_.size(), standIn);
 }
 
 // The NULs are rare: the replacement runs only in the slow steps of the
@@ -56,7 +65,7 @@ void TextLines::cut(size_t length, char standIn) {
   spans_.clear();
   controlBytes_ = false;
   const bool replacing = standIn != '\0';
-  char* const data = bytes_.data();
+  char* const data = bytes();
   size_t count = 0;  // the spans kept; spans_ holds room beyond them
   size_t start = 0;  // of the line under way
   size_t size = length;
@@ -196,13 +205,29 @@ TextLines::TextLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) push_back(line);
 }
 
+TextLines::TextLines(const TextLines& other)
+    : bytes_(other.mapped_.mapped() ? std::string(other.mapped_.data(), other.mapped_.size())
+                                    : other.bytes_),
+      spans_(other.spans_),
+      controlBytes_(other.controlBytes_) {}
+
+TextLines& TextLines::operator=(const TextLines& other) {
+  if (this != &other) *this = TextLines(other);
+  return *this;
+}
+
 void TextLines::clear() {
+  mapped_.reset();
   bytes_.clear();
   spans_.clear();
   controlBytes_ = false;
 }
 
 void TextLines::push_back(std::string_view line) {
+  if (mapped_.mapped()) {
+    bytes_.assign(mapped_.data(), mapped_.size());
+    mapped_.reset();
+  }
   spans_.push_back(Span(bytes_.size(), line.size()));
   bytes_.append(line);
   for (const char c : line) controlBytes_ = controlBytes_ || IsControlByte(c);

@@ -2,7 +2,8 @@
 // The lines of a loaded text file, kept as one block of bytes and the
 // places of its lines: loading a file of 86 400 records makes two
 // allocations, not 86 400. Lines end with CR LF, LF or CR; the text stops at
-// a NUL character; a last line without its line end is kept.
+// a NUL character; a last line without its line end is kept. The bytes are
+// the object's own or a data file's mapping (toolkit/native_files.h).
 
 #include <cstddef>
 #include <initializer_list>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "toolkit/native_files.h"
 
 namespace varek::toolkit {
 
@@ -27,13 +30,19 @@ class TextLines {
   // The given lines (small texts, tests).
   TextLines(std::initializer_list<std::string_view> lines);
   TextLines(const std::vector<std::string>& lines);  // NOLINT: a list of lines is lines
+  // A copy owns its bytes, a mapped file's included.
+  TextLines(const TextLines& other);
+  TextLines& operator=(const TextLines& other);
+  TextLines(TextLines&&) noexcept = default;
+  TextLines& operator=(TextLines&&) noexcept = default;
+  ~TextLines() = default;
 
   size_t size() const { return spans_.size(); }
   bool empty() const { return spans_.empty(); }
   // const: assigning to a line is refused at compile time.
   const std::string_view operator[](size_t i) const {
     // Every span lies in the bytes: no test of its place.
-    return std::string_view(bytes_.data() + spans_[i].start, spans_[i].length);
+    return std::string_view(bytes() + spans_[i].start, spans_[i].length);
   }
   std::string_view at(size_t i) const {
     return i < size() ? (*this)[i] : throw std::out_of_range("TextLines");
@@ -54,6 +63,10 @@ class TextLines {
   // The lines of `bytes` once every NUL of them is `standIn` (not a NUL):
   // the bytes kept are those replaced, in the cut's own pass.
   void assignReplacingNul(std::string bytes, char standIn);
+  // The lines of a mapped file, every NUL of it `standIn` (a NUL itself:
+  // the text stops there) in the pages it is on: the mapping is kept, and
+  // the storage the bytes had stays for a later file.
+  void assignMapped(MappedFile file, char standIn);
   // Where line i starts in the bytes.
   size_t offsetOf(size_t i) const { return spans_[i].start; }
   // Whether a line holds a control character other than tab, line feed and
@@ -95,8 +108,11 @@ class TextLines {
   // The cut of the first `length` bytes; a NUL ends the text, or becomes
   // `standIn` when that is not a NUL.
   void cut(size_t length, char standIn);
+  const char* bytes() const { return mapped_.mapped() ? mapped_.data() : bytes_.data(); }
+  char* bytes() { return mapped_.mapped() ? mapped_.data() : bytes_.data(); }
 
   std::string bytes_;
+  MappedFile mapped_;
   std::vector<Span> spans_;
   bool controlBytes_ = false;
 };

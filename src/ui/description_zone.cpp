@@ -14,6 +14,7 @@
 #include "app/colour_panel.h"
 #include "app/description_saving.h"
 #include "app/window_commands.h"
+#include "app/zone_fields.h"
 #include "description/data_description.h"
 #include "input/sources.h"
 #include "platform/qt/qt_text.h"
@@ -170,16 +171,17 @@ QHBoxLayout* WorkbookBlock(ZoneWidgets& make) {
 }
 
 // A column number and a pattern with its pick-list button, on one line of
-// the grid.
-void PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column,
-                 std::string_view columnCaption, toolkit::ControlName columnLabel,
-                 description::Field pattern, std::string_view patternCaption,
-                 toolkit::ControlName patternLabel, toolkit::ControlName pickList,
-                 std::string_view pickListName) {
+// the grid. The column field returned.
+QLineEdit* PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column,
+                       std::string_view columnCaption, toolkit::ControlName columnLabel,
+                       description::Field pattern, std::string_view patternCaption,
+                       toolkit::ControlName patternLabel, toolkit::ControlName pickList,
+                       std::string_view pickListName, bool columnList = false) {
   const int at = grid->rowCount();
   QLabel* label = make.label(columnCaption, columnLabel);
   grid->addWidget(label, at, 0);
-  QLineEdit* number = make.numberField(column, label);
+  QLineEdit* number =
+      columnList ? make.columnListField(column, label) : make.numberField(column, label);
   make.onEnter(number, Relist);
   grid->addWidget(number, at, 1);
   label = make.label(patternCaption, patternLabel);
@@ -191,6 +193,25 @@ void PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column
   button->setAccessibleName(platform::toQString(pickListName));
   button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) * 3);
   grid->addWidget(button, at, 4);
+  return number;
+}
+
+// Under the patterns: the flexible reading of the stamps, and the time zone
+// they are written in.
+void StampReadingLine(ZoneWidgets& make, QGridLayout* grid) {
+  const int at = grid->rowCount();
+  QCheckBox* flexible =
+      make.flagField(fields::CheckBox_lecture_souple, texts::kFlexibleReadingBox.view());
+  make.hint(flexible, texts::kFlexibleReadingHint.view());
+  grid->addWidget(flexible, at, 0, 1, 2);
+  QLabel* label = make.label(texts::kMeasureZoneLabel.view(), "Label_fuseau_mesures");
+  grid->addWidget(label, at, 2);
+  QLineEdit* zone = make.textField(fields::Edit_fuseau_mesures, label);
+  make.hint(zone, texts::kMeasureZoneHint.view(), Controls::kMeasureZoneField);
+  make.onFinished(zone, [](app::MainWindowModel& model, bool entered) {
+    if (app::ZoneFieldLeft(model, fields::Edit_fuseau_mesures) && entered) Relist(model);
+  });
+  grid->addWidget(zone, at, 3);
 }
 
 // The date and time: in one column or in two, their column numbers and
@@ -202,10 +223,13 @@ QHBoxLayout* DateTimeBlock(ZoneWidgets& make) {
                                    {texts::kOneColumn.view(), texts::kTwoColumns.view()}));
   auto* grid = new QGridLayout;
   grid->setSpacing(2);
-  PatternLine(make, grid, fields::Edit_num_col_datetime, texts::kNumColDateTimeLabel.view(),
-              Controls::kDateTimeColumnLabel, fields::Edit_format_datetime_mesure,
-              texts::kDateTimePatternLabel.view(), Controls::kDateTimePatternLabel,
-              Controls::kDateTimePatternButton, texts::kDateTimePickListName.view());
+  // The date-time column may be a list of the columns a stamp is spread over.
+  QLineEdit* dateTimeColumns =
+      PatternLine(make, grid, fields::Edit_num_col_datetime, texts::kNumColDateTimeLabel.view(),
+                  Controls::kDateTimeColumnLabel, fields::Edit_format_datetime_mesure,
+                  texts::kDateTimePatternLabel.view(), Controls::kDateTimePatternLabel,
+                  Controls::kDateTimePatternButton, texts::kDateTimePickListName.view(), true);
+  make.hint(dateTimeColumns, texts::kDateTimeColumnHint.view(), Controls::kDateTimeColumnField);
   PatternLine(make, grid, fields::Edit_num_col_date, texts::kNumColDateLabel.view(),
               Controls::kDateColumnLabel, fields::Edit_format_date_mesure_seule,
               texts::kDatePatternLabel.view(), Controls::kDatePatternLabel,
@@ -214,6 +238,7 @@ QHBoxLayout* DateTimeBlock(ZoneWidgets& make) {
               Controls::kTimeColumnLabel, fields::Edit_format_time_mesure_seul,
               texts::kTimePatternLabel.view(), Controls::kTimePatternLabel,
               Controls::kTimePatternButton, texts::kTimePickListName.view());
+  StampReadingLine(make, grid);
   line->addLayout(grid);
   return line;
 }
@@ -281,6 +306,9 @@ QHBoxLayout* DataAndSeparatorsBlock(ZoneWidgets& make) {
       fields::RadioGroup_separateur_colonne, texts::kColumnSeparatorGroup.view(),
       {texts::kTab.view(), texts::kSpace.view(), texts::kSemicolon.view(), texts::kComma.view()},
       2));
+  QCheckBox* quoted = make.flagField(fields::CheckBox_guillemets, texts::kQuotedFieldsBox.view());
+  make.hint(quoted, texts::kQuotedFieldsHint.view());
+  line->addWidget(quoted);
   QGroupBox* decimal = make.choiceField(fields::RadioGroup_DECIMAL_SEPARATOR_entree,
                                         texts::kInputDecimalSeparatorGroup.view(),
                                         {texts::kDecimalComma.view(), texts::kDecimalPoint.view()});

@@ -56,6 +56,19 @@ constexpr Utf8Text kNumColDateLabel = u8"n° de Col DATE";
 constexpr Utf8Text kDatePatternLabel = u8"format date";
 constexpr Utf8Text kNumColTimeLabel = u8"n° de Col TIME";
 constexpr Utf8Text kTimePatternLabel = u8"format heure";
+constexpr Utf8Text kDateTimeColumnHint =
+    u8"  n° de colonne, ou liste (ex: 1,3,4,5,6) : les colonnes jointes par un espace, dans "
+    u8"cet ordre, forment la date  ";
+// Under the patterns: how the stamps are read and in which time zone.
+constexpr Utf8Text kFlexibleReadingBox = u8"lecture souple des dates";
+constexpr Utf8Text kFlexibleReadingHint =
+    u8"  date illisible par positions : ses nombres remplissent le format dans l'ordre "
+    u8"(ex: 9/03/2009 13:16:15 pour jj/mm/aaaa hh:mn:ss, 19910101 pour aaaammjj)  ";
+constexpr Utf8Text kMeasureZoneLabel = u8"fuseau des mesures";
+constexpr Utf8Text kMeasureZoneHint =
+    u8"  fuseau horaire des dates lues : vide = heures telles qu'écrites, UTC, UTC+01:00 ou "
+    u8"un nom (ex: Europe/Paris, heure d'été comprise) ; un décalage écrit dans la date "
+    u8"(Z, +01:00) prime  ";
 // The pick-list buttons beside the pattern fields.
 constexpr Utf8Text kPickListButton = u8"...";
 constexpr Utf8Text kDateTimePickListName = u8"liste des formats date/heure";
@@ -76,6 +89,10 @@ constexpr Utf8Text kComma = u8"Virgule";
 constexpr Utf8Text kInputDecimalSeparatorGroup = u8"séparateur décimal IN";
 constexpr Utf8Text kDecimalComma = u8"virgule";
 constexpr Utf8Text kDecimalPoint = u8"point";
+constexpr Utf8Text kQuotedFieldsBox = u8"champs entre guillemets";
+constexpr Utf8Text kQuotedFieldsHint =
+    u8"  un champ entre \"...\" peut contenir le séparateur ; les guillemets sont ôtés et "
+    u8"\"\" vaut \"  ";
 
 // The file-name decoding.
 constexpr Utf8Text kStationRuleLabel = u8" nom de station";

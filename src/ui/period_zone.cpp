@@ -18,6 +18,7 @@
 
 #include "app/looks.h"
 #include "app/period_controls.h"
+#include "app/zone_fields.h"
 #include "grid/time_grid.h"
 #include "ui/period_zone_texts.h"
 #include "ui/zone_texts.h"
@@ -49,6 +50,7 @@ class PeriodZone {
     columns->addWidget(gridList());
     auto* right = new QVBoxLayout;
     right->addLayout(periodRows());
+    right->addLayout(outputZoneRow());
     right->addLayout(stepAndTest());
     right->addLayout(clickableDates());
     right->addLayout(offsetAndDrift());
@@ -148,6 +150,22 @@ class PeriodZone {
     rows->addWidget(zeroButton(zeroName, zero, make_), row, 2);
     rows->addWidget(boundLabel(weekdayName), row, 3);
     rows->addWidget(periodText, row, 4);
+  }
+
+  // The time zone the period is given in, under it.
+  QLayout* outputZoneRow() {
+    auto* row = new QHBoxLayout;
+    QLabel* label = make_.label(texts::kOutputZoneLabel.view(), "Label_fuseau_sortie");
+    row->addWidget(label);
+    QLineEdit* zone = make_.textField(fields::Edit_fuseau_sortie, label);
+    zone->setMaximumWidth(TextWidth(zone, "UTC+01:00 UTC"));
+    make_.hint(zone, texts::kOutputZoneHint.view(), Controls::kOutputZoneField);
+    make_.onFinished(zone, [](app::MainWindowModel& model, bool) {
+      app::ZoneFieldLeft(model, fields::Edit_fuseau_sortie);
+    });
+    row->addWidget(zone);
+    row->addStretch();
+    return row;
   }
 
   // The group "pas" beside "test des dates".

@@ -19,6 +19,11 @@ constexpr Utf8Text kManualEntryHint = u8"  SAISIE MANUELLE  ";
 constexpr Utf8Text kPeriodTextHint = u8"click ci-dessus et affiner =>";
 constexpr Utf8Text kZeroButton = u8"O";
 constexpr Utf8Text kZeroHint = u8"  00:00:00  ";
+// The time zone of the period, the grid and the results.
+constexpr Utf8Text kOutputZoneLabel = u8"fuseau de sortie";
+constexpr Utf8Text kOutputZoneHint =
+    u8"  fuseau de la période et des résultats : UTC ou UTC+01:00 ; vide = celui des mesures "
+    u8"(pour un nom comme Europe/Paris, son heure d'hiver)  ";
 
 // The step and the date test.
 constexpr Utf8Text kStepGroup = u8"pas";

@@ -78,6 +78,10 @@ bool DigitKey(char key) {
   return key >= '0' && key <= '9';
 }
 
+bool ColumnListKey(char key) {
+  return DigitKey(key) || key == ',';
+}
+
 int TextWidth(const QLineEdit* edit, const char* text) {
   return edit->fontMetrics().horizontalAdvance(QString::fromLatin1(text)) +
          edit->fontMetrics().averageCharWidth() * 2 + 8;
@@ -118,6 +122,12 @@ QLineEdit* ZoneWidgets::textField(description::Field field, QLabel* label,
 QLineEdit* ZoneWidgets::numberField(description::Field field, QLabel* label) {
   QLineEdit* edit = textField(field, label, DigitKey);
   edit->setMaximumWidth(TextWidth(edit, "0000"));
+  return edit;
+}
+
+QLineEdit* ZoneWidgets::columnListField(description::Field field, QLabel* label) {
+  QLineEdit* edit = textField(field, label, ColumnListKey);
+  edit->setMaximumWidth(TextWidth(edit, "1,3,4,5,6"));
   return edit;
 }
 

@@ -43,6 +43,8 @@ std::string FieldLabelName(description::Field field);
 // Keys of the fields that hold a line or column number, a count or a sheet
 // number.
 bool DigitKey(char key);
+// Keys of a field that holds a column number or a comma-separated list of them.
+bool ColumnListKey(char key);
 // The width a line edit needs to show the text, in its own font.
 int TextWidth(const QLineEdit* edit, const char* text);
 
@@ -71,6 +73,8 @@ class ZoneWidgets {
                        std::function<bool(char)> keyFilter = {});
   // A field that takes digits only, a few characters wide.
   QLineEdit* numberField(description::Field field, QLabel* label);
+  // A field that takes a column number or a list of them ("1,3,4,5,6").
+  QLineEdit* columnListField(description::Field field, QLabel* label);
   // A field shown only: a description text that other controls set.
   QLineEdit* shownField(description::Field field, std::string_view accessibleName);
   QCheckBox* flagField(description::Field field, std::string_view caption);

@@ -618,6 +618,42 @@ TEST_F(BatchProgram, ARunWritesTheResultAndItsTrackingFileAndTouchesNoInput) {
   }
 }
 
+// The stamps in UTC+01:00, the grid, the period and the results in UTC: the
+// run above, an hour earlier.
+TEST_F(BatchProgram, TheZonesMoveTheStampsIntoTheOutputOffsetOfThePeriod) {
+  writeDescription(
+      "s.dsc", {{fields::Edit_fuseau_mesures, "UTC+01:00"}, {fields::Edit_fuseau_sortie, "UTC"}});
+  writeFamily();
+  const Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "sortie", "--start",
+                              "29/02/2024 23:00:00", "--end", "01/03/2024 01:00:00"});
+  ASSERT_EQ(result.status, 0) << result.err << result.out;
+  const std::vector<std::string> lines = toolkit::SplitLines(readAll(root / "sortie" / "R.txt"));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(toolkit::ListItem(lines[0], 1, ';'), "Date fuseau=UTC");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"29/02/2024 23:00:00", "1,0"},
+      {"01/03/2024 00:00:00", "3,0"},
+      {"01/03/2024 01:00:00", "8,7"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(lines[i + 1]);
+    EXPECT_EQ(toolkit::ListItem(lines[i + 1], 1, ';'), expected[i].first);
+    EXPECT_EQ(toolkit::TrimSpaces(toolkit::ListItem(lines[i + 1], 2, ';')), expected[i].second);
+  }
+}
+
+TEST_F(BatchProgram, AZoneThatCannotBeReadEndsWithStatus2BeforeAnythingIsRead) {
+  writeDescription("s.dsc", {{fields::Edit_fuseau_mesures, "Europe/Pari"}});
+  writeFamily();
+  const Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "sortie", "--quiet"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "varek-batch : fuseau des mesures (Edit_fuseau_mesures.text) : « Europe/Pari » n'est "
+            "ni UTC, ni un décalage comme UTC+01:00 ou UTC-03:30, ni un fuseau connu comme "
+            "Europe/Paris\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(fs::exists(root / "sortie"));
+}
+
 TEST_F(BatchProgram, OnlyAnAcceptedCorrectionWritesTheDescriptionAndWithItsOwnDirectories) {
   // "sans" headings on files that have a heading line: the listing's check
   // proposes to correct it.

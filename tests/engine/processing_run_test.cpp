@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "support/dates.h"
 #include "support/engine_world.h"
 #include "support/row_name.h"
+#include "support/test_data.h"
 #include "support/world_test.h"
 #include "toolkit/date_value.h"
 
@@ -632,6 +635,185 @@ TEST_F(ProcessingRunTest, AnEmptyGridOnlyLeavesATrackingLine) {
   EXPECT_EQ(world.logLines(), std::vector<std::string>{"!!! : ListBox_date_clean.Items.Count= 0"});
   EXPECT_FALSE(world.run.processingActive);
 }
+
+// --- Time zones ---------------------------------------------------------------------
+
+std::string FixtureBytes(const std::string& name) {
+  std::ifstream in(test::TestDataPath("engine/time_zones") / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_FALSE(bytes.str().empty()) << name;
+  return bytes.str();
+}
+
+// A result line, or an expected one, as "time;value;count" with the value
+// as a number: "25/10/2026 00:00:00;  9,0;1" reads "25/10/2026 00:00:00;9;1".
+std::string StepOf(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const size_t first = line.find(';'), last = line.rfind(';');
+  std::string value = line.substr(first + 1, last - first - 1);
+  for (char& c : value)
+    if (c == ',') c = '.';
+  std::ostringstream number;
+  number << std::stod(value);
+  return line.substr(0, first) + ";" + number.str() + line.substr(last);
+}
+
+std::vector<std::string> ExpectedSteps(const std::string& name) {
+  std::istringstream lines(FixtureBytes(name));
+  std::vector<std::string> steps;
+  for (std::string line; std::getline(lines, line);) steps.push_back(StepOf(line));
+  return steps;
+}
+
+// A day of a logger whose clock follows Europe/Paris, summer and winter
+// time, read into a fixed offset. The fixtures and their expected results
+// come from tests/data/engine/time_zones/make_expected.py (Python's zoneinfo).
+struct DaylightCase {
+  const char* name;
+  const char* fixture;
+  const char* outputZone;  // "" for the default, the zone's winter offset
+  const char* expected;
+  const char* heading;
+};
+
+class DaylightSaving : public ProcessingRunTest,
+                       public ::testing::WithParamInterface<DaylightCase> {};
+
+TEST_P(DaylightSaving, GivesARegularSeriesWithNoHourTwiceOrMissing) {
+  const DaylightCase& row = GetParam();
+  // Both corrections on: a day read without its zone would need them.
+  set(fields::CheckBox_correction_si_t1supt2, "true");
+  set(fields::CheckBox_correction_si_t1egalt2, "true");
+  set(fields::Edit_fuseau_mesures, "Europe/Paris");
+  set(fields::Edit_fuseau_sortie, row.outputZone);
+  list({{"day.csv", FixtureBytes(row.fixture)}});
+  const std::vector<std::string> expected = ExpectedSteps(row.expected);
+  const std::string firstStep = expected.front().substr(0, 19);
+  const std::string lastStep = expected.back().substr(0, 19);
+  // The file table's dates are in the output offset from the listing on.
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColFirstDate)), firstStep);
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColLastDate)), lastStep);
+
+  // The grid's first line only bounds the second, the first step written.
+  toolkit::TTrackingLog scratch;
+  useGrid(toolkit::DateTextToValue(fromUtf8(firstStep), scratch).value - 15 * kMinute, 15 * kMinute,
+          static_cast<int>(expected.size()) + 1);
+  StartProcessing(context);
+
+  EXPECT_EQ(runQuestions(), std::vector<std::string>{});
+  const std::vector<std::string> lines = resultLines();
+  ASSERT_EQ(lines.size(), expected.size() + 1);
+  EXPECT_EQ(lines[0], row.heading);
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(StepOf(lines[i + 1]), expected[i]);
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColFirstDate)), firstStep);
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColLastDate)), lastStep);
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColCorrection)), "---");
+  EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColMeanStep)), "   900 s / 900 s");
+  EXPECT_EQ(world.run.extractedLineCount, static_cast<long long>(expected.size()));
+}
+
+constexpr char kUtcPlusOneHeading[] =
+    "temps(Date fuseau=UTC+01:00 inf ou =);T;nb_mesures_methode_(moyenne des n mesures OK)";
+constexpr char kUtcHeading[] =
+    "temps(Date fuseau=UTC inf ou =);T;nb_mesures_methode_(moyenne des n mesures OK)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, DaylightSaving,
+    ::testing::Values(DaylightCase{"october_in_winter_time", "paris_october.csv", "",
+                                   "paris_october_utc+01.txt", kUtcPlusOneHeading},
+                      DaylightCase{"october_in_utc", "paris_october.csv", "UTC",
+                                   "paris_october_utc.txt", kUtcHeading},
+                      DaylightCase{"march_in_winter_time", "paris_march.csv", "UTC+01:00",
+                                   "paris_march_utc+01.txt", kUtcPlusOneHeading},
+                      DaylightCase{"march_in_utc", "paris_march.csv", "UTC", "paris_march_utc.txt",
+                                   kUtcHeading}),
+    test::RowName{});
+
+TEST_F(ProcessingRunTest, AStampInTheSkippedSpringHourIsReadInWinterTimeAndLogged) {
+  set(fields::Edit_fuseau_mesures, "Europe/Paris");
+  set(fields::Edit_fuseau_sortie, "UTC");
+  list({{"a.csv",
+         "Date;T\r\n29/03/2026 01:45:00;1\r\n29/03/2026 02:00:00;2\r\n29/03/2026 02:15:00;3\r\n"}});
+  useGrid(test::DateAt(29, 3, 2026, 0, 30), 15 * kMinute, 4);
+  StartProcessing(context);
+  EXPECT_EQ(resultLines(), (std::vector<std::string>{kUtcHeading, "29/03/2026 00:45:00;  1,0;1",
+                                                     "29/03/2026 01:00:00;  2,0;1",
+                                                     "29/03/2026 01:15:00;  3,0;1"}));
+  EXPECT_TRUE(
+      logHas("3 : heure inexistante (passage à l'heure d'été), lue à l'heure d'hiver : 29/03/2026 "
+             "02:00:00"));
+  EXPECT_TRUE(logHas("nb heure inexistante = 2"));
+}
+
+TEST_F(ProcessingRunTest, AFixedOffsetMovesTheStampsAndTwoDateColumnsNoteTheZone) {
+  set(fields::RadioGroup_datetime_nb_col, "1");
+  set(fields::Edit_num_col_date, "1");
+  set(fields::Edit_num_col_time, "2");
+  set(fields::Edit_format_date_mesure_seule, "jj_mm_aaaa");
+  set(fields::Edit_format_time_mesure_seul, "hh_mn_ss");
+  set(fields::Edit_fuseau_mesures, "UTC-03:30");
+  list({{"a.csv", "Jour;Heure;T\r\n31/12/2021;22:00:00;1\r\n31/12/2021;22:10:00;2\r\n"}});
+  useGrid(test::DateAt(31, 12, 2021, 21, 50), 10 * kMinute, 3);
+  StartProcessing(context);
+  EXPECT_EQ(resultLines(), (std::vector<std::string>{
+                               "Jour fuseau=UTC-03:30;T;nb_mesures_methode_(moyenne des n "
+                               "mesures OK)",
+                               "31/12/2021 22:00:00;  1,0;1", "31/12/2021 22:10:00;  2,0;1"}));
+  set(fields::Edit_fuseau_sortie, "UTC");
+  useGrid(test::DateAt(1, 1, 2022, 1, 20), 10 * kMinute, 3);
+  StartProcessing(context);
+  EXPECT_EQ(resultLines(), (std::vector<std::string>{
+                               "Jour fuseau=UTC;T;nb_mesures_methode_(moyenne des n mesures OK)",
+                               "01/01/2022 01:30:00;  1,0;1", "01/01/2022 01:40:00;  2,0;1"}));
+}
+
+struct ZoneFaultCase {
+  const char* name;
+  const char* stampZone;
+  const char* outputZone;
+  const char* message;
+};
+
+class ZoneFaults : public ProcessingRunTest, public ::testing::WithParamInterface<ZoneFaultCase> {};
+
+TEST_P(ZoneFaults, StopTheRunBeforeAnythingIsAskedOrRead) {
+  const ZoneFaultCase& row = GetParam();
+  list({{"a.csv", Records(test::DateAt(1, 1, 2022, 10), 3, 1)}});
+  useGrid(test::DateAt(1, 1, 2022, 10), 10 * kMinute, 3);
+  set(fields::CheckBox_decalage_actif, "true");
+  set(fields::TimePicker_decalage, "01:00:00");
+  set(fields::Edit_fuseau_mesures, row.stampZone);
+  set(fields::Edit_fuseau_sortie, row.outputZone);
+  StartProcessing(context);
+  EXPECT_EQ(questions.askedTexts(),
+            std::vector<std::string>{std::string(row.message) +
+                                     "\n\n traitement annulé, aucun résultat enregistré"});
+  EXPECT_EQ(questions.askedIds(),
+            std::vector<platform::QuestionId>{platform::QuestionId::RunZoneUnreadable});
+  EXPECT_TRUE(world.log.lines().empty());
+  EXPECT_FALSE(resultWritten());
+  EXPECT_FALSE(world.run.processingActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, ZoneFaults,
+    ::testing::Values(
+        ZoneFaultCase{"unknown_name", "Europe/Pariss", "",
+                      "fuseau des mesures (Edit_fuseau_mesures.text) : « Europe/Pariss » n'est ni "
+                      "UTC, ni un décalage comme UTC+01:00 ou UTC-03:30, ni un fuseau connu comme "
+                      "Europe/Paris"},
+        ZoneFaultCase{"offset_out_of_range", "UTC", "UTC+15:00",
+                      "fuseau de sortie (Edit_fuseau_sortie.text) : le décalage de « UTC+15:00 » "
+                      "sort de UTC-14:00 à UTC+14:00 (minutes de 00 à 59)"},
+        ZoneFaultCase{"named_output_zone", "", "Europe/Paris",
+                      "fuseau de sortie (Edit_fuseau_sortie.text) : « Europe/Paris » n'est pas un "
+                      "décalage fixe ; la sortie s'écrit UTC, UTC+01:00 ou UTC-03:30"},
+        ZoneFaultCase{"the_stamps_zone_named_first", "UTC+1:5", "Mars/Olympus",
+                      "fuseau des mesures (Edit_fuseau_mesures.text) : « UTC+1:5 » n'est ni UTC, "
+                      "ni un décalage comme UTC+01:00 ou UTC-03:30, ni un fuseau connu comme "
+                      "Europe/Paris"}),
+    test::RowName{});
 
 }  // namespace
 }  // namespace varek::engine

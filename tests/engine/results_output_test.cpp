@@ -958,6 +958,67 @@ TEST_F(CompletedRun, TrackingFileHoldsTheFileTableTheSettingsAndTheLog) {
   EXPECT_EQ(expected[10], fileRow);
 }
 
+// The header's lines after the step's, up to the empty line before the file table.
+std::vector<std::string> headerOptionLines(const std::string& tracking) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  for (int line = 0; line < 8; ++line) at = tracking.find("\r\n", at) + 2;
+  for (size_t end = tracking.find("\r\n", at); end != at; end = tracking.find("\r\n", at)) {
+    lines.push_back(tracking.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+TEST_F(CompletedRun, TrackingFileNamesTheReadingOptionsInForce) {
+  const struct Row {
+    const char* name;
+    std::vector<std::pair<description::Field, std::string>> values;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"none", {}, {}},
+      {"flexible_reading",
+       {{fields::CheckBox_lecture_souple, "true"}},
+       {" lecture souple des dates"}},
+      {"quoted_fields", {{fields::CheckBox_guillemets, "true"}}, {" champs entre guillemets"}},
+      {"one_stamp_column", {{fields::Edit_num_col_datetime, "3"}}, {}},
+      {"stamp_over_columns",
+       {{fields::Edit_num_col_datetime, "1,3,4,5,6"}},
+       {" date/heure des colonnes = (1,3,4,5,6)"}},
+      // The list belongs to "1 colonne": with two columns it is not read.
+      {"list_with_two_columns",
+       {{fields::Edit_num_col_datetime, "1,3"}, {fields::RadioGroup_datetime_nb_col, "1"}},
+       {}},
+      {"zones",
+       {{fields::Edit_fuseau_mesures, "Europe/Paris"}, {fields::Edit_fuseau_sortie, "UTC"}},
+       {" fuseau des mesures = (Europe/Paris)", " fuseau de sortie = (UTC)"}},
+      // The output offset in force: a named zone's winter offset by default.
+      {"named_zone_alone",
+       {{fields::Edit_fuseau_mesures, "Europe/Paris"}},
+       {" fuseau des mesures = (Europe/Paris)", " fuseau de sortie = (UTC+01:00)"}},
+      {"offsets_as_read",
+       {{fields::Edit_fuseau_mesures, " utc-3:30 "}},
+       {" fuseau des mesures = (UTC-03:30)", " fuseau de sortie = (UTC-03:30)"}},
+      {"all",
+       {{fields::Edit_fuseau_sortie, "UTC+01:00"},
+        {fields::CheckBox_guillemets, "true"},
+        {fields::Edit_num_col_datetime, "1,2"},
+        {fields::CheckBox_lecture_souple, "true"}},
+       {" lecture souple des dates", " champs entre guillemets", " date/heure des colonnes = (1,2)",
+        " fuseau de sortie = (UTC+01:00)"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const description::TDataDescription plain = world.description;
+    for (const auto& [field, value] : row.values) world.description.setValue(field, value);
+    writeDuringRun();
+    std::vector<std::string> expected;
+    for (const std::string& line : row.lines) expected.push_back(fromUtf8(line));
+    EXPECT_EQ(headerOptionLines(readBytes(world.results.trackingPath)), expected);
+    world.description = plain;
+  }
+}
+
 TEST_F(CompletedRun, EndsWithTheFinalMessageAndTheIdleDisplay) {
   world.description.setValue(fields::CheckBox_post_traitement, "true");
   writeDuringRun();

@@ -1,7 +1,9 @@
 #include "toolkit/native_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -250,6 +252,67 @@ TEST(WholeFiles, OnlyRegularFilesAreRead) {
   EXPECT_FALSE(ReadWholeFile(home.text() + "vers-tube.csv", read));
   EXPECT_TRUE(ReadWholeFile(home.text() + "lien.csv", read));
   EXPECT_EQ(read, "12");
+}
+
+// Only a regular file with bytes is mapped, and not one that ends on a
+// page's end (the zero past its last byte would lie beyond the mapping):
+// ReadWholeFile reads the others.
+TEST(MappedFiles, OnlyRegularFilesNotEndingOnAPageAreMapped) {
+  test::TempHome home;
+  const std::filesystem::path folder = NativePath(home.text());
+  ASSERT_EQ(::mkfifo((folder / "tube.csv").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "dossier");
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  home.writeFile("vide.csv", "");
+  home.writeFile("page.csv", std::string(page, 'x'));
+  home.writeFile("page_et_un.csv", std::string(page + 1, 'x'));
+  home.writeFile("court.csv", "1;2\r\n");
+  const struct {
+    const char* name;
+    bool mapped;
+  } rows[] = {{"court.csv", true},      {"page_et_un.csv", true}, {"page.csv", false},
+              {"vide.csv", false},      {"tube.csv", false},      {"dossier", false},
+              {"inexistant.csv", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MappedFile file;
+    EXPECT_EQ(file.map(home.text() + row.name), row.mapped);
+    EXPECT_EQ(file.mapped(), row.mapped);
+    if (!row.mapped) continue;
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(home.text() + row.name, bytes));
+    EXPECT_EQ(std::string(file.data(), file.size()), bytes);
+    EXPECT_EQ(file.data()[file.size()], '\0');
+  }
+}
+
+// Another program cutting a mapped file short does not end the process: the
+// bytes past its new end read as zeros, those before it as they were; the
+// mapping is let go as any other.
+TEST(MappedFiles, AFileCutShortWhileMappedReadsZerosPastItsNewEnd) {
+  test::TempHome home;
+  const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  std::string bytes(4 * page + 10, '7');
+  const std::string path = home.writeFile("donnees.csv", bytes);
+  MappedFile file;
+  ASSERT_TRUE(file.map(path));
+  std::filesystem::resize_file(NativePath(path), page + 3);
+  std::string seen(file.data(), file.size());
+  EXPECT_EQ(seen.substr(0, page + 3), bytes.substr(0, page + 3));
+  EXPECT_EQ(seen.substr(page + 3), std::string(3 * page + 7, '\0'));
+  file.reset();
+  EXPECT_FALSE(file.mapped());
+  MappedFile again;
+  ASSERT_TRUE(again.map(path));
+  EXPECT_EQ(std::string(again.data(), again.size()), bytes.substr(0, page + 3));
+}
+
+// A bus error that is no mapped file's still ends the process.
+TEST(MappedFilesDeathTest, AnyOtherBusErrorStillEndsTheProcess) {
+  test::TempHome home;
+  MappedFile file;
+  ASSERT_TRUE(file.map(home.writeFile("donnees.csv", "1;2\r\n")));
+  EXPECT_DEATH(::raise(SIGBUS), "");
 }
 
 TEST(NativeNames, AnAccentedInternalNameIsTheUtf8NameOnDisk) {

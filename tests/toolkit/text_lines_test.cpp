@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "support/fake_ports.h"
 #include "support/row_name.h"
+#include "toolkit/native_files.h"
 
 namespace varek::toolkit {
 namespace {
@@ -207,6 +209,59 @@ INSTANTIATE_TEST_SUITE_P(
         StandInRow{"line_end_stand_in", kRecord + std::string("x\0y\0\n", 5) + kRecord, '\n'},
         StandInRow{"empty", "", '\x01'}),
     test::RowName());
+
+// The same texts read from a file through its mapping: the same bytes and
+// lines, a NUL replaced or ending the text as in memory, and the file on
+// disk left as it was.
+TEST_P(TextLinesStandIn, MappedFilesAreCutAsTheirBytes) {
+  const StandInRow& row = GetParam();
+  if (row.bytes.empty()) GTEST_SKIP() << "an empty file is read, not mapped";
+  test::TempHome home;
+  const std::string path = home.writeFile("donnees.csv", row.bytes);
+  for (const char standIn : {row.standIn, '\0'}) {
+    MappedFile file;
+    ASSERT_TRUE(file.map(path));
+    TextLines lines;
+    lines.assignMapped(std::move(file), standIn);
+    expectSameCut(lines,
+                  standIn == '\0' ? TextLines(row.bytes) : replacedThenCut(row.bytes, standIn));
+    // Moved, the lines keep the mapping and their texts.
+    const TextLines moved = std::move(lines);
+    expectSameCut(moved,
+                  standIn == '\0' ? TextLines(row.bytes) : replacedThenCut(row.bytes, standIn));
+  }
+  std::string onDisk;
+  ASSERT_TRUE(ReadWholeFile(path, onDisk));
+  EXPECT_EQ(onDisk, row.bytes);
+}
+
+// A mapped file's lines give way to the next text: its bytes, its storage
+// handed back, or lines appended.
+TEST(TextLines, MappedLinesGiveWayToTheNextText) {
+  test::TempHome home;
+  const std::string path = home.writeFile("donnees.csv", kRecord + kRecord);
+  const auto mapped = [&] {
+    MappedFile file;
+    EXPECT_TRUE(file.map(path));
+    TextLines lines;
+    lines.assignMapped(std::move(file), '\x01');
+    return lines;
+  };
+  TextLines lines = mapped();
+  std::string storage = lines.takeBytes();
+  EXPECT_TRUE(lines.empty());
+  storage.assign("a\nb");
+  lines.assign(std::move(storage));
+  EXPECT_EQ(lines.toVector(), (Lines{"a", "b"}));
+
+  lines = mapped();
+  lines.push_back("c");
+  EXPECT_EQ(lines.toVector(), (Lines{kRecord.substr(0, kRecord.size() - 2),
+                                     kRecord.substr(0, kRecord.size() - 2), "c"}));
+  lines = mapped();
+  lines.clear();
+  EXPECT_TRUE(lines.empty());
+}
 
 // A NUL at every place of texts of every length up to two blocks of the
 // pass and more, alone or with a second one and a control byte.

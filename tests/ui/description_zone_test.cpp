@@ -63,7 +63,9 @@ const NamedControl kControls[] = {
     {"Edit_num_ligne_intitule_col", "en ligne n°", ""},
     {"RadioGroup_datetime_nb_col_0", "1 colonne", ""},
     {"RadioGroup_datetime_nb_col_1", "2 colonnes", ""},
-    {"Edit_num_col_datetime", "n° de Col DATE/TIME", ""},
+    {"Edit_num_col_datetime", "n° de Col DATE/TIME",
+     "  n° de colonne, ou liste (ex: 1,3,4,5,6) : les colonnes jointes par un espace, dans cet "
+     "ordre, forment la date  "},
     {"Edit_format_datetime_mesure", "format date/heure", ""},
     {"SpeedButton_format_datetime_mesure", "liste des formats date/heure", ""},
     {"Edit_num_col_date", "n° de Col DATE", ""},
@@ -72,6 +74,14 @@ const NamedControl kControls[] = {
     {"Edit_num_col_time", "n° de Col TIME", ""},
     {"Edit_format_time_mesure_seul", "format heure", ""},
     {"SpeedButton_format_time_mesure_seul", "liste des formats heure", ""},
+    {"CheckBox_lecture_souple", "lecture souple des dates",
+     "  date illisible par positions : ses nombres remplissent le format dans l'ordre (ex: "
+     "9/03/2009 13:16:15 pour jj/mm/aaaa hh:mn:ss, 19910101 pour aaaammjj)  "},
+    {"Label_fuseau_mesures", "", ""},
+    {"Edit_fuseau_mesures", "fuseau des mesures",
+     "  fuseau horaire des dates lues : vide = heures telles qu'écrites, UTC, UTC+01:00 ou un "
+     "nom (ex: Europe/Paris, heure d'été comprise) ; un décalage écrit dans la date (Z, "
+     "+01:00) prime  "},
     {"RadioGroup_numlig_balise_0", "n° de ligne", ""},
     {"RadioGroup_numlig_balise_1", "balises", ""},
     {"Edit_balise_deb", "balise de début (= ligne n°1)", ""},
@@ -81,6 +91,9 @@ const NamedControl kControls[] = {
     {"RadioGroup_separateur_colonne_1", "Espace", ""},
     {"RadioGroup_separateur_colonne_2", "Point-virgule", ""},
     {"RadioGroup_separateur_colonne_3", "Virgule", ""},
+    {"CheckBox_guillemets", "champs entre guillemets",
+     "  un champ entre \"...\" peut contenir le séparateur ; les guillemets sont ôtés et \"\" "
+     "vaut \"  "},
     {"RadioGroup_DECIMAL_SEPARATOR_entree", "séparateur décimal IN", ""},
     {"Edit_f_station", " nom de station", "n° du paquet séparé par le caractère _   "},
     {"Edit_f_date_fichier", "date (aaaa/mm/jj)",
@@ -112,6 +125,7 @@ TEST_F(DescriptionZoneTest, LabelsShowTheirCaptionsAndAreTheBuddiesOfTheirFields
       {"Label_num_ligne_intitule_col", "en ligne n°", "Edit_num_ligne_intitule_col"},
       {"Label_num_col_datetime", "n° de Col DATE/TIME", "Edit_num_col_datetime"},
       {"Label_format_time_mesure_seul", "format heure", "Edit_format_time_mesure_seul"},
+      {"Label_fuseau_mesures", "fuseau des mesures", "Edit_fuseau_mesures"},
       {"Label_balise_deb", "balise de début (= ligne n°1)", "Edit_balise_deb"},
       {"Label_num_ligne_donnee", "1ère donnée en ligne n°", "Edit_num_ligne_donnee"},
       {"Label_f_station", " nom de station", "Edit_f_station"},
@@ -154,6 +168,12 @@ TEST_F(DescriptionZoneTest, FieldsShowTheDescriptionAndTheirEditsChangeIt) {
   EXPECT_FALSE(control<QRadioButton>("RadioGroup_datetime_nb_col_0")->isChecked());
   control<QCheckBox>("CheckBox_recursif")->click();
   EXPECT_EQ(model.description.value(fields::CheckBox_recursif), "true");
+  control<QCheckBox>("CheckBox_lecture_souple")->click();
+  EXPECT_EQ(model.description.value(fields::CheckBox_lecture_souple), "true");
+  control<QCheckBox>("CheckBox_guillemets")->click();
+  EXPECT_EQ(model.description.value(fields::CheckBox_guillemets), "true");
+  type("Edit_fuseau_mesures", "Europe/Paris");
+  EXPECT_EQ(model.description.value(fields::Edit_fuseau_mesures), "Europe/Paris");
   EXPECT_TRUE(model.description.descriptionModified());
 }
 
@@ -165,6 +185,7 @@ TEST_F(DescriptionZoneTest, FieldsRefuseTheKeysTheyDoNotTake) {
   } cases[] = {
       {"Edit_masque", "*.txt", "txt"},       {"Edit_num_col_date", "a1b2", "12"},
       {"Edit_num_col_datetime", "-3", "3"},  {"Edit_num_col_time", "4.5", "45"},
+      {"Edit_num_col_date", "1,3", "13"},    {"Edit_num_col_datetime", "1,3;4 5", "1,345"},
       {"Edit_num_ligne_donnee", "x7", "7"},  {"Edit_num_ligne_intitule_col", "1;", "1"},
       {"Edit_num_feuille_excel", "2e", "2"},
   };
@@ -191,6 +212,25 @@ TEST_F(DescriptionZoneTest, EnterInTheMaskListsTheFilesOnceTheDescriptionChanged
   EXPECT_EQ(fakes.questions.askedTexts(),
             std::vector<std::string>{" Aucun fichier ayant l'extension dat        \n"});
   EXPECT_EQ(control<QLabel>("Label54")->text(), QStringLiteral("0"));
+}
+
+TEST_F(DescriptionZoneTest, TheStampsZoneIsCheckedWhenLeftAndListsOnEnterOnceItReads) {
+  model.description.setValue(fields::Edit_masque, "dat");  // no such file: its listing says so
+  binder.render();
+  auto* zone = control<QLineEdit>("Edit_fuseau_mesures");
+  zone->setText(QStringLiteral("Europe/Pari"));
+  emit zone->editingFinished();
+  const std::vector<std::string> unknown = {
+      "fuseau des mesures (Edit_fuseau_mesures.text) : « Europe/Pari » n'est ni UTC, ni un "
+      "décalage comme UTC+01:00 ou UTC-03:30, ni un fuseau connu comme Europe/Paris"};
+  EXPECT_EQ(fakes.questions.askedTexts(), unknown);
+  EXPECT_EQ(model.description.value(fields::Edit_fuseau_mesures), "Europe/Pari");  // to mend
+
+  QTest::keyClick(zone, Qt::Key_Return);  // unmended: said once already, and no listing
+  EXPECT_EQ(fakes.questions.askedTexts(), unknown);
+
+  type("Edit_fuseau_mesures", "Europe/Paris");
+  EXPECT_EQ(fakes.questions.askedTexts().back(), " Aucun fichier ayant l'extension dat        \n");
 }
 
 TEST_F(DescriptionZoneTest, TheAppLayersLooksShowOnTheWidgets) {
@@ -265,13 +305,23 @@ TEST_F(DescriptionZoneTest, TheFirstDataLineFollowsTheStartTagAndTakesItsPlaceWi
 }
 
 TEST_F(DescriptionZoneTest, TabGoesThroughTheFieldsInTheirVisualOrder) {
-  const char* order[] = {"Edit_balise_deb", "Edit_num_ligne_donnee", "Edit_balise_fin",
-                         "RadioGroup_separateur_colonne_0"};
-  QWidget* widget = control(order[0]);
-  for (size_t i = 1; i < std::size(order); ++i) {
-    do widget = widget->nextInFocusChain();
-    while (widget->focusPolicy() == Qt::NoFocus);
-    EXPECT_EQ(widget->objectName(), QString::fromLatin1(order[i]));
+  // The reading options come right after the fields they qualify.
+  const std::vector<const char*> orders[] = {
+      {"Edit_balise_deb", "Edit_num_ligne_donnee", "Edit_balise_fin",
+       "RadioGroup_separateur_colonne_0"},
+      {"SpeedButton_format_time_mesure_seul", "CheckBox_lecture_souple", "Edit_fuseau_mesures",
+       "RadioGroup_numlig_balise_0"},
+      {"RadioGroup_separateur_colonne_3", "CheckBox_guillemets",
+       "RadioGroup_DECIMAL_SEPARATOR_entree_0"},
+  };
+  for (const std::vector<const char*>& order : orders) {
+    SCOPED_TRACE(order[0]);
+    QWidget* widget = control(order[0]);
+    for (size_t i = 1; i < order.size(); ++i) {
+      do widget = widget->nextInFocusChain();
+      while (widget->focusPolicy() == Qt::NoFocus);
+      EXPECT_EQ(widget->objectName().toStdString(), order[i]);
+    }
   }
 }
 

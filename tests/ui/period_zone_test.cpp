@@ -62,6 +62,10 @@ TEST_F(BuiltPeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
       {"SpeedButton_fin", "QPushButton", "O", "  00:00:00  "},
       {"Label_jour_semaine_fin", "QLabel", kZoneTitle, ""},
       {"Label_temps_fin", "QLabel", kZoneTitle, "click ci-dessus et affiner =>"},
+      {"Label_fuseau_sortie", "QLabel", "fuseau de sortie", ""},
+      {"Edit_fuseau_sortie", "QLineEdit", "fuseau de sortie",
+       "  fuseau de la période et des résultats : UTC ou UTC+01:00 ; vide = celui des mesures "
+       "(pour un nom comme Europe/Paris, son heure d'hiver)  "},
       {"GroupBox_pas", "QGroupBox", "pas", ""},
       {"RadioButton1_jour_mois_annee", "QRadioButton", "hh:mn:ss", ""},
       {"RadioButton2_jour_mois_annee", "QRadioButton", "jour", ""},
@@ -110,6 +114,7 @@ TEST_F(BuiltPeriodZoneTest, EveryControlIsNamedCaptionedAndHinted) {
 
 TEST_F(PeriodZoneTest, FieldLabelsAreTheBuddiesOfTheirFields) {
   const std::pair<const char*, const char*> buddies[] = {
+      {"Label_fuseau_sortie", "Edit_fuseau_sortie"},
       {"Label57", "TimePicker_pas"},
       {"Label56", "SpinEdit_pas_jour_mois_annee"},
       {"Label_jours", "SpinEdit_decalage_jour"},
@@ -140,6 +145,7 @@ TEST_F(PeriodZoneTest, TheTabOrderFollowsTheZoneFromTopToBottom) {
       "DatePicker_fin",
       "TimePicker_fin",
       "SpeedButton_fin",
+      "Edit_fuseau_sortie",
       "RadioButton1_jour_mois_annee",
       "RadioButton2_jour_mois_annee",
       "RadioButton3_jour_mois_annee",
@@ -274,6 +280,12 @@ TEST_F(PeriodZoneTest, OffsetAndDriftFieldsReachTheDescription) {
   control<QCheckBox>("CheckBox_derive_active")->click();
   EXPECT_EQ(model.description.value(fields::CheckBox_derive_active), "false");
   EXPECT_FALSE(control<QCheckBox>("CheckBox_derive_active")->isChecked());
+}
+
+TEST_F(PeriodZoneTest, TheOutputZoneReachesTheDescription) {
+  type("Edit_fuseau_sortie", "UTC+01:00");
+  EXPECT_EQ(model.description.value(fields::Edit_fuseau_sortie), "UTC+01:00");
+  EXPECT_TRUE(model.description.descriptionModified());
 }
 
 TEST_F(PeriodZoneTest, TheGridButtonBuildsTheGridThatTheListShowsOnceFilled) {

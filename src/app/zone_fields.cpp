@@ -1,0 +1,23 @@
+#include "app/zone_fields.h"
+
+#include <string>
+
+#include "description/time_zone_settings.h"
+#include "platform/question_box.h"
+
+namespace varek::app {
+
+bool ZoneFieldLeft(MainWindowModel& model, description::Field field) {
+  std::string fault = description::ZoneFieldFault(field, model.description.value(field));
+  if (fault.empty()) {
+    model.zoneFaultShown.clear();
+    return true;
+  }
+  if (fault == model.zoneFaultShown) return false;
+  model.zoneFaultShown = fault;
+  platform::showMessage(model.ports.questions, platform::QuestionId::ZoneFieldUnreadable, fault,
+                        platform::QuestionKind::Warning);
+  return false;
+}
+
+}  // namespace varek::app
