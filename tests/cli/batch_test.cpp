@@ -654,6 +654,19 @@ TEST_F(BatchProgram, AZoneThatCannotBeReadEndsWithStatus2BeforeAnythingIsRead) {
   EXPECT_FALSE(fs::exists(root / "sortie"));
 }
 
+TEST_F(BatchProgram, AStampColumnListThatNamesNoColumnsEndsWithStatus2BeforeAnythingIsRead) {
+  writeDescription(
+      "s.dsc", {{fields::RadioGroup_datetime_nb_col, "0"}, {fields::Edit_num_col_datetime, "1,x"}});
+  writeFamily();
+  const Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "sortie", "--quiet"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "varek-batch : n° de Col DATE/TIME : '1,x' n'est pas une liste de n° de colonnes "
+            "correcte\n\n   des nombres de 1 à 255 séparés par \",\" (ex 1,3,4,5,6)\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(fs::exists(root / "sortie"));
+}
+
 TEST_F(BatchProgram, OnlyAnAcceptedCorrectionWritesTheDescriptionAndWithItsOwnDirectories) {
   // "sans" headings on files that have a heading line: the listing's check
   // proposes to correct it.
