@@ -229,6 +229,63 @@ TEST_F(ColumnsTest, SpacedHeadingsKeepOneCharacterUnitsWithTheirWord) {
             (std::vector<std::string>{"nb col (intitulé) = 4", "nb col (données)  = 4"}));
 }
 
+// --- Fields in double quotes ---------------------------------------------------
+
+struct QuotedColumnsCase {
+  const char* name;
+  int headingOption;
+  int separatorSetting;
+  std::vector<std::string> lines;
+  int measureColumns;
+  const char* headings;
+};
+void PrintTo(const QuotedColumnsCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class QuotedColumnsTest : public ColumnsTest,
+                          public ::testing::WithParamInterface<QuotedColumnsCase> {};
+
+TEST_P(QuotedColumnsTest, CountTheFieldsOutsideQuotes) {
+  const QuotedColumnsCase& row = GetParam();
+  prepare(row.headingOption, row.separatorSetting, row.lines);
+  set(fields::CheckBox_guillemets, "true");
+
+  EXPECT_EQ(determine(), ListingVerdict::GoOn);
+  EXPECT_EQ(world.input.layout.measureColumnCount, row.measureColumns);
+  EXPECT_EQ(headings(), row.headings);
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, QuotedColumnsTest,
+    ::testing::Values(
+        QuotedColumnsCase{"comma_headings_holding_commas",
+                          0,
+                          3,
+                          {R"("Date","T, air","HR, %")", R"("2021-03-04 10:00:00","1,5",80)"},
+                          2,
+                          "Date\tT, air\tHR, %"},
+        QuotedColumnsCase{"semicolon_heading_holding_a_doubled_quote",
+                          0,
+                          2,
+                          {R"(Date;"a;""b""";c)", "2021-03-04 10:00:00;1;2"},
+                          2,
+                          "Date\ta;\"b\"\tc"},
+        QuotedColumnsCase{"without_headings_a_quoted_value_holding_the_separator",
+                          1,
+                          3,
+                          {R"("2021-03-04 10:00:00","1,5",80)"},
+                          2,
+                          "A1\tB2\tC3"},
+        QuotedColumnsCase{"space_heading_of_two_words",
+                          0,
+                          1,
+                          {R"(Date  "Temp air"  HR)", R"(2021-03-04T10:00:00 "12 5" 80)"},
+                          2,
+                          "Date\tTemp_air\tHR"}),
+    test::RowName());
+
 TEST_F(ColumnsTest, SpacedAlternativeHeadingsLoseTheirSpacesAndAreCounted) {
   prepare(0, 1, {"Date  Heure  Temp C  HR %", "04/03/2021 10:00:00 12.5 80"}, 2);
   set(fields::CheckBox_int_col_alternatif, "true");
