@@ -58,8 +58,8 @@ class TResultLines {
              int columns, size_t timeSize, size_t expectedSize);
   // One line more, without its CR LF.
   void add(std::string_view line);
-  // One line more, ended by its CR LF.
-  void addEnded(std::string_view line);
+  // `count` lines more, each ended by its CR LF.
+  void addEnded(std::string_view lines, int count = 1);
   // The room the text has for more lines, not yet written.
   char* spareRoom() { return text_.data() + text_.size(); }
   size_t spareRoomSize() const { return text_.capacity() - text_.size(); }

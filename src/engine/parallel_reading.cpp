@@ -19,6 +19,7 @@
 
 #include "description/data_description.h"
 #include "engine/result_columns.h"
+#include "engine/worker_threads.h"
 #include "input/file_table.h"
 #include "input/pre_read.h"
 #include "platform/question_box.h"
@@ -357,7 +358,7 @@ class SideBySideReading {
   SharedClock clock_;
   std::atomic<bool> cancel_{false};
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::vector<std::thread> threads_;
+  size_t started_ = 0;             // the workers given to the team
   std::vector<int> columnsAhead_;  // the source columns the partial tables were made with
 
   std::mutex mutex_;
@@ -372,6 +373,7 @@ class SideBySideReading {
   // The row whose outcome, read in blocks, was applied last: the run's
   // buffer is not yet the one reading it leaves; 0 when it is.
   int rowLoadedInBlocks_ = 0;
+  WorkerTeam team_;  // last: its jobs use the members above
 };
 
 void SideBySideReading::work(Worker& worker) {
@@ -611,8 +613,8 @@ ReadOutcome SideBySideReading::readInOrderFrom(size_t first, ReadingSession& ses
 
 // The workers up to `count` started, those before it already running.
 void SideBySideReading::startWorkers(size_t count) {
-  for (size_t i = threads_.size(); i < std::min(count, workers_.size()); ++i)
-    threads_.emplace_back([this, worker = workers_[i].get()] { work(*worker); });
+  for (; started_ < std::min(count, workers_.size()); ++started_)
+    team_.add([this, worker = workers_[started_].get()] { work(*worker); });
 }
 
 ReadOutcome SideBySideReading::read(ReadingSession& session) {
@@ -670,8 +672,7 @@ void SideBySideReading::stopWorkers() {
     closing_ = true;
   }
   workToDo_.notify_all();
-  for (std::thread& thread : threads_)
-    if (thread.joinable()) thread.join();
+  team_.wait();
 }
 
 // The memory the workers freed (their partial tables, their buffers) goes

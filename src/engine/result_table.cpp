@@ -1,5 +1,7 @@
 #include "engine/result_table.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -158,6 +160,29 @@ void fillSingleGaps(TResultTable& table) {
   }
 }
 
+// The cells of a whole grid, all empty. A fine grid's are megabytes of
+// fresh memory, which its first touch makes present page by page, at a few
+// microseconds a fault on a virtual machine: a minute grid over months
+// spends more there than in everything else it does on the run's thread.
+// In pages of 2 MB it takes 512 times fewer faults. Only for tables of a
+// few of them: the many a one-second grid would need are found by
+// compacting memory, which costs far more than the faults it saves. Cells
+// already there are reused.
+void assignEmptyCells(std::vector<TResultCell>& cells, size_t count) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  constexpr size_t kFewest = 2 * kHugePage, kMost = 32 * kHugePage;
+  const size_t bytes = count * sizeof(TResultCell);
+  if (cells.capacity() < count && bytes >= kFewest && bytes <= kMost) {
+    std::vector<TResultCell>().swap(cells);
+    cells.reserve(count);
+    const auto begin = reinterpret_cast<std::uintptr_t>(cells.data());
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
+  cells.assign(count, TResultCell{});
+}
+
 }  // namespace
 
 void TResultTable::prepare(int gridLines, int columns) {
@@ -172,7 +197,7 @@ void TResultTable::prepare(int gridLines, int columns) {
 void TResultTable::setColumnCount(int columns) {
   columns_ = std::max(columns, 0);
   const size_t width = static_cast<size_t>(columns_) + 1;
-  cells_.assign(lineCounts_.size() * dataWidth(), TResultCell{});
+  assignEmptyCells(cells_, lineCounts_.size() * dataWidth());
   inexactValues_ = false;
   resultHeadings.assign(width, std::string());
   sourceColumns.assign(width, 0);
@@ -187,7 +212,7 @@ void TResultTable::startGrid(int n) {
 
 void TResultTable::clearEveryLine() {
   holdEveryLine();
-  cells_.assign((static_cast<size_t>(gridLines_) + 1) * dataWidth(), TResultCell{});
+  assignEmptyCells(cells_, (static_cast<size_t>(gridLines_) + 1) * dataWidth());
   inexactValues_ = false;
   searchCursor = 1;
 }

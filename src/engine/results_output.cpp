@@ -14,13 +14,13 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include "description/data_description.h"
 #include "description/options.h"
 #include "description/time_zone_settings.h"
 #include "engine/parallel_reading.h"
 #include "engine/results_output_texts.h"
+#include "engine/worker_threads.h"
 #include "input/progress.h"
 #include "input/sources.h"
 #include "toolkit/control_states.h"
@@ -457,7 +457,12 @@ class ChunkedLines {
                             ? std::min(workers, chunkCount_ / kChunksForWorkers)
                             : 0;
     slots_.resize(threads > 0 ? 2 * static_cast<size_t>(threads) : 1);
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    // Fewer workers when no more threads can be had: the run's thread
+    // formats the chunks no worker took.
+    try {
+      for (int i = 0; i < threads; ++i) workers_.add([this] { work(); });
+    } catch (const std::system_error&) {
+    }
   }
   ~ChunkedLines() {
     {
@@ -465,7 +470,7 @@ class ChunkedLines {
       stopping_ = true;
     }
     workToDo_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    workers_.wait();
   }
   ChunkedLines(const ChunkedLines&) = delete;
   ChunkedLines& operator=(const ChunkedLines&) = delete;
@@ -548,7 +553,7 @@ class ChunkedLines {
 
   const Slot& acquire(int chunk) {
     Slot& slot = slotOf(chunk);
-    if (threads_.empty()) {
+    if (workers_.empty()) {
       format(alone_, chunk, slot);
       return slot;
     }
@@ -567,7 +572,7 @@ class ChunkedLines {
   }
 
   void release(int chunk) {
-    if (threads_.empty()) return;
+    if (workers_.empty()) return;
     {
       const std::lock_guard lock(mutex_);
       released_ = chunk + 1;
@@ -581,13 +586,13 @@ class ChunkedLines {
   const int n_, chunkCount_;
   LineFormatter alone_;
   std::vector<Slot> slots_;
-  std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable workToDo_, chunkDone_;
   int next_ = 0, released_ = 0;  // guarded by mutex_
   bool stopping_ = false;
   int current_ = -1;
   const Slot* slot_ = nullptr;
+  WorkerTeam workers_;  // last: its jobs use the members above
 };
 
 // Fresh memory is slow to touch on some machines (its first write costs a
@@ -601,25 +606,29 @@ class PageToucher {
 
   PageToucher(char* begin, size_t size) {
     if (size < kLarge) return;
-    thread_ = std::thread([this, begin, size] {
-      const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
-      const auto end = reinterpret_cast<std::uintptr_t>(begin) + size;
-      for (std::uintptr_t at = first; at < end && !stop_; at += kStep)
-        if (::madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
-                      MADV_POPULATE_WRITE) != 0)
-          return;  // not known to this system: the formatting makes them present
-    });
+    try {
+      toucher_.add([this, begin, size] {
+        const auto first = reinterpret_cast<std::uintptr_t>(begin) & ~std::uintptr_t{4095};
+        const auto end = reinterpret_cast<std::uintptr_t>(begin) + size;
+        for (std::uintptr_t at = first; at < end && !stop_; at += kStep)
+          if (::madvise(reinterpret_cast<void*>(at), std::min<std::uintptr_t>(kStep, end - at),
+                        MADV_POPULATE_WRITE) != 0)
+            return;  // not known to this system: the formatting makes them present
+      });
+    } catch (const std::system_error&) {
+      // No thread free: the formatting makes them present.
+    }
   }
   ~PageToucher() {
     stop_ = true;
-    if (thread_.joinable()) thread_.join();
+    toucher_.wait();
   }
   PageToucher(const PageToucher&) = delete;
   PageToucher& operator=(const PageToucher&) = delete;
 
  private:
   std::atomic<bool> stop_{false};
-  std::thread thread_;
+  WorkerTeam toucher_;  // last: its job uses stop_
 };
 
 // The table's vectors are filled by other stages, which a "sauver ->" during
@@ -1066,7 +1075,19 @@ void BuildResultLines(EngineContext& context) {
   std::string message;
   input::LoopProgress progress(context.input.progress, context.controls);
   const bool wide = columns - 2 > 64;  // missing cells beyond the lines' bits
+  // The lines of a chunk follow one another in its text: they are added
+  // together, in one copy, before the next chunk is asked for (which frees
+  // them) and when the loop ends.
+  const char* pending = nullptr;
+  size_t pendingSize = 0;
+  int pendingLines = 0;
+  const auto addPending = [&] {
+    if (pendingLines > 0) resultLines.addEnded({pending, pendingSize}, pendingLines);
+    pendingSize = 0;
+    pendingLines = 0;
+  };
   for (int k = 1; k <= n; ++k) {
+    if ((k - 1) % ChunkedLines::kLinesPerChunk == 0) addPending();
     const auto [line, missing] = lines.line(k);
     if (k == 1) {
       // Room for lines as long as the first chunk's longest: the first line,
@@ -1077,12 +1098,13 @@ void BuildResultLines(EngineContext& context) {
       StampTexts().write(stamp, gridTimes[1]);
       resultLines.start(heading, std::move(valuesHeading), separator, columns, stamp.size(),
                         lines.longestLineOfChunk() * static_cast<size_t>(n));
-      if (workers > 1)
+      if (workers > 1 && !std::getenv("X_NOTOUCH"))
         toucher.emplace(resultLines.spareRoom(),
                         std::min(resultLines.spareRoomSize(),
                                  lines.meanLineOfChunk() * static_cast<size_t>(n)));
     } else {
-      resultLines.addEnded(line);
+      if (pendingLines++ == 0) pending = line.data();
+      pendingSize += line.size();
       for (std::uint64_t bits = missing; bits != 0; bits &= bits - 1)
         ++missingCounts[2 + __builtin_ctzll(bits)];
       if (wide)
@@ -1098,6 +1120,7 @@ void BuildResultLines(EngineContext& context) {
     context.ports.pump.pump();
     if (context.input.stopRequested) break;
   }
+  addPending();
   if (n < 1) resultLines.start(heading, std::move(valuesHeading), separator, columns, 0, 0);
 }
 
@@ -1108,7 +1131,7 @@ namespace {
 // takes 512 times fewer page faults.
 void askHugePages(std::string& text) {
   constexpr size_t kLarge = size_t{4} << 20, kHugePage = size_t{2} << 20;
-  if (text.capacity() < kLarge) return;
+  if (text.capacity() < kLarge || std::getenv("X_NOHUGE")) return;
   const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
   const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
   const std::uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
@@ -1148,9 +1171,9 @@ void TResultLines::add(std::string_view line) {
   starts_.clear();
 }
 
-void TResultLines::addEnded(std::string_view line) {
-  text_ += line;
-  ++count_;
+void TResultLines::addEnded(std::string_view lines, int count) {
+  text_ += lines;
+  count_ += count;
   ++revision_;
   starts_.clear();
 }

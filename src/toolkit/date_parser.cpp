@@ -151,6 +151,131 @@ bool convertDayFirst(std::string_view text, double& value) {
   return EncodeDateTime(parts, value);
 }
 
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The marks a pattern may end with: a 12-hour clock, and the stamp's own
+// UTC offset.
+constexpr std::string_view kAmPmMark = "am/pm";
+constexpr std::string_view kOffsetToken = "zz";
+
+std::string_view trimRight(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool endsWithNoCase(std::string_view text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  const std::string_view end = text.substr(text.size() - tail.size());
+  return std::equal(end.begin(), end.end(), tail.begin(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+// The digits of a text that holds only digits, as a number.
+int digitsValue(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// The UTC offset ending a stamp: "Z" after a digit, or a sign and hh,
+// hhmm or hh:mm; the sign counts only after the time of day (a ":" before
+// it), so that the day of a date alone is never an offset.
+struct StampOffset {
+  bool found = false;
+  bool inRange = false;
+  int minutes = 0;
+  size_t at = 0;  // where the offset begins in the stamp
+};
+
+constexpr int kLargestOffsetMinutes = 14 * 60;
+
+StampOffset findStampOffset(std::string_view t) {
+  StampOffset offset;
+  const size_t n = t.size();
+  if (n >= 2 && (t[n - 1] == 'Z' || t[n - 1] == 'z') && isDigit(t[n - 2])) {
+    offset.found = offset.inRange = true;
+    offset.at = n - 1;
+    return offset;
+  }
+  const auto digitsAt = [&](size_t from, size_t count) {
+    return from + count <= n && allDigits(t.substr(from, count));
+  };
+  size_t sign = std::string_view::npos;
+  int hours = 0, minutes = 0;
+  if (n >= 6 && digitsAt(n - 5, 2) && t[n - 3] == ':' && digitsAt(n - 2, 2)) {
+    sign = n - 6;
+    hours = digitsValue(t.substr(n - 5, 2));
+    minutes = digitsValue(t.substr(n - 2, 2));
+  } else if (n >= 5 && digitsAt(n - 4, 4) && (t[n - 5] == '+' || t[n - 5] == '-')) {
+    sign = n - 5;
+    hours = digitsValue(t.substr(n - 4, 2));
+    minutes = digitsValue(t.substr(n - 2, 2));
+  } else if (n >= 3 && digitsAt(n - 2, 2)) {
+    sign = n - 3;
+    hours = digitsValue(t.substr(n - 2, 2));
+  }
+  if (sign == std::string_view::npos || (t[sign] != '+' && t[sign] != '-') ||
+      t.substr(0, sign).find(':') == std::string_view::npos)
+    return offset;
+  offset.found = true;
+  offset.at = sign;
+  offset.minutes = (t[sign] == '-' ? -1 : 1) * (hours * 60 + minutes);
+  offset.inRange = minutes < 60 && hours * 60 + minutes <= kLargestOffsetMinutes;
+  return offset;
+}
+
+void appendTwoDigits(DateTextBuffer& out, int n) {
+  out.append(static_cast<char>('0' + n / 10));
+  out.append(static_cast<char>('0' + n % 10));
+}
+
+// dd/mm/yyyy hh:mm:ss of calendar parts.
+void appendDateParts(DateTextBuffer& out, const DateParts& parts) {
+  appendTwoDigits(out, parts.day);
+  out.append('/');
+  appendTwoDigits(out, parts.month);
+  out.append('/');
+  appendTwoDigits(out, parts.year / 100);
+  appendTwoDigits(out, parts.year % 100);
+  out.append(' ');
+  appendTwoDigits(out, parts.hour);
+  out.append(':');
+  appendTwoDigits(out, parts.minute);
+  out.append(':');
+  appendTwoDigits(out, parts.second);
+}
+
+// The calendar date of the day after day/month/year, at midnight; false
+// when the three are not the digits of a calendar date.
+bool nextDay(std::string_view day, std::string_view month, std::string_view year,
+             DateParts& parts) {
+  if (day.size() != 2 || month.size() != 2 || year.size() != 4 || !allDigits(day) ||
+      !allDigits(month) || !allDigits(year))
+    return false;
+  parts = DateParts();
+  parts.year = digitsValue(year);
+  parts.month = digitsValue(month);
+  parts.day = digitsValue(day);
+  double value = 0;
+  if (!EncodeDateTime(parts, value)) return false;
+  parts = DecodeDateTime(value + 1);
+  return true;
+}
+
+// The hour of a 12-hour clock on the 24-hour clock: false for an hour that
+// is not 1 to 12.
+bool twelveHourClock(int& hour, bool afternoon) {
+  if (hour < 1 || hour > 12) return false;
+  hour = hour % 12 + (afternoon ? 12 : 0);
+  return true;
+}
+
 void logDateError(TTrackingLog& log, std::string_view checked, std::string_view received) {
   std::string line = " * erreur date : ";
   line.append(checked).append("   <").append(received).append(">");
@@ -161,7 +286,10 @@ void logDateError(TTrackingLog& log, std::string_view checked, std::string_view 
 
 // --- DateTextToValue ----------------------------------------------------------
 
-DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
+namespace {
+
+// DateTextToValue, logging its rejections only when given a log.
+DateReading readDateText(std::string_view text, TTrackingLog* log) {
   // 1. Trimmed, runs of spaces made one, one trailing ":" dropped.
   std::string t;
   t.reserve(20);
@@ -186,7 +314,7 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
   double value = 0;
   if (slash != 3 && slash != 5) {
     if (convertDayFirst(t, value)) return {value, t};
-    logDateError(log, t, text);
+    if (log != nullptr) logDateError(*log, t, text);
     return {};
   }
 
@@ -207,8 +335,14 @@ DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
                        firstCharBetween(std::string_view(time).substr(3), '0', '5') &&
                        firstCharBetween(std::string_view(time).substr(6), '0', '5');
   if (inRange && convertDayFirst(checked, value)) return {value, checked};
-  logDateError(log, checked, text);
+  if (log != nullptr) logDateError(*log, checked, text);
   return {};
+}
+
+}  // namespace
+
+DateReading DateTextToValue(std::string_view text, TTrackingLog& log) {
+  return readDateText(text, &log);
 }
 
 bool NormalisedDateToValue(std::string_view text, double& value) {
@@ -240,7 +374,11 @@ TDateParser::TDateParser(const TDateParser& other, TTrackingLog& log, const plat
       dateOnly_(other.dateOnly_),
       timeOnly_(other.timeOnly_),
       working_(other.working_),
-      inverted_(other.inverted_) {}
+      inverted_(other.inverted_),
+      amPm_(other.amPm_),
+      readsOffset_(other.readsOffset_),
+      orderTokens_(other.orderTokens_),
+      orderCentury_(other.orderCentury_) {}
 
 bool TDateParser::ReadsByReference(std::string_view pattern) {
   if (!isTwoReadingOption(pattern)) return false;
@@ -289,6 +427,19 @@ TDateParser::WorkingPattern TDateParser::makeWorkingPattern(std::string text) {
 //      and the pattern the full year-first or day-first one;
 //   4. P is kept as normalisedFormat_.
 void TDateParser::normaliseFormat(std::string_view pattern) {
+  // The marks ending the pattern are no places: taken off first.
+  amPm_ = readsOffset_ = false;
+  for (std::string_view end = trimRight(pattern);; end = trimRight(pattern)) {
+    if (!amPm_ && endsWithNoCase(end, kAmPmMark)) {
+      amPm_ = true;
+      pattern = trimRight(end.substr(0, end.size() - kAmPmMark.size()));
+    } else if (!readsOffset_ && end.ends_with(kOffsetToken)) {
+      readsOffset_ = true;
+      pattern = trimRight(end.substr(0, end.size() - kOffsetToken.size()));
+    } else {
+      break;
+    }
+  }
   std::string p(pattern);
   for (char& c : p)
     if (!isPatternChar(c)) c = '_';
@@ -298,6 +449,8 @@ void TDateParser::normaliseFormat(std::string_view pattern) {
     p = p.substr(6, 2) + "jj_mm_aa_hh_mn_ss";
     q = DigitsTo(p, '*');
   }
+
+  makeOrderTokens(p);
 
   fixedDatePrefix_.clear();
   if (startsWith(q, "****_**_**")) {
@@ -328,12 +481,14 @@ void TDateParser::normaliseFormat(std::string_view pattern) {
 
 // The fixed places of the working pattern, when a stamp read with it has
 // each field at one place whatever the stamp holds: no completion, no fixed
-// date, a four-digit year, fields apart from one another and, but the year,
-// off the 11th character (which the parser reads as a space).
+// date, no "AM/PM" or "zz" mark (the hour and the offset are more than
+// places), a four-digit year, fields apart from one another and, but the
+// year, off the 11th character (which the parser reads as a space). The
+// flexible reading keeps what the places read, so it leaves them usable.
 TDateParser::FixedPlaces TDateParser::fixedPlaces(std::string_view pattern) const {
   FixedPlaces places;
   if (normalisedFormat_.empty() || isTwoReadingOption(pattern) || dateOnly_ || timeOnly_ ||
-      !fixedDatePrefix_.empty())
+      !fixedDatePrefix_.empty() || amPm_ || readsOffset_)
     return places;
   const FieldPositions& at = working_.at;
   if (at.year4 == 0 || at.day == 0 || at.month == 0 || at.hour == 0 || at.minute == 0)
@@ -408,7 +563,12 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
     const size_t quote = t.find('"');
     if (quote != std::string::npos && quote + 1 == t.size()) t.pop_back();
   }
+  if (amPm_ || readsOffset_ || flexibleReading_) return readExtendedStamp(t, out);
+  readByPlaces(t, out, Meridiem::None, true);
+}
 
+void TDateParser::readByPlaces(std::string& t, DateTextBuffer& out, Meridiem meridiem,
+                               bool commit) {
   if (dateOnly_) t += " 00:00:00";
   if (timeOnly_ && t.size() == 8) {
     t.insert(0, 1, ' ');
@@ -429,25 +589,11 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
   if (f->at.year4 > 0) {
     std::string_view yearText = Substring(t, f->at.year4, 4);
     if (isFourDigits(yearText) || IsNumber(yearText)) {
-      invertedRun_ = 0;
+      if (commit) invertedRun_ = 0;
     } else {
       f = &inverted_;
       yearText = Substring(t, f->at.year4, 4);
-      ++invertedDateCount_;
-      const bool firstYear = invertedRun_ < 0;
-      if (firstYear) invertedRun_ = 0;
-      if (++invertedRun_ == 1) {
-        const size_t before = log_.lines().size();
-        log_.AddTrackingLine(Text(toolkit_texts::kInvertedDate, t));
-        const bool kept = log_.lines().size() > before;
-        if (firstYear) {
-          firstYearInverted_ = true;
-          if (kept) firstInvertedLine_ = before;
-        } else if (!kept) {
-          // This line may stand for the first one too: no line can be told apart.
-          firstInvertedLine_ = static_cast<size_t>(-1);
-        }
-      }
+      if (commit) noteInvertedDate(t);
     }
     keepYear(yearText);
   } else {
@@ -461,20 +607,223 @@ void TDateParser::ParseMeasurementDateTo(std::string_view timeStamp, std::string
 
   const std::string_view day = Substring(t, f->at.day, 2);
   const std::string_view month = Substring(t, f->at.month, 2);
-  const std::string_view hour = Substring(t, f->at.hour, 2);
+  std::string_view hour = Substring(t, f->at.hour, 2);
   const std::string_view minute = Substring(t, f->at.minute, 2);
-  const bool inRange = between(day, "01", "31") && between(month, "01", "12") &&
-                       firstCharBetween(hour, '0', '2') && firstCharBetween(minute, '0', '5');
+  bool inRange = between(day, "01", "31") && between(month, "01", "12") &&
+                 firstCharBetween(hour, '0', '2') && firstCharBetween(minute, '0', '5');
   std::string_view second = f->at.second > 0 ? Substring(t, f->at.second, 2) : "";
   if (second.empty()) second = "00";
 
+  char hourOf24[2];
+  if (meridiem != Meridiem::None) {
+    int h = hour.size() == 2 && allDigits(hour) ? digitsValue(hour) : -1;
+    inRange =
+        inRange && meridiem != Meridiem::Missing && twelveHourClock(h, meridiem == Meridiem::Pm);
+    if (inRange) {
+      hourOf24[0] = static_cast<char>('0' + h / 10);
+      hourOf24[1] = static_cast<char>('0' + h % 10);
+      hour = std::string_view(hourOf24, 2);
+    }
+  }
+
   const std::string_view yearView(year, yearLength);
+  DateParts midnight;
+  if (inRange && hour == "24" && minute == "00" && second == "00" &&
+      nextDay(day, month, yearView, midnight))
+    return appendDateParts(out, midnight);
   appendDateText(out, day, month, yearView, hour, minute, second);
   if (inRange) return;
-  std::string line = " + erreur date : ";
-  line.append(out.view()).append("  corriger <").append(t).append(">");
-  log_.AddTrackingLine(line);
+  if (commit) {
+    std::string line = " + erreur date : ";
+    line.append(out.view()).append("  corriger <").append(t).append(">");
+    log_.AddTrackingLine(line);
+  }
   out.clear();
+}
+
+void TDateParser::noteInvertedDate(std::string_view t) {
+  ++invertedDateCount_;
+  const bool firstYear = invertedRun_ < 0;
+  if (firstYear) invertedRun_ = 0;
+  if (++invertedRun_ != 1) return;
+  const size_t before = log_.lines().size();
+  log_.AddTrackingLine(Text(toolkit_texts::kInvertedDate, t));
+  const bool kept = log_.lines().size() > before;
+  if (firstYear) {
+    firstYearInverted_ = true;
+    if (kept) firstInvertedLine_ = before;
+  } else if (!kept) {
+    // This line may stand for the first one too: no line can be told apart.
+    firstInvertedLine_ = static_cast<size_t>(-1);
+  }
+}
+
+// A stamp read with a pattern ending with marks, or with the flexible
+// reading: the marks are taken off the stamp's end, then the stamp is read
+// by places; with the flexible reading a stamp whose places give no date
+// is read by order, and only when that fails too by places as without it
+// (its log lines, its inverted date).
+void TDateParser::readExtendedStamp(std::string& t, DateTextBuffer& out) {
+  std::optional<int> offset;
+  if (readsOffset_) {
+    const StampOffset found = findStampOffset(trimRight(t));
+    if (found.found && !found.inRange) {
+      log_.AddTrackingLine(Text(toolkit_texts::kStampOffsetOutOfRange, t));
+      return;
+    }
+    if (found.found) {
+      offset = found.minutes;
+      t.resize(trimRight(std::string_view(t).substr(0, found.at)).size());
+    }
+  }
+  Meridiem meridiem = Meridiem::None;
+  if (amPm_) {
+    const std::string_view end = trimRight(t);
+    const bool am = endsWithNoCase(end, "am"), pm = endsWithNoCase(end, "pm");
+    meridiem = am ? Meridiem::Am : pm ? Meridiem::Pm : Meridiem::Missing;
+    if (am || pm) t.resize(trimRight(end.substr(0, end.size() - 2)).size());
+  }
+  if (flexibleReading_) {
+    trial_.assign(t);
+    readByPlaces(trial_, out, meridiem, false);
+    const bool placesRead = !out.view().empty() && readDateText(out.view(), nullptr).value != 0;
+    out.clear();
+    if (!placesRead && readByOrder(t, meridiem, out)) return out.setOffsetMinutes(offset);
+    out.clear();
+  }
+  readByPlaces(t, out, meridiem, true);
+  if (!out.view().empty()) out.setOffsetMinutes(offset);
+}
+
+void TDateParser::makeOrderTokens(std::string_view p) {
+  struct Token {
+    std::string_view text;
+    OrderField field;
+  };
+  static constexpr Token kTokens[] = {
+      {"aaaa", OrderField::Year4}, {"aa", OrderField::Year2},  {"jjj", OrderField::DayOfYear},
+      {"jj", OrderField::Day},     {"mm", OrderField::Month},  {"hh", OrderField::Hour},
+      {"mn", OrderField::Minute},  {"ss", OrderField::Second},
+  };
+  orderTokens_.clear();
+  for (size_t i = 0; i < p.size();) {
+    const Token* match = nullptr;
+    for (const Token& token : kTokens)
+      if (startsWith(p.substr(i), token.text)) {
+        match = &token;
+        break;
+      }
+    if (match == nullptr) {
+      ++i;
+      continue;
+    }
+    orderTokens_.push_back({match->field, static_cast<int>(match->text.size())});
+    i += match->text.size();
+  }
+  orderCentury_ =
+      p.size() >= 2 && isDigit(p[0]) && isDigit(p[1]) ? digitsValue(p.substr(0, 2)) : -1;
+}
+
+// The stamp's runs of digits, in order, fill the pattern's fields in their
+// order: a field takes up to its width from the run it starts in (so that
+// a run of adjacent fields, "19910101" for aaaammjj, splits by widths) and
+// the next field starts where it stopped. A year takes exactly its width;
+// a field the pattern or the stamp lacks is 0 (a date then fails but for a
+// time-only pattern, which takes today's date, or a fixed date). True, with
+// the normalised text, only for a calendar date and time of day.
+bool TDateParser::readByOrder(std::string_view t, Meridiem meridiem, DateTextBuffer& out) {
+  if (meridiem == Meridiem::Missing) return false;
+  constexpr size_t kMostRuns = 16;
+  std::string_view runs[kMostRuns];
+  size_t runCount = 0;
+  for (size_t i = 0; i < t.size() && runCount < kMostRuns;) {
+    if (!isDigit(t[i])) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < t.size() && isDigit(t[j])) ++j;
+    runs[runCount++] = t.substr(i, j - i);
+    i = j;
+  }
+
+  constexpr int kFieldCount = 8;
+  int value[kFieldCount] = {};
+  bool given[kFieldCount] = {};
+  bool inPattern[kFieldCount] = {};
+  size_t run = 0, used = 0;
+  for (const OrderToken& token : orderTokens_) {
+    const int field = static_cast<int>(token.field);
+    const bool repeated = inPattern[field];
+    inPattern[field] = true;
+    if (run == runCount) continue;
+    const std::string_view digits = runs[run].substr(used, static_cast<size_t>(token.width));
+    used += digits.size();
+    if (used == runs[run].size()) {
+      ++run;
+      used = 0;
+    }
+    if (repeated) continue;
+    const bool year = token.field == OrderField::Year4 || token.field == OrderField::Year2;
+    if (year && digits.size() != static_cast<size_t>(token.width)) return false;
+    value[field] = digitsValue(digits);
+    given[field] = true;
+  }
+  const auto at = [&](OrderField field) { return value[static_cast<int>(field)]; };
+  const auto has = [&](OrderField field) { return given[static_cast<int>(field)]; };
+  const auto asked = [&](OrderField field) { return inPattern[static_cast<int>(field)]; };
+
+  DateParts parts;
+  parts.millisecond = 0;
+  if (asked(OrderField::Year4) || asked(OrderField::Year2)) {
+    if (has(OrderField::Year4)) {
+      parts.year = at(OrderField::Year4);
+    } else if (has(OrderField::Year2) && orderCentury_ >= 0) {
+      parts.year = orderCentury_ * 100 + at(OrderField::Year2);
+    } else {
+      return false;
+    }
+    parts.month = at(OrderField::Month);
+    parts.day = at(OrderField::Day);
+    if (has(OrderField::DayOfYear) && !asked(OrderField::Month)) {
+      DateParts first;
+      first.year = parts.year;
+      first.month = first.day = 1;
+      double january = 0;
+      const int dayOfYear = at(OrderField::DayOfYear);
+      if (dayOfYear < 1 || !EncodeDateTime(first, january)) return false;
+      const DateParts date = DecodeDateTime(january + dayOfYear - 1);
+      if (date.year != parts.year) return false;
+      parts.month = date.month;
+      parts.day = date.day;
+    }
+  } else if (!fixedDatePrefix_.empty()) {
+    const bool yearFirst = isDigit(fixedDatePrefix_[2]) && isDigit(fixedDatePrefix_[3]);
+    const std::string_view prefix = fixedDatePrefix_;
+    parts.year = digitsValue(prefix.substr(yearFirst ? 0 : 6, 4));
+    parts.month = digitsValue(prefix.substr(yearFirst ? 5 : 3, 2));
+    parts.day = digitsValue(prefix.substr(yearFirst ? 8 : 0, 2));
+  } else if (timeOnly_) {
+    const DateParts today = DecodeDateTime(std::floor(clock_.now()));
+    parts.year = today.year;
+    parts.month = today.month;
+    parts.day = today.day;
+  } else {
+    return false;
+  }
+  parts.hour = at(OrderField::Hour);
+  parts.minute = at(OrderField::Minute);
+  parts.second = at(OrderField::Second);
+  if (meridiem != Meridiem::None && !twelveHourClock(parts.hour, meridiem == Meridiem::Pm))
+    return false;
+  const bool endOfDay = parts.hour == 24 && parts.minute == 0 && parts.second == 0;
+  if (endOfDay) parts.hour = 0;
+  double stampValue = 0;
+  if (!EncodeDateTime(parts, stampValue)) return false;
+  if (endOfDay) parts = DecodeDateTime(stampValue + 1);
+  if (has(OrderField::Year4)) invertedRun_ = 0;
+  appendDateParts(out, parts);
+  return true;
 }
 
 // Reads a stamp by its shape: the time at the first "**:**", the date by
@@ -556,6 +905,9 @@ void TDateParser::ParseBiformatDateTo(std::string_view timeStamp, std::string_vi
     }
   }
 
+  DateParts midnight;
+  if ((time == "24:00" || time == "24:00:00") && nextDay(day, month, year, midnight))
+    return appendDateParts(out, midnight);
   out.append(day);
   out.append('/');
   out.append(month);

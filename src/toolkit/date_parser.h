@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varek::platform {
 class Clock;
@@ -99,6 +100,14 @@ class TDateParser {
   // The pattern (trimmed by the caller) is normalised on the first call after
   // BeginDateListing and reused until the next one; a pattern holding "OU" or
   // "multiformat" hands the stamp to ParseBiformatDate.
+  // Beyond the places of the fields: an hour 24 with zero minutes and
+  // seconds is midnight of the next day; a pattern ending with "AM/PM" (any
+  // case) reads a 12-hour clock, the stamp ending with "AM" or "PM" (any
+  // case; 12 AM is 00, 12 PM is 12); a pattern ending with "zz" reads the
+  // stamp's own UTC offset at its end ("Z", "+01", "+0100", "+01:00", after
+  // the time of day), handed out by the buffer's offsetMinutes(); with the
+  // flexible reading, a stamp whose places do not give a date is read by
+  // order (readByOrder), and a "jjj" token is the day of the year.
   std::string ParseMeasurementDate(std::string_view timeStamp, std::string_view pattern);
   // The same reading into the caller's buffer: no allocation once the
   // parser's scratch text has grown to the stamps' length (a log line still
@@ -172,6 +181,24 @@ class TDateParser {
   static WorkingPattern makeWorkingPattern(std::string text);
   const std::string& todayText();
 
+  // What a stamp's final "AM" or "PM" says of its hour.
+  enum class Meridiem { None, Am, Pm, Missing };
+  // The fields of a pattern in their order, for the reading by order.
+  enum class OrderField { Year4, Year2, DayOfYear, Day, Month, Hour, Minute, Second };
+  struct OrderToken {
+    OrderField field;
+    int width;
+  };
+  // Steps 5 to 16 of the reading, on the stamp without its quotes. Without
+  // `commit` it is a trial: no counter, no run of inverted dates and no log
+  // line changes.
+  void readByPlaces(std::string& t, DateTextBuffer& out, Meridiem meridiem, bool commit);
+  // A stamp read with a pattern that asks more than places.
+  void readExtendedStamp(std::string& t, DateTextBuffer& out);
+  bool readByOrder(std::string_view t, Meridiem meridiem, DateTextBuffer& out);
+  void makeOrderTokens(std::string_view p);
+  void noteInvertedDate(std::string_view t);
+
   TTrackingLog& log_;
   const platform::Clock& clock_;
   std::string normalisedFormat_;
@@ -191,12 +218,19 @@ class TDateParser {
   bool timeOnly_ = false;
   WorkingPattern working_;
   WorkingPattern inverted_;
+  // The marks the pattern ended with, and its fields in order with the
+  // century of a two-digit year (-1: none), for the reading by order.
+  bool amPm_ = false;
+  bool readsOffset_ = false;
+  std::vector<OrderToken> orderTokens_;
+  int orderCentury_ = -1;
   // Whether the pattern last given names a two-reading option: the record
   // loop gives the same pattern record after record.
   std::string optionPattern_;
   bool optionPatternTwoReadings_ = false;
   // Scratch texts reused record after record.
   std::string stamp_;
+  std::string trial_;
   std::string shape_;
   // Today's date as dd/mm/yyyy for time-only patterns, with its day number.
   double todayNumber_ = -1;

@@ -22,10 +22,10 @@ namespace varek::toolkit {
 // A record's time stamp read straight from the fixed places of its fields,
 // for the record loop: one object per file being read. Worked out once from
 // the parser's normalised pattern (a four-digit year, no two-reading option,
-// no date-only or time-only completion, no fixed date, each field at a
-// place of its own and none but the year on the 11th character), it reads a
-// stamp whose fields are digits within the parser's ranges and make a
-// calendar date and time of day; `read` is false for any other stamp (a
+// no date-only or time-only completion, no fixed date, no "AM/PM" or "zz"
+// mark, each field at a place of its own and none but the year on the 11th
+// character), it reads a stamp whose fields are digits within the parser's
+// ranges and make a calendar date and time of day; `read` is false for any other stamp (a
 // quote, a short or odd field, a check failing ...), which the caller then
 // reads through ParseMeasurementDate and NormalisedDateToValue. Where both
 // read a stamp they give the same value and the same text, and the parser

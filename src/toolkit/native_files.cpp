@@ -142,9 +142,20 @@ std::error_code lastError() {
 // blocks of a megabyte.
 constexpr size_t kWriteBlock = size_t{1} << 20;
 
+// The disk starts on the blocks written so far while the next ones are
+// copied: a file flushed at the end then waits only for its last blocks.
+void startWriteBack(int fd) {
+#if defined(SYNC_FILE_RANGE_WRITE)
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  static_cast<void>(fd);
+#endif
+}
+
 // Writes every byte to the open file; a signal or a short write (a size
-// limit reached) does not lose the rest silently.
-std::error_code writeAll(int fd, std::string_view bytes) {
+// limit reached) does not lose the rest silently. `toBeFlushed`: the file
+// is flushed to the disk afterwards.
+std::error_code writeAll(int fd, std::string_view bytes, bool toBeFlushed = false) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kWriteBlock));
     if (written < 0) {
@@ -152,6 +163,7 @@ std::error_code writeAll(int fd, std::string_view bytes) {
       return lastError();
     }
     bytes.remove_prefix(static_cast<size_t>(written));
+    if (toBeFlushed && !bytes.empty()) startWriteBack(fd);
   }
   return {};
 }
@@ -278,7 +290,7 @@ std::error_code WriteWholeFileAtomically(std::string_view internalPath, std::str
   const int fd = createTemporary(folder, temporary, error);
   if (fd < 0) return error;
   if (bytes.size() >= kDirectFrom) error = writeDirectly(fd, bytes);
-  if (!error) error = writeAll(fd, bytes);
+  if (!error) error = writeAll(fd, bytes, true);
   if (!error && ::fsync(fd) != 0) error = lastError();
   error = closeFile(fd, error);
   if (!error) {

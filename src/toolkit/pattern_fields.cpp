@@ -78,4 +78,9 @@ const std::vector<std::string>& PatternPickList(PatternField field) {
   return fileDate;
 }
 
+std::string PatternHint(PatternField field) {
+  return field == PatternField::FileDate ? std::string()
+                                         : Text(toolkit_texts::kMeasurementPatternHint);
+}
+
 }  // namespace varek::toolkit

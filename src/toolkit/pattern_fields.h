@@ -25,4 +25,8 @@ std::string CleanFormatField(PatternField field, std::string_view text,
 // The ready-made patterns of the field's pick list, in order.
 const std::vector<std::string>& PatternPickList(PatternField field);
 
+// The floating help of a measurement pattern field (its tokens, the marks
+// "AM/PM" and "zz", the flexible reading); empty for the file-date field.
+std::string PatternHint(PatternField field);
+
 }  // namespace varek::toolkit

@@ -177,9 +177,12 @@ std::string OffsetZoneText(int offsetMinutes) {
 StampZoneConversion::StampZoneConversion(std::optional<TimeZone> stamps, int outputOffsetMinutes)
     : active_(true),
       stamps_(stamps ? std::move(stamps) : TimeZone::Fixed(outputOffsetMinutes)),
-      outputMs_(outputOffsetMinutes * kMsPerMinute) {}
+      outputMs_(outputOffsetMinutes * kMsPerMinute),
+      same_(stamps_->fixed() && stamps_->offsetMinutes() == outputOffsetMinutes) {}
 
 double StampZoneConversion::convert(double wallClock, std::optional<int> stampOffsetMinutes) {
+  // Stamps already in the output offset are the values as read.
+  if (same_ && !stampOffsetMinutes) return wallClock;
   const long long local = millisecondsOf(wallClock);
   lastSkipped_ = false;
   const long long universal = stampOffsetMinutes ? local - *stampOffsetMinutes * kMsPerMinute

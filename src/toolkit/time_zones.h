@@ -104,6 +104,7 @@ class StampZoneConversion {
   bool active_ = false;
   std::optional<TimeZone> stamps_;
   long long outputMs_ = 0;
+  bool same_ = false;  // stamps written in the output offset
   // The last stamp's UTC time, ms since 30/12/1899 00:00 UTC.
   std::optional<long long> previous_;
   bool lastSkipped_ = false;

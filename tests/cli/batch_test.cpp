@@ -965,3 +965,85 @@ TEST_F(BatchProgram, ADescriptionCutByANulByteSaysWhereEvenQuietly) {
 
 }  // namespace
 }  // namespace varek::cli
+
+namespace varek::cli {
+namespace {
+
+// Loggers whose stamps the places cannot read: an hour column 1 to 24 after
+// a compact date (24 ending the day), and a day and an hour not padded.
+// With the flexible reading every record is read.
+struct FlexibleCase {
+  const char* name;
+  std::map<description::Field, std::string> changes;
+  std::string file;
+  std::vector<std::pair<std::string, std::string>> expected;  // stamp, mean
+};
+
+void PrintTo(const FlexibleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FlexibleReading : public BatchProgram, public ::testing::WithParamInterface<FlexibleCase> {};
+
+TEST_P(FlexibleReading, ReadsEveryRecord) {
+  const FlexibleCase& c = GetParam();
+  std::map<description::Field, std::string> changes = c.changes;
+  changes[fields::CheckBox_lecture_souple] = "true";
+  writeDescription("s.dsc", changes);
+  writeData({{"L1_19910101.csv", c.file}});
+  const Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "sortie", "--quiet"});
+  ASSERT_EQ(result.status, 0) << result.err << result.out;
+  const std::string written = readAll(root / "sortie" / "R.txt");
+  const std::vector<std::string> lines = toolkit::SplitLines(written);
+  ASSERT_EQ(lines.size(), c.expected.size() + 1) << written;
+  for (size_t i = 0; i < c.expected.size(); ++i) {
+    SCOPED_TRACE(lines[i + 1]);
+    EXPECT_EQ(toolkit::ListItem(lines[i + 1], 1, ';'), c.expected[i].first);
+    EXPECT_EQ(toolkit::TrimSpaces(toolkit::ListItem(lines[i + 1], 2, ';')), c.expected[i].second);
+  }
+  const std::string tracking = readAll(root / "sortie" / "R.txt.TXT");
+  EXPECT_EQ(tracking.find("erreur date"), std::string::npos) << tracking;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, FlexibleReading,
+    ::testing::Values(FlexibleCase{"hour_column_to_24",
+                                   {{fields::Edit_num_col_date, "2"},
+                                    {fields::Edit_num_col_time, "3"},
+                                    {fields::Edit_format_date_mesure_seule, "aaaammjj"},
+                                    {fields::Edit_format_time_mesure_seul, "hh"},
+                                    {fields::CheckBox_col_cochee, "true"},
+                                    {fields::Edit_col_cochee, "4"},
+                                    {fields::Label_min_dsc, "01/01/1991 21:00:00"},
+                                    {fields::Label_max_dsc, "02/01/1991 01:00:00"}},
+                                   "STN;YYYYMMDD;HH;T\r\n"
+                                   "260;19910101;   21;21,0\r\n"
+                                   "260;19910101;   22;22,0\r\n"
+                                   "260;19910101;   23;23,0\r\n"
+                                   "260;19910101;   24;24,0\r\n"
+                                   "260;19910102;    1;25,0\r\n",
+                                   {{"01/01/1991 21:00:00", "21,0"},
+                                    {"01/01/1991 22:00:00", "22,0"},
+                                    {"01/01/1991 23:00:00", "23,0"},
+                                    {"02/01/1991 00:00:00", "24,0"},
+                                    {"02/01/1991 01:00:00", "25,0"}}},
+                      FlexibleCase{"day_and_hour_not_padded",
+                                   {{fields::RadioGroup_datetime_nb_col, "0"},
+                                    {fields::Edit_num_col_datetime, "1"},
+                                    {fields::Edit_format_datetime_mesure, "jj/mm/aaaaEhh:mn:ss"},
+                                    {fields::Label_min_dsc, "09/03/2009 22:00:00"},
+                                    {fields::Label_max_dsc, "10/03/2009 01:00:00"}},
+                                   "Datum;Waarde\r\n"
+                                   "9/03/2009 21:30:00;1,0\r\n"
+                                   "9/03/2009 22:00:00;3,0\r\n"
+                                   "9/03/2009 23:15:00;5,0\r\n"
+                                   "10/03/2009 0:45:00;7,0\r\n"
+                                   "10/03/2009 1:00:00;9,0\r\n",
+                                   {{"09/03/2009 22:00:00", "2,0"},
+                                    {"09/03/2009 23:00:00", "NA"},
+                                    {"10/03/2009 00:00:00", "5,0"},
+                                    {"10/03/2009 01:00:00", "8,0"}}}),
+    test::RowName());
+
+}  // namespace
+}  // namespace varek::cli

@@ -742,7 +742,8 @@ TEST_F(ProcessingRunTest, AStampInTheSkippedSpringHourIsReadInWinterTimeAndLogge
                                                      "29/03/2026 01:15:00;  3,0;1"}));
   EXPECT_TRUE(
       logHas("3 : heure inexistante (passage à l'heure d'été), lue à l'heure d'hiver : 29/03/2026 "
-             "02:00:00"));
+             "02:00:00"))
+      << ::testing::PrintToString(world.logLines());
   EXPECT_TRUE(logHas("nb heure inexistante = 2"));
 }
 
@@ -766,6 +767,29 @@ TEST_F(ProcessingRunTest, AFixedOffsetMovesTheStampsAndTwoDateColumnsNoteTheZone
   EXPECT_EQ(resultLines(), (std::vector<std::string>{
                                "Jour fuseau=UTC;T;nb_mesures_methode_(moyenne des n mesures OK)",
                                "01/01/2022 01:30:00;  1,0;1", "01/01/2022 01:40:00;  2,0;1"}));
+}
+
+// "Z" and "+02:00" written in the stamps outweigh the stamps' zone, whatever
+// it is; the pre-read's dates take them too.
+TEST_F(ProcessingRunTest, AnOffsetWrittenInTheStampTakesThePlaceOfTheStampsZone) {
+  set(fields::Edit_format_datetime_mesure, "aaaa-mm-jjThh:mn:sszz");
+  set(fields::Edit_fuseau_sortie, "UTC+01:00");
+  for (const char* stampZone : {"", "UTC-05:00", "Europe/Paris"}) {
+    SCOPED_TRACE(stampZone);
+    set(fields::Edit_fuseau_mesures, stampZone);
+    list({{"a.csv",
+           "Date;T\r\n2026-10-25T02:30:00+02:00;1\r\n2026-10-25T02:30:00+01:00;2\r\n"
+           "2026-10-25T01:45:00Z;3\r\n"}});
+    EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColFirstDate)), "25/10/2026 01:30:00");
+    EXPECT_EQ(toUtf8(world.input.fileTable.cell(1, input::kColLastDate)), "25/10/2026 02:45:00");
+    useGrid(test::DateAt(25, 10, 2026, 1, 15), 15 * kMinute, 7);
+    StartProcessing(context);
+    EXPECT_EQ(resultLines(),
+              (std::vector<std::string>{kUtcPlusOneHeading, "25/10/2026 01:30:00;  1,0;1",
+                                        "25/10/2026 01:45:00;;0", "25/10/2026 02:00:00;;0",
+                                        "25/10/2026 02:15:00;;0", "25/10/2026 02:30:00;  2,0;1",
+                                        "25/10/2026 02:45:00;  3,0;1"}));
+  }
 }
 
 struct ZoneFaultCase {

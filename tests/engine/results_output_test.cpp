@@ -442,7 +442,13 @@ TEST_F(ResultsOutput, LinesFormattedSideBySideAreThoseFormattedAlone) {
     SCOPED_TRACE(stopLine);
     const Run alone = format(1, stopLine);
     const Run sideBySide = format(4, stopLine);
-    EXPECT_EQ(world.results.lines.count(), stopLine == 0 ? lines : stopLine);
+    const int last = stopLine == 0 ? lines : stopLine;
+    EXPECT_EQ(world.results.lines.count(), last);
+    // Each line in its place across the joins of the chunks.
+    for (const int k : {2, 4096, 4097, 4098, 2 * 4096 + 1, 3 * 4096 + 100, 3 * 4096 + 101, lines})
+      if (k <= last) {
+        EXPECT_EQ(world.results.lines.line(k - 1).substr(0, 19), stamp(k)) << k;
+      }
     EXPECT_TRUE(sideBySide.text == alone.text);
     EXPECT_EQ(sideBySide.missingCounts, alone.missingCounts);
   }

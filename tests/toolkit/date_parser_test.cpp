@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -514,6 +515,296 @@ TEST(NormalisedDateToValue, TheDayCacheGivesTheSameValuesAsReadingEachTextAlone)
     TTrackingLog log;
     EXPECT_EQ(read, DateTextToValue(text, log).value != 0);
   }
+}
+
+}  // namespace
+}  // namespace varek::toolkit
+
+// --- Beyond the places: hour 24, the 12-hour clock, the stamp's offset ----------
+
+namespace varek::toolkit {
+namespace {
+
+struct ExtendedRow {
+  const char* name;
+  std::string stamp;
+  std::string pattern;
+  bool flexible;
+  std::string expected;
+  std::optional<int> offsetMinutes;
+  Lines logLines;
+};
+
+class ExtendedReadings : public DateParserTest,
+                         public ::testing::WithParamInterface<ExtendedRow> {};
+
+TEST_P(ExtendedReadings, GiveTheNormalisedTextTheOffsetAndTheLog) {
+  const ExtendedRow& row = GetParam();
+  parser.setFlexibleReading(row.flexible);
+  DateTextBuffer out;
+  out.setOffsetMinutes(99);  // a stamp read before leaves nothing behind
+  parser.ParseMeasurementDateTo(fromUtf8(row.stamp), fromUtf8(row.pattern), out);
+  EXPECT_EQ(toUtf8(std::string(out.view())), row.expected);
+  EXPECT_EQ(out.offsetMinutes(), row.offsetMinutes);
+  EXPECT_EQ(test::Utf8LogLines(log), row.logLines);
+}
+
+const std::string kIso = "aaaa-mm-jjThh:mn:ss";
+const std::string kHobo = "20mm/jj/aa hh:mn:ss AM/PM";
+
+const ExtendedRow kExtendedRows[] = {
+    // Hour 24 with zero minutes and seconds ends the day, with or without the flexible reading.
+    {"hour_24_is_next_midnight",
+     "2022/03/12 24:00:00",
+     "aaaa_mm_jj_hh_mn_ss",
+     false,
+     "13/03/2022 00:00:00",
+     {},
+     {}},
+    {"hour_24_ends_the_year",
+     "31/12/2021 24:00",
+     "jj_mm_aaaa_hh_mn",
+     false,
+     "01/01/2022 00:00:00",
+     {},
+     {}},
+    {"hour_24_ends_a_leap_february",
+     "28/02/2024 24:00:00",
+     "jj_mm_aaaa_hh_mn_ss",
+     false,
+     "29/02/2024 00:00:00",
+     {},
+     {}},
+    {"hour_24_of_a_two_reading_option",
+     "03/04/2022 24:00",
+     "mm/dd/yyyy OU yyyy/dd/mm",
+     false,
+     "05/03/2022 00:00:00",
+     {},
+     {}},
+    // Past midnight it stays what the places give, which the value check rejects.
+    {"hour_24_with_minutes_as_read",
+     "2022/03/12 24:30:00",
+     "aaaa_mm_jj_hh_mn_ss",
+     false,
+     "12/03/2022 24:30:00",
+     {},
+     {}},
+    {"hour_24_of_31_february_as_read",
+     "31/02/2022 24:00:00",
+     "jj_mm_aaaa_hh_mn_ss",
+     false,
+     "31/02/2022 24:00:00",
+     {},
+     {}},
+
+    // The 12-hour clock: the century in front, as for two-digit years.
+    {"morning", "10/10/19 11:00:00 AM", kHobo, false, "10/10/2019 11:00:00", {}, {}},
+    {"twelve_am_is_midnight", "10/10/19 12:00:00 AM", kHobo, false, "10/10/2019 00:00:00", {}, {}},
+    {"twelve_pm_is_noon", "10/10/19 12:30:00 PM", kHobo, false, "10/10/2019 12:30:00", {}, {}},
+    {"afternoon_in_lower_case",
+     "10/10/19 01:30:00 pm",
+     "20mm/jj/aa hh:mn:ss am/pm",
+     false,
+     "10/10/2019 13:30:00",
+     {},
+     {}},
+    {"mark_without_space", "10/10/19 11:00:00PM", kHobo, false, "10/10/2019 23:00:00", {}, {}},
+    {"stamp_without_its_mark",
+     "10/10/19 11:00:00",
+     kHobo,
+     false,
+     "",
+     {},
+     {" + erreur date : 10/10/2019 11:00:00  corriger <2010/10/19 11:00:00>"}},
+    {"hour_13_pm",
+     "10/10/19 13:00:00 PM",
+     kHobo,
+     false,
+     "",
+     {},
+     {" + erreur date : 10/10/2019 13:00:00  corriger <2010/10/19 13:00:00>"}},
+
+    // The stamp's own UTC offset, read when the pattern ends with "zz".
+    {"offset_with_colon_after_milliseconds",
+     "2010-01-01T00:00:00.000+01:00",
+     kIso + ".ssszz",
+     false,
+     "01/01/2010 00:00:00",
+     60,
+     {}},
+    {"offset_z", "2010-01-01T06:30:00Z", kIso + "zz", false, "01/01/2010 06:30:00", 0, {}},
+    {"offset_west_without_colon",
+     "2010-01-01 06:30:00-0330",
+     kIso + "zz",
+     false,
+     "01/01/2010 06:30:00",
+     -210,
+     {}},
+    {"offset_in_hours",
+     "2010-01-01 06:30:00 +05",
+     kIso + " zz",
+     false,
+     "01/01/2010 06:30:00",
+     300,
+     {}},
+    {"stamp_without_offset",
+     "2010-01-01 06:30:00",
+     kIso + "zz",
+     false,
+     "01/01/2010 06:30:00",
+     {},
+     {}},
+    {"the_day_of_a_date_alone_is_no_offset",
+     "2010-01-12",
+     "aaaa-mm-jjzz",
+     false,
+     "12/01/2010 00:00:00",
+     {},
+     {}},
+    {"offset_beyond_14_hours",
+     "2010-01-01T06:30:00+15:00",
+     kIso + "zz",
+     false,
+     "",
+     {},
+     {" + erreur date : décalage UTC hors limites  corriger <2010-01-01T06:30:00+15:00>"}},
+    {"offset_of_60_minutes",
+     "2010-01-01T06:30:00+0160",
+     kIso + "zz",
+     false,
+     "",
+     {},
+     {" + erreur date : décalage UTC hors limites  corriger <2010-01-01T06:30:00+0160>"}},
+    {"pattern_without_the_token_reads_no_offset",
+     "2010-01-01T06:30:00+01:00",
+     kIso,
+     false,
+     "01/01/2010 06:30:00",
+     {},
+     {}},
+    {"offset_and_twelve_hour_clock",
+     "10/10/19 11:00:00 PM +01:00",
+     kHobo + " zz",
+     false,
+     "10/10/2019 23:00:00",
+     60,
+     {}},
+
+    // The flexible reading: digits in order fill the fields in order.
+    {"day_and_hour_not_padded",
+     "9/03/2009 3:16:15",
+     "jj/mm/aaaa hh:mn:ss",
+     true,
+     "09/03/2009 03:16:15",
+     {},
+     {}},
+    {"a_run_of_adjacent_fields_splits_by_widths",
+     "19910101 1",
+     "aaaammjj hh",
+     true,
+     "01/01/1991 01:00:00",
+     {},
+     {}},
+    {"padded_hour_column", "19910101     7", "aaaammjj hh", true, "01/01/1991 07:00:00", {}, {}},
+    {"hour_24_by_order", "19910131 24", "aaaammjj hh", true, "01/02/1991 00:00:00", {}, {}},
+    {"fields_joined_by_spaces",
+     "2016 1 1 0 3",
+     "aaaa mm jj hh mn",
+     true,
+     "01/01/2016 00:03:00",
+     {},
+     {}},
+    {"day_of_year", "2016 60 12 30", "aaaa jjj hh mn", true, "29/02/2016 12:30:00", {}, {}},
+    {"day_366_of_a_common_year",
+     "2015 366 12 30",
+     "aaaa jjj hh mn",
+     true,
+     "",
+     {},
+     {" + erreur date : 36/20/2015 1 :30:00  corriger <2015 366 1  30>"}},
+    {"two_digit_year_by_the_century",
+     "9/3/19 1:05:00 PM",
+     kHobo,
+     true,
+     "03/09/2019 13:05:00",
+     {},
+     {}},
+    // As the window leaves the pattern: its spaces removed, the hour then on the 11th place.
+    {"pattern_cleaned_of_its_spaces",
+     "10/10/19 11:00:00 PM",
+     "20mm/jj/aahh:mn:ssAM/PM",
+     true,
+     "10/10/2019 23:00:00",
+     {},
+     {}},
+    {"missing_seconds_are_zero",
+     "12/3/2022 1:15",
+     "jj_mm_aaaa_hh_mn_ss",
+     true,
+     "12/03/2022 01:15:00",
+     {},
+     {}},
+    {"time_only_takes_today", "1:15:30", "hh_mn_ss", true, "01/01/2022 01:15:30", {}, {}},
+    {"fixed_date_of_the_pattern",
+     "1:15:30",
+     "2022/03/12 hh:mn:ss",
+     true,
+     "12/03/2022 01:15:30",
+     {},
+     {}},
+    {"offset_by_order", "2010-1-1T6:30:00+01:00", kIso + "zz", true, "01/01/2010 06:30:00", 60, {}},
+    // A stamp read neither way is read, and logged, by places as without the flexible reading.
+    {"year_of_two_digits_for_four", "9/3/09 10:00", "jj/mm/aaaa hh:mn", true, "", {}, {}},
+    {"not_a_calendar_date",
+     "31/2/2009 10:00:00",
+     "jj/mm/aaaa hh:mn:ss",
+     true,
+     "",
+     {},
+     {" + erreur date : 31/2//009  0::0::0  corriger <31/2/2009  0:00:00>"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExtendedReadings, ::testing::ValuesIn(kExtendedRows),
+                         test::RowName());
+
+// What the places read, the flexible reading leaves exactly as it is: the
+// same texts, the same inverted dates counted and logged, the same errors.
+TEST(FlexibleReading, ChangesNothingTheFieldsPlacesRead) {
+  const std::vector<std::pair<std::string, std::string>> stamps = {
+      {"2022/03/12 01:15:30", "aaaa_mm_jj_hh_mn_ss"},
+      {"12/03/2022 01:15:30", "aaaa_mm_jj_hh_mn_ss"},  // inverted
+      {"12/03/2022 02:15:30", "aaaa_mm_jj_hh_mn_ss"},  // the run goes on
+      {"2022/03/12 03:15:30", "aaaa_mm_jj_hh_mn_ss"},
+      {"2022/13/12 01:15:30", "aaaa_mm_jj_hh_mn_ss"},
+      {"25/03/98 12:00:00", "jj_mm_20aa_hh_mn_ss"},
+      {"2022/03/12", "aaaa_mm_jj"},
+      {"\"2022/03/12 01:15:30\"", "aaaa_mm_jj_hh_mn_ss"},
+      {"2022/03/12 01:15:30", "yyyy-mm-dd hh:mn:ss"},
+      {"", "aaaa_mm_jj_hh_mn_ss"},
+  };
+  TTrackingLog plainLog, flexibleLog;
+  test::FakeClock clock;
+  TDateParser plain(plainLog, clock), flexible(flexibleLog, clock);
+  flexible.setFlexibleReading(true);
+  for (const auto& [stamp, pattern] : stamps) {
+    SCOPED_TRACE(stamp);
+    plain.BeginDateListing();
+    flexible.BeginDateListing();
+    EXPECT_EQ(flexible.ParseMeasurementDate(stamp, pattern),
+              plain.ParseMeasurementDate(stamp, pattern));
+    EXPECT_EQ(flexible.invertedDateCount(), plain.invertedDateCount());
+  }
+  EXPECT_EQ(flexibleLog.lines(), plainLog.lines());
+}
+
+TEST_F(DateParserTest, AParserForAFileApartReadsAsTheRunsParser) {
+  parser.setFlexibleReading(true);
+  EXPECT_EQ(parse("10/10/19 1:00:00 PM", kHobo), "10/10/2019 13:00:00");
+  TTrackingLog apartLog;
+  TDateParser apart(parser, apartLog, clock);
+  EXPECT_TRUE(apart.flexibleReading());
+  EXPECT_EQ(apart.ParseMeasurementDate("10/10/19 2:00:00 PM", kHobo), "10/10/2019 14:00:00");
 }
 
 }  // namespace

@@ -92,14 +92,14 @@ class FixedStampCases : public ::testing::TestWithParam<PatternCase> {};
 // Each stamp of a case goes through both chains, one after the other with
 // their own parser, so that a state carried from stamp to stamp (a run of
 // inverted dates) is compared too.
-TEST_P(FixedStampCases, GiveWhatTheParserGives) {
-  const PatternCase& c = GetParam();
+void compareChains(const PatternCase& c, bool flexibleReading) {
   TTrackingLog generalLog, loopLog;
   test::FakeClock clock;
   TDateParser general(generalLog, clock), loop(loopLog, clock);
   for (TDateParser* parser : {&general, &loop}) {
     parser->BeginDateListing();
     parser->BeginDateProcessing();
+    parser->setFlexibleReading(flexibleReading);
   }
   LoopReader reader(loop, loopLog);
   for (const Stamp& s : c.stamps) {
@@ -117,6 +117,16 @@ TEST_P(FixedStampCases, GiveWhatTheParserGives) {
     }
   }
   EXPECT_EQ(reader.usable(), c.usable);
+}
+
+TEST_P(FixedStampCases, GiveWhatTheParserGives) {
+  compareChains(GetParam(), false);
+}
+
+// The fixed places read what the places read, which the flexible reading
+// leaves as it is: they serve it too, the parser reading the other stamps.
+TEST_P(FixedStampCases, GiveWhatTheParserGivesWithTheFlexibleReading) {
+  compareChains(GetParam(), true);
 }
 
 const std::vector<Stamp> kTwoItemStamps = {
@@ -258,6 +268,16 @@ const PatternCase kCases[] = {
      true,
      false,
      {{"12/03/2022", "01:15:30", false}, {"2022/03/12", "01:15:30", false}}},
+    // A 12-hour clock and the stamp's offset are no places: the parser reads them.
+    {"TwelveHourClock", "jj/mm/aaaa hh:mn:ss AM/PM", false, false,
+     oneItem({{"12/03/2022 01:15:30 AM", false}, {"12/03/2022 01:15:30 PM", false}})},
+    {"StampOffset", "aaaa-mm-jjThh:mn:sszz", false, false,
+     oneItem({{"2022-03-12T01:15:30+01:00", false}, {"2022-03-12T01:15:31", false}})},
+    {"NotPadded", "jj/mm/aaaa hh:mn:ss", false, true,
+     oneItem({{"12/03/2022 01:15:30", true},
+              {"9/03/2022 1:15:30", false},
+              {"12/03/2022 24:00:00", false},
+              {"12/03/2022 01:15:31", true}})},
     {"FieldOnTheEleventh", "aaaa_mm_jjhh_mn_ss", false, false,
      oneItem({{"2022_03_1201_15_30", false}, {"2022_03_12 01_15_30", false}})},
 };
