@@ -1,10 +1,13 @@
 // The splitter gives exactly the items ListItem numbers, for any line and
 // separator; the record loop's cut of the usual line gives the splitter's
-// items wherever it takes the line.
+// items wherever it takes the line. The quoted splitting reads a line
+// without quotes as the splitter does, and tells an unclosed quote as
+// QuotesClosed does.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,5 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     for (size_t i = 0; i < count; ++i)
       if (cut[i] != items[i]) std::abort();
   }
+  std::vector<std::string_view> quoted;
+  std::string unquoted;
+  const bool closed = varek::toolkit::SplitQuotedItems(line, sep, quoted, unquoted);
+  if (closed != varek::toolkit::QuotesClosed(line, sep)) std::abort();
+  if (line.find('"') == std::string_view::npos && quoted != items) std::abort();
+  if (varek::toolkit::CountSeparatorsOutsideQuotes(sep, line) >
+      varek::toolkit::CountChar(sep, line))
+    std::abort();
   return 0;
 }

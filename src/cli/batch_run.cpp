@@ -16,6 +16,7 @@
 #include "cli/batch_ports.h"
 #include "cli/batch_run_texts.h"
 #include "description/description_file.h"
+#include "description/options.h"
 #include "description/time_zone_settings.h"
 #include "engine/result_columns.h"
 #include "engine/result_table.h"
@@ -163,6 +164,18 @@ Outcome checkZones(const BatchModel& model) {
   const std::string fault = description::ReadZoneSettings(model.description).fault;
   if (fault.empty()) return std::nullopt;
   return usageStop(utf8(fault));
+}
+
+// A stamp spread over a list of columns, read before anything is listed: a
+// list that names no columns stops with its message, naming the field.
+Outcome checkStampColumns(const BatchModel& model) {
+  if (!description::spreadStamp(model.description)) return std::nullopt;
+  try {
+    description::stampColumns(model.description);
+  } catch (const toolkit::ConversionError& fault) {
+    return usageStop(utf8(fault.what()));
+  }
+  return std::nullopt;
 }
 
 Outcome applyDirectories(BatchModel& model, const BatchOptions& options) {
@@ -441,6 +454,7 @@ int RunBatch(const BatchOptions& options, const std::string& programPath, std::o
   model.StartTrackingLog();
   Outcome stop = readDescription(model, options.descriptionPath);
   if (!stop) stop = checkZones(model);
+  if (!stop) stop = checkStampColumns(model);
   if (!stop) stop = applyDirectories(model, options);
   if (!stop) stop = applyPeriod(model, options);
   if (stop) {

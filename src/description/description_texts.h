@@ -12,6 +12,10 @@ using toolkit::Utf8Text;
 // --- Values and the file ------------------------------------------------------------
 // The text and the field's key.
 constexpr Utf8Text kNotWhole = u8"'{}' n'est pas une valeur entière correcte ({})";
+// The text of field 34.
+constexpr Utf8Text kBadStampColumns =
+    u8"n° de Col DATE/TIME : '{}' n'est pas une liste de n° de colonnes correcte\n\n"
+    u8"   des nombres de 1 à 255 séparés par \",\" (ex 1,3,4,5,6)";
 constexpr Utf8Text kTooManyNaEquivalences =
     u8"seules les 7 première équivalences seront prises en compte\n\n   en restreindre le "
     u8"nombre...";

@@ -1,12 +1,17 @@
 #include "description/options.h"
 
+#include <algorithm>
 #include <array>
 
 #include "description/data_description.h"
 #include "description/description_texts.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 namespace varek::description {
 namespace {
+
+constexpr int kLargestColumnNumber = 255;
 
 struct SeparatorRow {
   ColumnSeparator choice;
@@ -85,6 +90,31 @@ OutputDecimal outputDecimal(const TDataDescription& description) {
 
 DateColumns dateColumns(const TDataDescription& description) {
   return choiceOf<DateColumns>(description, fields::RadioGroup_datetime_nb_col);
+}
+
+bool spreadStamp(const TDataDescription& description) {
+  return dateColumns(description) == DateColumns::One &&
+         description.value(fields::Edit_num_col_datetime).find(',') != std::string::npos;
+}
+
+std::vector<int> stampColumns(const TDataDescription& description) {
+  if (dateColumns(description) == DateColumns::Two)
+    return {description.number(fields::Edit_num_col_date),
+            description.number(fields::Edit_num_col_time)};
+  if (!spreadStamp(description)) return {description.number(fields::Edit_num_col_datetime)};
+  const std::string& list = description.value(fields::Edit_num_col_datetime);
+  std::vector<int> columns;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    int column = 0;
+    if (!toolkit::ReadWholeNumber(toolkit::TrimSpaces(list.substr(start, comma - start)), column) ||
+        column < 1 || column > kLargestColumnNumber)
+      throw toolkit::ConversionError(toolkit::Text(description_texts::kBadStampColumns, list));
+    columns.push_back(column);
+    if (comma == list.size()) return columns;
+    start = comma + 1;
+  }
 }
 
 Method method(const TDataDescription& description) {

@@ -7,6 +7,7 @@
 // table's fallback.
 
 #include <string>
+#include <vector>
 
 namespace varek::description {
 
@@ -43,6 +44,17 @@ OutputDecimal outputDecimal(const TDataDescription& description);
 // Field 46: the date and time in one column or in two.
 enum class DateColumns : int { One = 0, Two = 1 };
 DateColumns dateColumns(const TDataDescription& description);
+
+// Fields 33 to 35 with field 46: the file columns of the time stamp, their
+// items joined by one space in this order into the text the pattern reads.
+// Two columns: the date's and the time's. One column: field 34, a column
+// number or a list of them separated by "," ("1,3,4,5,6", a stamp spread
+// over several columns). A text that is no whole number throws
+// toolkit::ConversionError as TDataDescription::number does; so does a list
+// holding an item that is no column number from 1 to 255, naming the field.
+std::vector<int> stampColumns(const TDataDescription& description);
+// Field 34 holds a list of columns (a "," in it).
+bool spreadStamp(const TDataDescription& description);
 
 // Field 49: the aggregation of the n values of a step.
 enum class Method : int { Mean = 0, Last = 1, Max = 2, Min = 3, MeanFillSingle = 4, Cumul = 5 };

@@ -147,6 +147,7 @@ class FileReader {
   LinesEnd readLines(const toolkit::TextLines& lines, size_t from, size_t to, int firstIndex,
                      RecordLoop& loop, MeasurementAdder& adder);
   void countUnreadable(int lineNumber, std::string_view line);
+  bool splitQuoted(std::string_view line, int lineNumber);
   std::string_view timeText(std::string_view line);
   std::string_view parseStamp(std::span<const std::string_view> fields);
   double recordTime(std::string_view text);
@@ -194,6 +195,8 @@ class FileReader {
   std::string firstDataLine_;
   bool twoDateColumns_ = false;
   int dateTimeColumn_ = 1, dateColumn_ = 1, timeColumn_ = 1;
+  std::vector<int> stampColumns_;  // a stamp spread over several columns, else empty
+  bool quoted_ = false;            // fields in double quotes
   std::string pattern_;
   bool correctBackward_ = false, correctStill_ = false;
   toolkit::StampZoneConversion zones_;  // inactive without a zone
@@ -222,8 +225,12 @@ ReadOutcome FileReader::read() {
     const int lineCount = input::PreReadLineCount(c_.input);
     c_.controls.setCaption(Controls::kMeasureCountLabel,
                            count(lineCount - layout_.firstDataLine - layout_.startTagLine));
+    const char separator = layout_.effectiveSeparator;
     table_.setCell(row_, input::kColColumnCount,
-                   " " + std::to_string(ColumnCount(firstDataLine_, layout_.effectiveSeparator)));
+                   " " + std::to_string(ColumnCount(
+                             quoted_ ? toolkit::QuotedSeparatorsHidden(firstDataLine_, separator)
+                                     : firstDataLine_,
+                             separator)));
   }
   if (first_) setUpResultColumns(dataFound);
   if (dataFound && readRecords() == ReadOutcome::Abandon) return ReadOutcome::Abandon;
@@ -265,9 +272,15 @@ void FileReader::readDateSettings() {
   if (twoDateColumns_) {
     dateColumn_ = desc_.number(fields::Edit_num_col_date);
     timeColumn_ = desc_.number(fields::Edit_num_col_time);
+  } else if (description::spreadStamp(desc_)) {
+    stampColumns_ = description::stampColumns(desc_);
+    dateTimeColumn_ = stampColumns_.front();
+    // The fixed places of one stamp field serve no joined stamp.
+    stampReaderReady_ = true;
   } else {
     dateTimeColumn_ = desc_.number(fields::Edit_num_col_datetime);
   }
+  quoted_ = desc_.flag(fields::CheckBox_guillemets);
   pattern_ = MeasurementPattern(desc_);
   zones_ = description::ReadZoneSettings(desc_).conversion();
 }
@@ -372,7 +385,10 @@ void FileReader::setUpResultColumns(bool dataFound) {
 // The record's time text, in the session's buffer (valid until the next call).
 std::string_view FileReader::timeText(std::string_view line) {
   std::vector<std::string_view>& fields = session_.fields;
-  toolkit::SplitItems(line, layout_.effectiveSeparator, fields);
+  if (quoted_)
+    toolkit::SplitQuotedItems(line, layout_.effectiveSeparator, fields, session_.unquoted);
+  else
+    toolkit::SplitItems(line, layout_.effectiveSeparator, fields);
   return parseStamp(fields);
 }
 
@@ -383,6 +399,14 @@ std::string_view FileReader::parseStamp(std::span<const std::string_view> fields
     session_.stamp.assign(item(fields, dateColumn_));
     session_.stamp.push_back(' ');
     session_.stamp.append(item(fields, timeColumn_));
+    stamp = session_.stamp;
+  } else if (!stampColumns_.empty()) {
+    // The items of a spread stamp joined by one space, in the list's order.
+    session_.stamp.clear();
+    for (const int column : stampColumns_) {
+      if (!session_.stamp.empty()) session_.stamp.push_back(' ');
+      session_.stamp.append(item(fields, column));
+    }
     stamp = session_.stamp;
   } else {
     stamp = item(fields, dateTimeColumn_);
@@ -487,6 +511,7 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
   const bool testLines = lines.holdsControlBytes();
 
   const char separator = layout_.effectiveSeparator;
+  const bool quoted = quoted_;
   std::vector<std::string_view>& fields = session_.fields;
   platform::EventPump& pump = c_.ports.pump;
   // The command-line run's pump does nothing: not called record by record.
@@ -506,11 +531,16 @@ FileReader::LinesEnd FileReader::readLines(const toolkit::TextLines& lines, size
     }
     if (isBlank(line)) continue;
 
-    std::span<const std::string_view> items(cut.data(),
-                                            toolkit::CutShortLine(line, separator, cut.data()));
-    if (items.empty()) {
-      toolkit::SplitItems(line, separator, fields);
+    std::span<const std::string_view> items;
+    if (quoted && line.find('"') != std::string_view::npos) [[unlikely]] {
+      if (!splitQuoted(line, lineNumber)) continue;
       items = fields;
+    } else {
+      items = {cut.data(), toolkit::CutShortLine(line, separator, cut.data())};
+      if (items.empty()) {
+        toolkit::SplitItems(line, separator, fields);
+        items = fields;
+      }
     }
     double time = 0;
     const bool fast = readStampFast(items, time);
@@ -574,6 +604,18 @@ void FileReader::countUnreadable(int lineNumber, std::string_view line) {
         std::string(line.substr(0, kUnreadablePrefix)));
   else if (n == kLoggedProblems + 1)
     log("ligne " + std::to_string(lineNumber) + " pb etc ......... ");
+}
+
+// A line with fields in double quotes into the session's fields. False for
+// a quote never closed: the record is rejected, the first of the file's
+// logged with the file and the line.
+bool FileReader::splitQuoted(std::string_view line, int lineNumber) {
+  if (toolkit::SplitQuotedItems(line, layout_.effectiveSeparator, session_.fields,
+                                session_.unquoted))
+    return true;
+  if (++stats_.unclosedQuotes <= kLoggedProblems)
+    log(Text(texts::kUnclosedQuoteRejected, path_, lineNumber));
+  return false;
 }
 
 // A record's time in the output offset, before the step statistics and the
@@ -676,6 +718,7 @@ ReadOutcome FileReader::summarise(bool dataFound) {
     if (n != 0) log(label + std::to_string(n));
   };
   logCount("nb_pb = ", stats_.unreadableLines);
+  if (stats_.unclosedQuotes != 0) log(Text(texts::kUnclosedQuoteCount, stats_.unclosedQuotes));
   logCount("nb_pb conversion = ", stats_.conversionProblems);
   logCount("nb (+ 1j) = ", stats_.dayCorrections);
   logCount("nb (+ 1s) = ", stats_.secondCorrections);

@@ -26,6 +26,7 @@ enum class ReadOutcome { GoOn, Stopped, Abandon };
 // What one call of ReadDataFile gathers about its file. Times in days.
 struct TFileReadStats {
   int unreadableLines = 0;
+  int unclosedQuotes = 0;  // records rejected for a quote never closed
   int conversionProblems = 0;
   int dayCorrections = 0;
   int secondCorrections = 0;
@@ -52,6 +53,7 @@ struct ReadingSession {
   bool columnQuestionAsked = false;
   bool resultColumnsSetUp = false;  // by the first processed row
   std::vector<std::string_view> fields;
+  std::string unquoted;  // the quoted fields of the line split last, unquoted
   std::string stamp;
   toolkit::DateTextBuffer timeText;
   toolkit::TextLines block;  // the block of a large file being read

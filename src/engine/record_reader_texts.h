@@ -35,5 +35,10 @@ constexpr Utf8Text kSkippedHour =
 // The file's count of such stamps.
 constexpr Utf8Text kSkippedHourCount = u8"nb heure inexistante = {}";
 constexpr Utf8Text kCorrectionToDo = u8"à faire";
+// The path and the line's number of a record with a quote never closed.
+constexpr Utf8Text kUnclosedQuoteRejected =
+    u8"guillemet jamais fermé dans {} ligne {} => ligne rejetée";
+// The records rejected so in a file.
+constexpr Utf8Text kUnclosedQuoteCount = u8"nb guillemets non fermés = {}";
 
 }  // namespace varek::engine::record_reader_texts

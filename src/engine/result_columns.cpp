@@ -22,18 +22,14 @@ namespace {
 
 constexpr int kMaximumNaEquivalences = 7;
 
-int columnNumber(const description::TDataDescription& description, description::Field field) {
-  return description.number(field);
-}
-
 bool twoDateColumns(const description::TDataDescription& description) {
   return description::dateColumns(description) == description::DateColumns::Two;
 }
 
-// The file column of the date-time, or of the date with two columns.
+// The file column of the date-time, of the date with two columns, or the
+// first of a stamp spread over several.
 int dateColumn(const description::TDataDescription& description) {
-  return twoDateColumns(description) ? columnNumber(description, fields::Edit_num_col_date)
-                                     : columnNumber(description, fields::Edit_num_col_datetime);
+  return description::stampColumns(description).front();
 }
 
 // The numbers of "Edit_col_cochee.text"; an item that is not a whole number
@@ -54,13 +50,7 @@ std::vector<int> columnsToExtract(const description::TDataDescription& descripti
 // Every file column but the date-time column(s), in the file's order.
 std::vector<int> measurementColumns(const description::TDataDescription& description,
                                     const input::TFileLayout& layout) {
-  std::vector<int> skipped;
-  if (twoDateColumns(description)) {
-    skipped = {columnNumber(description, fields::Edit_num_col_date),
-               columnNumber(description, fields::Edit_num_col_time)};
-  } else {
-    skipped = {columnNumber(description, fields::Edit_num_col_datetime)};
-  }
+  const std::vector<int> skipped = description::stampColumns(description);
   const int count = std::max(layout.measureColumnCount, 0);
   std::vector<int> columns;
   for (int column = 1; static_cast<int>(columns.size()) < count; ++column)

@@ -99,6 +99,27 @@ std::string genericHeadings(int columns) {
   return join(headings, "\t");
 }
 
+bool quotedFields(const InputContext& context) {
+  return context.description.flag(fields::CheckBox_guillemets);
+}
+
+// A line as the column counts read it (toolkit::QuotedSeparatorsHidden with
+// fields in double quotes).
+std::string countedLine(const InputContext& context, std::string line) {
+  if (!quotedFields(context)) return line;
+  return toolkit::QuotedSeparatorsHidden(line, context.input.layout.effectiveSeparator);
+}
+
+// The headings field's names with fields in double quotes: separated by
+// tabs, unquoted; with the space separator a quoted heading's words joined
+// by "_" and the headings separated by spaces, as SpacedToList reads them.
+std::string quotedHeadingNames(const InputContext& context, std::string_view caption) {
+  const char separator =
+      description::separatorByte(description::columnSeparator(context.description));
+  return separator == ' ' ? toolkit::QuotedSeparatorsHidden(caption, ' ')
+                          : toolkit::QuotedFieldsJoined(caption, separator, '\t', ' ');
+}
+
 int wholeNumberOr(std::string_view text, int fallback) {
   int value = 0;
   return toolkit::ReadWholeNumber(toolkit::TrimSpaces(text), value) ? value : fallback;
@@ -151,7 +172,7 @@ ListingVerdict columnsWithoutHeadings(InputContext& context, std::string_view fi
   const int dateColumns = layout.dateColumnCount;
   layout.headingLine = -1;
 
-  std::string line(bufferLine(context.input, layout.firstDataLine));
+  std::string line = countedLine(context, bufferLine(context.input, layout.firstDataLine));
   if (separator == ' ')
     while (line.find("  ") != std::string::npos) line = replaceAll(line, "  ", " ");
   layout.measureColumnCount = toolkit::CountChar(separator, line) - dateColumns + 1;
@@ -306,7 +327,8 @@ ListingVerdict spacedFileHeadings(InputContext& context, std::string_view headin
   auto& description = context.description;
   const int dateColumns = layout.dateColumnCount;
   const std::string spaced = toolkit::SpacedToList(headingLine, ' ');
-  const std::string dataLine(bufferLine(context.input, layout.firstDataLine));
+  const std::string dataLine =
+      countedLine(context, bufferLine(context.input, layout.firstDataLine));
   const auto [headingCount, dataCount] = toolkit::CountSpacedColumns(spaced, dataLine, context.log);
   const std::string tabbed = toolkit::ReplaceChar(spaced, ' ', '\t');
   if (headingCount == dataCount) {
@@ -358,12 +380,18 @@ ListingVerdict separatedHeadings(InputContext& context, const std::string& origi
   TFileLayout& layout = context.input.layout;
   const char separator = layout.effectiveSeparator;
   const bool alternativeOn = context.description.flag(fields::CheckBox_int_col_alternatif);
-  headings =
-      toolkit::ReplaceChar(alternativeOn ? AlternativeText(context) : original, separator, '\t');
+  const bool quoted = quotedFields(context);
+  if (alternativeOn || !quoted)
+    headings =
+        toolkit::ReplaceChar(alternativeOn ? AlternativeText(context) : original, separator, '\t');
+  else
+    headings = toolkit::QuotedFieldsJoined(original, separator, '\t', ' ');
   layout.measureColumnCount = toolkit::CountChar('\t', headings) - layout.dateColumnCount + 1;
   if (!alternativeOn) return ListingVerdict::GoOn;
 
-  const int originalCount = toolkit::CountChar(separator, headingLine) + 1;
+  const int originalCount = (quoted ? toolkit::CountSeparatorsOutsideQuotes(separator, headingLine)
+                                    : toolkit::CountChar(separator, headingLine)) +
+                            1;
   const int alternativeCount = layout.measureColumnCount + layout.dateColumnCount;
   if (alternativeCount == originalCount) return ListingVerdict::GoOn;
   const std::string caption =
@@ -384,9 +412,12 @@ ListingVerdict columnsWithHeadings(InputContext& context, std::string_view fileP
                     QuestionId::HeadingLineNumberZero, text, filePath);
   }
 
-  const std::string headingLine = bufferLine(context.input, layout.headingLine);
+  std::string headingLine = bufferLine(context.input, layout.headingLine);
+  context.controls.setCaption(Controls::kHeadingsField, toolkit::RepairAccents(headingLine));
+  // The space separator's headings are words: a quoted heading's words
+  // are joined into one.
+  if (layout.effectiveSeparator == ' ') headingLine = countedLine(context, headingLine);
   const std::string original = toolkit::RepairAccents(headingLine);
-  context.controls.setCaption(Controls::kHeadingsField, original);
 
   std::string headings;
   ListingVerdict verdict;
@@ -409,7 +440,10 @@ std::vector<std::string> dateTimeColumnNumbers(const description::TDataDescripti
   if (description::dateColumns(description) == description::DateColumns::Two)
     return {toolkit::TrimSpaces(description.value(fields::Edit_num_col_date)),
             toolkit::TrimSpaces(description.value(fields::Edit_num_col_time))};
-  return {toolkit::TrimSpaces(description.value(fields::Edit_num_col_datetime))};
+  std::vector<std::string> numbers;
+  for (const std::string& item : splitAll(description.value(fields::Edit_num_col_datetime), ','))
+    numbers.push_back(toolkit::TrimSpaces(item));
+  return numbers;
 }
 
 // The headings text of the log listing: "," and ";" as tabs, double quotes
@@ -443,6 +477,22 @@ ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath
   return description::headings(context.description) == description::Headings::With
              ? columnsWithHeadings(context, filePath)
              : columnsWithoutHeadings(context, filePath);
+}
+
+ListingVerdict CheckStampColumns(InputContext& context, std::string_view filePath) {
+  const auto& description = context.description;
+  if (!description::spreadStamp(description)) return ListingVerdict::GoOn;
+  const TFileLayout& layout = context.input.layout;
+  const int columns = layout.measureColumnCount + layout.dateColumnCount;
+  for (const int column : description::stampColumns(description)) {
+    if (column <= columns) continue;
+    const std::string& list = description.value(fields::Edit_num_col_datetime);
+    return leaveOut(context, SkipCheck::StampColumns,
+                    Text(texts::kStampColumnBeyondReason, column, columns),
+                    QuestionId::StampColumnBeyondFile,
+                    Text(texts::kStampColumnBeyond, column, list, columns, filePath), filePath);
+  }
+  return ListingVerdict::GoOn;
 }
 
 void CleanColumnList(InputContext& context) {
@@ -493,20 +543,28 @@ void ShowSelectedColumnNames(InputContext& context) {
   list = toolkit::ReplaceChar(list, ';', ',');
 
   std::string names;
-  if (description.flag(fields::CheckBox_int_col_alternatif))
+  const bool alternativeOn = description.flag(fields::CheckBox_int_col_alternatif);
+  const bool spaced =
+      description::columnSeparator(description) == description::ColumnSeparator::Space;
+  // A quoted heading may hold "," or ";": its names are told apart by tabs.
+  const bool quotedNames = !alternativeOn && !spaced && quotedFields(context);
+  std::string headings(context.controls.caption(Controls::kHeadingsField));
+  if (!alternativeOn && quotedFields(context)) headings = quotedHeadingNames(context, headings);
+  if (alternativeOn)
     names = description.value(fields::Edit_new_desc_colonne);
-  else if (description::columnSeparator(description) == description::ColumnSeparator::Space)
-    names = toolkit::SpacedToList(context.controls.caption(Controls::kHeadingsField), ',');
+  else if (spaced)
+    names = toolkit::SpacedToList(headings, ',');
   else
-    names = context.controls.caption(Controls::kHeadingsField);
+    names = headings;
   if (names.empty()) {
     context.controls.setCaption(Controls::kSelectedNamesLabel, "");
     return;
   }
-  for (char& c : names)
-    if (c == '\t' || c == ',') c = ';';
+  if (!quotedNames)
+    for (char& c : names)
+      if (c == '\t' || c == ',') c = ';';
 
-  const std::vector<std::string_view> nameItems = itemsOf(names, ';');
+  const std::vector<std::string_view> nameItems = itemsOf(names, quotedNames ? '\t' : ';');
   std::string caption;
   for (const std::string& item : splitAll(list, ',')) {
     const int column = wholeNumberOr(item, 0);
@@ -529,20 +587,35 @@ void ListColumnsToLog(InputContext& context) {
                       std::to_string(layout.measureColumnCount));
   log.AddTrackingLine(" nb de colonnes pour les dates/heures = " + std::to_string(dateColumns));
 
-  const std::string names = toolkit::SpacedToList(
-      asTabbedNames(alternativeOn ? description.value(fields::Edit_new_desc_colonne)
-                                  : context.controls.caption(Controls::kHeadingsField)),
-      '\t');
+  std::string names;
+  if (!alternativeOn && quotedFields(context)) {
+    // A quoted heading may hold "," or ";": its names are told apart by tabs.
+    const std::string caption =
+        quotedHeadingNames(context, context.controls.caption(Controls::kHeadingsField));
+    names = description::columnSeparator(description) == description::ColumnSeparator::Space
+                ? toolkit::SpacedToList(caption, '\t')
+                : caption;
+  } else {
+    names = toolkit::SpacedToList(
+        asTabbedNames(alternativeOn ? description.value(fields::Edit_new_desc_colonne)
+                                    : context.controls.caption(Controls::kHeadingsField)),
+        '\t');
+  }
   if (names.find('\t') == std::string::npos) {
     platform::showMessage(context.ports.questions, QuestionId::NoColumnDetected,
                           Text(texts::kNoColumnDetected, names));
     return;
   }
 
-  const int dateColumn =
-      wholeNumberOr(description.value(dateColumns == 2 ? fields::Edit_num_col_date
-                                                       : fields::Edit_num_col_datetime),
-                    0);
+  // Two stamp columns are the date and the time unless they are a list's.
+  const bool twoColumns = dateColumns == 2 && !description::spreadStamp(description);
+  // The date column, or every column of a stamp spread over several.
+  std::vector<int> stampColumns;
+  for (const std::string& item :
+       splitAll(description.value(twoColumns ? fields::Edit_num_col_date
+                                             : fields::Edit_num_col_datetime),
+                ','))
+    stampColumns.push_back(wholeNumberOr(item, 0));
   const int timeColumn = wholeNumberOr(description.value(fields::Edit_num_col_time), 0);
   const std::vector<std::string_view> nameItems = itemsOf(names, '\t');
   std::string dateName;
@@ -550,8 +623,11 @@ void ListColumnsToLog(InputContext& context) {
   for (int k = 1; k <= layout.measureColumnCount + dateColumns; ++k) {
     const std::string name = itemAt(nameItems, k);
     log.AddTrackingLine(std::to_string(k) + " - " + name);
-    if (k == dateColumn) dateName = name;
     if (k == timeColumn) timeName = name;
+  }
+  for (const int column : stampColumns) {
+    if (!dateName.empty()) dateName += ' ';
+    dateName += itemAt(nameItems, column);
   }
 
   const std::string& selection = description.value(fields::Edit_col_cochee);
@@ -567,7 +643,7 @@ void ListColumnsToLog(InputContext& context) {
     log.AddTrackingLine("...extraire : _lg=" + names + "  => ");
   }
 
-  if (dateColumns == 2) {
+  if (twoColumns) {
     log.AddTrackingLine("<" + dateName + "> date");
     log.AddTrackingLine("<" + timeName + "> time");
   } else {

@@ -16,6 +16,10 @@ namespace varek::input {
 // field. filePath (internal) is the file being pre-read: the one opened in
 // the text editor when its columns do not fit the description.
 ListingVerdict DetermineColumns(InputContext& context, std::string_view filePath);
+// A stamp spread over the columns of a list ("1,3,4,5,6") naming a column
+// beyond the pre-read file's last: the file is left out, the first such file
+// of the listing with a message naming the field.
+ListingVerdict CheckStampColumns(InputContext& context, std::string_view filePath);
 // Tidies "Edit_col_cochee.text" and removes the date/time column numbers.
 void CleanColumnList(InputContext& context);
 // Writes Controls::kSelectedNamesLabel.

@@ -15,6 +15,15 @@ constexpr Utf8Text kSingleColumn = u8"une seule colonne détectée avec le sépa
 constexpr Utf8Text kAlternativeCountReason =
     u8"nombre de colonnes alternatives ({}) différent du nombre original ({})";
 constexpr Utf8Text kHeadingLineZeroReason = u8"n° de ligne des intitulés nul";
+// The column and the file's column count.
+constexpr Utf8Text kStampColumnBeyondReason =
+    u8"colonne {} de « n° de Col DATE/TIME » absente du fichier ({} colonnes)";
+
+// --- A stamp column beyond the file's columns ------------------------------------------
+// The column, the list of "n° de Col DATE/TIME", the file's column count and path.
+constexpr Utf8Text kStampColumnBeyond =
+    u8" n° de Col DATE/TIME : la colonne {} de la liste <{}>\n\n"
+    u8" dépasse les {} colonnes du fichier\n\n{}\n\n => corriger la liste des colonnes";
 
 // --- Alternative headings whose count differs from the file's ---------------------------
 // The counts, the alternative and the original headings, the separator's caption.

@@ -35,6 +35,8 @@ struct TFileLayout {
   int headingLine = -1;
   int startTagLine = 0;
   int measureColumnCount = -1;
+  // The stamp's columns: 1, 2 for a date and a time, or as many as the
+  // list of a stamp spread over several columns.
   int dateColumnCount = 1;
   std::string columnHeadings;  // tab-separated
   char effectiveSeparator = ';';

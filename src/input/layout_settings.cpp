@@ -43,6 +43,8 @@ std::string LayoutSettings(const description::TDataDescription& description) {
   else
     append(settings, description,
            {fields::Edit_num_col_datetime, fields::Edit_format_datetime_mesure});
+  if (is(fields::CheckBox_guillemets, "true"))
+    append(settings, description, {fields::CheckBox_guillemets});
   return settings;
 }
 

@@ -73,9 +73,21 @@ bool IsBadDate(const std::string& date) {
 struct DateColumns {
   int count = 1;
   int dateTime = 1, date = 1, time = 1;
+  std::vector<int> stamp;      // every column of the stamp, in the order they are joined
+  bool spread = false;         // one stamp spread over the columns of a list
+  bool quoted = false;         // fields in double quotes
   std::string pattern;         // the one-column pattern, or date + " " + time
   std::string dateTimeFormat;  // Edit_format_datetime_mesure.text, trimmed
 };
+
+// Item n (from 1) of a data line, read as the run reads it.
+std::string lineItem(std::string_view line, int n, char separator, bool quoted) {
+  if (!quoted) return toolkit::ListItem(line, n, separator);
+  std::vector<std::string_view> items;
+  std::string unquoted;
+  toolkit::SplitQuotedItems(line, separator, items, unquoted);
+  return n >= 1 && n <= static_cast<int>(items.size()) ? std::string(items[n - 1]) : std::string();
+}
 
 // What one data line gives for its time stamp.
 struct LineDate {
@@ -122,6 +134,7 @@ class ListingRun {
   void reportSkippedFiles();
   ListingVerdict checkFirstDate(const ListedFile& file, const LineDate& first);
   LineDate readDate(int lineIndex);
+  void checkQuotes(const ListedFile& file);
   void toOutputZone(LineDate& reading) const;
   void finish();
   void stopByCheck();
@@ -149,6 +162,7 @@ class ListingRun {
   DateColumns dates_;
   toolkit::StampZoneConversion zones_;  // inactive without a zone
   std::string skipReason_;              // why preRead left its file out
+  bool quoteShown_ = false;             // the unclosed-quote message of this listing
 };
 
 ListingEnd ListingRun::run() {
@@ -255,11 +269,14 @@ void ListingRun::prepare(int count) {
 
   dates_ = DateColumns{};
   dates_.count = static_cast<int>(description::dateColumns(desc_)) + 1;
-  in_.layout.dateColumnCount = dates_.count;
+  dates_.stamp = description::stampColumns(desc_);
+  dates_.spread = description::spreadStamp(desc_);
+  dates_.quoted = desc_.flag(fields::CheckBox_guillemets);
+  in_.layout.dateColumnCount = static_cast<int>(dates_.stamp.size());
   dates_.dateTimeFormat = toolkit::TrimSpaces(desc_.value(fields::Edit_format_datetime_mesure));
   if (dates_.count == 2) {
-    dates_.date = desc_.number(fields::Edit_num_col_date);
-    dates_.time = desc_.number(fields::Edit_num_col_time);
+    dates_.date = dates_.stamp[0];
+    dates_.time = dates_.stamp[1];
     dates_.pattern = toolkit::TrimSpaces(desc_.value(fields::Edit_format_date_mesure_seule)) + " " +
                      toolkit::TrimSpaces(desc_.value(fields::Edit_format_time_mesure_seul));
     // Only the empty-date warning looks at the one-column field here: an
@@ -268,7 +285,7 @@ void ListingRun::prepare(int count) {
                                   dates_.dateTime))
       dates_.dateTime = 0;
   } else {
-    dates_.dateTime = desc_.number(fields::Edit_num_col_datetime);
+    dates_.dateTime = dates_.stamp.front();
     dates_.pattern = dates_.dateTimeFormat;
   }
   zones_ = description::ReadZoneSettings(desc_).conversion();
@@ -434,6 +451,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   skipReason_.clear();
   verdict = CheckHeadingLine(c_);
   if (verdict == ListingVerdict::GoOn) verdict = DetermineColumns(c_, file.path);
+  if (verdict == ListingVerdict::GoOn) verdict = CheckStampColumns(c_, file.path);
   if (verdict == ListingVerdict::Skip) skipReason_ = in_.skipNotes.reason();
   if (verdict != ListingVerdict::GoOn) return verdict;
 
@@ -461,6 +479,7 @@ ListingVerdict ListingRun::preRead(const ListedFile& file) {
   verdict = checkFirstDate(file, first);
   if (verdict != ListingVerdict::GoOn) return verdict;
   LineDate last = readDate(layout.lastDataLine);
+  if (dates_.quoted) checkQuotes(file);
   toOutputZone(first);
   toOutputZone(last);
 
@@ -547,14 +566,23 @@ LineDate ListingRun::readDate(int lineIndex) {
   if (lineIndex < 0 || lineIndex >= PreReadLineCount(in_)) return reading;
   reading.line = PreReadLine(in_, lineIndex);
   const char separator = in_.layout.effectiveSeparator;
+  const auto item = [&](int n) { return lineItem(reading.line, n, separator, dates_.quoted); };
   if (dates_.count == 2) {
-    const std::string date = toolkit::ListItem(reading.line, dates_.date, separator);
-    const std::string time = toolkit::ListItem(reading.line, dates_.time, separator);
+    const std::string date = item(dates_.date);
+    const std::string time = item(dates_.time);
     reading.stamp = date + " " + time;
     reading.where = date + " " + time + " en colonnes " + std::to_string(dates_.date) + "/" +
                     std::to_string(dates_.time);
+  } else if (dates_.spread) {
+    std::string columns;
+    for (const int column : dates_.stamp) {
+      if (!columns.empty()) reading.stamp += ' ', columns += ',';
+      reading.stamp += item(column);
+      columns += std::to_string(column);
+    }
+    reading.where = reading.stamp + " en colonnes " + columns;
   } else {
-    reading.stamp = toolkit::ListItem(reading.line, dates_.dateTime, separator);
+    reading.stamp = item(dates_.dateTime);
     reading.where = reading.stamp + " en colonne " + std::to_string(dates_.dateTime);
   }
   toolkit::DateTextBuffer date;
@@ -578,7 +606,7 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
   if (!IsBadDate(first.date)) return ListingVerdict::GoOn;
   platform::QuestionBox& questions = c_.ports.questions;
   const std::string dateTimeItem =
-      toolkit::ListItem(first.line, dates_.dateTime, in_.layout.effectiveSeparator);
+      lineItem(first.line, dates_.dateTime, in_.layout.effectiveSeparator, dates_.quoted);
   if (first.date.empty() && dateTimeItem.size() == 17 &&
       dates_.dateTimeFormat.rfind("aaaa", 0) == 0) {
     const std::string proposed = "20aa/mm/jj-hh:mn:ss";
@@ -602,6 +630,27 @@ ListingVerdict ListingRun::checkFirstDate(const ListedFile& file, const LineDate
     return ListingVerdict::Stop;
   }
   return ListingVerdict::GoOn;
+}
+
+// The lines the pre-read reads, heading and first and last data lines, with
+// a quote never closed: each in the tracking log, the first of the listing
+// in a message too. The file is listed all the same; the run rejects its
+// records that hold one.
+void ListingRun::checkQuotes(const ListedFile& file) {
+  const TFileLayout& layout = in_.layout;
+  std::vector<int> lines;
+  for (const int index : {layout.headingLine, layout.firstDataLine, layout.lastDataLine})
+    if (index >= 0 && std::find(lines.begin(), lines.end(), index) == lines.end())
+      lines.push_back(index);
+  for (const int index : lines) {
+    if (toolkit::QuotesClosed(PreReadLine(in_, index), layout.effectiveSeparator)) continue;
+    const std::string text = Text(texts::kUnclosedQuote, file.path, index + 1);
+    log(text);
+    if (quoteShown_) continue;
+    quoteShown_ = true;
+    platform::showMessage(c_.ports.questions, QuestionId::UnclosedQuote, text,
+                          platform::QuestionKind::Warning);
+  }
 }
 
 // Step 10: the end labels, after the last file or a stop request.

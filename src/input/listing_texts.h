@@ -40,4 +40,8 @@ constexpr Utf8Text kFirstDateUnreadable =
     u8"Problème de date : vérifier les paramètres de la colonne Date/Heure et son format \n\n"
     u8"1ères données en ligne {} ? : {}\n\n Ouvrir le fichier et annuler le traitement ?";
 
+// --- Fields in double quotes -----------------------------------------------------
+// The file's path and the line's number.
+constexpr Utf8Text kUnclosedQuote = u8"guillemet jamais fermé dans {} ligne {}";
+
 }  // namespace varek::input::listing_texts

@@ -17,8 +17,14 @@ enum class ListingVerdict {
 };
 
 // The checks that leave a file out of a listing.
-enum class SkipCheck { SingleColumn, HeadingLineNumber, AlternativeHeadings, HeadingShape };
-inline constexpr std::size_t kSkipCheckCount = 4;
+enum class SkipCheck {
+  SingleColumn,
+  HeadingLineNumber,
+  AlternativeHeadings,
+  HeadingShape,
+  StampColumns
+};
+inline constexpr std::size_t kSkipCheckCount = 5;
 
 // Why the checks left the last file out, and which of them have shown their
 // message since the listing began. A check shows its message (and opens the

@@ -89,6 +89,10 @@ std::string_view questionName(QuestionId id) {
       return "NoColumnDetected";
     case QuestionId::RestoreOriginalHeadings:
       return "RestoreOriginalHeadings";
+    case QuestionId::StampColumnBeyondFile:
+      return "StampColumnBeyondFile";
+    case QuestionId::UnclosedQuote:
+      return "UnclosedQuote";
     case QuestionId::GridStepZeroOnCreate:
       return "GridStepZeroOnCreate";
     case QuestionId::GridStepZero:

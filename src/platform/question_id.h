@@ -70,6 +70,8 @@ enum class QuestionId {
   DateColumnRemovedFromSelection,  // the date/time column was taken out of the selection
   NoColumnDetected,                // the headings hold no column
   RestoreOriginalHeadings,         // put the original headings back in place of the alternative?
+  StampColumnBeyondFile,           // a column of the stamp's list is beyond the file's columns
+  UnclosedQuote,                   // a line read by the listing holds a quote never closed
 
   // --- Time grid
   GridStepZeroOnCreate,          // the step is zero (the create button's check)

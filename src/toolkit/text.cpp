@@ -366,6 +366,125 @@ size_t CutShortLine(std::string_view line, char sep, std::string_view* items) {
 #endif
 }
 
+namespace {
+
+// Walks a line byte by byte as the quoted readings read it: `separator()`
+// for each separator outside quotes, `byte(c, quoted)` for every other byte
+// kept (a field's quotes dropped, a doubled quote inside given once). True
+// when every quote was closed.
+template <typename Separator, typename Byte>
+bool walkQuoted(std::string_view line, char sep, Separator separator, Byte byte) {
+  bool fieldStart = true;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c != '"') {
+        byte(c, true);
+      } else if (i + 1 < line.size() && line[i + 1] == '"') {
+        byte('"', true);
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == sep) {
+      separator();
+      fieldStart = true;
+    } else if (c == '"' && fieldStart) {
+      quoted = true;
+      fieldStart = false;
+    } else {
+      byte(c, false);
+      if (c != ' ') fieldStart = false;
+    }
+  }
+  return !quoted;
+}
+
+}  // namespace
+
+bool SplitQuotedItems(std::string_view list, char sep, std::vector<std::string_view>& items,
+                      std::string& unquoted) {
+  if (list.find('"') == std::string_view::npos) {
+    SplitItems(list, sep, items);
+    return true;
+  }
+  items.clear();
+  // A field without its quotes is never longer than the line.
+  unquoted.assign(list.size(), '\0');
+  char* out = unquoted.data();
+  const bool spaced = sep == ' ';
+  const size_t n = list.size();
+  bool closed = true;
+  size_t i = 0;
+  // One separator at the start makes no empty item, nor do the spaces
+  // around the space separator's items.
+  if (spaced) {
+    while (i < n && list[i] == ' ') ++i;
+  } else if (list.front() == sep) {
+    i = 1;
+  }
+  while (i < n) {
+    size_t j = i;
+    while (j < n && list[j] == ' ') ++j;
+    if (j < n && list[j] == '"') {
+      char* const begin = out;
+      bool ended = false;
+      for (++j; j < n && !ended; ++j) {
+        if (list[j] != '"') {
+          *out++ = list[j];
+        } else if (j + 1 < n && list[j + 1] == '"') {
+          *out++ = '"';
+          ++j;
+        } else {
+          ended = true;
+        }
+      }
+      closed = closed && ended;
+      // Bytes between the closing quote and the separator stay as written.
+      while (j < n && list[j] != sep) *out++ = list[j++];
+      items.push_back(TrimSpacesView(std::string_view(begin, static_cast<size_t>(out - begin))));
+    } else {
+      size_t stop = list.find(sep, j);
+      if (stop == std::string_view::npos) stop = n;
+      items.push_back(TrimSpacesView(list.substr(j, stop - j)));
+      j = stop;
+    }
+    if (j >= n) break;
+    // j is at a separator; one that ends the line makes no empty item.
+    ++j;
+    if (spaced)
+      while (j < n && list[j] == ' ') ++j;
+    i = j;
+  }
+  return closed;
+}
+
+int CountSeparatorsOutsideQuotes(char sep, std::string_view line) {
+  int count = 0;
+  walkQuoted(
+      line, sep, [&] { ++count; }, [](char, bool) {});
+  return count;
+}
+
+std::string QuotedFieldsJoined(std::string_view line, char sep, char to, char inside) {
+  std::string joined;
+  joined.reserve(line.size());
+  walkQuoted(
+      line, sep, [&] { joined.push_back(to); },
+      [&](char c, bool quoted) { joined.push_back(quoted && c == to ? inside : c); });
+  return joined;
+}
+
+std::string QuotedSeparatorsHidden(std::string_view line, char sep) {
+  return QuotedFieldsJoined(line, sep, sep, sep == ' ' ? '_' : ' ');
+}
+
+bool QuotesClosed(std::string_view line, char sep) {
+  return walkQuoted(
+      line, sep, [] {}, [](char, bool) {});
+}
+
 int CountChar(char c, std::string_view text) {
   int count = 0;
   for (char x : text) count += x == c;

@@ -47,6 +47,37 @@ void SplitItems(std::string_view list, char sep, std::vector<std::string_view>& 
 inline constexpr size_t kShortLineItems = 16;
 size_t CutShortLine(std::string_view line, char sep, std::string_view* items);
 
+// --- Fields in double quotes -----------------------------------------------
+//
+// A field whose first byte after its spaces is a double quote runs to the
+// quote that closes it: separators and spaces inside are part of it, the
+// quotes are removed and a doubled quote inside stands for one. A line
+// break always ends a line, so a quote never closed runs to the line's end.
+// Any other quote is an ordinary byte. A line without a quote reads exactly
+// as the readings above read it.
+
+// SplitItems with fields in double quotes. An item that was quoted is a view
+// into `unquoted`, whose storage the call sizes to the line: keep it as long
+// as the items. False when a quote is never closed: the last item then holds
+// the rest of the line, unquoted.
+bool SplitQuotedItems(std::string_view list, char sep, std::vector<std::string_view>& items,
+                      std::string& unquoted);
+// The separators outside quotes of a line: CountChar(sep, line) for a line
+// without quotes.
+int CountSeparatorsOutsideQuotes(char sep, std::string_view line);
+// The line with every separator outside quotes as `to` and the quoted fields
+// unquoted; inside them a `to` becomes `inside`. With the space separator,
+// QuotedFieldsJoined(line, ' ', ' ', '_') keeps a quoted heading "Temp air"
+// one word: Temp_air.
+std::string QuotedFieldsJoined(std::string_view line, char sep, char to, char inside);
+// The line as its columns are counted: the quotes gone and every separator
+// inside them a space ("_" with the space separator, as SpacedToList joins
+// the words of a heading), so that only the separators between fields are
+// left.
+std::string QuotedSeparatorsHidden(std::string_view line, char sep);
+// False when a quote of the line is never closed.
+bool QuotesClosed(std::string_view line, char sep);
+
 int CountChar(char c, std::string_view text);
 // Digits, "+", "," and ".".
 int CountDigitLike(std::string_view text);

@@ -654,6 +654,44 @@ TEST_F(BatchProgram, AZoneThatCannotBeReadEndsWithStatus2BeforeAnythingIsRead) {
   EXPECT_FALSE(fs::exists(root / "sortie"));
 }
 
+// Quoted headings and values holding commas, the date and the hour in two
+// columns read as one stamp, an event record without a value.
+TEST_F(BatchProgram, QuotedFieldsAndAStampSpreadOverTwoColumnsAreRead) {
+  writeDescription("q.dsc", {{fields::RadioGroup_separateur_colonne, "3"},
+                             {fields::RadioGroup_datetime_nb_col, "0"},
+                             {fields::Edit_num_col_datetime, "2,3"},
+                             {fields::Edit_format_datetime_mesure, "jj/mm/aaaa hh:mn:ss"},
+                             {fields::CheckBox_guillemets, "true"}});
+  writeData({{"L1.csv",
+              "\"STN\",\"Date, jour\",\"Heure\",\"T, air\"\r\n"
+              "260,\"01/03/2024\",\"00:00:00\",\"1,5\"\r\n"
+              "260,\"01/03/2024\",\"00:30:00\",2.5\r\n"
+              "260,\"01/03/2024\",\"01:00:00\",\r\n"
+              "260,\"01/03/2024\",\"01:30:00\",\"4\"\r\n"}});
+  const Outcome result = run({"q.dsc", "--data-dir", "data", "--output-dir", "sortie"});
+  ASSERT_EQ(result.status, 0) << result.err << result.out;
+  const std::vector<std::string> lines = toolkit::SplitLines(readAll(root / "sortie" / "R.txt"));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "temps(Date, jour inf ou =);STN;T, air;nb_mesures_methode_(moyenne des n mesures OK)");
+  EXPECT_EQ(lines[1], "01/03/2024 00:00:00;260,0;  1,5;1");
+  EXPECT_EQ(lines[2], "01/03/2024 01:00:00;260,0;  2,5;2");
+  EXPECT_EQ(lines[3], "01/03/2024 02:00:00;260,0;  4,0;1");
+}
+
+TEST_F(BatchProgram, AStampColumnListThatNamesNoColumnsEndsWithStatus2BeforeAnythingIsRead) {
+  writeDescription(
+      "s.dsc", {{fields::RadioGroup_datetime_nb_col, "0"}, {fields::Edit_num_col_datetime, "1,x"}});
+  writeFamily();
+  const Outcome result = run({"s.dsc", "--data-dir", "data", "--output-dir", "sortie", "--quiet"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "varek-batch : n° de Col DATE/TIME : '1,x' n'est pas une liste de n° de colonnes "
+            "correcte\n\n   des nombres de 1 à 255 séparés par \",\" (ex 1,3,4,5,6)\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(fs::exists(root / "sortie"));
+}
+
 TEST_F(BatchProgram, OnlyAnAcceptedCorrectionWritesTheDescriptionAndWithItsOwnDirectories) {
   // "sans" headings on files that have a heading line: the listing's check
   // proposes to correct it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -896,6 +897,110 @@ TEST(RecordTime, TheNormalisedTextReadsAsDateTextToValueReadsIt) {
       EXPECT_DOUBLE_EQ(value, reading.value);
     }
   }
+}
+
+// --- Fields in double quotes, a stamp over several columns, empty records --------
+
+// A comma file with quoted stamps and values, a decimal comma in quotes, and
+// on line 4 a quote never closed.
+TEST_F(RecordReaderTest, QuotedFieldsAreReadUnquotedAndAnUnclosedQuoteRejectsItsRecord) {
+  set(fields::RadioGroup_separateur_colonne, "3");
+  set(fields::CheckBox_guillemets, "true");
+  world.input.layout.effectiveSeparator = ',';
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("q.csv",
+                          "\"Date\",\"T, air\",\"H\"\r\n"
+                          "\"01/01/2022 10:00:00\",\"1,5\",10\r\n"
+                          "01/01/2022 10:10:00,2,\"2\"\"0\"\r\n"
+                          "\"01/01/2022 10:20:00\",\"3,5,30\r\n"
+                          "\"01/01/2022 10:30:00\",4,\"40\"\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  EXPECT_EQ(cell(row, input::kColFirstDate), "01/01/2022 10:00:00");
+  EXPECT_EQ(cell(row, input::kColLastDate), "01/01/2022 10:30:00");
+  EXPECT_EQ(cell(row, input::kColColumnCount), " 3");
+  EXPECT_EQ(value(2, 2), std::to_string(1.5));
+  EXPECT_EQ(value(2, 3), std::to_string(10.0));
+  EXPECT_EQ(value(3, 2), std::to_string(2.0));
+  EXPECT_EQ(value(3, 3), "-");  // 2"0 is no number
+  EXPECT_TRUE(logHas("pb conversion <2\"0> ligne 3"));
+  EXPECT_EQ(lineCount(4), 0);
+  EXPECT_EQ(value(5, 3), std::to_string(40.0));
+  EXPECT_EQ(cell(row, input::kColExtracted), "3");
+  EXPECT_EQ(logCount("guillemet jamais fermé dans "), 1);
+  const std::vector<std::string> lines = world.logLines();
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.starts_with("guillemet jamais fermé dans ") &&
+                                  line.ends_with("/q.csv ligne 4 => ligne rejetée");
+                         }),
+            lines.end());
+  EXPECT_TRUE(logHas("nb guillemets non fermés = 1"));
+}
+
+TEST_F(RecordReaderTest, WithoutTheQuoteOptionAQuotedStampIsNotUnquoted) {
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("q.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;\"1;0\"\r\n"
+                          "01/01/2022 10:10:00;2;20\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  // "1 is the third field, 0" a fourth that no column reads.
+  EXPECT_EQ(value(2, 3), "-");
+  EXPECT_TRUE(logHas("pb conversion <\"1> ligne 2"));
+  EXPECT_FALSE(logHas("nb guillemets non fermés = 1"));
+}
+
+// year, day of year, month, day, hour, minute, then two values: the stamp
+// columns are no measurement columns.
+TEST_F(RecordReaderTest, AStampSpreadOverColumnsIsJoinedInTheListsOrder) {
+  set(fields::RadioGroup_separateur_colonne, "1");
+  set(fields::Edit_num_col_datetime, "1,3,4,5,6");
+  set(fields::Edit_format_datetime_mesure, "aaaa mm jj hh mn");
+  world.input.layout.effectiveSeparator = ' ';
+  world.input.layout.dateColumnCount = 5;
+  world.input.layout.measureColumnCount = 3;
+  world.input.layout.columnHeadings = "A1\tB2\tC3\tD4\tE5\tF6\tG7\tH8";
+  useGrid(test::DateAt(1, 1, 2016, 0, 0), kMinute, 4);
+  const int row = addFile("slv16001.dat",
+                          "2016 1 01 01 00 00 1.5 -9999.9\n"
+                          "2016 1 01 01 00 01 2.5 3\n"
+                          "2016 1 01 01 00 02 3.5 4\n");
+  set(fields::Edit_num_ligne_donnee, "1");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+
+  EXPECT_EQ(cell(row, input::kColFirstDate), "01/01/2016 00:00:00");
+  EXPECT_EQ(cell(row, input::kColLastDate), "01/01/2016 00:02:00");
+  EXPECT_EQ(cell(row, input::kColMeanStep), "   60 s / 60 s");
+  const TResultTable& table = world.results.table;
+  EXPECT_EQ(table.columnCount(), 5);
+  EXPECT_EQ(table.sourceColumns[1], 1);
+  EXPECT_EQ(table.sourceColumns[2], 2);  // the day of the year
+  EXPECT_EQ(table.sourceColumns[3], 7);
+  EXPECT_EQ(table.sourceColumns[4], 8);
+  EXPECT_EQ(value(2, 3), std::to_string(2.5));
+  EXPECT_EQ(value(3, 3), std::to_string(3.5));
+  EXPECT_EQ(value(1, 3), std::to_string(1.5));
+  EXPECT_EQ(value(3, 4), std::to_string(4.0));
+  EXPECT_EQ(cell(row, input::kColExtracted), "3");
+}
+
+// The event lines of a logger hold a time and no value: each still counts
+// among the records of its step.
+TEST_F(RecordReaderTest, ARecordWithEveryValueEmptyCountsAmongItsStepsRecords) {
+  useGrid(test::DateAt(1, 1, 2022, 9, 50), 10 * kMinute, 5);
+  const int row = addFile("e.csv",
+                          "Date;T;H\r\n"
+                          "01/01/2022 10:00:00;1;10\r\n"
+                          "01/01/2022 10:00:02;;\r\n"
+                          "01/01/2022 10:10:00;;\r\n");
+  ASSERT_EQ(read(row), ReadOutcome::GoOn);
+  EXPECT_EQ(lineCount(2), 1);
+  EXPECT_EQ(value(2, 2), std::to_string(1.0));
+  EXPECT_EQ(lineCount(3), 2);
+  EXPECT_EQ(value(3, 2), "-");
+  EXPECT_EQ(value(3, 3), "-");
+  EXPECT_EQ(cell(row, input::kColExtracted), "3");
 }
 
 }  // namespace

@@ -229,6 +229,63 @@ TEST_F(ColumnsTest, SpacedHeadingsKeepOneCharacterUnitsWithTheirWord) {
             (std::vector<std::string>{"nb col (intitulé) = 4", "nb col (données)  = 4"}));
 }
 
+// --- Fields in double quotes ---------------------------------------------------
+
+struct QuotedColumnsCase {
+  const char* name;
+  int headingOption;
+  int separatorSetting;
+  std::vector<std::string> lines;
+  int measureColumns;
+  const char* headings;
+};
+void PrintTo(const QuotedColumnsCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class QuotedColumnsTest : public ColumnsTest,
+                          public ::testing::WithParamInterface<QuotedColumnsCase> {};
+
+TEST_P(QuotedColumnsTest, CountTheFieldsOutsideQuotes) {
+  const QuotedColumnsCase& row = GetParam();
+  prepare(row.headingOption, row.separatorSetting, row.lines);
+  set(fields::CheckBox_guillemets, "true");
+
+  EXPECT_EQ(determine(), ListingVerdict::GoOn);
+  EXPECT_EQ(world.input.layout.measureColumnCount, row.measureColumns);
+  EXPECT_EQ(headings(), row.headings);
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, QuotedColumnsTest,
+    ::testing::Values(
+        QuotedColumnsCase{"comma_headings_holding_commas",
+                          0,
+                          3,
+                          {R"("Date","T, air","HR, %")", R"("2021-03-04 10:00:00","1,5",80)"},
+                          2,
+                          "Date\tT, air\tHR, %"},
+        QuotedColumnsCase{"semicolon_heading_holding_a_doubled_quote",
+                          0,
+                          2,
+                          {R"(Date;"a;""b""";c)", "2021-03-04 10:00:00;1;2"},
+                          2,
+                          "Date\ta;\"b\"\tc"},
+        QuotedColumnsCase{"without_headings_a_quoted_value_holding_the_separator",
+                          1,
+                          3,
+                          {R"("2021-03-04 10:00:00","1,5",80)"},
+                          2,
+                          "A1\tB2\tC3"},
+        QuotedColumnsCase{"space_heading_of_two_words",
+                          0,
+                          1,
+                          {R"(Date  "Temp air"  HR)", R"(2021-03-04T10:00:00 "12 5" 80)"},
+                          2,
+                          "Date\tTemp_air\tHR"}),
+    test::RowName());
+
 TEST_F(ColumnsTest, SpacedAlternativeHeadingsLoseTheirSpacesAndAreCounted) {
   prepare(0, 1, {"Date  Heure  Temp C  HR %", "04/03/2021 10:00:00 12.5 80"}, 2);
   set(fields::CheckBox_int_col_alternatif, "true");
@@ -373,6 +430,7 @@ struct CleanCase {
   int dateColumns;
   const char* cleaned;
   bool warns;
+  const char* dateTimeColumn = "1";  // one column, or a list of them
 };
 void PrintTo(const CleanCase& row, std::ostream* out) {
   *out << row.name;
@@ -385,7 +443,7 @@ TEST_P(CleanColumnListTest, Tidies) {
   set(fields::Edit_col_cochee, row.list);
   set(fields::CheckBox_col_cochee, row.selectionOn ? "true" : "false");
   set(fields::RadioGroup_datetime_nb_col, std::to_string(row.dateColumns - 1));
-  set(fields::Edit_num_col_datetime, "1");
+  set(fields::Edit_num_col_datetime, row.dateTimeColumn);
   set(fields::Edit_num_col_date, "1");
   set(fields::Edit_num_col_time, "2");
 
@@ -410,7 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase{"removed_silently_when_option_off", "1,7,12", false, 1, "7,12",
                                 false},
                       CleanCase{"date_and_time_columns", "1,2,5", true, 2, "5", true},
-                      CleanCase{"tidy_list_untouched", "7,12", true, 1, "7,12", false}),
+                      CleanCase{"tidy_list_untouched", "7,12", true, 1, "7,12", false},
+                      CleanCase{"every_column_of_a_spread_stamp_removed", "2,3,7,4", true, 1, "7",
+                                true, "2, 3,4"}),
     test::RowName());
 
 TEST_F(ColumnsTest, CleaningRefreshesTheSelectedNames) {
@@ -428,6 +488,7 @@ struct NamesCase {
   bool alternativeOn;
   const char* headings;  // the alternative field, or Edit_intitule_origine
   const char* label;
+  bool quoted = false;  // fields in double quotes
 };
 void PrintTo(const NamesCase& row, std::ostream* out) {
   *out << row.name;
@@ -442,6 +503,7 @@ TEST_P(ShowSelectedColumnNamesTest, Shows) {
   set(fields::Edit_col_cochee, row.list);
   set(fields::RadioGroup_separateur_colonne, std::to_string(row.separatorSetting));
   set(fields::CheckBox_int_col_alternatif, row.alternativeOn ? "true" : "false");
+  set(fields::CheckBox_guillemets, row.quoted ? "true" : "false");
   if (row.alternativeOn)
     set(fields::Edit_new_desc_colonne, row.headings);
   else
@@ -463,7 +525,13 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"spaced_headings", "3", 1, false, "Date  Heure  Temp C", "=> Temp_C"},
         NamesCase{"alternative_headings", "3", 2, true, "Date,T1,T2", "=> T2"},
         NamesCase{"not_a_number_or_beyond", "2,x,9", 2, false, "Date;Temp;HR", "=> Temp |  | "},
-        NamesCase{"no_headings", "2", 2, false, "", ""}),
+        NamesCase{"no_headings", "2", 2, false, "", ""},
+        NamesCase{"quoted_headings_holding_separators", "2,3", 3, false,
+                  "\"Date\",\"T, air\",\"HR; %\"", "=> T, air | HR; %", true},
+        NamesCase{"quoted_spaced_heading", "2,3", 1, false, "Date  \"Temp air\"  HR",
+                  "=> Temp_air | HR", true},
+        NamesCase{"quotes_are_bytes_without_the_option", "2", 3, false, "\"Date\",\"T, air\"",
+                  "=> \"T"}),
     test::RowName());
 
 TEST_F(ColumnsTest, EverySelectedColumnOfAWideFileShowsItsOwnName) {
@@ -545,6 +613,27 @@ TEST_F(ColumnsTest, ListsTheFilesColumnsToTheLog) {
                                       "2 - Temp", "3 - HR", "...extraire : _lg=Date\tTemp\tHR  => ",
                                       "<Date> date/time = temps", "<Temp>", "<HR>",
                                       "<nb_mesures_methode_(ponctuel = dernière mesure OK)>"}));
+}
+
+TEST_F(ColumnsTest, ListsEveryColumnOfASpreadStampAsTheDateAndQuotedHeadingsWhole) {
+  world.controls.setCaption(Controls::kHeadingsField,
+                            "\"Annee\",\"JJJ\",\"Mois\",\"Jour\",\"Heure\",\"Minute\",\"T, air\"");
+  world.input.layout.measureColumnCount = 2;
+  world.input.layout.dateColumnCount = 5;
+  set(fields::RadioGroup_separateur_colonne, "3");
+  set(fields::CheckBox_guillemets, "true");
+  set(fields::Edit_num_col_datetime, "1,3,4,5,6");
+  set(fields::Edit_col_cochee, "7");
+
+  ListColumnsToLog(world.context);
+  EXPECT_EQ(world.logLines(),
+            (std::vector<std::string>{
+                std::string(47, '='), " nb de colonnes de mesure(s) = 2",
+                " nb de colonnes pour les dates/heures = 5", "1 - Annee", "2 - JJJ", "3 - Mois",
+                "4 - Jour", "5 - Heure", "6 - Minute", "7 - T, air",
+                "...extraire : _lg=Annee\tJJJ\tMois\tJour\tHeure\tMinute\tT, air  => ",
+                "<Annee Mois Jour Heure Minute> date/time = temps", "<T, air>",
+                "<nb_mesures_methode_(moyenne des n mesures OK)>"}));
 }
 
 TEST_F(ColumnsTest, ListsTheAlternativeColumnsWithTwoDateColumns) {

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingCase{"date_pattern", {}, fields::Edit_format_datetime_mesure, "jj/mm/aaaa", true},
         SettingCase{"separator", {}, fields::RadioGroup_separateur_colonne, "3", true},
+        SettingCase{"quoted_fields", {}, fields::CheckBox_guillemets, "true", true},
         SettingCase{"date_column", {}, fields::Edit_num_col_datetime, "2", true},
         SettingCase{"first_data_line", {}, fields::Edit_num_ligne_donnee, "5", true},
         SettingCase{

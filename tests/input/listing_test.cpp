@@ -14,6 +14,7 @@
 #include "support/row_name.h"
 #include "support/test_data.h"
 #include "support/world_test.h"
+#include "toolkit/errors.h"
 
 namespace varek::input {
 
@@ -1071,6 +1072,159 @@ TEST(ResetFileTable, KeepsOnlyTheHeadingsRow) {
   ASSERT_EQ(world.input.fileTable.rowCount(), 1);
   EXPECT_EQ(world.input.fileTable.row(0), FileTableHeadings());
   EXPECT_FALSE(world.input.fileTable.headingRowFixed);
+}
+
+// --- Fields in double quotes and a stamp spread over several columns ---------------
+
+// A logger's comma file with its title line, quoted headings holding commas,
+// quoted stamps and a decimal comma in quotes.
+const char kQuotedFile[] =
+    "\"TOA5\",\"Station\",\"CR1000X\"\n"
+    "\"TIMESTAMP\",\"RECORD\",\"T, air\",\"HR\"\n"
+    "\"2023-01-08 00:00:00\",0,\"1,5\",80\n"
+    "\"2023-01-08 01:00:00\",1,2.5,\"81\"\n";
+
+class QuotedListingTest : public ListingTest {
+ protected:
+  QuotedListingTest() {
+    world.useDataDirectory();
+    set(fields::Edit_masque, "csv");
+    set(fields::RadioGroup_separateur_colonne, "3");
+    set(fields::Edit_num_ligne_intitule_col, "2");
+    set(fields::Edit_num_ligne_donnee, "3");
+    set(fields::Edit_format_datetime_mesure, "aaaa-mm-jj hh:mn:ss");
+    set(fields::CheckBox_guillemets, "true");
+    set(fields::CheckBox_prelire_tous, "true");
+  }
+};
+
+TEST_F(QuotedListingTest, ReadsQuotedHeadingsAndStampsAsFields) {
+  world.writeDataFile("a.csv", kQuotedFile);
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColFirstDate], "08/01/2023 00:00:00");
+  EXPECT_EQ(row(1)[kColLastDate], "08/01/2023 01:00:00");
+  EXPECT_EQ(row(1)[kColColumnCount], " 4");
+  EXPECT_EQ(world.input.layout.measureColumnCount, 3);
+  EXPECT_EQ(toUtf8(world.input.layout.columnHeadings), "TIMESTAMP\tRECORD\tT, air\tHR");
+}
+
+TEST_F(QuotedListingTest, AlternativeHeadingsAreCountedAgainstTheFieldsOutsideQuotes) {
+  world.writeDataFile("a.csv", kQuotedFile);
+  set(fields::CheckBox_int_col_alternatif, "true");
+  set(fields::Edit_new_desc_colonne, "Date,N,Tair,HR");
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  EXPECT_EQ(world.input.layout.measureColumnCount, 3);
+  EXPECT_EQ(toUtf8(world.input.layout.columnHeadings), "Date\tN\tTair\tHR");
+}
+
+TEST_F(QuotedListingTest, AQuoteNeverClosedIsNamedWithItsFileAndLineOnceAndTheFileListed) {
+  const std::string a = world.writeDataFile(
+      "a.csv",
+      "\"TOA5\"\n\"TIMESTAMP\",\"T\n\"2023-01-08 00:00:00\",1\n\"2023-01-08 01:00:00\",2\n");
+  const std::string b = world.writeDataFile(
+      "b.csv",
+      "\"TOA5\"\n\"TIMESTAMP\",\"T\"\n\"2023-01-08 00:00:00\",1\n\"2023-01-08 01:00:00,2\n");
+
+  RunListing(context);
+
+  const std::string aLine = "guillemet jamais fermé dans " + toUtf8(a) + " ligne 2";
+  const std::string bLine = "guillemet jamais fermé dans " + toUtf8(b) + " ligne 4";
+  EXPECT_EQ(world.fakes.questions.askedIds(), (std::vector{platform::QuestionId::UnclosedQuote}));
+  EXPECT_EQ(world.fakes.questions.askedTexts(), (Row{aLine}));
+  EXPECT_TRUE(logHas(aLine));
+  EXPECT_TRUE(logHas(bLine));
+  ASSERT_EQ(world.input.fileTable.rowCount(), 3);
+  EXPECT_EQ(row(1)[kColFirstDate], "08/01/2023 00:00:00");
+  EXPECT_EQ(row(2)[kColFirstDate], "08/01/2023 00:00:00");
+}
+
+TEST_F(QuotedListingTest, WithoutTheOptionQuotesAreBytesOfTheFields) {
+  world.writeDataFile("a.csv", kQuotedFile);
+  set(fields::CheckBox_guillemets, "false");
+
+  RunListing(context);
+
+  // "T, air" counts as two headings.
+  EXPECT_EQ(world.input.layout.measureColumnCount, 4);
+  EXPECT_EQ(toUtf8(world.input.layout.columnHeadings),
+            "\"TIMESTAMP\"\t\"RECORD\"\t\"T\t air\"\t\"HR\"");
+}
+
+// A radiation station's space file: no headings, the stamp in the columns
+// year, day of year, month, day, hour and minute.
+const char kSpreadStampFile[] =
+    " Alamosa\n"
+    "   37.70  105.92 2317 m version 1\n"
+    "2016   1 01 01 00 00  0.000   -9999.9 1   12.5 0\n"
+    "2016   1 01 01 00 01  0.017   -9999.9 1   12.7 0\n";
+
+class SpreadStampListingTest : public ListingTest {
+ protected:
+  SpreadStampListingTest() {
+    world.useDataDirectory();
+    set(fields::Edit_masque, "dat");
+    set(fields::RadioGroup_separateur_colonne, "1");
+    set(fields::RadioGroup_avec_sans_intitule, "1");
+    set(fields::Edit_num_ligne_intitule_col, "0");
+    set(fields::Edit_num_ligne_donnee, "3");
+    set(fields::Edit_format_datetime_mesure, "aaaa mm jj hh mn");
+    set(fields::Edit_num_col_datetime, "1,3,4,5,6");
+  }
+};
+
+TEST_F(SpreadStampListingTest, JoinsTheListedColumnsAndCountsThemAsStampColumns) {
+  world.writeDataFile("slv16001.dat", kSpreadStampFile);
+
+  RunListing(context);
+
+  EXPECT_TRUE(world.fakes.questions.asked().empty());
+  ASSERT_EQ(world.input.fileTable.rowCount(), 2);
+  EXPECT_EQ(row(1)[kColFirstDate], "01/01/2016 00:00:00");
+  EXPECT_EQ(row(1)[kColLastDate], "01/01/2016 00:01:00");
+  EXPECT_EQ(row(1)[kColColumnCount], " 11");
+  EXPECT_EQ(world.input.layout.dateColumnCount, 5);
+  EXPECT_EQ(world.input.layout.measureColumnCount, 6);
+}
+
+TEST_F(SpreadStampListingTest, AListedColumnBeyondTheFileLeavesItOutNamingTheField) {
+  const std::string path = world.writeDataFile("slv16001.dat", kSpreadStampFile);
+  world.writeDataFile("slv16002.dat", kSpreadStampFile);
+  set(fields::Edit_num_col_datetime, "1,3,4,5,12");
+
+  RunListing(context);
+
+  // The first file shows the message; both are left out.
+  EXPECT_EQ(world.fakes.questions.askedIds(),
+            (std::vector{platform::QuestionId::StampColumnBeyondFile,
+                         platform::QuestionId::FilesLeftOut}));
+  EXPECT_EQ(world.fakes.questions.askedTexts()[0],
+            " n° de Col DATE/TIME : la colonne 12 de la liste <1,3,4,5,12>\n\n"
+            " dépasse les 11 colonnes du fichier\n\n" +
+                toUtf8(path) + "\n\n => corriger la liste des colonnes");
+  EXPECT_EQ(world.input.fileTable.rowCount(), 1);
+  ASSERT_EQ(world.input.skippedFiles.size(), 2u);
+  EXPECT_EQ(toUtf8(world.input.skippedFiles[1].reason),
+            "colonne 12 de « n° de Col DATE/TIME » absente du fichier (11 colonnes)");
+}
+
+TEST_F(SpreadStampListingTest, AListItemThatIsNoColumnNumberIsAConversionErrorNamingTheField) {
+  world.writeDataFile("slv16001.dat", kSpreadStampFile);
+  set(fields::Edit_num_col_datetime, "1,3,,5");
+  try {
+    RunListing(context);
+    FAIL() << "no error";
+  } catch (const toolkit::ConversionError& error) {
+    EXPECT_EQ(toUtf8(error.what()),
+              "n° de Col DATE/TIME : '1,3,,5' n'est pas une liste de n° de colonnes correcte\n\n"
+              "   des nombres de 1 à 255 séparés par \",\" (ex 1,3,4,5,6)");
+  }
 }
 
 }  // namespace

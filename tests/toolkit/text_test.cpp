@@ -103,7 +103,120 @@ TEST_P(ListItemTest, SplitItemsGivesTheSameItemsAsViewsIntoTheList) {
     }
 }
 
+TEST_P(ListItemTest, SplitQuotedItemsReadsALineWithoutQuotesAsSplitItems) {
+  const ListCase& c = GetParam();
+  std::vector<std::string_view> items{"stale"};
+  std::string unquoted;
+  EXPECT_TRUE(SplitQuotedItems(c.list, c.sep, items, unquoted));
+  EXPECT_EQ(items, c.items);
+  EXPECT_EQ(CountSeparatorsOutsideQuotes(c.sep, c.list), CountChar(c.sep, c.list));
+  EXPECT_EQ(QuotedFieldsJoined(c.list, c.sep, '\t', ' '), ReplaceChar(c.list, c.sep, '\t'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Toolkit, ListItemTest, ::testing::ValuesIn(kListCases), test::RowName());
+
+// --- Fields in double quotes ---------------------------------------------------------
+
+struct QuotedCase {
+  const char* name;
+  std::string_view line;
+  char sep;
+  std::vector<std::string_view> items;
+  bool closed;
+  std::string_view joined;  // QuotedFieldsJoined(line, sep, tab, space)
+  int separators;           // outside quotes
+};
+
+const QuotedCase kQuotedCases[] = {
+    {"separator_inside_quotes",
+     R"("Date Time, GMT+01:00",12.5)",
+     ',',
+     {"Date Time, GMT+01:00", "12.5"},
+     true,
+     "Date Time, GMT+01:00\t12.5",
+     1},
+    {"doubled_quote_is_one_quote",
+     R"("a ""b"" c";2)",
+     ';',
+     {R"(a "b" c)", "2"},
+     true,
+     "a \"b\" c\t2",
+     1},
+    {"every_field_quoted",
+     R"("#","Time, GMT+01:00","Temp, degC")",
+     ',',
+     {"#", "Time, GMT+01:00", "Temp, degC"},
+     true,
+     "#\tTime, GMT+01:00\tTemp, degC",
+     2},
+    {"quoted_stamp",
+     R"("2023-01-08 00:00:00",1,"NAN")",
+     ',',
+     {"2023-01-08 00:00:00", "1", "NAN"},
+     true,
+     "2023-01-08 00:00:00\t1\tNAN",
+     2},
+    {"empty_quoted_field", R"(a,"",b)", ',', {"a", "", "b"}, true, "a\t\tb", 2},
+    {"spaces_before_the_quote", R"(a,  "x,y" ,b)", ',', {"a", "x,y", "b"}, true, "a\t  x,y \tb", 2},
+    {"quote_inside_a_field_is_a_byte", R"(12"5,b)", ',', {R"(12"5)", "b"}, true, "12\"5\tb", 1},
+    {"bytes_after_the_closing_quote_kept", R"("ab"cd,e)", ',', {"abcd", "e"}, true, "abcd\te", 1},
+    {"trailing_separator_makes_no_empty_item", R"("a",b,)", ',', {"a", "b"}, true, "a\tb\t", 2},
+    {"leading_separator_makes_no_empty_item", R"(,"a",b)", ',', {"a", "b"}, true, "\ta\tb", 2},
+    {"quote_never_closed_runs_to_the_end",
+     R"(1,"ab,cd)",
+     ',',
+     {"1", "ab,cd"},
+     false,
+     "1\tab,cd",
+     1},
+    {"lone_quote_never_closed", R"(1,")", ',', {"1", ""}, false, "1\t", 1},
+    {"space_separator_keeps_quoted_spaces",
+     R"(  "Temp air"   12  "a ""b""" )",
+     ' ',
+     {"Temp air", "12", R"(a "b")"},
+     true,
+     "\t\tTemp air\t\t\t12\t\ta \"b\"\t",
+     8},
+    {"space_separator_never_closed", R"(1 "a b)", ' ', {"1", "a b"}, false, "1\ta b", 1},
+    {"tab_inside_quotes_becomes_the_inside_byte",
+     "\"a\tb\";c",
+     ';',
+     {"a\tb", "c"},
+     true,
+     "a b\tc",
+     1},
+};
+
+class QuotedFieldsTest : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedFieldsTest, SplitUnquotedAndCounted) {
+  const QuotedCase& c = GetParam();
+  std::vector<std::string_view> items{"stale"};
+  std::string unquoted = "stale";
+  EXPECT_EQ(SplitQuotedItems(c.line, c.sep, items, unquoted), c.closed);
+  EXPECT_EQ(items, c.items);
+  EXPECT_EQ(QuotesClosed(c.line, c.sep), c.closed);
+  EXPECT_EQ(QuotedFieldsJoined(c.line, c.sep, '\t', ' '), c.joined);
+  EXPECT_EQ(CountSeparatorsOutsideQuotes(c.sep, c.line), c.separators);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, QuotedFieldsTest, ::testing::ValuesIn(kQuotedCases),
+                         test::RowName());
+
+TEST(QuotedFieldsJoined, JoinsTheWordsOfAQuotedHeadingOfASpacedLine) {
+  EXPECT_EQ(QuotedFieldsJoined(R"(Date  "Temp air"  HR)", ' ', ' ', '_'), "Date  Temp_air  HR");
+}
+
+TEST(SplitQuotedItems, QuotedItemsOutliveTheNextSplitOfAnotherBuffer) {
+  // The items of one line stay valid while a second line is split into
+  // other storage: the record loop keeps one scratch text per reader.
+  std::vector<std::string_view> first, second;
+  std::string scratchA, scratchB;
+  ASSERT_TRUE(SplitQuotedItems(R"("x;1";"y")", ';', first, scratchA));
+  ASSERT_TRUE(SplitQuotedItems(R"("z";"w")", ';', second, scratchB));
+  EXPECT_EQ(first, (std::vector<std::string_view>{"x;1", "y"}));
+  EXPECT_EQ(second, (std::vector<std::string_view>{"z", "w"}));
+}
 
 TEST(SplitItems, ReusesTheVectorStorageLineAfterLine) {
   std::vector<std::string_view> items;
