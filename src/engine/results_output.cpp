@@ -835,10 +835,9 @@ void addReadingOptions(const description::TDataDescription& description,
     lines.push_back(Text(texts::kHeaderFlexibleReading));
   if (description.flag(fields::CheckBox_guillemets))
     lines.push_back(Text(texts::kHeaderQuotedFields));
-  const std::string& columns = description.value(fields::Edit_num_col_datetime);
-  if (description::dateColumns(description) == description::DateColumns::One &&
-      columns.find(',') != std::string::npos)
-    lines.push_back(Text(texts::kHeaderStampColumns, columns));
+  if (description::spreadStamp(description))
+    lines.push_back(
+        Text(texts::kHeaderStampColumns, description.value(fields::Edit_num_col_datetime)));
   const description::ZoneSettings zones = description::ReadZoneSettings(description);
   if (!zones.active) return;
   if (zones.stamps) lines.push_back(Text(texts::kHeaderMeasureZone, zones.stamps->text()));
