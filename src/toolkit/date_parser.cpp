@@ -9,6 +9,7 @@
 #include "toolkit/day_cache.h"
 #include "toolkit/message_text.h"
 #include "toolkit/text.h"
+#include "toolkit/time_zones.h"
 #include "toolkit/toolkit_texts.h"
 #include "toolkit/tracking_log.h"
 
@@ -192,8 +193,6 @@ struct StampOffset {
   int minutes = 0;
   size_t at = 0;  // where the offset begins in the stamp
 };
-
-constexpr int kLargestOffsetMinutes = 14 * 60;
 
 StampOffset findStampOffset(std::string_view t) {
   StampOffset offset;
