@@ -18,6 +18,7 @@
 #include "description/data_description.h"
 #include "input/sources.h"
 #include "platform/qt/qt_text.h"
+#include "toolkit/pattern_fields.h"
 #include "ui/description_zone_texts.h"
 #include "ui/zone_texts.h"
 #include "ui/zone_widgets.h"
@@ -171,12 +172,14 @@ QHBoxLayout* WorkbookBlock(ZoneWidgets& make) {
 }
 
 // A column number and a pattern with its pick-list button, on one line of
-// the grid. The column field returned.
+// the grid; the pattern's tokens and marks as its floating help. The column
+// field returned.
 QLineEdit* PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field column,
                        std::string_view columnCaption, toolkit::ControlName columnLabel,
-                       description::Field pattern, std::string_view patternCaption,
-                       toolkit::ControlName patternLabel, toolkit::ControlName pickList,
-                       std::string_view pickListName, bool columnList = false) {
+                       description::Field pattern, toolkit::PatternField patternKind,
+                       std::string_view patternCaption, toolkit::ControlName patternLabel,
+                       toolkit::ControlName pickList, std::string_view pickListName,
+                       bool columnList = false) {
   const int at = grid->rowCount();
   QLabel* label = make.label(columnCaption, columnLabel);
   grid->addWidget(label, at, 0);
@@ -188,6 +191,7 @@ QLineEdit* PatternLine(ZoneWidgets& make, QGridLayout* grid, description::Field 
   grid->addWidget(label, at, 2);
   QLineEdit* edit = make.textField(pattern, label);
   edit->setMinimumWidth(TextWidth(edit, "aaaa_mm_jj_hh_mn_ss"));
+  make.hint(edit, toolkit::PatternHint(patternKind));
   grid->addWidget(edit, at, 3);
   QPushButton* button = make.button(pickList, texts::kPickListButton.view(), NotYet);
   button->setAccessibleName(platform::toQString(pickListName));
@@ -227,17 +231,20 @@ QHBoxLayout* DateTimeBlock(ZoneWidgets& make) {
   QLineEdit* dateTimeColumns =
       PatternLine(make, grid, fields::Edit_num_col_datetime, texts::kNumColDateTimeLabel.view(),
                   Controls::kDateTimeColumnLabel, fields::Edit_format_datetime_mesure,
-                  texts::kDateTimePatternLabel.view(), Controls::kDateTimePatternLabel,
-                  Controls::kDateTimePatternButton, texts::kDateTimePickListName.view(), true);
+                  toolkit::PatternField::DateTime, texts::kDateTimePatternLabel.view(),
+                  Controls::kDateTimePatternLabel, Controls::kDateTimePatternButton,
+                  texts::kDateTimePickListName.view(), true);
   make.hint(dateTimeColumns, texts::kDateTimeColumnHint.view(), Controls::kDateTimeColumnField);
   PatternLine(make, grid, fields::Edit_num_col_date, texts::kNumColDateLabel.view(),
               Controls::kDateColumnLabel, fields::Edit_format_date_mesure_seule,
-              texts::kDatePatternLabel.view(), Controls::kDatePatternLabel,
-              Controls::kDatePatternButton, texts::kDatePickListName.view());
+              toolkit::PatternField::DateOnly, texts::kDatePatternLabel.view(),
+              Controls::kDatePatternLabel, Controls::kDatePatternButton,
+              texts::kDatePickListName.view());
   PatternLine(make, grid, fields::Edit_num_col_time, texts::kNumColTimeLabel.view(),
               Controls::kTimeColumnLabel, fields::Edit_format_time_mesure_seul,
-              texts::kTimePatternLabel.view(), Controls::kTimePatternLabel,
-              Controls::kTimePatternButton, texts::kTimePickListName.view());
+              toolkit::PatternField::TimeOnly, texts::kTimePatternLabel.view(),
+              Controls::kTimePatternLabel, Controls::kTimePatternButton,
+              texts::kTimePickListName.view());
   StampReadingLine(make, grid);
   line->addLayout(grid);
   return line;

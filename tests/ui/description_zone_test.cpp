@@ -29,6 +29,19 @@ struct DescriptionZoneTest : test::WidgetWorld {
   }
 };
 
+// The floating help of the three measurement pattern fields.
+constexpr const char* kPatternHint =
+    "aaaa année, aa année sur 2 chiffres (siècle en tête : 20aa), mm mois, jj jour, hh heure, "
+    "mn minute, ss seconde ; tout autre caractère ne fait que tenir une place (E pour un "
+    "espace).\n"
+    "Format terminé par AM/PM : horloge de 12 heures (12 AM = 00 h, 12 PM = 12 h).\n"
+    "Format terminé par zz : décalage UTC écrit à la fin de la date (Z, +01, +0100, +01:00), "
+    "prioritaire sur le fuseau des mesures.\n"
+    "24:00:00 est minuit du jour suivant.\n"
+    "Lecture souple des dates : une date illisible par positions est lue dans l'ordre de ses "
+    "nombres (jour, mois, heure ou minute sur 1 ou 2 chiffres, aaaammjj d'un seul tenant, jjj "
+    "jour de l'année).";
+
 // Every control of the zone, in the zone's order.
 const NamedControl kControls[] = {
     {"SpeedButton_choix_rep_donnee", "Répertoire des données", ""},
@@ -66,13 +79,13 @@ const NamedControl kControls[] = {
     {"Edit_num_col_datetime", "n° de Col DATE/TIME",
      "  n° de colonne, ou liste (ex: 1,3,4,5,6) : les colonnes jointes par un espace, dans cet "
      "ordre, forment la date  "},
-    {"Edit_format_datetime_mesure", "format date/heure", ""},
+    {"Edit_format_datetime_mesure", "format date/heure", kPatternHint},
     {"SpeedButton_format_datetime_mesure", "liste des formats date/heure", ""},
     {"Edit_num_col_date", "n° de Col DATE", ""},
-    {"Edit_format_date_mesure_seule", "format date", ""},
+    {"Edit_format_date_mesure_seule", "format date", kPatternHint},
     {"SpeedButton_format_date_mesure_seule", "liste des formats date", ""},
     {"Edit_num_col_time", "n° de Col TIME", ""},
-    {"Edit_format_time_mesure_seul", "format heure", ""},
+    {"Edit_format_time_mesure_seul", "format heure", kPatternHint},
     {"SpeedButton_format_time_mesure_seul", "liste des formats heure", ""},
     {"CheckBox_lecture_souple", "lecture souple des dates",
      "  date illisible par positions : ses nombres remplissent le format dans l'ordre (ex: "
