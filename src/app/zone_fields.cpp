@@ -3,6 +3,7 @@
 #include <string>
 
 #include "description/time_zone_settings.h"
+#include "input/sources.h"
 #include "platform/question_box.h"
 
 namespace varek::app {
@@ -18,6 +19,12 @@ bool ZoneFieldLeft(MainWindowModel& model, description::Field field) {
   platform::showMessage(model.ports.questions, platform::QuestionId::ZoneFieldUnreadable, fault,
                         platform::QuestionKind::Warning);
   return false;
+}
+
+void ZoneFieldFinished(MainWindowModel& model, description::Field field, bool entered) {
+  if (!ZoneFieldLeft(model, field) || !entered) return;
+  auto context = model.inputContext();
+  input::Edit_masqueKeyDown(context);
 }
 
 }  // namespace varek::app

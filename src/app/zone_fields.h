@@ -14,5 +14,11 @@ namespace varek::app {
 // unmended says nothing more (the field is left twice when Enter is pressed
 // in it: the warning takes the focus), the run's checks say it again.
 bool ZoneFieldLeft(MainWindowModel& model, description::Field field);
+// The field was left, or Enter pressed in it (`entered`): ZoneFieldLeft,
+// then on Enter a text that reads lists the files again when the
+// description changed, as Enter in the other fields that change how the
+// files are read (the file table's first and last dates are in the output
+// offset).
+void ZoneFieldFinished(MainWindowModel& model, description::Field field, bool entered);
 
 }  // namespace varek::app

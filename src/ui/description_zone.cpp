@@ -213,7 +213,7 @@ void StampReadingLine(ZoneWidgets& make, QGridLayout* grid) {
   QLineEdit* zone = make.textField(fields::Edit_fuseau_mesures, label);
   make.hint(zone, texts::kMeasureZoneHint.view(), Controls::kMeasureZoneField);
   make.onFinished(zone, [](app::MainWindowModel& model, bool entered) {
-    if (app::ZoneFieldLeft(model, fields::Edit_fuseau_mesures) && entered) Relist(model);
+    app::ZoneFieldFinished(model, fields::Edit_fuseau_mesures, entered);
   });
   grid->addWidget(zone, at, 3);
 }

@@ -160,8 +160,8 @@ class PeriodZone {
     QLineEdit* zone = make_.textField(fields::Edit_fuseau_sortie, label);
     zone->setMaximumWidth(TextWidth(zone, "UTC+01:00 UTC"));
     make_.hint(zone, texts::kOutputZoneHint.view(), Controls::kOutputZoneField);
-    make_.onFinished(zone, [](app::MainWindowModel& model, bool) {
-      app::ZoneFieldLeft(model, fields::Edit_fuseau_sortie);
+    make_.onFinished(zone, [](app::MainWindowModel& model, bool entered) {
+      app::ZoneFieldFinished(model, fields::Edit_fuseau_sortie, entered);
     });
     row->addWidget(zone);
     row->addStretch();

@@ -282,10 +282,21 @@ TEST_F(PeriodZoneTest, OffsetAndDriftFieldsReachTheDescription) {
   EXPECT_FALSE(control<QCheckBox>("CheckBox_derive_active")->isChecked());
 }
 
-TEST_F(PeriodZoneTest, TheOutputZoneReachesTheDescription) {
+// The file table's first and last dates are in the output offset: Enter in
+// its field lists again, once the text reads.
+TEST_F(PeriodZoneTest, TheOutputZoneReachesTheDescriptionAndListsOnEnterOnceItReads) {
+  model.description.setValue(fields::dossier_choisi, fakes.home.text());
+  model.description.setValue(fields::Edit_masque, "dat");  // no such file: its listing says so
+  type("Edit_fuseau_sortie", "Europe/Paris");
+  const std::vector<std::string> notFixed = {
+      "fuseau de sortie (Edit_fuseau_sortie.text) : « Europe/Paris » n'est pas un décalage "
+      "fixe ; la sortie s'écrit UTC, UTC+01:00 ou UTC-03:30"};
+  EXPECT_EQ(fakes.questions.askedTexts(), notFixed);
+
   type("Edit_fuseau_sortie", "UTC+01:00");
   EXPECT_EQ(model.description.value(fields::Edit_fuseau_sortie), "UTC+01:00");
   EXPECT_TRUE(model.description.descriptionModified());
+  EXPECT_EQ(fakes.questions.askedTexts().back(), " Aucun fichier ayant l'extension dat        \n");
 }
 
 TEST_F(PeriodZoneTest, TheGridButtonBuildsTheGridThatTheListShowsOnceFilled) {
