@@ -8,7 +8,8 @@
 #                              clang with libFuzzer and the sanitizer runtimes
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libgtest-dev libcctz-dev tzdata)
+# parallel (GNU parallel): the test of the recipe for a folder of descriptions.
+packages=(cmake ninja-build g++ googletest libgtest-dev libcctz-dev tzdata parallel)
 if [ "${1:-}" = ci ]; then
   packages+=(clang-format clang libclang-rt-dev python3)
 fi
