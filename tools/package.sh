@@ -7,8 +7,9 @@
 #   bash tools/package.sh                  build the package and validate it
 #   bash tools/package.sh --install-check  also (as root) install it with dpkg, run
 #                                          varek-batch on the example from an empty
-#                                          folder, check that a .dsc opens with Varek,
-#                                          purge it and check that nothing is left
+#                                          folder, check that xdg-open starts Varek on a
+#                                          .dsc (under Xvfb), purge it and check that
+#                                          nothing is left
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/package
@@ -41,7 +42,7 @@ export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 rm -rf "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DVAREK_BUILD_TESTS=OFF -DVAREK_BUILD_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${VAREK_JOBS:-$(nproc)}"
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/varek_*.deb)
 echo "Paquet : $deb"
@@ -105,6 +106,21 @@ done
 application=$(xdg-mime query default application/x-varek-description)
 echo "application/x-varek-description : $application"
 [ "$application" = varek.desktop ]
+# xdg-open on a screen of its own (Xvfb): the window that opens is Varek's, on
+# that description (its title names it); it is then closed by its process id.
+opened=$(cd "$empty" && HOME="$empty/home" timeout 60 xvfb-run -a sh -c '
+  xdg-open sonde.dsc >/dev/null 2>&1 || exit 1
+  for attempt in $(seq 30); do
+    window=$(xdotool search --name "sonde[.]dsc" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 1
+  done
+  [ -n "$window" ] || exit 1
+  pid=$(xdotool getwindowpid "$window")
+  tr "\0" " " < "/proc/$pid/cmdline"
+  kill "$pid"' 2>/dev/null) || { echo "xdg-open sonde.dsc n'a pas ouvert Varek" >&2; exit 1; }
+echo "xdg-open sonde.dsc lance : $opened"
+[[ "$opened" == "varek $empty/sonde.dsc "* ]]
 
 echo "--- dpkg --purge"
 files=$(dpkg-query -L varek | while read -r path; do if [ -f "$path" ]; then echo "$path"; fi; done)
