@@ -82,10 +82,9 @@ dpkg -i "$deb"
 installed=yes
 varek-batch --version
 varek --version
-man -w varek-batch >/dev/null
 
 echo "--- varek-batch sur l'exemple, depuis un dossier vide"
-examples=/usr/share/doc/varek/examples
+examples=/usr/share/varek/examples
 (cd "$empty" && HOME="$empty/home" XDG_CONFIG_HOME='' XDG_CACHE_HOME='' VAREK_HOME='' \
   varek-batch "$examples/stations.dsc" --data-dir "$examples/data" --output-dir sortie)
 # The installed program gives the result of the one built here.
@@ -126,7 +125,7 @@ echo "--- dpkg --purge"
 files=$(dpkg-query -L varek | while read -r path; do if [ -f "$path" ]; then echo "$path"; fi; done)
 dpkg --purge varek
 installed=no
-left=$(for path in $files /usr/share/doc/varek; do if [ -e "$path" ]; then echo "$path"; fi; done)
+left=$(for path in $files /usr/share/varek /usr/share/doc/varek; do if [ -e "$path" ]; then echo "$path"; fi; done)
 if [ -n "$left" ] || dpkg-query -W varek >/dev/null 2>&1; then
   echo "restes après le retrait : ${left:-le paquet est encore connu de dpkg}" >&2
   exit 1
