@@ -57,7 +57,7 @@ class Parser {
         fail("l'option " + name + " ne prend pas de valeur");
       inlineValue_.reset();
     }
-    if (!result_.error.empty() || options().help) return finish();
+    if (!result_.error.empty() || options().help || options().version) return finish();
     if (options().descriptionPath.empty()) return failed(TextUtf8(texts::kNoDescription));
     if (unitText && !stepText) return failed(TextUtf8(texts::kUnitWithoutStep));
     if (stepText) step(*stepText, unitText);
@@ -108,6 +108,8 @@ class Parser {
               std::optional<std::string>& unitText) {
     if (name == "--help") {
       options().help = true;
+    } else if (name == "--version") {
+      options().version = true;
     } else if (name == "--quiet") {
       options().quiet = true;
     } else if (name == "--strict") {

@@ -37,6 +37,7 @@ struct BatchOptions {
   AnswerMode answers = AnswerMode::Auto;
   bool quiet = false;
   bool help = false;
+  bool version = false;  // --version: the version, nothing run
 };
 
 struct ParsedArguments {

@@ -66,6 +66,7 @@ Options :
   --answer auto|oui|non          réponse aux questions (défaut : auto)
   --quiet                        n'affiche que le chemin du résultat et les erreurs
   --help                         affiche cette aide
+  --version                      affiche la version
 
 Questions : chaque question et chaque message sont écrits sur la sortie
 d'erreur avec la réponse prise. Avec auto, la réponse garde les réglages et

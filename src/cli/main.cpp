@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
 #include "cli/batch_options.h"
 #include "cli/batch_ports_texts.h"
 #include "cli/batch_run.h"
@@ -14,6 +15,10 @@ int main(int argc, char* argv[]) {
   const ParsedArguments parsed = ParseBatchArguments(arguments);
   if (parsed.ok && parsed.options.help) {
     std::cout << BatchUsage();
+    return 0;
+  }
+  if (parsed.ok && parsed.options.version) {
+    std::cout << "varek-batch " << varek::app::kVersion << '\n';
     return 0;
   }
   if (!parsed.ok) {

@@ -6,16 +6,24 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/main_window_model.h"
 #include "app/start_up.h"
+#include "app/version.h"
 #include "platform/qt/qt_ports.h"
 #include "ui/main_window.h"
 #include "ui/window_event_pump.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before Qt starts, so that it needs no display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "varek " << varek::app::kVersion << '\n';
+    return 0;
+  }
   QApplication application(argc, argv);
   // Qt's own dialogs (files, colours) speak French, as the rest of the window.
   QTranslator qtTexts;

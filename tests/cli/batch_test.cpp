@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/program_title.h"
+#include "app/version.h"
 #include "cli/batch_options.h"
 #include "cli/batch_question_box.h"
 #include "description/data_description.h"
@@ -529,6 +531,19 @@ TEST_F(BatchProgram, HelpPrintsTheFrenchUsage) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, BatchUsage());
   EXPECT_NE(result.out.find("Code de sortie"), std::string::npos);
+}
+
+// The version comes from the project's version alone: the program title the
+// window and the tracking log show must carry the same one.
+TEST_F(BatchProgram, VersionPrintsTheProjectVersionThatTheTitleCarries) {
+  const Outcome result = run({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "varek-batch " + std::string(app::kVersion) + "\n");
+  EXPECT_EQ(result.err, "");
+  const std::string title = app::ProgramTitle();
+  const std::string suffix = "  v" + std::string(app::kVersion);
+  ASSERT_GE(title.size(), suffix.size());
+  EXPECT_EQ(title.substr(title.size() - suffix.size()), suffix) << title;
 }
 
 TEST_F(BatchProgram, AUsageErrorEndsWithStatus2AndAHint) {
