@@ -362,9 +362,7 @@ ReadOutcome FileReader::readFirstAndLastTimes() {
 void FileReader::fileTimeInOutputZone(double& time, std::string& text, bool read,
                                       std::optional<int> stampOffset) const {
   if (!zones_.active() || !read) return;
-  toolkit::StampZoneConversion conversion = zones_;
-  conversion.beginFile();
-  time = conversion.convert(time, stampOffset);
+  time = zones_.convertAsFirst(time, stampOffset);
   text = toolkit::DateTimeText(time);
 }
 

@@ -597,8 +597,7 @@ LineDate ListingRun::readDate(int lineIndex) {
 void ListingRun::toOutputZone(LineDate& reading) const {
   double value = 0;
   if (!zones_.active() || !toolkit::NormalisedDateToValue(reading.date, value)) return;
-  toolkit::StampZoneConversion conversion = zones_;
-  reading.date = toolkit::DateTimeText(conversion.convert(value, reading.offsetMinutes));
+  reading.date = toolkit::DateTimeText(zones_.convertAsFirst(value, reading.offsetMinutes));
 }
 
 // Step 9 of the pre-read: the two warnings of a bad first date.

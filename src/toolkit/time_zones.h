@@ -94,6 +94,13 @@ class StampZoneConversion {
   // `stampOffsetMinutes`, an offset the stamp itself carries, takes the
   // place of the stamps' zone.
   double convert(double wallClock, std::optional<int> stampOffsetMinutes = std::nullopt);
+  // The same value converted as a file's first stamp, leaving this
+  // conversion as it is: the first and last dates a file table shows.
+  double convertAsFirst(double wallClock, std::optional<int> stampOffsetMinutes) const {
+    StampZoneConversion alone = *this;
+    alone.beginFile();
+    return alone.convert(wallClock, stampOffsetMinutes);
+  }
   // Whether the last value converted lay in an hour its zone skips.
   bool lastSkipped() const { return lastSkipped_; }
 
